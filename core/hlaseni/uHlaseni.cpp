@@ -1,0 +1,301 @@
+// Value helpers of the report-data base. Numbers are formatted by decimal digit
+// arithmetic on the text itself, so rounding is exact (1.005 to two places is 1,01) and
+// nothing depends on the machine's locale: the program's number settings are the Czech
+// ones, decimal comma and date separator ".".
+#include "core/hlaseni/uHlaseni.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QChar kDecimalSeparator = QLatin1Char(',');
+const QChar kDateSeparator = QLatin1Char('.');
+const QString kChyba = QStringLiteral("#CHYBA");
+
+// Trims what the forms count as blanks: every character up to U+0020.
+QString TrimBlanks(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b).unicode() <= 0x20)
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= 0x20)
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Strict 32-bit integer: optional sign, then decimal digits only.
+bool IsInt32Text(const QString& s)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
+        negative = s.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    if (i == s.size())
+        return false;
+    qint64 value = 0;
+    for (; i < s.size(); ++i) {
+        if (!IsDigit(s.at(i)))
+            return false;
+        value = value * 10 + (s.at(i).unicode() - '0');
+        if (value > qint64(2147483648LL))
+            return false;
+    }
+    return negative ? value <= 2147483648LL : value <= 2147483647LL;
+}
+
+// A decimal number of the program's settings: sign, digits, one decimal comma, digits,
+// optional exponent. Splits it into its sign, the digits before and after the comma and
+// the exponent; false when the text is no such number.
+struct DecimalText
+{
+    bool negative = false;
+    QString intDigits;
+    QString fracDigits;
+    int exponent = 0;
+};
+
+bool ParseDecimal(const QString& s, DecimalText& d)
+{
+    qsizetype i = 0;
+    if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
+        d.negative = s.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    while (i < s.size() && IsDigit(s.at(i)))
+        d.intDigits += s.at(i++);
+    if (i < s.size() && s.at(i) == kDecimalSeparator) {
+        ++i;
+        while (i < s.size() && IsDigit(s.at(i)))
+            d.fracDigits += s.at(i++);
+    }
+    if (d.intDigits.isEmpty() && d.fracDigits.isEmpty())
+        return false;
+    if (i < s.size() && (s.at(i) == QLatin1Char('e') || s.at(i) == QLatin1Char('E'))) {
+        ++i;
+        bool expNegative = false;
+        if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
+            expNegative = s.at(i) == QLatin1Char('-');
+            ++i;
+        }
+        const qsizetype start = i;
+        int exp = 0;
+        while (i < s.size() && IsDigit(s.at(i))) {
+            exp = exp * 10 + (s.at(i++).unicode() - '0');
+            if (exp > 9999)
+                return false;
+        }
+        if (i == start)
+            return false;
+        d.exponent = expNegative ? -exp : exp;
+    }
+    return i == s.size();
+}
+
+// Rounds the number to pDecimals places, halves away from zero, and writes it with
+// exactly that many decimals after a comma. Empty when the number lies outside the range
+// of a double, which the forms treat as no number.
+QString FormatRounded(const DecimalText& d, int pDecimals)
+{
+    QString digits = d.intDigits + d.fracDigits;
+    qsizetype pointPos = d.intDigits.size() + d.exponent; // digits before the point
+    if (pointPos < 0) {
+        digits.prepend(QString(-pointPos, QLatin1Char('0')));
+        pointPos = 0;
+    }
+    if (pointPos > digits.size())
+        digits.append(QString(pointPos - digits.size(), QLatin1Char('0')));
+    QString intPart = digits.left(pointPos);
+    QString fracPart = digits.mid(pointPos);
+    while (intPart.size() > 1 && intPart.at(0) == QLatin1Char('0'))
+        intPart.remove(0, 1);
+    if (intPart.isEmpty())
+        intPart = QStringLiteral("0");
+    if (intPart.size() > 309)
+        return QString();
+
+    const bool roundUp = fracPart.size() > pDecimals && fracPart.at(pDecimals) >= QLatin1Char('5');
+    fracPart = fracPart.left(pDecimals);
+    if (fracPart.size() < pDecimals)
+        fracPart.append(QString(pDecimals - fracPart.size(), QLatin1Char('0')));
+    QString all = intPart + fracPart;
+    if (roundUp) {
+        qsizetype i = all.size() - 1;
+        while (i >= 0 && all.at(i) == QLatin1Char('9'))
+            all[i--] = QLatin1Char('0');
+        if (i >= 0)
+            all[i] = QChar(all.at(i).unicode() + 1);
+        else
+            all.prepend(QLatin1Char('1'));
+    }
+    intPart = all.left(all.size() - pDecimals);
+    fracPart = all.right(pDecimals);
+    const bool zero = std::all_of(all.cbegin(), all.cend(), [](QChar c) { return c == QLatin1Char('0'); });
+    QString result = (d.negative && !zero ? QStringLiteral("-") : QString()) + intPart;
+    if (pDecimals > 0)
+        result += kDecimalSeparator + fracPart;
+    return result;
+}
+
+} // namespace
+
+QString THlaseni::QuotedStr(const QString& pText)
+{
+    QString inner = pText;
+    inner.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+
+QString THlaseni::StripString(const QString& pString, bool pDejDoUvozovek)
+{
+    QString result = pString;
+    for (QChar& c : result)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return pDejDoUvozovek ? QuotedStr(result) : result;
+}
+
+QString THlaseni::GroupDigitsBySpaces(const QString& pText)
+{
+    QString result;
+    const qsizetype length = pText.size();
+    result.reserve(length + length / 3);
+    for (qsizetype i = 0; i < length; ++i) {
+        result += pText.at(i);
+        const qsizetype remaining = length - 1 - i;
+        if (remaining > 0 && remaining % 3 == 0)
+            result += QLatin1Char(' ');
+    }
+    return result;
+}
+
+QString THlaseni::NormalizeNumberText(const QString& pText)
+{
+    const QChar sign = pText.contains(QLatin1Char('.')) ? QLatin1Char('.')
+                       : pText.contains(QLatin1Char(',')) ? QLatin1Char(',')
+                                                          : QChar();
+    qsizetype i = 0;
+    while (i < pText.size() && pText.at(i) == QLatin1Char('0'))
+        ++i;
+    if (i == pText.size())
+        return pText.isEmpty() ? pText : QStringLiteral("0");
+    if (!sign.isNull() && pText.at(i) == sign)
+        return QLatin1Char('0') + pText.mid(i);
+    return pText.mid(i);
+}
+
+QString THlaseni::p_NaformatujCislo(const QString& pVstupniRetezec, bool pOddelujRady,
+                                    int pPocetDesetinnychMist, bool pDejDoUvozovek)
+{
+    QString text = pVstupniRetezec;
+    text.remove(QLatin1Char(' '));
+    text = NormalizeNumberText(text);
+
+    QString result;
+    if (!text.isEmpty()) {
+        const QChar sign = text.contains(QLatin1Char('.')) ? QLatin1Char('.')
+                           : text.contains(QLatin1Char(',')) ? QLatin1Char(',')
+                                                             : QChar();
+        if (sign.isNull()) {
+            if (IsInt32Text(text))
+                result = pOddelujRady ? GroupDigitsBySpaces(text) : text;
+            else
+                result = kChyba;
+        } else {
+            if (sign != kDecimalSeparator)
+                text.replace(sign, kDecimalSeparator);
+            DecimalText number;
+            if (!ParseDecimal(text, number)) {
+                result = kChyba;
+            } else {
+                if (pPocetDesetinnychMist >= 0)
+                    text = FormatRounded(number, pPocetDesetinnychMist);
+                if (text.isEmpty()) {
+                    result = kChyba;
+                } else {
+                    const qsizetype at = text.indexOf(kDecimalSeparator);
+                    QString intPart = at < 0 ? text : text.left(at);
+                    const QString fracPart = at < 0 ? QString() : text.mid(at + 1);
+                    if (pOddelujRady)
+                        intPart = GroupDigitsBySpaces(intPart);
+                    result = fracPart.isEmpty() ? intPart : intPart + kDecimalSeparator + fracPart;
+                }
+            }
+        }
+    }
+    return pDejDoUvozovek ? QuotedStr(result) : result;
+}
+
+QString THlaseni::p_NaformatujBoolean(const QString& pVstupniRetezec, const QString& pRetezecAno,
+                                      const QString& pRetezecNe, bool pDejDoUvozovek)
+{
+    QString result;
+    if (pVstupniRetezec == QLatin1String("1")
+        || pVstupniRetezec.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        result = pRetezecAno;
+    else if (pVstupniRetezec == QLatin1String("0")
+             || pVstupniRetezec.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        result = pRetezecNe;
+    return pDejDoUvozovek ? QuotedStr(result) : result;
+}
+
+QString THlaseni::p_PrevratDatum(const QString& pDatum, bool pDoUvozovek)
+{
+    QString result;
+    if (pDatum.size() == 10)
+        result = pDatum.mid(8, 2) + kDateSeparator + pDatum.mid(5, 2) + kDateSeparator + pDatum.left(4);
+    return pDoUvozovek ? QuotedStr(result) : result;
+}
+
+QString THlaseni::p_NormalizujDatum(const QDate& pDatum, bool pBezOddelovace)
+{
+    if (!pDatum.isValid() || pDatum.year() < 1 || pDatum.year() > 9999)
+        return QString();
+    const QString day = QString::number(pDatum.day()).rightJustified(2, QLatin1Char('0'));
+    const QString month = QString::number(pDatum.month()).rightJustified(2, QLatin1Char('0'));
+    const QString year = QString::number(pDatum.year()).rightJustified(4, QLatin1Char('0'));
+    if (pBezOddelovace)
+        return day + month + year;
+    return day + kDateSeparator + month + kDateSeparator + year;
+}
+
+QString THlaseni::p_NormalizujIco(const QString& pIco)
+{
+    if (pIco.isEmpty() || pIco.size() > 8)
+        return QString(8, QLatin1Char(' '));
+    return pIco.rightJustified(8, QLatin1Char('0'));
+}
+
+QString THlaseni::SlozCisloPopisne(const QString& pPopisne, const QString& pOrientacni)
+{
+    const QString popisne = TrimBlanks(pPopisne);
+    const QString orientacni = TrimBlanks(pOrientacni);
+    if (orientacni.isEmpty())
+        return popisne;
+    if (popisne.isEmpty())
+        return orientacni;
+    return popisne + QLatin1Char('/') + orientacni;
+}
+
+QString THlaseni::p_NormalizovatRetezec(const QString& pText)
+{
+    QString text = pText;
+    const QString blankLine = QStringLiteral("\r\n\r\n");
+    while (text.contains(blankLine))
+        text.replace(blankLine, QStringLiteral("\r\n"));
+    while (text.contains(QLatin1String("  ")))
+        text.replace(QLatin1String("  "), QLatin1String(" "));
+    while (text.contains(QLatin1String(" ,")))
+        text.replace(QLatin1String(" ,"), QLatin1String(","));
+    return text;
+}
+
+int THlaseni::p_SpocitejPocetStranek(int pPocetRadku, float pVyskaHlavicky, float pVyskaRadku)
+{
+    const double pages = (double(pPocetRadku) * double(pVyskaRadku) + double(pVyskaHlavicky)) / 28.0;
+    return int(std::ceil(pages));
+}
