@@ -10,10 +10,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 LocalHttpServer::LocalHttpServer()
 {
+    // A proxy from the environment must not take requests meant for this server.
+    ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+    ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
     FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
     if (FSocket < 0)
         throw std::runtime_error("socket");
