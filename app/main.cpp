@@ -1,14 +1,18 @@
 // The program block: starts the application and its main window.
+#include "app/Startup.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
 int main(int argc, char** argv)
 {
+    // Without a display the program still runs: on the offscreen platform, with message
+    // boxes written to standard error.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tralvin Reader"));
+    RunStartup();
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Tralvin Reader"));
     window.show();

@@ -3,6 +3,8 @@
 // (MB_* and ID*), which the program's own helpers pass through unchanged.
 #pragma once
 
+#include "platform/ui/ServiceScope.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -65,20 +67,8 @@ public:
     std::vector<Call> calls;
     std::vector<int> answers; // consumed front to back
 
-    // Installs itself for the lifetime of the object.
-    class Scope;
-};
-
-class RecordingMessageService::Scope
-{
-public:
-    explicit Scope(RecordingMessageService& service) : FPrevious(SetMessageService(&service)) {}
-    ~Scope() { SetMessageService(FPrevious); }
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-
-private:
-    IMessageService* FPrevious;
+    // Installs the recorder for the lifetime of the object.
+    using Scope = ServiceScope<IMessageService, &SetMessageService>;
 };
 
 // The button a box answers with when nobody presses one: its default button.

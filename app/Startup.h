@@ -1,0 +1,12 @@
+// The program's start-up work, run once by the program block right after the
+// application object exists and before any window: one explicit function with its
+// steps in a fixed order, instead of work hidden in static initialisers.
+#pragma once
+
+// Names the application, and installs the windowed message box and file dialogs when
+// there is a display; without one, boxes go to standard error with their caption and
+// dialogs answer as cancelled.
+void RunStartup();
+
+// True when windows can be shown to a person (not the offscreen or minimal platform).
+bool ProgramHasDisplay();
