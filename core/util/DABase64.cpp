@@ -35,8 +35,9 @@ QByteArray Base64ToRawString(const QByteArray& pBase64)
         if (c != '\r' && c != '\n' && c != ' ' && c != '\t')
             compact += c;
     }
+    // A single character left over after the groups of four encodes no byte at all.
     auto result = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
-    if (!result)
+    if (!result || compact.size() % 4 == 1)
         throw EConvertError(QStringLiteral("Text není platně zakódován v base64."));
     return std::move(*result);
 }

@@ -1,0 +1,32 @@
+#include "app/Startup.h"
+
+#include "core/util/DAfunc.h"
+#include "platform/system/BuildVersion.h"
+#include "platform/ui/FileDialogService.h"
+#include "platform/ui/QtMessageService.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+TEST(Startup, WithoutADisplayBoxesGoToStandardErrorWithTheirCaption)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    RunStartup();
+    EXPECT_FALSE(ProgramHasDisplay());
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Tralvin Reader"));
+    EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral(TRALVIN_BUILD_VERSION));
+    EXPECT_EQ(dynamic_cast<QtMessageService*>(&MessageService()), nullptr) << "no window that nobody can close";
+
+    testing::internal::CaptureStderr();
+    const int question = ShowQuestion(QStringLiteral("Přejete si pokračovat?"));
+    const int error = ShowError(QStringLiteral("Soubor nebyl nalezen."));
+    const QString dialog = FileDialogService().GetOpenFileName(nullptr, QStringLiteral("Otevřít"), "", "");
+    const QString written = QString::fromStdString(testing::internal::GetCapturedStderr());
+
+    EXPECT_EQ(question, 7) << "the default button of a question is no";
+    EXPECT_EQ(error, 1);
+    EXPECT_TRUE(dialog.isEmpty());
+    EXPECT_TRUE(written.contains(QStringLiteral("Dotaz: Přejete si pokračovat?\n"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("Chyba!: Soubor nebyl nalezen.\n"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("Otevřít"))) << written.toStdString();
+}
