@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "controls/dVulImgList.h"
 #include "core/util/DAVersion.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/QtMessageService.h"
@@ -26,4 +27,7 @@ void RunStartup()
         static QtFileDialogService fileDialogs;
         SetFileDialogService(&fileDialogs);
     }
+
+    // 3. The shared image lists, which every window takes its button pictures from.
+    CreateImageLists();
 }

@@ -3,9 +3,9 @@
 // steps in a fixed order, instead of work hidden in static initialisers.
 #pragma once
 
-// Names the application, and installs the windowed message box and file dialogs when
-// there is a display; without one, boxes go to standard error with their caption and
-// dialogs answer as cancelled.
+// Names the application, installs the windowed message box and file dialogs when there
+// is a display (without one, boxes go to standard error with their caption and dialogs
+// answer as cancelled), and creates the shared image lists.
 void RunStartup();
 
 // True when windows can be shown to a person (not the offscreen or minimal platform).

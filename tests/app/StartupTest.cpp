@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "controls/dVulImgList.h"
 
 #include "core/util/DAfunc.h"
 #include "platform/system/BuildVersion.h"
@@ -29,4 +30,16 @@ TEST(Startup, WithoutADisplayBoxesGoToStandardErrorWithTheirCaption)
     EXPECT_TRUE(written.contains(QStringLiteral("Dotaz: Přejete si pokračovat?\n"))) << written.toStdString();
     EXPECT_TRUE(written.contains(QStringLiteral("Chyba!: Soubor nebyl nalezen.\n"))) << written.toStdString();
     EXPECT_TRUE(written.contains(QStringLiteral("Otevřít"))) << written.toStdString();
+}
+
+TEST(Startup, CreatesTheSharedImageListsOnce)
+{
+    FreeImageLists();
+    ASSERT_EQ(dmVulImgList, nullptr);
+    RunStartup();
+    ASSERT_NE(dmVulImgList, nullptr);
+    EXPECT_TRUE(dmVulImgList->imgList16->HasPicture(26));
+    TdmVulImgList* first = dmVulImgList;
+    RunStartup();
+    EXPECT_EQ(dmVulImgList, first);
 }
