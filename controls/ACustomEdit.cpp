@@ -19,9 +19,16 @@ TACustomEdit::TACustomEdit(QWidget* parent) : QLineEdit(parent)
 
 void TACustomEdit::SetReadOnly(bool value)
 {
-    setReadOnly(value);
+    FReadOnly = value;
+    ApplyReadOnly(FLocked);
     setFocusPolicy(value ? Qt::ClickFocus : Qt::StrongFocus);
     UpdateColor();
+}
+
+void TACustomEdit::ApplyReadOnly(bool locked)
+{
+    FLocked = locked;
+    setReadOnly(FReadOnly || FLocked);
 }
 
 bool TACustomEdit::Enabled() const
@@ -43,7 +50,7 @@ void TACustomEdit::SetRequired(bool value)
 
 void TACustomEdit::UpdateColor()
 {
-    FColor = FieldColor(isReadOnly(), Enabled(), FRequired);
+    FColor = FieldColor(FReadOnly, Enabled(), FRequired);
     ApplyFieldColor(this, FColor);
     update();
 }

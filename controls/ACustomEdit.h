@@ -21,7 +21,7 @@ public:
     TCharType CharType() const { return FCharType; }
     void SetCharType(TCharType value) { FCharType = value; }
 
-    bool ReadOnly() const { return isReadOnly(); }
+    bool ReadOnly() const { return FReadOnly; }
     // Also takes the field out of the Tab order while it is read-only.
     void SetReadOnly(bool value);
 
@@ -51,12 +51,17 @@ protected:
     virtual void PasteRejected() {}
 
     void UpdateColor();
+    // The line edit refuses input while the control is read-only or `locked` (a field that
+    // cannot be changed); only ReadOnly counts for the colour and the Tab order.
+    void ApplyReadOnly(bool locked);
 
 private:
     void PasteFrom(int clipboardMode);
 
     bool FEnterIsTab = true;
     bool FRequired = false;
+    bool FReadOnly = false;
+    bool FLocked = false;
     TCharType FCharType = ctAll;
     TColor FColor = clWindow;
 };

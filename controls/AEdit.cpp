@@ -37,7 +37,7 @@ QString TAEdit::SQLSafeText() const
 
 bool TAEdit::CalculatorKey()
 {
-    if (isReadOnly() || !Enabled())
+    if (ReadOnly() || !Enabled())
         return false;
     const long double result = CalculatorQuery(kExpressionPrompt, kExpressionPrompt, false);
     if (result == 0)
