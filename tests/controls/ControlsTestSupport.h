@@ -3,10 +3,14 @@
 #pragma once
 
 #include "controls/FormatSettings.h"
+#include "controls/aCalc.h"
 #include "controls/uAKomponenty.h"
 #include "platform/ui/MessageService.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QFocusEvent>
+#include <QLineEdit>
 
 struct ControlsEnvironment
 {
@@ -35,3 +39,26 @@ private:
     std::function<QDate()> previousToday;
     RecordingMessageService::Scope scope;
 };
+
+// Answers the calculator with a fixed expression and counts how often it was asked.
+struct CalculatorAnswer
+{
+    explicit CalculatorAnswer(QString expression)
+        : previous(SetCalculatorRunner([this, expression](TfrmCalculator& dialog) {
+              ++calls;
+              dialog.Edit()->setText(expression);
+              return int(QDialog::Accepted);
+          }))
+    {
+    }
+    ~CalculatorAnswer() { SetCalculatorRunner(previous); }
+    int calls = 0;
+    TCalculatorRunner previous;
+};
+
+// Sends the focus-out that leaving a control by Tab brings.
+inline void LeaveField(QWidget* edit)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &out);
+}

@@ -4,7 +4,6 @@
 #include "controls/AComboBox.h"
 #include "controls/ADBEdit.h"
 #include "controls/AImage.h"
-#include "controls/aCalc.h"
 #include "platform/base/Exception.h"
 
 #include <QAbstractItemView>
@@ -60,26 +59,7 @@ public:
     int writes = 0;
 };
 
-void LeaveField(QWidget* edit)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &out);
-}
 
-struct CalculatorAnswer
-{
-    explicit CalculatorAnswer(QString expression)
-        : previous(SetCalculatorRunner([this, expression](TfrmCalculator& dialog) {
-              ++calls;
-              dialog.Edit()->setText(expression);
-              return int(QDialog::Accepted);
-          }))
-    {
-    }
-    ~CalculatorAnswer() { SetCalculatorRunner(previous); }
-    int calls = 0;
-    TCalculatorRunner previous;
-};
 
 // An image list of `count` distinct solid pictures.
 std::unique_ptr<TImageList> SolidList(int count)

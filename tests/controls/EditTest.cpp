@@ -2,7 +2,6 @@
 // and the colour rule.
 #include "ControlsTestSupport.h"
 #include "controls/AEdit.h"
-#include "controls/aCalc.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,31 +11,6 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-namespace {
-
-// Answers the calculator with a fixed expression and counts how often it was asked.
-struct CalculatorAnswer
-{
-    explicit CalculatorAnswer(QString expression)
-        : previous(SetCalculatorRunner([this, expression](TfrmCalculator& dialog) {
-              ++calls;
-              dialog.Edit()->setText(expression);
-              return int(QDialog::Accepted);
-          }))
-    {
-    }
-    ~CalculatorAnswer() { SetCalculatorRunner(previous); }
-    int calls = 0;
-    TCalculatorRunner previous;
-};
-
-void LeaveField(QWidget* edit)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &out);
-}
-
-} // namespace
 
 TEST(AEdit, TypedKeysAreFilteredWithABeep)
 {
