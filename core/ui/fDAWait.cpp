@@ -18,11 +18,12 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
+#include <optional>
 
 namespace {
 
 QPointer<TfrmDAWait> g_wait;
-bool g_onScreen = true;
+std::optional<bool> g_onScreen;
 std::function<qint64()> g_clock;
 
 qint64 NowMs()
@@ -44,6 +45,16 @@ QWidget* MainWindow(const QWidget* except)
             return w;
     QWidget* active = QApplication::activeWindow();
     return active != except ? active : nullptr;
+}
+
+// Without a display (offscreen or minimal platform) nobody could see the window.
+bool OnScreen()
+{
+    if (!g_onScreen) {
+        const QString platform = QGuiApplication::platformName();
+        g_onScreen = platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal");
+    }
+    return *g_onScreen;
 }
 
 void DeleteWaitAtExit()
@@ -172,7 +183,7 @@ void TfrmDAWait::Present()
 {
     FormShow();
     FShowing = true;
-    if (g_onScreen)
+    if (OnScreen())
         show();
 }
 
@@ -303,8 +314,9 @@ TfrmDAWait* CurrentWait()
 
 bool SetWaitWindowOnScreen(bool onScreen)
 {
-    std::swap(g_onScreen, onScreen);
-    return onScreen;
+    const bool previous = OnScreen();
+    g_onScreen = onScreen;
+    return previous;
 }
 
 std::function<qint64()> SetWaitClock(std::function<qint64()> clock)

@@ -30,8 +30,8 @@ void HideWait(bool pActivate);
 TfrmDAWait* CurrentWait();
 
 // Whether ShowWait puts the window on screen; off, it keeps all its state (and disables the
-// active window) without mapping the window: for runs without a display. Returns the
-// previous setting.
+// active window) without mapping the window. Off by default where there is no display
+// (the offscreen and minimal platforms). Returns the previous setting.
 bool SetWaitWindowOnScreen(bool onScreen);
 // The clock of the refresh rule in milliseconds; replaceable for tests. Returns the previous.
 std::function<qint64()> SetWaitClock(std::function<qint64()> clock);

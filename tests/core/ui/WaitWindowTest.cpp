@@ -48,6 +48,7 @@ protected:
 
 TEST_F(WaitWindow, HideWithoutAWindowDoesNothing)
 {
+    EXPECT_FALSE(previousOnScreen) << "no display here: the window stays off screen by default";
     HideWait(true);
     if (CurrentWait()) {
         EXPECT_FALSE(CurrentWait()->Showing());
