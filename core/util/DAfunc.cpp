@@ -203,8 +203,9 @@ bool TDAFunc::DA_ShellExec(QWidget* /*Wnd*/, const QString& Operation, const QSt
         GetShellErrorMsg(ShellErrorCodes::NoAssociation, path, QString(), msg, true, true);
         return false;
     }
-    const bool isLocalRelative = !FileName.contains(QLatin1Char(':')) && QFileInfo(FileName).isRelative();
-    const QString target = !Darezaory.isEmpty() && isLocalRelative ? path : FileName;
+    const bool inFolder = !Darezaory.isEmpty() && QFileInfo(FileName).isRelative()
+        && (QFileInfo::exists(path) || !IsAddress(FileName));
+    const QString target = inFolder ? path : FileName;
 
     const ShellOpenResult result = ShellService().OpenDocument(target);
     int code = 0;

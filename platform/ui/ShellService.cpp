@@ -28,23 +28,6 @@ ShellOpenResult Result(ShellOpenStatus status, int systemError = 0, QString deta
     return ShellOpenResult{status, systemError, std::move(detail)};
 }
 
-// True for "http://...", "mailto:..." and the like; a one-letter scheme would be a
-// drive letter on other systems and is never taken as one.
-bool HasUrlScheme(const QString& target)
-{
-    const int colon = target.indexOf(QLatin1Char(':'));
-    if (colon < 2)
-        return false;
-    for (int i = 0; i < colon; ++i) {
-        const QChar c = target.at(i);
-        const bool ok = (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('+')
-            || c == QLatin1Char('-') || c == QLatin1Char('.');
-        if (!ok || (i == 0 && !c.isLetter()))
-            return false;
-    }
-    return true;
-}
-
 bool WriteAll(int fd, const void* data, size_t size)
 {
     const char* p = static_cast<const char*>(data);
@@ -169,6 +152,23 @@ IShellService* SetShellService(IShellService* service)
     return previous;
 }
 
+bool IsAddress(const QString& target)
+{
+    // "http://...", "mailto:..." and the like; a one-letter scheme would be a drive letter
+    // elsewhere, and an existing file whose name merely holds a colon stays a file.
+    const qsizetype colon = target.indexOf(QLatin1Char(':'));
+    if (colon < 2)
+        return false;
+    for (qsizetype i = 0; i < colon; ++i) {
+        const QChar c = target.at(i);
+        const bool ok = (c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('+')
+            || c == QLatin1Char('-') || c == QLatin1Char('.');
+        if (!ok || (i == 0 && !c.isLetter()))
+            return false;
+    }
+    return !QFileInfo::exists(target);
+}
+
 ShellOpenResult CheckLocalFileForOpening(const QString& path)
 {
     const QFileInfo info(path);
@@ -193,7 +193,7 @@ ShellOpenResult SystemShellService::OpenDocument(const QString& target)
         return Result(ShellOpenStatus::FileNotFound, ENOENT, target);
 
     QByteArray argument;
-    if (HasUrlScheme(target) && !target.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
+    if (IsAddress(target) && !target.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
         argument = QUrl(target).toEncoded();
     } else {
         const QString local = target.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)

@@ -46,7 +46,7 @@ IShellService* SetShellService(IShellService* service);
 class SystemShellService : public IShellService
 {
 public:
-    explicit SystemShellService(QString opener = QStringLiteral("xdg-open"), int waitMs = 3000);
+    explicit SystemShellService(QString opener = QStringLiteral("xdg-open"), int waitMs = 2000);
     ShellOpenResult OpenDocument(const QString& target) override;
 
 private:
@@ -67,6 +67,10 @@ public:
     // Installs the recorder for the lifetime of the object.
     using Scope = ServiceScope<IShellService, &SetShellService>;
 };
+
+// True when `target` is an address with a scheme ("https://...", "mailto:...", "file:...")
+// rather than a local path.
+bool IsAddress(const QString& target);
 
 // Classifies a local file before anything is started: Opened when it can be handed over,
 // else why not. Shared by the system opener and by fakes that want realistic answers.

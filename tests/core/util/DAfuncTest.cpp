@@ -152,11 +152,13 @@ TEST(ShellExec, FailuresAreShownAsCzechWarnings)
     QTemporaryDir dir;
     QFile(dir.filePath("hlaseni.pdf")).open(QIODevice::WriteOnly);
     QFile(dir.filePath("data.xyz")).open(QIODevice::WriteOnly);
+    QFile(dir.filePath("zprava:2021.pdf")).open(QIODevice::WriteOnly);
 
     struct Case { QString file; QString folder; bool opened; QString warning; };
     const Case cases[] = {
         {dir.filePath("hlaseni.pdf"), "", true, ""},
         {"hlaseni.pdf", dir.path(), true, ""},
+        {"zprava:2021.pdf", dir.path(), true, ""},
         {"https://www.bremlix.cz", "", true, ""},
         {dir.filePath("chybi.pdf"), "", false, "Soubor nebyl nalezen."},
         {"chybi.pdf", dir.path(), false, "Soubor nebyl nalezen."},

@@ -93,6 +93,21 @@ TEST(ShellService, AddressesGoToTheOpenerAndASlowOpenerCountsAsOpened)
     EXPECT_EQ(ReadWhenThere(dir.filePath("opened")), QStringLiteral("https://www.bremlix.cz/a%20b"));
 }
 
+TEST(ShellService, AddressesAndPaths)
+{
+    QTemporaryDir dir;
+    const QString colonFile = dir.filePath("zprava:2021.pdf");
+    QFile(colonFile).open(QIODevice::WriteOnly);
+    QDir::setCurrent(dir.path());
+    const std::pair<QString, bool> cases[] = {
+        {"https://www.bremlix.cz", true}, {"mailto:info@bremlix.cz", true}, {"file:///tmp/a.pdf", true},
+        {"/tmp/a.pdf", false},            {"C:\\data\\a.pdf", false},     {"zprava:2021.pdf", false},
+        {"a.pdf", false},                 {"", false},
+    };
+    for (const auto& [target, address] : cases)
+        EXPECT_EQ(IsAddress(target), address) << target.toStdString();
+}
+
 TEST(ShellService, MissingOpenerMeansNothingCanOpenIt)
 {
     QTemporaryDir dir;
