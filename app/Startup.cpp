@@ -13,6 +13,20 @@ bool ProgramHasDisplay()
     return !platform.isEmpty() && platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal");
 }
 
+void PrepareQtPlatform()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    // A list lets Qt go on to the next platform when one cannot start, so a stale DISPLAY
+    // (a closed X server, an ssh session without forwarding) does not abort the program.
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb;offscreen");
+    else if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+    else
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 void RunStartup()
 {
     // 1. The application's names and its own version (from the version block it carries).

@@ -8,9 +8,7 @@ int main(int argc, char** argv)
 {
     // Without a display the program still runs: on the offscreen platform, with message
     // boxes written to standard error.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareQtPlatform();
     QApplication app(argc, argv);
     RunStartup();
     QMainWindow window;

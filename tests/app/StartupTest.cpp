@@ -43,3 +43,26 @@ TEST(Startup, CreatesTheSharedImageListsOnce)
     RunStartup();
     EXPECT_EQ(dmVulImgList, first);
 }
+
+TEST(Startup, PlatformChoiceFallsBackToOffscreen)
+{
+    struct Case { const char* display; const char* wayland; const char* chosen; const char* expected; };
+    const Case cases[] = {
+        {"", "", "", "offscreen"},
+        {":0", "", "", "xcb;offscreen"},
+        {":0", "wayland-0", "", "wayland;xcb;offscreen"},
+        {"", "wayland-0", "", "wayland;xcb;offscreen"},
+        {":0", "", "vnc", "vnc"}, // the user's choice stands
+    };
+    const QByteArray saved[] = {qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), qgetenv("QT_QPA_PLATFORM")};
+    for (const Case& c : cases) {
+        qputenv("DISPLAY", c.display);
+        qputenv("WAYLAND_DISPLAY", c.wayland);
+        qputenv("QT_QPA_PLATFORM", c.chosen);
+        PrepareQtPlatform();
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray(c.expected)) << c.display << "|" << c.wayland;
+    }
+    qputenv("DISPLAY", saved[0]);
+    qputenv("WAYLAND_DISPLAY", saved[1]);
+    qputenv("QT_QPA_PLATFORM", saved[2]);
+}
