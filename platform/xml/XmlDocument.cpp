@@ -1,0 +1,477 @@
+// Loading, binding and saving of documents. The parser runs with a SAX handler of our own on
+// top of libxml2's tree builder: it drops whitespace-only text nodes as soon as they are
+// complete (so a pretty-printed file never holds them in memory) and refuses what a report
+// file never needs and a hostile file could abuse: entity declarations and any external
+// resource.
+#include "platform/xml/XmlDocument.h"
+
+#include "platform/xml/XmlErrors.h"
+#include "platform/xml/XmlNodePrivate.h"
+
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/xmlsave.h>
+
+#include <QFile>
+
+using namespace xmlnode;
+
+namespace {
+
+// Parser state of one parse: what the guards refused.
+struct TParseGuard
+{
+    QString Refused;
+};
+
+bool IsBlank(const xmlChar* s)
+{
+    if (!s)
+        return true;
+    for (; *s; ++s) {
+        if (*s != ' ' && *s != '\t' && *s != '\n' && *s != '\r')
+            return false;
+    }
+    return true;
+}
+
+// The text node before the node being started (or before the end tag) is complete now: drop
+// it when it is only white space.
+void DropBlankTail(void* ctx)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    xmlNode* parent = ctxt->node;
+    if (!parent)
+        return;
+    xmlNode* last = parent->last;
+    if (last && last->type == XML_TEXT_NODE && IsBlank(last->content)) {
+        xmlUnlinkNode(last);
+        xmlFreeNode(last);
+    }
+}
+
+void OnStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* URI,
+                    int nb_namespaces, const xmlChar** namespaces, int nb_attributes, int nb_defaulted,
+                    const xmlChar** attributes)
+{
+    DropBlankTail(ctx);
+    xmlSAX2StartElementNs(ctx, localname, prefix, URI, nb_namespaces, namespaces, nb_attributes, nb_defaulted,
+                          attributes);
+}
+
+void OnEndElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* URI)
+{
+    DropBlankTail(ctx);
+    xmlSAX2EndElementNs(ctx, localname, prefix, URI);
+}
+
+void OnComment(void* ctx, const xmlChar* value)
+{
+    DropBlankTail(ctx);
+    xmlSAX2Comment(ctx, value);
+}
+
+void OnProcessingInstruction(void* ctx, const xmlChar* target, const xmlChar* data)
+{
+    DropBlankTail(ctx);
+    xmlSAX2ProcessingInstruction(ctx, target, data);
+}
+
+void OnCData(void* ctx, const xmlChar* value, int len)
+{
+    DropBlankTail(ctx);
+    xmlSAX2CDataBlock(ctx, value, len);
+}
+
+void OnReference(void* ctx, const xmlChar* name)
+{
+    DropBlankTail(ctx);
+    xmlSAX2Reference(ctx, name);
+}
+
+void Refuse(void* ctx, const QString& what)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    auto* guard = static_cast<TParseGuard*>(ctxt->_private);
+    if (guard->Refused.isEmpty())
+        guard->Refused = what;
+    xmlStopParser(ctxt);
+}
+
+void OnEntityDecl(void* ctx, const xmlChar* name, int, const xmlChar*, const xmlChar*, xmlChar*)
+{
+    Refuse(ctx, QStringLiteral("Entity declarations are not allowed (entity \"%1\")").arg(ToQString(name)));
+}
+
+void OnUnparsedEntityDecl(void* ctx, const xmlChar* name, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    Refuse(ctx, QStringLiteral("Entity declarations are not allowed (entity \"%1\")").arg(ToQString(name)));
+}
+
+// Nothing outside the document is ever read: no external DTD subset, no external entity.
+void OnExternalSubset(void*, const xmlChar*, const xmlChar*, const xmlChar*) {}
+
+xmlParserInputPtr OnResolveEntity(void*, const xmlChar*, const xmlChar*)
+{
+    return nullptr;
+}
+
+// Whether the bytes start with an XML declaration, in any of the encodings a report uses.
+bool StartsWithDeclaration(const QByteArray& bytes)
+{
+    static const char decl[] = "<?xml";
+    auto blank = [](char16_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    auto ascii = [&](qsizetype off) {
+        if (n < off + 6)
+            return false;
+        for (int i = 0; i < 5; ++i) {
+            if (p[off + i] != static_cast<unsigned char>(decl[i]))
+                return false;
+        }
+        return blank(p[off + 5]);
+    };
+    auto utf16 = [&](qsizetype off, bool bigEndian) {
+        if (n < off + 12)
+            return false;
+        for (int i = 0; i < 6; ++i) {
+            const char16_t c = bigEndian ? char16_t(p[off + 2 * i] << 8 | p[off + 2 * i + 1])
+                                         : char16_t(p[off + 2 * i + 1] << 8 | p[off + 2 * i]);
+            if (i < 5 ? c != char16_t(decl[i]) : !blank(c))
+                return false;
+        }
+        return true;
+    };
+    if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+        return ascii(3);
+    if (n >= 2 && p[0] == 0xFF && p[1] == 0xFE)
+        return utf16(2, false);
+    if (n >= 2 && p[0] == 0xFE && p[1] == 0xFF)
+        return utf16(2, true);
+    if (n >= 2 && p[0] == '<' && p[1] == 0)
+        return utf16(0, false);
+    if (n >= 2 && p[0] == 0 && p[1] == '<')
+        return utf16(0, true);
+    return ascii(0);
+}
+
+QString ParseErrorText(const xmlError* error)
+{
+    if (!error || !error->message)
+        return QStringLiteral("The document is not well-formed XML");
+    QString message = QString::fromUtf8(error->message).trimmed();
+    if (error->line > 0)
+        message += QStringLiteral(" (line %1, column %2)").arg(error->line).arg(error->int2);
+    return message;
+}
+
+} // namespace
+
+TXMLDocument::TXMLDocument() = default;
+
+TXMLDocument::TXMLDocument(const QString& fileName) : FFileName(fileName) {}
+
+TXMLDocument::~TXMLDocument()
+{
+    Reset();
+}
+
+void TXMLDocument::Reset()
+{
+    FObjects.clear();
+    for (xmlNode* n : FDetached)
+        xmlFreeNode(n);
+    FDetached.clear();
+    if (FDeclaration) {
+        xmlFreeNode(FDeclaration);
+        FDeclaration = nullptr;
+    }
+    if (FDoc) {
+        xmlFreeDoc(FDoc);
+        FDoc = nullptr;
+    }
+    FHasDeclaration = false;
+}
+
+void TXMLDocument::SetFileName(const QString& fileName)
+{
+    Reset();
+    FFileName = fileName;
+}
+
+bool TXMLDocument::Active() const
+{
+    return FDoc != nullptr;
+}
+
+void TXMLDocument::SetActive(bool active)
+{
+    if (active == Active())
+        return;
+    if (!active) {
+        Reset();
+        return;
+    }
+    if (!FFileName.isEmpty()) {
+        LoadFromFile(FFileName);
+        return;
+    }
+    AdoptDocument(xmlNewDoc(Xml("1.0")), false);
+}
+
+void TXMLDocument::RequireActive()
+{
+    if (!Active())
+        SetActive(true);
+}
+
+void TXMLDocument::LoadFromFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
+    FFileName = fileName;
+    Parse(bytes, nullptr, fileName);
+}
+
+void TXMLDocument::LoadFromXML(const QByteArray& xml)
+{
+    Parse(xml, nullptr, QString());
+}
+
+void TXMLDocument::LoadFromXML(const QString& xml)
+{
+    Parse(xml.toUtf8(), "UTF-8", QString());
+}
+
+void TXMLDocument::Parse(const QByteArray& bytes, const char* forcedEncoding, const QString& url)
+{
+    Reset();
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        throw EDOMParseError(QStringLiteral("Out of memory"));
+    TParseGuard guard;
+    ctxt->_private = &guard;
+    xmlSAXHandler* sax = ctxt->sax;
+    sax->startElementNs = OnStartElement;
+    sax->endElementNs = OnEndElement;
+    sax->comment = OnComment;
+    sax->processingInstruction = OnProcessingInstruction;
+    sax->cdataBlock = OnCData;
+    sax->reference = OnReference;
+    sax->entityDecl = OnEntityDecl;
+    sax->unparsedEntityDecl = OnUnparsedEntityDecl;
+    sax->externalSubset = OnExternalSubset;
+    sax->resolveEntity = OnResolveEntity;
+
+    // No entity substitution, no DTD loading or validation, no network; libxml2's size
+    // limits stay on (no XML_PARSE_HUGE).
+    int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
+    if (forcedEncoding)
+        options |= XML_PARSE_IGNORE_ENC;
+    const QByteArray urlUtf8 = url.toUtf8();
+    xmlDoc* doc = xmlCtxtReadMemory(ctxt, bytes.constData(), int(bytes.size()),
+                                    url.isEmpty() ? nullptr : urlUtf8.constData(), forcedEncoding, options);
+    if (!guard.Refused.isEmpty()) {
+        if (doc)
+            xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        throw EDOMParseError(guard.Refused);
+    }
+    if (!doc || !ctxt->wellFormed) {
+        const QString message = ParseErrorText(xmlCtxtGetLastError(ctxt));
+        if (doc)
+            xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        throw EDOMParseError(message);
+    }
+    xmlFreeParserCtxt(ctxt);
+    AdoptDocument(doc, StartsWithDeclaration(bytes));
+}
+
+void TXMLDocument::AdoptDocument(xmlDoc* doc, bool hasDeclaration)
+{
+    FDoc = doc;
+    FDoc->_private = this;
+    FHasDeclaration = hasDeclaration;
+}
+
+xmlNode* TXMLDocument::Declaration()
+{
+    if (!FDeclaration) {
+        QString content = QStringLiteral("version=\"%1\"").arg(Version());
+        if (FDoc->encoding)
+            content += QStringLiteral(" encoding=\"%1\"").arg(ToQString(FDoc->encoding));
+        if (FDoc->standalone == 1)
+            content += QStringLiteral(" standalone=\"yes\"");
+        else if (FDoc->standalone == 0)
+            content += QStringLiteral(" standalone=\"no\"");
+        FDeclaration = xmlNewDocPI(FDoc, Xml("xml"), Xml(content.toUtf8()));
+    }
+    return FDeclaration;
+}
+
+TXMLNodeList TXMLDocument::ChildNodes()
+{
+    RequireActive();
+    return TXMLNodeList(this);
+}
+
+IXMLNode* TXMLDocument::DocumentElement()
+{
+    RequireActive();
+    xmlNode* root = xmlDocGetRootElement(FDoc);
+    return root ? Wrap(root) : nullptr;
+}
+
+IXMLNode* TXMLDocument::GetDocBinding(const QString& tagName, const TXMLNodeClass& rootClass,
+                                      const QString& namespaceURI)
+{
+    FRootTag = tagName.toUtf8();
+    FRootNamespace = namespaceURI.toUtf8();
+    FRootClass = &rootClass;
+    if (!Active()) {
+        SetActive(true);
+    }
+    xmlNode* root = xmlDocGetRootElement(FDoc);
+    if (!root) {
+        root = xmlNewDocNode(FDoc, nullptr, Xml(FRootTag), nullptr);
+        if (!FRootNamespace.isEmpty())
+            xmlSetNs(root, xmlNewNs(root, Xml(FRootNamespace), nullptr));
+        xmlDocSetRootElement(FDoc, root);
+    }
+    return root->_private ? Remake(root) : Wrap(root);
+}
+
+QString TXMLDocument::Version() const
+{
+    return FDoc && FDoc->version ? ToQString(FDoc->version) : QStringLiteral("1.0");
+}
+
+void TXMLDocument::SetVersion(const QString& version)
+{
+    RequireActive();
+    if (FDoc->version)
+        xmlFree(const_cast<xmlChar*>(FDoc->version));
+    FDoc->version = xmlStrdup(Xml(version.toUtf8()));
+    FHasDeclaration = true;
+    if (FDeclaration) {
+        xmlFreeNode(FDeclaration);
+        FDeclaration = nullptr;
+    }
+}
+
+QString TXMLDocument::Encoding() const
+{
+    return FDoc && FDoc->encoding ? ToQString(FDoc->encoding) : QString();
+}
+
+void TXMLDocument::SetEncoding(const QString& encoding)
+{
+    RequireActive();
+    if (FDoc->encoding)
+        xmlFree(const_cast<xmlChar*>(FDoc->encoding));
+    FDoc->encoding = encoding.isEmpty() ? nullptr : xmlStrdup(Xml(encoding.toUtf8()));
+    if (FDeclaration) {
+        xmlFreeNode(FDeclaration);
+        FDeclaration = nullptr;
+    }
+}
+
+QByteArray TXMLDocument::SaveToXML() const
+{
+    if (!FDoc)
+        return QByteArray();
+    const QByteArray encoding = FDoc->encoding ? QByteArray(Utf8(FDoc->encoding)) : QByteArray("UTF-8");
+    int options = 0;
+    if (FOptions & doNodeAutoIndent)
+        options |= XML_SAVE_FORMAT;
+    if (!FHasDeclaration)
+        options |= XML_SAVE_NO_DECL;
+    // libxml2 takes the indentation from a per-thread global when the save context is made.
+    const QByteArray indent = FIndent.toUtf8();
+    const char* previousIndent = xmlTreeIndentString;
+    xmlTreeIndentString = indent.constData();
+    xmlBuffer* buffer = xmlBufferCreate();
+    xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer, encoding.constData(), options);
+    xmlTreeIndentString = previousIndent;
+    if (!save) {
+        xmlBufferFree(buffer);
+        throw EXMLDocError(QStringLiteral("Cannot save the document in encoding \"%1\"").arg(QString::fromUtf8(encoding)));
+    }
+    xmlSaveDoc(save, FDoc);
+    xmlSaveClose(save);
+    const QByteArray result(reinterpret_cast<const char*>(xmlBufferContent(buffer)), xmlBufferLength(buffer));
+    xmlBufferFree(buffer);
+    return result;
+}
+
+void TXMLDocument::SaveToFile(const QString& fileName) const
+{
+    const QString target = fileName.isEmpty() ? FFileName : fileName;
+    const QByteArray bytes = SaveToXML();
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(target, file.errorString()));
+}
+
+const TXMLNodeClass* TXMLDocument::ClassFor(xmlNode* node)
+{
+    if (node->type == XML_ELEMENT_NODE && node->parent) {
+        if (node->parent->type == XML_DOCUMENT_NODE) {
+            if (FRootClass && NameMatches(node, FRootTag.constData()) &&
+                (FRootNamespace.isEmpty() ||
+                 (node->ns && node->ns->href && xmlStrEqual(node->ns->href, Xml(FRootNamespace)))))
+                return FRootClass;
+        } else if (node->parent->type == XML_ELEMENT_NODE) {
+            if (const TXMLNodeClass* c = TXMLNodeAccess::RegisteredClass(Wrap(node->parent), node))
+                return c;
+        }
+    }
+    return &TXMLNode::Class;
+}
+
+TXMLNode* TXMLDocument::Own(TXMLNode* object)
+{
+    FObjects.emplace_back(object);
+    object->FChildStamp = ++FStamp;
+    return object;
+}
+
+TXMLNode* TXMLDocument::Wrap(xmlNode* node)
+{
+    if (!node)
+        return nullptr;
+    if (node->_private)
+        return static_cast<TXMLNode*>(node->_private);
+    const TXMLNodeClass* cls = ClassFor(node);
+    TXMLNode* object = Own(cls->Create({node, cls}));
+    node->_private = object;
+    return object;
+}
+
+TXMLNode* TXMLDocument::Remake(xmlNode* node)
+{
+    // The earlier object stays owned (and valid) until the document goes; it just stops
+    // being the node's object.
+    node->_private = nullptr;
+    return Wrap(node);
+}
+
+void TXMLDocument::Touch(xmlNode* parent)
+{
+    if (parent && parent->_private)
+        static_cast<TXMLNode*>(parent->_private)->FChildStamp = ++FStamp;
+}
+
+void TXMLDocument::Detach(xmlNode* node)
+{
+    Touch(node->parent);
+    xmlUnlinkNode(node);
+    FDetached.push_back(node);
+}

@@ -1,0 +1,21 @@
+// Exceptions of the XML document layer. Callers of the bindings tell a few of them apart
+// (a conversion failure is expected for empty numeric elements, a parse failure means the
+// file is not a report at all), so each failure family has its own class; the messages are
+// the document layer's own English texts, which the program shows unchanged.
+#pragma once
+
+#include "platform/base/Exception.h"
+
+// Any failure of the node layer: a missing node without auto-creation, an element that holds
+// no single text node, an uninitialised item tag.
+TRALVIN_DECLARE_EXCEPTION(EXMLDocError, Exception);
+// The file or text could not be parsed as XML (also: refused DTD or entity constructs).
+TRALVIN_DECLARE_EXCEPTION(EDOMParseError, EXMLDocError);
+// A node value could not be converted to the requested type.
+TRALVIN_DECLARE_EXCEPTION(EVariantTypeCastError, Exception);
+// A numeric node value does not fit the requested type.
+TRALVIN_DECLARE_EXCEPTION(EVariantOverflowError, EVariantTypeCastError);
+// A child, item or list index outside the list.
+TRALVIN_DECLARE_EXCEPTION(EListError, Exception);
+// A node asked for an interface its class does not implement.
+TRALVIN_DECLARE_EXCEPTION(EIntfCastError, Exception);
