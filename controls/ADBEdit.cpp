@@ -47,8 +47,12 @@ void TADBEdit::SetField(std::unique_ptr<TFieldLink> link)
 
 void TADBEdit::DataChange()
 {
-    ShowFieldText();
-    FModified = false;
+    // While the record goes into edit mode for the user's first change, the text stays
+    // what the user has just typed.
+    if (!FEnteringEdit) {
+        ShowFieldText();
+        FModified = false;
+    }
     // A field that cannot be changed takes no input.
     ApplyReadOnly(FLink && !FLink->CanModify());
     setMaxLength(FLink && FLink->MaxLength() > 0 ? FLink->MaxLength() : 32767);
@@ -67,12 +71,16 @@ void TADBEdit::TextEdited()
         return;
     // The record goes into edit mode with the first change, as with typing.
     try {
-        if (!FLink->Edit()) {
+        FEnteringEdit = true;
+        const bool editing = FLink->Edit();
+        FEnteringEdit = false;
+        if (!editing) {
             DefaultBeep();
             ShowFieldText();
             return;
         }
     } catch (const Exception& e) {
+        FEnteringEdit = false;
         MessageService().MessageBox(e.Message(), QStringLiteral("Chyba"),
                                     MessageBoxFlags::MB_OK | MessageBoxFlags::MB_ICONERROR);
         ShowFieldText();

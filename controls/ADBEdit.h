@@ -45,4 +45,5 @@ private:
     bool FModified = false;
     bool FShowing = false; // the text is being set from the field
     bool FInExit = false;
+    bool FEnteringEdit = false;
 };

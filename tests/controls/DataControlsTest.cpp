@@ -32,7 +32,10 @@ public:
     {
         if (!modifiable)
             return false;
-        editing = true;
+        if (!editing) {
+            editing = true;
+            DataChanged(); // the dataset's state changed, as a real one reports
+        }
         return true;
     }
     void SetText(const QString& text) override
