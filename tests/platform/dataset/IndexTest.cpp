@@ -154,3 +154,44 @@ TEST(Index, DefinedBeforeCreationAndChosenBeforeOpening)
         AddRow(t, {QString::fromUtf8(k)});
     EXPECT_EQ(Column(t, "K"), L({"c", "b", "a"}));
 }
+
+TEST(Index, WalkingInIndexOrderWhileEditingOtherFieldsVisitsEveryRowOnce)
+{
+    // Numbering the distinct codes of a waste table in the order of its active index.
+    TClientDataSet t;
+    MakeTable(t, {{"ODP_KOD", ftString, 6}, {"ODP_KTG", ftString, 3}, {"ODP_PORADI", ftString, 6}});
+    t.AddIndex(QStringLiteral("idxHlas"), QStringLiteral("ODP_KOD;ODP_KTG"));
+    t.SetIndexName(QStringLiteral("idxHlas"));
+    for (const char* kod : {"170201", "170101", "170101", "150101"})
+        AddRow(t, {QString::fromUtf8(kod), QStringLiteral("O"), QVariant()});
+    QString last;
+    int counter = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+        const QString kod = t.FieldByName(QStringLiteral("ODP_KOD"))->AsString();
+        if (kod != last) {
+            t.Edit();
+            t.FieldByName(QStringLiteral("ODP_PORADI"))->SetAsString(QString::number(++counter));
+            t.Post();
+            last = kod;
+        }
+    }
+    EXPECT_EQ(Column(t, "ODP_PORADI"), L({"1", "2", "", "3"}));
+    EXPECT_EQ(Column(t, "ODP_KOD"), L({"150101", "170101", "170101", "170201"}));
+}
+
+TEST(Index, InsertOnAnIndexedTablePlacesTheRowByItsKey)
+{
+    TClientDataSet t;
+    MakeTable(t, {{"K", ftInteger, 0}});
+    t.AddIndex(QStringLiteral("k"), QStringLiteral("K"));
+    t.SetIndexName(QStringLiteral("k"));
+    for (int k : {10, 30})
+        AddRow(t, {k});
+    t.First();
+    t.Insert();
+    t.FieldByName(QStringLiteral("K"))->SetAsInteger(20);
+    t.Post();
+    EXPECT_EQ(t.RecNo(), 2);
+    t.SetIndexName(QString());
+    EXPECT_EQ(Column(t, "K"), L({"10", "30", "20"})) << "in the order added, the inserted row comes last";
+}
