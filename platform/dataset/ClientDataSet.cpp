@@ -283,11 +283,22 @@ struct TClientDataSet::Impl
         return nullptr;
     }
 
+    // Matches the index objects to the definitions; an unchanged definition keeps its
+    // object and so its sorted order.
     void RebuildIndexList()
     {
+        std::vector<std::unique_ptr<Index>> old = std::move(indexes);
         indexes.clear();
         for (int i = 0; i < q->FIndexDefs.Count(); ++i) {
             const TIndexDef& def = q->FIndexDefs.Items(i);
+            auto same = std::find_if(old.begin(), old.end(), [&](const std::unique_ptr<Index>& ix) {
+                return ix && ix->name == def.Name() && ix->fieldNames == def.Fields() && ix->options == def.Options()
+                    && ix->descFields == def.DescFields() && ix->caseInsFields == def.CaseInsFields();
+            });
+            if (same != old.end()) {
+                indexes.push_back(std::move(*same));
+                continue;
+            }
             auto ix = std::make_unique<Index>();
             ix->name = def.Name();
             ix->fieldNames = def.Fields();
@@ -598,6 +609,7 @@ void TClientDataSet::DoOpen()
         d->ClearRows();
         d->created = true;
     }
+    d->indexes.clear();  // the fields may differ from the last time: resolve everything anew
     d->RebuildIndexList();
     if (!d->indexFieldNames.isEmpty()) {
         d->fieldNamesIndex = std::make_unique<Index>();

@@ -195,3 +195,21 @@ TEST(Index, InsertOnAnIndexedTablePlacesTheRowByItsKey)
     t.SetIndexName(QString());
     EXPECT_EQ(Column(t, "K"), L({"10", "30", "20"})) << "in the order added, the inserted row comes last";
 }
+
+TEST(Index, CurrentOrderSurvivesOtherIndexesComingAndGoing)
+{
+    TClientDataSet t;
+    MakeTable(t, {{"K", ftInteger, 0}, {"M", ftInteger, 0}});
+    t.AddIndex(QStringLiteral("k"), QStringLiteral("K"));
+    t.SetIndexName(QStringLiteral("k"));
+    AddRow(t, {3, 1});
+    AddRow(t, {1, 2});
+    t.AddIndex(QStringLiteral("m"), QStringLiteral("M"), ixUnique);
+    AddRow(t, {2, 3});
+    EXPECT_THROW(AddRow(t, {9, 3}), EKeyViolation);
+    t.Cancel();
+    t.DeleteIndex(QStringLiteral("m"));
+    AddRow(t, {0, 3});
+    EXPECT_EQ(t.IndexName(), QStringLiteral("k"));
+    EXPECT_EQ(Column(t, "K"), L({"0", "1", "2", "3"}));
+}

@@ -123,6 +123,23 @@ TEST(MasterDetail, LinkFollowsTheMasterSourceAndItsLifetime)
     EXPECT_EQ(l.tab3.RecordCount(), 2);
 }
 
+TEST(MasterDetail, FilterNarrowsTheDetailRangeFurther)
+{
+    Linked l;
+    AddRow(l.tab2, {1, QStringLiteral("a"), 0});
+    AddRow(l.tab2, {2, QStringLiteral("b"), 0});
+    for (int id = 1; id <= 6; ++id)
+        AddRow(l.tab3, {id, 1 + id % 2, QStringLiteral("t%1").arg(id)});
+    l.tab3.SetFilter(QStringLiteral("TAB3_ID > 2"));
+    l.tab3.SetFiltered(true);
+    l.tab2.First();
+    EXPECT_EQ(Column(l.tab3, "TAB3_ID"), L({"4", "6"}));
+    l.tab2.Next();
+    EXPECT_EQ(Column(l.tab3, "TAB3_ID"), L({"3", "5"}));
+    EXPECT_TRUE(l.tab3.Locate(QStringLiteral("TEXT"), QStringLiteral("t5")));
+    EXPECT_FALSE(l.tab3.Locate(QStringLiteral("TEXT"), QStringLiteral("t4"))) << "rows of another master are not visible";
+}
+
 TEST(MasterDetail, MissingMasterFieldIsReported)
 {
     Linked l;
