@@ -1,7 +1,7 @@
 // Measures the in-memory table on a large working table: appending 100,000 rows of ten
 // fields, building a compound index over them and running 10,000 look-ups on its fields,
-// then the same look-ups without regard to case on a case-insensitive index, and a filter
-// over every row. Prints the time of each step and the peak memory of the process.
+// then the same look-ups without regard to case on a case-insensitive index, a filter over
+// every row, and filling a table while a filter is active. Prints the time of each step and the peak memory of the process.
 #include "platform/dataset/ClientDataSet.h"
 
 #include <QCoreApplication>
@@ -128,6 +128,22 @@ int main(int argc, char** argv)
     const int filtered = t.RecordCount();
     const qint64 filterMs = step.elapsed();
 
+    // Filling a table while a filter is active (each posted row is tested once).
+    TClientDataSet filteredTable;
+    filteredTable.FieldDefs().Add(QStringLiteral("kodOdp"), ftString, 6);
+    filteredTable.FieldDefs().Add(QStringLiteral("ktg"), ftString, 1);
+    filteredTable.CreateDataSet();
+    filteredTable.SetFilter(QStringLiteral("ktg = 'N'"));
+    filteredTable.SetFiltered(true);
+    step.restart();
+    for (const Values& v : data) {
+        filteredTable.Append();
+        filteredTable.Fields(0)->SetAsString(v.kod);
+        filteredTable.Fields(1)->SetAsString(v.ktg);
+        filteredTable.Post();
+    }
+    const qint64 filteredFillMs = step.elapsed();
+
     std::printf("rows %d, fields 10\n", rows);
     std::printf("append and post:             %6lld ms\n", static_cast<long long>(appendMs));
     std::printf("compound + unique index:     %6lld ms\n", static_cast<long long>(indexMs));
@@ -137,5 +153,7 @@ int main(int argc, char** argv)
     std::printf("case-insensitive index + %d Locate: %lld ms (%d found)\n", lookups,
                 static_cast<long long>(locateCiMs), foundCi);
     std::printf("filter over all rows:        %6lld ms (%d rows pass)\n", static_cast<long long>(filterMs), filtered);
+    std::printf("filling 2 fields under a filter: %lld ms (%d rows pass)\n", static_cast<long long>(filteredFillMs),
+                filteredTable.RecordCount());
     return (found == lookups - lookups / 10 && foundCi == lookups) ? 0 : 1;
 }

@@ -455,6 +455,60 @@ struct TClientDataSet::Impl
         viewPosDirty = true;
     }
 
+    enum class Change { Added, Edited, Removed };
+
+    bool PassesView(int pRow) const
+    {
+        if (linkActive && !linkDetailFields.empty() && !LinkMatches(pRow))
+            return false;
+        const TFilterExpression* filter = q->Filtered() ? q->FilterExpression() : nullptr;
+        return !(filter && filter->Bound() && !filter->Evaluate(RowReader(cols, pRow)));
+    }
+
+    // Keeps a filtered list of visible rows up to date after one row changed, instead of
+    // testing every row again (a loop that edits rows out of a filtered set stays linear).
+    // A slice of an order is cheap to recompute and is just marked for it.
+    void RowChanged(int pRow, Change pChange, bool pAppended)
+    {
+        if (viewDirty || viewSeq != &filtered) {
+            Invalidate();
+            return;
+        }
+        // Appending at the end keeps the row-to-position map valid; anything else redoes it.
+        const bool posValid = !viewPosDirty && pChange == Change::Added && pAppended && !CurrentIndex();
+        viewPosDirty = true;
+        long wasAt = -1;
+        if (pChange != Change::Added) {
+            const auto it = std::find(filtered.begin(), filtered.end(), pRow);
+            if (it != filtered.end()) {
+                wasAt = long(it - filtered.begin());
+                filtered.erase(it);
+            }
+        }
+        if (pChange != Change::Removed && PassesView(pRow)) {
+            if (Index* cur = CurrentIndex()) {
+                filtered.insert(std::lower_bound(filtered.begin(), filtered.end(), pRow,
+                                                 [&](int x, int r) { return Less(*cur, x, r); }),
+                                pRow);
+            } else if (pChange == Change::Added && pAppended) {
+                filtered.push_back(pRow);
+            } else if (pChange == Change::Edited && wasAt >= 0) {
+                filtered.insert(filtered.begin() + wasAt, pRow);
+            } else {
+                Invalidate();  // its place in the order rows were added is not known here
+                return;
+            }
+        }
+        lo = 0;
+        hi = filtered.size();
+        if (posValid) {
+            viewPos.resize(size_t(physicalRows), -1);
+            if (!filtered.empty() && filtered.back() == pRow)
+                viewPos[size_t(pRow)] = int(filtered.size() - 1);
+            viewPosDirty = false;
+        }
+    }
+
     void EnsureViewPos()
     {
         EnsureView();
@@ -857,11 +911,12 @@ qint64 TClientDataSet::DoPost(bool pInsert, int pInsertBefore, qint64 pRowId, co
         auto at = d->natural.end();
         if (insertBeforeRow >= 0 && !d->CurrentIndex())
             at = std::find(d->natural.begin(), d->natural.end(), insertBeforeRow);
+        const bool appended = at == d->natural.end();
         d->natural.insert(at, row);
         for (Index* ix : all)
             if (ix->built)
                 d->InsertInto(*ix, row);
-        d->Invalidate();
+        d->RowChanged(row, Impl::Change::Added, appended);
         return row;
     }
 
@@ -897,7 +952,7 @@ qint64 TClientDataSet::DoPost(bool pInsert, int pInsertBefore, qint64 pRowId, co
         }
     for (Index* ix : moved)
         d->InsertInto(*ix, row);
-    d->Invalidate();
+    d->RowChanged(row, Impl::Change::Edited, false);
     return row;
 }
 
@@ -911,7 +966,7 @@ void TClientDataSet::DoDelete(qint64 pRowId)
     d->deleted[size_t(row)] = 1;
     for (Column& c : d->cols)
         c.Set(row, TCell());
-    d->Invalidate();
+    d->RowChanged(row, Impl::Change::Removed, false);
 }
 
 void TClientDataSet::FilterChanged()

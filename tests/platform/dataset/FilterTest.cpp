@@ -1,5 +1,7 @@
 #include "TestTable.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -161,4 +163,52 @@ TEST(Filter, SetBeforeOpeningAppliesWhenOpened)
     bad.SetFiltered(true);
     EXPECT_THROW(bad.CreateDataSet(), EDatabaseError);
     EXPECT_FALSE(bad.Active());
+}
+
+// The visible rows of a filtered table are kept up to date row by row; after any sequence
+// of changes they must be what testing every row anew gives.
+TEST(Filter, VisibleRowsStayRightThroughAppendsEditsInsertsAndDeletes)
+{
+    QRandomGenerator rng(7);
+    for (const QString& order : {QString(), QStringLiteral("byK"), QStringLiteral("byVdesc")}) {
+        TClientDataSet t;
+        MakeTable(t, {{"ID", ftInteger, 0}, {"K", ftInteger, 0}, {"V", ftString, 3}});
+        t.AddIndex(QStringLiteral("byK"), QStringLiteral("K"));
+        t.AddIndex(QStringLiteral("byVdesc"), QStringLiteral("V;ID"), ixDescending);
+        t.SetIndexName(order);
+        t.SetFilter(QStringLiteral("K < 5 and V <> 'c'"));
+        t.SetFiltered(true);
+        const char* values[] = {"a", "b", "c", ""};
+        int nextId = 0;
+        for (int step = 0; step < 300; ++step) {
+            const int op = int(rng.bounded(4));
+            if (op <= 1 || t.IsEmpty()) {
+                if (op == 1 && !t.IsEmpty()) {
+                    t.SetRecNo(int(rng.bounded(quint32(t.RecordCount()))) + 1);
+                    t.Insert();
+                } else {
+                    t.Append();
+                }
+                t.FieldByName(QStringLiteral("ID"))->SetAsInteger(nextId++);
+                t.FieldByName(QStringLiteral("K"))->SetAsInteger(int(rng.bounded(8)));
+                t.FieldByName(QStringLiteral("V"))->SetAsString(QString::fromUtf8(values[rng.bounded(4)]));
+                t.Post();
+            } else if (op == 2) {
+                t.SetRecNo(int(rng.bounded(quint32(t.RecordCount()))) + 1);
+                t.Edit();
+                if (rng.bounded(2))
+                    t.FieldByName(QStringLiteral("K"))->SetAsInteger(int(rng.bounded(8)));
+                else
+                    t.FieldByName(QStringLiteral("V"))->SetAsString(QString::fromUtf8(values[rng.bounded(4)]));
+                t.Post();
+            } else {
+                t.SetRecNo(int(rng.bounded(quint32(t.RecordCount()))) + 1);
+                t.Delete();
+            }
+            const QStringList kept = Column(t, "ID");
+            t.SetFiltered(false);
+            t.SetFiltered(true);
+            ASSERT_EQ(kept, Column(t, "ID")) << "order '" << order.toStdString() << "' step " << step << " op " << op;
+        }
+    }
 }
