@@ -131,3 +131,30 @@ TEST(Locate, IndexedSearchAgreesWithAScan)
         }
     EXPECT_GT(found, 100) << "the random keys must hit often enough to test something";
 }
+
+TEST(Locate, FloatDateAndLargeIntegerKeysInLookupsAndFilters)
+{
+    TClientDataSet t;
+    MakeTable(t, {{"MN", ftFloat, 0}, {"DATUM", ftDate, 0}, {"IDX", ftLargeint, 0}});
+    AddRow(t, {12.5, QDate(2021, 3, 5), qint64(5000000000LL)});
+    AddRow(t, {0.1, QDate(2020, 12, 31), qint64(-2)});
+    AddRow(t, {12.5, QDate(2021, 3, 6), qint64(3)});
+    EXPECT_TRUE(t.Locate(QStringLiteral("MN;DATUM"), QVariantList{QStringLiteral("12,5"), QStringLiteral("6.3.2021")}));
+    EXPECT_EQ(t.RecNo(), 3);
+    EXPECT_TRUE(t.Locate(QStringLiteral("IDX"), qint64(5000000000LL)));
+    EXPECT_EQ(t.RecNo(), 1);
+    EXPECT_TRUE(t.Locate(QStringLiteral("DATUM"), QDateTime(QDate(2020, 12, 31), QTime(0, 0))));
+    EXPECT_EQ(t.RecNo(), 2);
+    const struct { const char* filter; QStringList rows; } cases[] = {
+        {"DATUM = '2021-03-05'", L({"12,5"})},
+        {"DATUM >= '06.03.2021' or IDX = -2", L({"0,1", "12,5"})},
+        {"MN = 12.5 and IDX > 4000000000", L({"12,5"})},
+        {"MN < 1", L({"0,1"})},
+    };
+    for (const auto& c : cases) {
+        t.SetFilter(QString::fromUtf8(c.filter));
+        t.SetFiltered(true);
+        EXPECT_EQ(Column(t, "MN"), c.rows) << c.filter;
+        t.SetFiltered(false);
+    }
+}
