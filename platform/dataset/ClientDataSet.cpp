@@ -972,8 +972,11 @@ void TClientDataSet::DoDelete(qint64 pRowId)
 void TClientDataSet::FilterChanged()
 {
     d->Invalidate();
-    if (Active())
-        d->RefreshLink();
+}
+
+void TClientDataSet::DoAfterOpen()
+{
+    d->RefreshLink();
 }
 
 int TClientDataSet::FindMatch(const std::vector<int>& pFields, const std::vector<TCell>& pValues,

@@ -103,6 +103,7 @@ public:
 
 protected:
     void DoOpen() override;
+    void DoAfterOpen() override;
     void DoClose() override;
     int ViewCount() const override;
     TCell ReadCell(int pPosition, int pField) const override;

@@ -66,14 +66,14 @@ void TDataSet::Open()
     BuildFields();
     DoOpen();
     FState = dsBrowse;
-    if (FFiltered && FFilterExpr) {
-        try {
+    try {
+        if (FFiltered && FFilterExpr)
             FFilterExpr->Bind(*this, FFilterOptions.testFlag(foCaseInsensitive));
-        } catch (...) {
-            FState = dsInactive;
-            DoClose();
-            throw;
-        }
+        DoAfterOpen();
+    } catch (...) {
+        FState = dsInactive;
+        DoClose();
+        throw;
     }
     FilterChanged();
     if (FDisableCount > 0)
@@ -257,6 +257,10 @@ void TDataSet::GotoBookmark(qint64 pBookmark)
 }
 
 void TDataSet::InitNewRecord(std::vector<TCell>&)
+{
+}
+
+void TDataSet::DoAfterOpen()
 {
 }
 

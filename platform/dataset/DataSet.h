@@ -135,6 +135,9 @@ signals:
 protected:
     // --- what a storage provides ------------------------------------------------------------
     virtual void DoOpen() = 0;     // fields already built from FieldDefs
+    // Runs once the dataset is open (state dsBrowse), before the cursor goes to the first
+    // row; raising closes it again.
+    virtual void DoAfterOpen();
     virtual void DoClose() = 0;
     virtual int ViewCount() const = 0;
     virtual TCell ReadCell(int pPosition, int pField) const = 0;

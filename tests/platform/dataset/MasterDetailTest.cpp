@@ -140,6 +140,35 @@ TEST(MasterDetail, FilterNarrowsTheDetailRangeFurther)
     EXPECT_FALSE(l.tab3.Locate(QStringLiteral("TEXT"), QStringLiteral("t4"))) << "rows of another master are not visible";
 }
 
+TEST(MasterDetail, LinkSetBeforeTheDetailIsCreated)
+{
+    TClientDataSet master, detail;
+    TDataSource source;
+    MakeTable(master, {{"TAB1_ID", ftInteger, 0}});
+    AddRow(master, {4});
+    source.SetDataSet(&master);
+    detail.FieldDefs().Add(QStringLiteral("TAB2_ID"), ftInteger);
+    detail.FieldDefs().Add(QStringLiteral("TAB1_ID"), ftInteger);
+    detail.IndexDefs().Add(QStringLiteral("pkTAB1_ID"), QStringLiteral("TAB1_ID"));
+    detail.SetMasterSource(&source);
+    detail.SetIndexName(QStringLiteral("pkTAB1_ID"));
+    detail.SetMasterFields(QStringLiteral("TAB1_ID"));
+    detail.CreateDataSet();
+    detail.Append();
+    EXPECT_EQ(detail.FieldByName(QStringLiteral("TAB1_ID"))->AsInteger(), 4);
+    detail.FieldByName(QStringLiteral("TAB2_ID"))->SetAsInteger(0);
+    detail.Post();
+    AddRow(detail, {1, 5});
+    EXPECT_EQ(Column(detail, "TAB2_ID"), L({"0"}));
+
+    TClientDataSet bad;
+    bad.FieldDefs().Add(QStringLiteral("X"), ftInteger);
+    bad.SetMasterSource(&source);
+    bad.SetMasterFields(QStringLiteral("TAB1_ID"));
+    EXPECT_THROW(bad.CreateDataSet(), EDatabaseError) << "the detail has no field to link";
+    EXPECT_FALSE(bad.Active());
+}
+
 TEST(MasterDetail, MissingMasterFieldIsReported)
 {
     Linked l;
