@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -84,13 +85,26 @@ TEST(QtMessageService, PressedButtonGivesItsClassicResult)
     }
 }
 
-TEST(QtMessageService, EnterOnAQuestionAnswersNo)
+TEST(QtMessageService, KeysOnAQuestion)
 {
+    // Enter without moving the focus presses the default button, "Ne"; Escape also
+    // answers no, and on an OK box it answers OK.
+    struct Case { int flags; Qt::Key key; int expected; };
+    const Case cases[] = {
+        {292, Qt::Key_Return, IDNO},
+        {292, Qt::Key_Escape, IDNO},
+        {MB_YESNO | MB_ICONQUESTION, Qt::Key_Return, IDYES},
+        {MB_OK | MB_ICONWARNING, Qt::Key_Escape, IDOK},
+        {MB_OKCANCEL, Qt::Key_Escape, IDCANCEL},
+    };
     QtMessageService service;
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        box->defaultButton()->click(); // what Enter does without moving the focus
-    });
-    EXPECT_EQ(service.MessageBox(QStringLiteral("Smazat?"), QStringLiteral("Dotaz"), 292), IDNO);
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, c.key);
+        });
+        EXPECT_EQ(service.MessageBox(QStringLiteral("Smazat?"), QStringLiteral("Dotaz"), c.flags), c.expected)
+            << c.flags << " key " << c.key;
+    }
 }
