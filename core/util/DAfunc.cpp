@@ -1,6 +1,7 @@
 #include "DAfunc.h"
 
 #include "platform/system/TempFolder.h"
+#include "platform/xml/XmlDocument.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ShellService.h"
 
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace MessageBoxFlags;
 using namespace MessageBoxResults;
@@ -73,6 +75,12 @@ QString WithoutTrailingSlash(QString path)
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
     return path;
+}
+
+// The file's folder exists and the user may write into it.
+bool CanCreateIn(const QString& folder)
+{
+    return QFileInfo(folder).isDir() && ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
 }
 
 // mkdir -p that keeps the errno of the step that failed.
@@ -264,7 +272,9 @@ bool TDiscAccess::p_SaveToFile(const QString& pFile, const TFileWriter& pWriter,
         const QString text = !pMsg.trimmed().isEmpty()
             ? pMsg.trimmed()
             : QStringLiteral("Při zápisu do souboru %1 došlo k chybě!").arg(QFileInfo(pFile).fileName());
-        if (dynamic_cast<const EFCreateError*>(&error))
+        const bool cannotCreate = dynamic_cast<const EFCreateError*>(&error)
+            || (!pFile.trimmed().isEmpty() && !CanCreateIn(ExtractFilePath(QFileInfo(pFile).absoluteFilePath())));
+        if (cannotCreate)
             ShowWarning(p_GetFolderAccessDeniedMsg(pFile, true), false);
         else
             ShowWarning(text + QStringLiteral("\r\n") + reason, false);
@@ -287,6 +297,11 @@ bool TDiscAccess::p_SaveToFile(const QString& pFile, const QStringList& pLines, 
                 throw EInOutError(out.errorString());
         },
         pMsg);
+}
+
+bool TDiscAccess::p_SaveToFile(const QString& pFile, const TXMLDocument& pDocument, const QString& pMsg)
+{
+    return p_SaveToFile(pFile, [&pDocument](const QString& file) { pDocument.SaveToFile(file); }, pMsg);
 }
 
 bool TDiscAccess::p_SaveQRToFile(const QString& pFile, const QString& pText, int pMargin, int pPixelSize,

@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QWidget;
+class TXMLDocument;
 
 // A file could not be created (the folder is missing or not writable); reported with the
 // folder-access text rather than the raw message.
@@ -91,12 +92,15 @@ public:
     // Writes the file; throws on failure (EFCreateError when it cannot be created).
     using TFileWriter = std::function<void(const QString& pFile)>;
 
-    // Runs pWriter for the trimmed file name and checks that the file exists afterwards.
-    // Every failure is shown as a warning (pMsg, or the Czech write-error text, followed
-    // by the reason) and gives False.
+    // Runs pWriter for the file name and checks that the file exists afterwards. Every
+    // failure is shown as a warning (pMsg, or the Czech write-error text, followed by the
+    // reason) and gives False; a file that could not be created at all (EFCreateError, or
+    // a folder that is missing or not writable) is shown as the folder-access text.
     static bool p_SaveToFile(const QString& pFile, const TFileWriter& pWriter, const QString& pMsg = QString());
     // Lines of text, UTF-8, each ended by CR LF.
     static bool p_SaveToFile(const QString& pFile, const QStringList& pLines, const QString& pMsg = QString());
+    // The XML document as it serialises itself.
+    static bool p_SaveToFile(const QString& pFile, const TXMLDocument& pDocument, const QString& pMsg = QString());
     // A PNG picture of the QR code of pText (see TQRCode).
     static bool p_SaveQRToFile(const QString& pFile, const QString& pText, int pMargin, int pPixelSize,
                                TErrorCorretion pLevel = TErrorCorretion::QualityStandard,

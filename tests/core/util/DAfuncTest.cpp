@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ShellService.h"
+#include "platform/xml/XmlDocument.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -243,6 +244,28 @@ TEST(SaveToFile, WritesAndChecksTheResult)
     // A file that cannot be created is reported as a folder without write access.
     recorder.calls.clear();
     EXPECT_FALSE(TDiscAccess::p_SaveToFile(dir.filePath("chybi/seznam.txt"), QStringList{"x"}));
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    EXPECT_EQ(recorder.calls[0].text,
+              QStringLiteral("Není povolen zápis do složky '%1/chybi/'.").arg(dir.path()) + LongFolderText);
+}
+
+TEST(SaveToFile, XmlDocumentSavesItself)
+{
+    QTemporaryDir dir;
+    RecordingMessageService recorder;
+    RecordingMessageService::Scope scope(recorder);
+    TXMLDocument document;
+    document.LoadFromXML(QStringLiteral("<F_ODP_PROD version=\"2021\"><poznamka>Žluťoučký</poznamka></F_ODP_PROD>"));
+
+    const QString file = dir.filePath("hlaseni.xml");
+    EXPECT_TRUE(TDiscAccess::p_SaveToFile(file, document));
+    TXMLDocument reread;
+    reread.LoadFromFile(file);
+    EXPECT_EQ(reread.DocumentElement()->ChildNodes().Nodes(QStringLiteral("poznamka"))->Text(), QStringLiteral("Žluťoučký"));
+    EXPECT_TRUE(recorder.calls.empty());
+
+    // The document's own failure to create the file is told as the folder's.
+    EXPECT_FALSE(TDiscAccess::p_SaveToFile(dir.filePath("chybi/hlaseni.xml"), document));
     ASSERT_EQ(recorder.calls.size(), 1u);
     EXPECT_EQ(recorder.calls[0].text,
               QStringLiteral("Není povolen zápis do složky '%1/chybi/'.").arg(dir.path()) + LongFolderText);
