@@ -5,9 +5,20 @@
 set(TRALVIN_XMLBIND "${CMAKE_CURRENT_LIST_DIR}/../tools/xmlbind/xmlbind.py")
 
 # tralvin_add_xml_bindings(TARGET description.xbind...)
-# Adds the generated sources of each unit to TARGET (a library) and links the runtime.
-# Units that a description "uses" must be generated into a library that TARGET links.
+# Adds the generated sources of each unit to TARGET (a library that holds binding units
+# only) and links the runtime. Units that a description "uses" must be generated into a
+# library that TARGET links.
+#
+# The accessors are thousands of one-call functions: optimising them buys nothing (the work
+# is in platform_xml) and costs most of the compile time, so binding libraries are built at
+# -O0, with the runtime's header precompiled once per library.
 function(tralvin_add_xml_bindings target)
+  get_target_property(prepared ${target} TRALVIN_XML_BINDINGS)
+  if(NOT prepared)
+    set_target_properties(${target} PROPERTIES TRALVIN_XML_BINDINGS ON)
+    target_compile_options(${target} PRIVATE -O0)
+    target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/platform/xml/XmlBinding.h")
+  endif()
   foreach(desc IN LISTS ARGN)
     get_filename_component(abs "${desc}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${abs}")

@@ -497,9 +497,29 @@ bool TXMLNode::ChildBool(const char* tag)
     return XmlValueToBool(ValueOf(ChildOrCreate(FNode, tag)));
 }
 
-void TXMLNode::SetChildValue(const char* tag, const TXMLValue& value)
+void TXMLNode::SetChildText(const char* tag, const QString& value)
 {
-    SetElementText(ChildOrCreate(FNode, tag), value.ToText());
+    SetElementText(ChildOrCreate(FNode, tag), value);
+}
+
+void TXMLNode::SetChildInt32(const char* tag, std::int32_t value)
+{
+    SetChildText(tag, QString::number(value));
+}
+
+void TXMLNode::SetChildUInt32(const char* tag, std::uint32_t value)
+{
+    SetChildText(tag, QString::number(value));
+}
+
+void TXMLNode::SetChildInt16(const char* tag, std::int16_t value)
+{
+    SetChildText(tag, QString::number(value));
+}
+
+void TXMLNode::SetChildBool(const char* tag, bool value)
+{
+    SetChildText(tag, TXMLValue(value).ToText());
 }
 
 QString TXMLNode::AttrText(const char* name)
@@ -528,7 +548,7 @@ TXMLNodeCollection* TXMLNode::ListField(int slot, const TXMLNodeClass& listClass
 
 const TXMLNodeClass TXMLNodeCollection::Class = {&XmlNew<TXMLNodeCollection>};
 
-TXMLNodeCollection::TXMLNodeCollection(const TXMLNodeInit& init) : TXMLNode(init)
+TXMLNodeCollection::TXMLNodeCollection(const TXMLNodeInit& init) : IXMLNodeCollection(init)
 {
     if (init.Class && init.Class->ItemTag) {
         FItemTag = init.Class->ItemTag;

@@ -4,6 +4,11 @@
 // the node is reached and owns it until the document itself is destroyed, so a pointer handed
 // out by any operation stays valid exactly as long as its document.
 //
+// Interfaces are abstract classes: IXMLNode is the pure node interface; IXMLNodeCollection
+// and the generated IXML<T> interfaces are abstract classes over TXMLNode (single
+// inheritance keeps the few hundred generated classes of a year small and quick to compile),
+// and each TXML<T> class implements its interface.
+//
 // The behaviour follows the binding conventions of the report files: a look-up by name
 // creates a missing element or attribute (unless the document's auto-creation option is off),
 // the text of an element is its single text child, node values are null for empty text, and
@@ -122,27 +127,6 @@ public:
     virtual QString XML() const = 0;
 };
 
-// A collection: the items are this node's child elements whose local name is the item tag
-// (one tag, or several separated by ";") and whose node object supports the item interface.
-class IXMLNodeCollection : public virtual IXMLNode
-{
-public:
-    virtual int Count() = 0;
-    // The index-th item; "List index out of bounds (%d)" outside 0..Count()-1.
-    virtual IXMLNode* Nodes(int index) = 0;
-    virtual void Clear() = 0;
-    virtual void Delete(int index) = 0;
-    // Removes the item and gives its former index, -1 when the node is not an item.
-    virtual int Remove(IXMLNode* node) = 0;
-    virtual QString ItemTag() const = 0;
-    virtual void SetItemTag(const QString& tag) = 0;
-    virtual TXMLSupportsFn ItemInterface() const = 0;
-    virtual void SetItemInterface(TXMLSupportsFn supports) = 0;
-    // A new item element at child position index (-1: last); fails with "ItemTag property is
-    // not initialized" when there is no item tag.
-    virtual IXMLNode* AddItem(int index) = 0;
-};
-
 // The child or attribute list of a node, or the top-level list of a document: a light view
 // handed out by value. On a document the XML declaration, when the file has one, is the
 // first node (a processing instruction named "xml").
@@ -188,7 +172,7 @@ private:
 // the positional child index); allocated on first use.
 struct TXMLNodeState;
 
-class TXMLNode : public virtual IXMLNode
+class TXMLNode : public IXMLNode
 {
 public:
     explicit TXMLNode(const TXMLNodeInit& init);
@@ -234,7 +218,11 @@ protected:
     std::uint32_t ChildUInt32(const char* tag);
     std::int16_t ChildInt16(const char* tag);
     bool ChildBool(const char* tag);
-    void SetChildValue(const char* tag, const TXMLValue& value);
+    void SetChildText(const char* tag, const QString& value);
+    void SetChildInt32(const char* tag, std::int32_t value);
+    void SetChildUInt32(const char* tag, std::uint32_t value);
+    void SetChildInt16(const char* tag, std::int16_t value);
+    void SetChildBool(const char* tag, bool value);
     QString AttrText(const char* name);
     void SetAttrText(const char* name, const QString& value);
     // The list object of a repeated child, made on first use and kept in `slot`.
@@ -263,7 +251,30 @@ private:
     std::uint64_t FChildStamp = 0;
 };
 
-class TXMLNodeCollection : public TXMLNode, public virtual IXMLNodeCollection
+// A collection: the items are this node's child elements whose local name is the item tag
+// (one tag, or several separated by ";") and whose node object supports the item interface.
+class IXMLNodeCollection : public TXMLNode
+{
+public:
+    using TXMLNode::TXMLNode;
+
+    virtual int Count() = 0;
+    // The index-th item; "List index out of bounds (%d)" outside 0..Count()-1.
+    virtual IXMLNode* Nodes(int index) = 0;
+    virtual void Clear() = 0;
+    virtual void Delete(int index) = 0;
+    // Removes the item and gives its former index, -1 when the node is not an item.
+    virtual int Remove(IXMLNode* node) = 0;
+    virtual QString ItemTag() const = 0;
+    virtual void SetItemTag(const QString& tag) = 0;
+    virtual TXMLSupportsFn ItemInterface() const = 0;
+    virtual void SetItemInterface(TXMLSupportsFn supports) = 0;
+    // A new item element at child position index (-1: last); fails with "ItemTag property is
+    // not initialized" when there is no item tag.
+    virtual IXMLNode* AddItem(int index) = 0;
+};
+
+class TXMLNodeCollection : public IXMLNodeCollection
 {
 public:
     explicit TXMLNodeCollection(const TXMLNodeInit& init);

@@ -18,12 +18,12 @@ import re
 import sys
 
 SIMPLE_KINDS = {
-    # kind: (C++ type, getter helper, setter argument type, setter value expression)
-    "text": ("QString", "ChildText", "const QString&", "TXMLValue(Value)"),
-    "int32": ("std::int32_t", "ChildInt32", "std::int32_t", "TXMLValue(int(Value))"),
-    "uint32": ("std::uint32_t", "ChildUInt32", "std::uint32_t", "TXMLValue(Value)"),
-    "int16": ("std::int16_t", "ChildInt16", "std::int16_t", "TXMLValue(int(Value))"),
-    "bool": ("bool", "ChildBool", "bool", "TXMLValue(Value)"),
+    # kind: (C++ type, getter helper, setter argument type, setter helper)
+    "text": ("QString", "ChildText", "const QString&", "SetChildText"),
+    "int32": ("std::int32_t", "ChildInt32", "std::int32_t", "SetChildInt32"),
+    "uint32": ("std::uint32_t", "ChildUInt32", "std::uint32_t", "SetChildUInt32"),
+    "int16": ("std::int16_t", "ChildInt16", "std::int16_t", "SetChildInt16"),
+    "bool": ("bool", "ChildBool", "bool", "SetChildBool"),
 }
 TEXT_LIST_READS = ("value", "text")
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
@@ -364,10 +364,10 @@ class Writer:
                                 % (cls_name, slot, cls_name, supports, cpp_string(m.xml_name))))
                 slot += 1
             elif m.simple:
-                ctype, helper, argtype, value = SIMPLE_KINDS[m.kind]
+                ctype, helper, argtype, setter = SIMPLE_KINDS[m.kind]
                 getters.append(("%s Get_%s()" % (ctype, m.accessor), "return %s(%s);" % (helper, cpp_string(m.xml_name))))
                 setters.append(("void Set_%s(%s Value)" % (m.accessor, argtype),
-                                "SetChildValue(%s, %s);" % (cpp_string(m.xml_name), value)))
+                                "%s(%s, Value);" % (setter, cpp_string(m.xml_name))))
             else:
                 iface, _ = self.interface_of(m.kind, m.origin)
                 getters.append(("%s* Get_%s()" % (iface, m.accessor),
@@ -425,27 +425,28 @@ class Writer:
             out.append("class %s;" % lst.interface)
         out.append("")
         for cls in u.classes.values():
-            base = "IXMLNodeCollection" if cls.collection else "IXMLNode"
-            out.append("class %s : public virtual %s" % (cls.interface, base))
+            base = "TXMLNodeCollection" if cls.collection else "TXMLNode"
+            out.append("class %s : public %s" % (cls.interface, base))
             out.append("{")
             out.append("public:")
+            out.append("    using %s::%s;" % (base, base))
             for decl, _ in self.methods(cls):
                 out.append("    virtual %s = 0;" % decl)
             out.append("};")
             out.append("")
         for lst in u.lists.values():
-            out.append("class %s : public virtual IXMLNodeCollection" % lst.interface)
+            out.append("class %s : public TXMLNodeCollection" % lst.interface)
             out.append("{")
             out.append("public:")
+            out.append("    using TXMLNodeCollection::TXMLNodeCollection;")
             for decl, _ in self.list_methods(lst):
                 out.append("    virtual %s = 0;" % decl)
             out.append("};")
             out.append("")
         for cls in u.classes.values():
-            base = "TXMLNodeCollection" if cls.collection else "TXMLNode"
-            out.extend(self.class_decl(cls.name, base, cls.interface, self.methods(cls)))
+            out.extend(self.class_decl(cls.name, cls.interface, self.methods(cls)))
         for lst in u.lists.values():
-            out.extend(self.class_decl(lst.name, "TXMLNodeCollection", lst.interface, self.list_methods(lst)))
+            out.extend(self.class_decl(lst.name, lst.interface, self.list_methods(lst)))
         for tag, reference, origin in u.roots:
             iface, _ = self.interface_of(reference, origin)
             out.append("%s* Get%s(TXMLDocument& Doc);" % (iface, accessor_name(tag)))
@@ -455,9 +456,9 @@ class Writer:
         out.append("} // namespace %s" % u.name)
         return "\n".join(out) + "\n"
 
-    def class_decl(self, name, base, interface, methods):
-        out = ["class %s : public %s, public %s" % (name, base, interface), "{", "public:"]
-        out.append("    using %s::%s;" % (base, base))
+    def class_decl(self, name, interface, methods):
+        out = ["class %s final : public %s" % (name, interface), "{", "public:"]
+        out.append("    using %s::%s;" % (interface, interface))
         out.append("    static const TXMLNodeClass Class;")
         for decl, _ in methods:
             out.append("    %s override;" % decl)
