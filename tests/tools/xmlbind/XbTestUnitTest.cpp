@@ -1,0 +1,127 @@
+// A unit that uses every construct of the description format, read and built through its
+// generated classes: kinds, renamed accessors, a collection type, lists of both kinds, a set
+// included with parameters and the root functions.
+#include "platform/xml/XmlErrors.h"
+#include "tests/tools/xmlbind/xbtest_unit.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace xbtest_unit;
+
+namespace {
+
+const QByteArray kReport = R"(<?xml version="1.0" encoding="UTF-8"?>
+<zprava verze="3">
+  <hlavicka><rok>-1</rok><cislo>12</cislo><priznak>70000</priznak><nulove>TRUE</nulove>
+    <user-agent>x</user-agent><id>A-1</id><jeDoplnene/></hlavicka>
+  <poznamka>první</poznamka>
+  <radky typ="t"><radek><kod>1</kod></radek><jine/><radek><kod>2</kod></radek></radky>
+  <polozka><kod>a</kod></polozka>
+  <poznamka></poznamka>
+  <polozka><kod>b</kod></polozka>
+  <podpis><Object Id="o1"/><Object Id="o2"/></podpis>
+</zprava>)";
+
+class XbTestUnit : public ::testing::Test
+{
+protected:
+    QString WriteReport(const QByteArray& content)
+    {
+        const QString path = FDir.filePath("report.xml");
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+        return path;
+    }
+    QTemporaryDir FDir;
+};
+
+TEST_F(XbTestUnit, ReadsEveryKindThroughTheGeneratedClasses)
+{
+    TXMLBoundDocument<IXMLZprava> report = LoadZprava(WriteReport(kReport));
+    IXMLZprava* root = report.Root;
+    EXPECT_EQ(root->Get_Verze(), "3");
+    IXMLHlavicka* head = root->Get_Hlavicka();
+    EXPECT_EQ(head->Get_Rok(), 4294967295u);
+    EXPECT_EQ(head->Get_Cislo(), 12);
+    EXPECT_EQ(head->Get_Priznak(), 4464);
+    EXPECT_TRUE(head->Get_Nulove());
+    EXPECT_EQ(head->Get_User_agent(), "x");
+    EXPECT_EQ(head->Get_Ident(), "A-1");
+    EXPECT_NE(dynamic_cast<TXMLPritomnost*>(head->Get_JeDoplnene()), nullptr);
+
+    IXMLRadky* rows = root->Get_Radky();
+    EXPECT_EQ(rows->Get_Typ(), "t");
+    ASSERT_EQ(rows->Count(), 2); // <jine/> is not an item
+    EXPECT_EQ(rows->Get_Radek(1)->Get_Kod(), "2");
+
+    // Lists count their items in document order, other children between them.
+    ASSERT_EQ(root->Get_Polozka()->Count(), 2);
+    EXPECT_EQ(root->Get_Polozka()->Get_Item(1)->Get_Kod(), "b");
+    ASSERT_EQ(root->Get_Poznamka()->Count(), 2);
+    EXPECT_EQ(root->Get_Poznamka()->Get_Item(0), QString::fromUtf8("první"));
+    EXPECT_EQ(root->Get_Poznamka()->Get_Item(1), ""); // textlist-read text: no failure
+
+    // The included set with its parameters: "_" suffix, "Object_" accessor.
+    IXMLSignatureType_* signature = root->Get_Podpis();
+    ASSERT_EQ(signature->Get_Object_()->Count(), 2);
+    EXPECT_EQ(signature->Get_Object_()->Get_Item(1)->Get_Id(), "o2");
+}
+
+TEST_F(XbTestUnit, BuildsANewDocument)
+{
+    TXMLBoundDocument<IXMLZprava> report = NewZprava();
+    IXMLZprava* root = report.Root;
+    root->Set_Verze("1");
+    IXMLHlavicka* head = root->Get_Hlavicka();
+    head->Set_Rok(4294967295u);
+    head->Set_Cislo(-7);
+    head->Set_Priznak(-2);
+    head->Set_Nulove(false);
+    head->Set_Ident("B");
+    root->Get_Radky()->Add()->Set_Kod("r1");
+    root->Get_Radky()->Insert(0)->Set_Kod("r0");
+    root->Get_Poznamka()->Add("n");
+    EXPECT_EQ(report.Document->SaveToXML(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<zprava verze=\"1\"><hlavicka><rok>4294967295</rok><cislo>-7</cislo><priznak>-2</priznak>"
+              "<nulove>false</nulove><id>B</id></hlavicka><radky><radek><kod>r0</kod></radek>"
+              "<radek><kod>r1</kod></radek></radky><poznamka>n</poznamka></zprava>\n");
+}
+
+TEST_F(XbTestUnit, RootOfAnotherNameIsNotBound)
+{
+    const QString path = WriteReport("<?xml version=\"1.0\"?><F_ODP_PROD/>");
+    try {
+        LoadZprava(path);
+        ADD_FAILURE() << "bound a root of another name";
+    } catch (const EIntfCastError& e) {
+        EXPECT_EQ(e.Message(), "Interface not supported");
+    }
+    // Two roots of one class: each binds its own tag.
+    EXPECT_NE(LoadF_ODP_DO(WriteReport("<F_ODP_DO verze=\"2\"/>")).Root, nullptr);
+}
+
+TEST_F(XbTestUnit, ClassesRegisteredLaterAreMadeAgain)
+{
+    TXMLDocument doc;
+    doc.LoadFromXML(kReport);
+    IXMLNode* plainRoot = doc.DocumentElement();
+    IXMLNode* head = plainRoot->ChildNodes()["hlavicka"];
+    EXPECT_EQ(dynamic_cast<IXMLHlavicka*>(head), nullptr);
+    plainRoot->RegisterChildNode("hlavicka", TXMLHlavicka::Class);
+    auto* typed = dynamic_cast<IXMLHlavicka*>(plainRoot->ChildNodes()["hlavicka"]);
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->Get_Cislo(), 12);
+    EXPECT_EQ(head->NodeName(), "hlavicka"); // the earlier object stays valid
+
+    // Binding the root again makes its object again with the class.
+    IXMLZprava* root = GetZprava(doc);
+    EXPECT_NE(static_cast<IXMLNode*>(root), plainRoot);
+    EXPECT_EQ(root->Get_Hlavicka()->Get_Cislo(), 12);
+}
+
+} // namespace
