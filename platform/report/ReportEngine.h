@@ -1,0 +1,11 @@
+// Lays a report out into prepared sheets: pages in order, bands flowing down each sheet
+// with page breaks, data bands once per row, expressions evaluated as each object is
+// printed. Used by TfrxReport::PrepareReport.
+#pragma once
+
+class TfrxReport;
+class TPreparedReport;
+
+// Runs the passes of one preparation and appends the sheets to `out`. Exceptions of
+// tables and fonts pass to the caller.
+void RunReportEngine(TfrxReport& report, TPreparedReport& out);
