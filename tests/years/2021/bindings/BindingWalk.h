@@ -1,26 +1,18 @@
 // Support of the 2021 binding tests. A report file is bound the way the report-data classes
 // bind it (a new document, its file name, the root tag and root class), then read through the
-// generated accessors along a table of paths with the values the file holds. Counting the
-// elements before and after such a walk tells whether every getter found the element it
-// names: a getter of a missing element adds one.
+// generated accessors along a table of PATH rows, each an accessor chain with the value the
+// file holds. Counting the elements before and after such a walk tells whether every getter
+// found the element it names: a getter of a missing element adds one.
 #pragma once
 
 #include "platform/base/Exception.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QString>
-#include <QStringList>
-#include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
 
-inline QString FixturePath(const char* name)
-{
-    return QStringLiteral(TRALVIN_TEST_FIXTURES "/2021/") + QString::fromUtf8(name);
-}
+QString FixturePath(const char* name);
 
 template <class I> I* BindFixture(TXMLDocument& doc, const char* file, const char* rootTag, const TXMLNodeClass& rootClass)
 {
@@ -34,54 +26,28 @@ inline QString AsText(std::uint32_t value) { return QString::number(value); }
 inline QString AsText(std::int16_t value) { return QString::number(value); }
 inline QString AsText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
-struct TPathCase
-{
-    const char* Path;
-    std::function<QString()> Read;
-    const char* Expected; // UTF-8
-};
+// Record the outcome of one row: its value against the expected UTF-8 text, or the failure.
+void ExpectPathValue(const char* path, const QString& actual, const char* expected);
+void FailPath(const char* path, const Exception& error);
 
-// One row of a path table: the accessor chain as written, read lazily.
-#define PATH(expr, expected) TPathCase{#expr, [&] { return AsText(expr); }, expected}
+// One row of a path table: reads the accessor chain and compares its text with `expected`;
+// a failure of the chain fails the row alone.
+#define PATH(expr, expected)                                                                                 \
+    do {                                                                                                     \
+        QString pathValue_;                                                                                  \
+        try {                                                                                                \
+            pathValue_ = AsText(expr);                                                                       \
+        } catch (const Exception& pathError_) {                                                              \
+            FailPath(#expr, pathError_);                                                                     \
+            break;                                                                                           \
+        }                                                                                                    \
+        ExpectPathValue(#expr, pathValue_, expected);                                                        \
+    } while (false)
 
-inline void ExpectPaths(const std::vector<TPathCase>& cases)
-{
-    for (const TPathCase& c : cases) {
-        SCOPED_TRACE(c.Path);
-        try {
-            EXPECT_EQ(c.Read().toStdString(), std::string(c.Expected));
-        } catch (const Exception& e) {
-            ADD_FAILURE() << "failed with: " << e.Message().toStdString();
-        }
-    }
-}
-
-inline int CountElements(IXMLNode* node)
-{
-    int count = node->NodeType() == TNodeType::ntElement ? 1 : 0;
-    if (node->NodeType() != TNodeType::ntElement)
-        return count;
-    const TXMLNodeList children = node->ChildNodes();
-    for (int i = 0; i < children.Count(); ++i)
-        count += CountElements(children.Nodes(i));
-    return count;
-}
-
-// The names of an element's child elements in document order, joined by blanks.
-inline QString ChildNames(IXMLNode* node)
-{
-    QStringList names;
-    const TXMLNodeList children = node->ChildNodes();
-    for (int i = 0; i < children.Count(); ++i)
-        if (children.Nodes(i)->NodeType() == TNodeType::ntElement)
-            names << children.Nodes(i)->LocalName();
-    return names.join(QLatin1Char(' '));
-}
-
+// Elements in the subtree of a node, the node included.
+int CountElements(IXMLNode* node);
+// The local names of an element's child elements in document order, joined by blanks.
+QString ChildNames(IXMLNode* node);
 // The class a node object was made with: the generated class registered for its tag, or the
 // plain node class.
-inline const TXMLNodeClass* ClassOf(IXMLNode* node)
-{
-    const TXMLNode* object = dynamic_cast<const TXMLNode*>(node);
-    return object ? object->NodeClass() : nullptr;
-}
+const TXMLNodeClass* ClassOf(IXMLNode* node);

@@ -4,6 +4,8 @@
 
 #include "tests/years/2021/bindings/BindingWalk.h"
 
+#include <gtest/gtest.h>
+
 using namespace F_ODP_OZD_2021_1;
 
 namespace {
@@ -23,26 +25,24 @@ TEST(F_ODP_OZD_2021_1, ReadsACompleteReportFromTheRootDown)
     auto role = [&] { return s1()->Get_IdentifikaceOhlasovatele(); };
     auto datum = [&] { return root->Get_Sekce2()->Get_DatumVyber(); };
 
-    ExpectPaths({
-        PATH(root->Get_Version(), "2021"),
-        PATH(root->Get_Revision(), "1"),
-        PATH(root->Get_Meta_info()->Get_Form_version(), "2021.1"),
-        PATH(ChildNames(s1()->Get_RadneDoplneneHlaseni()), "radne"),
-        PATH(s1()->Get_Rok(), "2021"),
-        PATH(s1()->Get_Overovatel()->Get_Kod(), "KUZLK"),
-        PATH(ChildNames(role()), "obchodnik zprostredkovatel dopravce"),
-        PATH(role()->Get_Obchodnik()->Get_Icob(), "CZZ00B0214"),
-        PATH(role()->Get_Zprostredkovatel()->NodeName(), "zprostredkovatel"),
-        PATH(role()->Get_Dopravce()->NodeName(), "dopravce"),
-        PATH(s1()->Get_Ohlasovatel()->Get_SpolecnostVyber()->Get_PravnickaOsoba()->Get_Nazev(), "Odpadový servis Zlín, spol. s r.o."),
-        PATH(s1()->Get_Ohlasovatel()->Get_Adresa()->Get_AdresaVyber()->Get_AdresaIszr()->Get_AdresaPolozkova()->Get_UliceNazev(),
-             "třída Svobody"),
-        PATH(s1()->Get_HlaseniVyplnil()->Get_Prijmeni(), "Ševčík"),
-        PATH(datum()->Get_DatumZahajeniProvozu()->Get_Datum(), "2021-03-15"),
-        PATH(datum()->Get_DatumPreruseniProvozu()->Get_Datum(), "2021-08-01"),
-        PATH(datum()->Get_DatumObnoveniProvozu()->Get_Datum(), "2021-09-01"),
-        PATH(datum()->Get_DatumUkonceniProvozu()->Get_Datum(), "2021-12-31"),
-    });
+    PATH(root->Get_Version(), "2021");
+    PATH(root->Get_Revision(), "1");
+    PATH(root->Get_Meta_info()->Get_Form_version(), "2021.1");
+    PATH(ChildNames(s1()->Get_RadneDoplneneHlaseni()), "radne");
+    PATH(s1()->Get_Rok(), "2021");
+    PATH(s1()->Get_Overovatel()->Get_Kod(), "KUZLK");
+    PATH(ChildNames(role()), "obchodnik zprostredkovatel dopravce");
+    PATH(role()->Get_Obchodnik()->Get_Icob(), "CZZ00B0214");
+    PATH(role()->Get_Zprostredkovatel()->NodeName(), "zprostredkovatel");
+    PATH(role()->Get_Dopravce()->NodeName(), "dopravce");
+    PATH(s1()->Get_Ohlasovatel()->Get_SpolecnostVyber()->Get_PravnickaOsoba()->Get_Nazev(), "Odpadový servis Zlín, spol. s r.o.");
+    PATH(s1()->Get_Ohlasovatel()->Get_Adresa()->Get_AdresaVyber()->Get_AdresaIszr()->Get_AdresaPolozkova()->Get_UliceNazev(),
+         "třída Svobody");
+    PATH(s1()->Get_HlaseniVyplnil()->Get_Prijmeni(), "Ševčík");
+    PATH(datum()->Get_DatumZahajeniProvozu()->Get_Datum(), "2021-03-15");
+    PATH(datum()->Get_DatumPreruseniProvozu()->Get_Datum(), "2021-08-01");
+    PATH(datum()->Get_DatumObnoveniProvozu()->Get_Datum(), "2021-09-01");
+    PATH(datum()->Get_DatumUkonceniProvozu()->Get_Datum(), "2021-12-31");
     EXPECT_EQ(CountElements(root), elements) << "a getter named an element the file does not hold";
 }
 

@@ -5,6 +5,8 @@
 #include "platform/xml/XmlErrors.h"
 #include "tests/years/2021/bindings/BindingWalk.h"
 
+#include <gtest/gtest.h>
+
 using namespace F_ODP_ZARIZENI_2021_1;
 
 namespace {
@@ -26,74 +28,72 @@ TEST(F_ODP_ZARIZENI_2021_1, ReadsACompleteReportFromTheRootDown)
     auto s3b = [&] { return root->Get_Sekce3b(); };
     auto adresaCr = [&] { return s3()->Get_AdresaUmisteni()->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr(); };
 
-    ExpectPaths({
-        PATH(root->Get_Version(), "2021"),
-        PATH(root->Get_Revision(), "1"),
-        PATH(root->Get_Meta_info()->Get_Custom_data(), "Interní číslo podání: ODP/2022/0147 – účtárna Žďár"),
-        PATH(ChildNames(s1()->Get_RadneDoplneneHlaseni()), "radne"),
-        PATH(s1()->Get_Rok(), "2021"),
-        PATH(s1()->Get_Overovatel()->Get_Kod(), "KUJHM"),
-        PATH(s1()->Get_Ohlasovatel()->Get_SpolecnostVyber()->Get_PravnickaOsoba()->Get_Ic(), "05187648"),
-        PATH(s1()->Get_Ohlasovatel()->Get_Adresa()->Get_AdresaVyber()->Get_AdresaIszr()->Get_AdresaPolozkova()->Get_PostaNazev(),
-             "Znojmo 2"),
-        PATH(s1()->Get_HlaseniVyplnil()->Get_Prijmeni(), "Horáčková"),
-        PATH(ChildNames(s1()->Get_Zarizeni()), "par14Odst1 par14Odst2 par14Odst2PUK"),
-        PATH(s1()->Get_Zarizeni()->Get_Par14Odst1()->NodeName(), "par14Odst1"),
-        PATH(s1()->Get_Zarizeni()->Get_Par14Odst2()->NodeName(), "par14Odst2"),
-        PATH(s1()->Get_Zarizeni()->Get_Par14Odst2PUK()->NodeName(), "par14Odst2PUK"),
+    PATH(root->Get_Version(), "2021");
+    PATH(root->Get_Revision(), "1");
+    PATH(root->Get_Meta_info()->Get_Custom_data(), "Interní číslo podání: ODP/2022/0147 – účtárna Žďár");
+    PATH(ChildNames(s1()->Get_RadneDoplneneHlaseni()), "radne");
+    PATH(s1()->Get_Rok(), "2021");
+    PATH(s1()->Get_Overovatel()->Get_Kod(), "KUJHM");
+    PATH(s1()->Get_Ohlasovatel()->Get_SpolecnostVyber()->Get_PravnickaOsoba()->Get_Ic(), "05187648");
+    PATH(s1()->Get_Ohlasovatel()->Get_Adresa()->Get_AdresaVyber()->Get_AdresaIszr()->Get_AdresaPolozkova()->Get_PostaNazev(),
+         "Znojmo 2");
+    PATH(s1()->Get_HlaseniVyplnil()->Get_Prijmeni(), "Horáčková");
+    PATH(ChildNames(s1()->Get_Zarizeni()), "par14Odst1 par14Odst2 par14Odst2PUK");
+    PATH(s1()->Get_Zarizeni()->Get_Par14Odst1()->NodeName(), "par14Odst1");
+    PATH(s1()->Get_Zarizeni()->Get_Par14Odst2()->NodeName(), "par14Odst2");
+    PATH(s1()->Get_Zarizeni()->Get_Par14Odst2PUK()->NodeName(), "par14Odst2PUK");
 
-        PATH(s2()->Get_Icz(), "CZB00821"),
-        PATH(s2()->Get_DatumVyber()->Get_DatumZahajeniProvozu()->Get_Datum(), "2014-04-01"),
-        PATH(s2()->Get_DatumVyber()->Get_DatumPreruseniProvozu()->Get_Datum(), "2021-01-15"),
-        PATH(s2()->Get_DatumVyber()->Get_DatumObnoveniProvozu()->Get_Datum(), "2021-03-01"),
-        PATH(s2()->Get_DatumVyber()->Get_DatumUkonceniProvozu()->Get_Datum(), ""),
+    PATH(s2()->Get_Icz(), "CZB00821");
+    PATH(s2()->Get_DatumVyber()->Get_DatumZahajeniProvozu()->Get_Datum(), "2014-04-01");
+    PATH(s2()->Get_DatumVyber()->Get_DatumPreruseniProvozu()->Get_Datum(), "2021-01-15");
+    PATH(s2()->Get_DatumVyber()->Get_DatumObnoveniProvozu()->Get_Datum(), "2021-03-01");
+    PATH(s2()->Get_DatumVyber()->Get_DatumUkonceniProvozu()->Get_Datum(), "");
 
-        PATH(s3()->Get_JePrvniOhlaseni(), "1"),
-        PATH(s3()->Get_Icz(), "CZB00822"),
-        PATH(s3()->Get_MobilniZarizeni(), "0"),
-        PATH(s3()->Get_IntegrovanePovoleni()->Get_Pid(), "MZPR0K4L5M6N"),
-        PATH(s3()->Get_DatumVyber()->Get_DatumZahajeniProvozu()->Get_Datum(), "2021-06-01"),
-        PATH(s3()->Get_DatumVyber()->Get_DatumUkonceniProvozu()->Get_Datum(), "2021-12-31"),
-        PATH(s3()->Get_Nazev(), "Kompostárna Dobšice – plocha B"),
-        PATH(adresaCr()->Get_Ulice(), "Polní trať „Za Dráhou“"),
-        PATH(adresaCr()->Get_CisloDomovni(), "0"),
-        PATH(adresaCr()->Get_CisloOrientacni(), ""),
-        PATH(adresaCr()->Get_CisloPopisne(), "parc. č. 1187/4"),
-        PATH(s3()->Get_Souradnice()->Get_SouradniceN()->Get_Degrees(), "48"),
-        PATH(s3()->Get_Souradnice()->Get_SouradniceN()->Get_Minutes(), "50"),
-        PATH(s3()->Get_Souradnice()->Get_SouradniceN()->Get_Seconds(), "41.275"),
-        PATH(s3()->Get_Souradnice()->Get_SouradniceE()->Get_Seconds(), "12,9"),
-        PATH(s3()->Get_Technologie()->Get_Nazev(), "Otevřená kompostárna na zpevněné ploše"),
-        PATH(s3()->Get_Technologie()->Get_Vyrobce(), "Agrotechnika Hodonín s.r.o."),
-        PATH(s3()->Get_Technologie()->Get_Popis(), "Zakládka do pásových hromad, překopávání překopávačem, zrání 12 týdnů."),
-        PATH(s3()->Get_Kapacita()->Get_RocniProjektovanaKapacita(), "4500"),
-        PATH(s3()->Get_Kapacita()->Get_RocniProjektovanaZpracovatelskaKapacita(), "4000"),
-        PATH(s3()->Get_Kapacita()->Get_ProjektovanaDenniZpracovatelskaKapacita(), "60"),
-        PATH(s3()->Get_Kapacita()->Get_MaximalniOkamzitaKapacita(), "1800"),
-        PATH(s3()->Get_KatalogOdpadu()->Count(), "3"),
-        PATH(s3()->Get_KatalogOdpadu()->Get_OdpadSeq(0)->Get_KatalogoveCisloOdpadu()->Get_Kod(), "200201"),
-        PATH(s3()->Get_KatalogOdpadu()->Get_OdpadSeq(0)->Get_KategorieOdpaduVyberVycet(), "O"),
-        PATH(s3()->Get_KatalogOdpadu()->Get_OdpadSeq(1)->Get_KatalogoveCisloOdpadu()->Get_Kod(), "020103"),
-        PATH(s3()->Get_KatalogOdpadu()->Get_OdpadSeq(2)->Get_KatalogoveCisloOdpadu()->Get_Nazev(),
-             "Kaly z čištění komunálních odpadních vod"),
-        PATH(s3()->Get_KodyZpusobuNakladani()->Count(), "2"),
-        PATH(s3()->Get_KodyZpusobuNakladani()->Get_KodySeq(1)->Get_Kod(), "R13"),
-        PATH(s3()->Get_KodyZpusobuNakladani()->Get_KodySeq(1)->Get_Nazev(), "Skladování odpadů před využitím"),
+    PATH(s3()->Get_JePrvniOhlaseni(), "1");
+    PATH(s3()->Get_Icz(), "CZB00822");
+    PATH(s3()->Get_MobilniZarizeni(), "0");
+    PATH(s3()->Get_IntegrovanePovoleni()->Get_Pid(), "MZPR0K4L5M6N");
+    PATH(s3()->Get_DatumVyber()->Get_DatumZahajeniProvozu()->Get_Datum(), "2021-06-01");
+    PATH(s3()->Get_DatumVyber()->Get_DatumUkonceniProvozu()->Get_Datum(), "2021-12-31");
+    PATH(s3()->Get_Nazev(), "Kompostárna Dobšice – plocha B");
+    PATH(adresaCr()->Get_Ulice(), "Polní trať „Za Dráhou“");
+    PATH(adresaCr()->Get_CisloDomovni(), "0");
+    PATH(adresaCr()->Get_CisloOrientacni(), "");
+    PATH(adresaCr()->Get_CisloPopisne(), "parc. č. 1187/4");
+    PATH(s3()->Get_Souradnice()->Get_SouradniceN()->Get_Degrees(), "48");
+    PATH(s3()->Get_Souradnice()->Get_SouradniceN()->Get_Minutes(), "50");
+    PATH(s3()->Get_Souradnice()->Get_SouradniceN()->Get_Seconds(), "41.275");
+    PATH(s3()->Get_Souradnice()->Get_SouradniceE()->Get_Seconds(), "12,9");
+    PATH(s3()->Get_Technologie()->Get_Nazev(), "Otevřená kompostárna na zpevněné ploše");
+    PATH(s3()->Get_Technologie()->Get_Vyrobce(), "Agrotechnika Hodonín s.r.o.");
+    PATH(s3()->Get_Technologie()->Get_Popis(), "Zakládka do pásových hromad, překopávání překopávačem, zrání 12 týdnů.");
+    PATH(s3()->Get_Kapacita()->Get_RocniProjektovanaKapacita(), "4500");
+    PATH(s3()->Get_Kapacita()->Get_RocniProjektovanaZpracovatelskaKapacita(), "4000");
+    PATH(s3()->Get_Kapacita()->Get_ProjektovanaDenniZpracovatelskaKapacita(), "60");
+    PATH(s3()->Get_Kapacita()->Get_MaximalniOkamzitaKapacita(), "1800");
+    PATH(s3()->Get_KatalogOdpadu()->Count(), "3");
+    PATH(s3()->Get_KatalogOdpadu()->Get_OdpadSeq(0)->Get_KatalogoveCisloOdpadu()->Get_Kod(), "200201");
+    PATH(s3()->Get_KatalogOdpadu()->Get_OdpadSeq(0)->Get_KategorieOdpaduVyberVycet(), "O");
+    PATH(s3()->Get_KatalogOdpadu()->Get_OdpadSeq(1)->Get_KatalogoveCisloOdpadu()->Get_Kod(), "020103");
+    PATH(s3()->Get_KatalogOdpadu()->Get_OdpadSeq(2)->Get_KatalogoveCisloOdpadu()->Get_Nazev(),
+         "Kaly z čištění komunálních odpadních vod");
+    PATH(s3()->Get_KodyZpusobuNakladani()->Count(), "2");
+    PATH(s3()->Get_KodyZpusobuNakladani()->Get_KodySeq(1)->Get_Kod(), "R13");
+    PATH(s3()->Get_KodyZpusobuNakladani()->Get_KodySeq(1)->Get_Nazev(), "Skladování odpadů před využitím");
 
-        PATH(s3b()->Get_JePrvniOhlaseni(), "0"),
-        PATH(s3b()->Get_Icz(), "CZB00823"),
-        PATH(s3b()->Get_DatumVyber()->Get_DatumZahajeniProvozu()->Get_Datum(), "2019-09-16"),
-        PATH(s3b()->Get_Nazev(), "Aplikace upravených kalů – ZD Dobšice, honu „Nad Mlýnem“"),
-        PATH(ChildNames(s3b()->Get_PouzivaniUpravenychKalu()), "sJejichDocasnymUlozenim"),
-        PATH(s3b()->Get_PouzivaniUpravenychKalu()->Get_SJejichDocasnymUlozenim()->NodeName(), "sJejichDocasnymUlozenim"),
-        PATH(s3b()->Get_AdresaUmisteni()->Get_AdresaVyber()->Get_AdresaIszr()->Get_AdresaRadkova()->Get_RadekAdresy2(),
-             "okres Znojmo"),
-        PATH(s3b()->Get_Souradnice()->Get_SouradniceN()->Get_Seconds(), "3"),
-        PATH(s3b()->Get_Souradnice()->Get_SouradniceE()->Get_Minutes(), "4"),
-        PATH(s3b()->Get_KatalogOdpadu()->Count(), "1"),
-        PATH(s3b()->Get_KatalogOdpadu()->Get_OdpadSeq(0)->Get_KatalogoveCisloOdpadu()->Get_Kod(), "190805"),
-        PATH(s3b()->Get_KodyZpusobuNakladani()->Get_KodySeq(0)->Get_Kod(), "R10"),
-    });
+    PATH(s3b()->Get_JePrvniOhlaseni(), "0");
+    PATH(s3b()->Get_Icz(), "CZB00823");
+    PATH(s3b()->Get_DatumVyber()->Get_DatumZahajeniProvozu()->Get_Datum(), "2019-09-16");
+    PATH(s3b()->Get_Nazev(), "Aplikace upravených kalů – ZD Dobšice, honu „Nad Mlýnem“");
+    PATH(ChildNames(s3b()->Get_PouzivaniUpravenychKalu()), "sJejichDocasnymUlozenim");
+    PATH(s3b()->Get_PouzivaniUpravenychKalu()->Get_SJejichDocasnymUlozenim()->NodeName(), "sJejichDocasnymUlozenim");
+    PATH(s3b()->Get_AdresaUmisteni()->Get_AdresaVyber()->Get_AdresaIszr()->Get_AdresaRadkova()->Get_RadekAdresy2(),
+         "okres Znojmo");
+    PATH(s3b()->Get_Souradnice()->Get_SouradniceN()->Get_Seconds(), "3");
+    PATH(s3b()->Get_Souradnice()->Get_SouradniceE()->Get_Minutes(), "4");
+    PATH(s3b()->Get_KatalogOdpadu()->Count(), "1");
+    PATH(s3b()->Get_KatalogOdpadu()->Get_OdpadSeq(0)->Get_KatalogoveCisloOdpadu()->Get_Kod(), "190805");
+    PATH(s3b()->Get_KodyZpusobuNakladani()->Get_KodySeq(0)->Get_Kod(), "R10");
     // One class each for the dates and the coordinates of all sections.
     EXPECT_EQ(ClassOf(s2()->Get_DatumVyber()), &TXMLDatumVyberTyp::Class);
     EXPECT_EQ(ClassOf(s3b()->Get_DatumVyber()), &TXMLDatumVyberTyp::Class);
