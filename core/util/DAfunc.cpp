@@ -1,5 +1,7 @@
 #include "DAfunc.h"
 
+#include "platform/report/ExportFilter.h"
+#include "platform/report/Report.h"
 #include "platform/system/TempFolder.h"
 #include "platform/xml/XmlDocument.h"
 #include "platform/ui/MessageService.h"
@@ -344,6 +346,22 @@ bool TDiscAccess::p_DirCreate(const QString& pPath, const QString& pMsgIfFail, b
 bool DirCreate(const QString& pPath, const QString& pMsgIfFail, bool pShowError)
 {
     return TDiscAccess::p_DirCreate(pPath, pMsgIfFail, pShowError);
+}
+
+bool SaveReportToFile(const QString& pFile, TfrxReport* pReport, TfrxCustomExportFilter* pExportFilter,
+                      const QString& pMsg)
+{
+    return TDiscAccess::p_SaveToFile(
+        pFile,
+        [&](const QString& file) {
+            if (!pReport || !pExportFilter)
+                return; // nothing to write: reported as a missing result
+            TDiscAccess::p_RemoveExistingFile(file);
+            pExportFilter->SetFileName(file);
+            if (!pReport->Export(*pExportFilter))
+                throw EInOutError(pExportFilter->ErrorMessage());
+        },
+        pMsg);
 }
 
 // ---- Folders -------------------------------------------------------------------------

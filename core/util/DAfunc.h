@@ -14,6 +14,8 @@
 class QAbstractButton;
 class QWidget;
 class TXMLDocument;
+class TfrxReport;
+class TfrxCustomExportFilter;
 
 // A file could not be created (the folder is missing or not writable); reported with the
 // folder-access text rather than the raw message.
@@ -119,6 +121,12 @@ public:
 };
 
 bool DirCreate(const QString& pPath, const QString& pMsgIfFail, bool pShowError);
+
+// Exports the prepared report through the filter into pFile: an existing file is removed
+// first, and the file must exist afterwards. Failures are shown as warnings (as
+// p_SaveToFile does) and give False.
+bool SaveReportToFile(const QString& pFile, TfrxReport* pReport, TfrxCustomExportFilter* pExportFilter,
+                      const QString& pMsg = QString());
 
 // ---- Folders -------------------------------------------------------------------------
 

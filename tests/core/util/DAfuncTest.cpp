@@ -1,6 +1,9 @@
 #include "core/util/DAfunc.h"
 
 #include "platform/ui/MessageService.h"
+#include "platform/report/HtmlExport.h"
+#include "platform/report/PdfExport.h"
+#include "platform/report/Report.h"
 #include "platform/ui/ShellService.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -269,6 +272,52 @@ TEST(SaveToFile, XmlDocumentSavesItself)
     ASSERT_EQ(recorder.calls.size(), 1u);
     EXPECT_EQ(recorder.calls[0].text,
               QStringLiteral("Není povolen zápis do složky '%1/chybi/'.").arg(dir.path()) + LongFolderText);
+}
+
+TEST(SaveToFile, ReportExportReplacesTheOldFile)
+{
+    QTemporaryDir dir;
+    RecordingMessageService recorder;
+    RecordingMessageService::Scope scope(recorder);
+    TfrxReport report;
+    report.LoadFromText("<report name='repTest'><page name='Page1'><reportTitle height='10'>"
+                        "<memo name='nadpis' x='0' y='0' w='100' h='5'>Hlášení o produkci odpadů</memo>"
+                        "</reportTitle></page></report>",
+                        "test.xml");
+
+    const QString pdf = dir.filePath("hlaseni.pdf");
+    {
+        QFile old(pdf);
+        old.open(QIODevice::WriteOnly);
+        old.write("stary obsah");
+    }
+    TfrxPDFExport pdfFilter;
+    // Not prepared yet: the engine refuses, the old file is gone, nothing passes for success.
+    EXPECT_FALSE(SaveReportToFile(pdf, &report, &pdfFilter));
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    EXPECT_TRUE(recorder.calls[0].text.startsWith(QStringLiteral("Při zápisu do souboru hlaseni.pdf došlo k chybě!\r\n")))
+        << recorder.calls[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    ASSERT_TRUE(report.PrepareReport());
+    EXPECT_TRUE(SaveReportToFile(pdf, &report, &pdfFilter));
+    EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF"));
+    EXPECT_EQ(pdfFilter.FileName(), pdf);
+
+    TfrxHTMLExport htmlFilter;
+    const QString html = dir.filePath("hlaseni.html");
+    EXPECT_TRUE(SaveReportToFile(html, &report, &htmlFilter, ""));
+    EXPECT_TRUE(QString::fromUtf8(ReadAll(html)).contains(QStringLiteral("Hlášení o produkci odpadů")));
+    EXPECT_EQ(recorder.calls.size(), 1u);
+
+    // No filter: nothing is written, which is reported as a missing result.
+    EXPECT_FALSE(SaveReportToFile(dir.filePath("bez.pdf"), &report, nullptr, "Export se nezdařil."));
+    ASSERT_EQ(recorder.calls.size(), 2u);
+    EXPECT_EQ(recorder.calls[1].text, QStringLiteral("Export se nezdařil.\r\nVýsledný soubor nebyl nalezen."));
+    // Into a folder that does not exist: the folder-access text.
+    EXPECT_FALSE(SaveReportToFile(dir.filePath("chybi/a.pdf"), &report, &pdfFilter));
+    ASSERT_EQ(recorder.calls.size(), 3u);
+    EXPECT_TRUE(recorder.calls[2].text.startsWith(QStringLiteral("Není povolen zápis do složky")));
 }
 
 TEST(SaveToFile, ExistingFileIsRemovedFirst)
