@@ -274,10 +274,11 @@ bool TDiscAccess::p_SaveToFile(const QString& pFile, const TFileWriter& pWriter,
         const QString text = !pMsg.trimmed().isEmpty()
             ? pMsg.trimmed()
             : QStringLiteral("Při zápisu do souboru %1 došlo k chybě!").arg(QFileInfo(pFile).fileName());
+        const QString absolute = QFileInfo(pFile).absoluteFilePath();
         const bool cannotCreate = dynamic_cast<const EFCreateError*>(&error)
-            || (!pFile.trimmed().isEmpty() && !CanCreateIn(ExtractFilePath(QFileInfo(pFile).absoluteFilePath())));
+            || (!pFile.trimmed().isEmpty() && !CanCreateIn(ExtractFilePath(absolute)));
         if (cannotCreate)
-            ShowWarning(p_GetFolderAccessDeniedMsg(pFile, true), false);
+            ShowWarning(p_GetFolderAccessDeniedMsg(absolute, true), false);
         else
             ShowWarning(text + QStringLiteral("\r\n") + reason, false);
     }

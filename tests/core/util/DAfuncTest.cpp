@@ -250,6 +250,11 @@ TEST(SaveToFile, WritesAndChecksTheResult)
     ASSERT_EQ(recorder.calls.size(), 1u);
     EXPECT_EQ(recorder.calls[0].text,
               QStringLiteral("Není povolen zápis do složky '%1/chybi/'.").arg(dir.path()) + LongFolderText);
+    // A relative name is told by its full folder.
+    QDir::setCurrent(dir.path());
+    EXPECT_FALSE(TDiscAccess::p_SaveToFile("chybi/seznam.txt", QStringList{"x"}));
+    ASSERT_EQ(recorder.calls.size(), 2u);
+    EXPECT_EQ(recorder.calls[1].text, recorder.calls[0].text);
 }
 
 TEST(SaveToFile, XmlDocumentSavesItself)
