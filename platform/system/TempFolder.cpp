@@ -97,7 +97,7 @@ QString UserTempFolder()
 {
     const QString fromEnvironment = qEnvironmentVariable("TMPDIR");
     if (!fromEnvironment.isEmpty())
-        return WithoutTrailingSlash(fromEnvironment);
+        return WithoutTrailingSlash(QDir(fromEnvironment).absolutePath());
     const QString own = QStringLiteral("/tmp/tralvin-%1").arg(::geteuid());
     EnsurePrivateFolder(own);
     return own;

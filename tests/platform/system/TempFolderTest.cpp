@@ -91,6 +91,9 @@ TEST(TempFolder, UserTempFolderHonoursTmpdir)
     const QByteArray saved = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(base.path() + "/"));
     EXPECT_EQ(UserTempFolder(), base.path());
+    QDir::setCurrent(base.path());
+    qputenv("TMPDIR", "relativni");
+    EXPECT_EQ(UserTempFolder(), base.filePath("relativni")) << "always an absolute path";
     qunsetenv("TMPDIR");
     const QString own = UserTempFolder();
     EXPECT_EQ(own, QStringLiteral("/tmp/tralvin-%1").arg(::geteuid()));
