@@ -9,7 +9,8 @@
 // of the row being edited changes (field set) or when the cursor moves to another row, the
 // dataset opens or closes, or the visible rows change (field null); `UpdateRecord` just
 // before a row is posted, so controls can write pending input first. DisableControls holds
-// them back until the matching EnableControls, which sends one DataChanged(nullptr).
+// them back until the matching EnableControls, which then sends StateChanged and one
+// DataChanged(nullptr) when anything was held back.
 //
 // Lifetime: a dataset is a QObject. Data sources and other consumers hold it through
 // QPointer, so a table shared by several consumers is freed by exactly one owner and the
