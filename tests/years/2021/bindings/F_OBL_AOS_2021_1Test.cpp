@@ -147,4 +147,32 @@ TEST(F_OBL_AOS_2021_1, ReadsAQuarterlyStatementWithSparseParts)
     EXPECT_THROW(obdobi->Get_Rocni()->Get_Rok(), EVariantTypeCastError);
 }
 
+// The year stands in whichever period element the file holds; each period has its getter.
+TEST(F_OBL_AOS_2021_1, ReadsTheYearOfEachPeriod)
+{
+    struct TPeriod
+    {
+        const char* Tag;
+        std::uint32_t (*Year)(IXMLOhlasovaneObdobiTyp*);
+    };
+    const TPeriod periods[] = {
+        {"rocni", [](IXMLOhlasovaneObdobiTyp* o) { return o->Get_Rocni()->Get_Rok(); }},
+        {"q1", [](IXMLOhlasovaneObdobiTyp* o) { return o->Get_Q1()->Get_Rok(); }},
+        {"q2", [](IXMLOhlasovaneObdobiTyp* o) { return o->Get_Q2()->Get_Rok(); }},
+        {"q3", [](IXMLOhlasovaneObdobiTyp* o) { return o->Get_Q3()->Get_Rok(); }},
+        {"q4", [](IXMLOhlasovaneObdobiTyp* o) { return o->Get_Q4()->Get_Rok(); }},
+    };
+    for (const TPeriod& period : periods) {
+        SCOPED_TRACE(period.Tag);
+        TXMLDocument doc;
+        doc.LoadFromXML(QStringLiteral("<F_OBL_AOS version=\"2022\" revision=\"1\"><sekce1><ohlasovaneObdobi>"
+                                       "<%1><rok>2022</rok></%1></ohlasovaneObdobi></sekce1></F_OBL_AOS>")
+                            .arg(QString::fromUtf8(period.Tag)));
+        IXMLF_OBL_AOS* root = doc.GetDocBindingAs<IXMLF_OBL_AOS>(QStringLiteral("F_OBL_AOS"), TXMLF_OBL_AOS::Class);
+        IXMLOhlasovaneObdobiTyp* obdobi = root->Get_Sekce1()->Get_OhlasovaneObdobi();
+        EXPECT_EQ(period.Year(obdobi), 2022u);
+        EXPECT_EQ(ChildNames(obdobi), QString::fromUtf8(period.Tag));
+    }
+}
+
 } // namespace

@@ -113,6 +113,7 @@ TEST(F_ODP_ZARIZENI_2021_1, TellsTheProvisionByTheChildListWithoutChangingIt)
     ASSERT_NE(present, nullptr);
     EXPECT_EQ(ClassOf(present), &TXMLPar33bOdst1Typ::Class);
     EXPECT_EQ(ChildNames(zarizeni), "par33bOdst1");
+    EXPECT_EQ(zarizeni->Get_Par33bOdst1(), present);
 
     // The getter of an absent provision adds it, empty, as the last child.
     EXPECT_EQ(ClassOf(zarizeni->Get_Par14Odst1()), &TXMLPar14Odst1Typ::Class);
@@ -128,6 +129,9 @@ TEST(F_ODP_ZARIZENI_2021_1, FlagsAndCollectionsOfASparseFacility)
     EXPECT_EQ(s3->Get_MobilniZarizeni(), 1);
     EXPECT_THROW(s3->Get_JePrvniOhlaseni(), EVariantTypeCastError);             // empty
     EXPECT_THROW(root->Get_Sekce3b()->Get_JePrvniOhlaseni(), EVariantTypeCastError); // missing
+    IXMLPouzivaniUpravenychKaluTyp* kaly = root->Get_Sekce3b()->Get_PouzivaniUpravenychKalu();
+    EXPECT_EQ(ClassOf(kaly->Get_BezJejichDocasnehoUlozeni()), &TXMLBezJejichDocasnehoUlozeniTyp::Class);
+    EXPECT_EQ(ChildNames(kaly), "bezJejichDocasnehoUlozeni");
     EXPECT_EQ(s3->Get_KatalogOdpadu()->Count(), 0);
     ASSERT_EQ(s3->Get_KodyZpusobuNakladani()->Count(), 1);
     EXPECT_EQ(s3->Get_KodyZpusobuNakladani()->Get_KodySeq(0)->Get_Kod(), "R12");

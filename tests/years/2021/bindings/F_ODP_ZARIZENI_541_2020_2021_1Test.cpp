@@ -94,4 +94,23 @@ TEST(F_ODP_ZARIZENI_541_2020_2021_1, ReadsACompleteReportFromTheRootDown)
     EXPECT_EQ(CountElements(root), elements) << "a getter named an element the file does not hold";
 }
 
+// The other alternative of the sludge use, and an annex-4 code outside the twelve: read as
+// the file spells it.
+TEST(F_ODP_ZARIZENI_541_2020_2021_1, ReadsTheSludgeAlternativeAndAnyAnnex4Code)
+{
+    TXMLDocument doc;
+    doc.LoadFromXML(QStringLiteral(
+        "<F_ODP_ZARIZENI_541_2020 version=\"2021\" revision=\"1\"><sekce1><zarizeni><par21Odst3>"
+        "<podidentifikace>JINE_ZARIZENI</podidentifikace></par21Odst3></zarizeni></sekce1>"
+        "<sekce3><pouzivaniUpravenychKalu><sJejichDocasnymUlozenim/></pouzivaniUpravenychKalu></sekce3>"
+        "</F_ODP_ZARIZENI_541_2020>"));
+    IXMLF_ODP_ZARIZENI_541_2020* root = doc.GetDocBindingAs<IXMLF_ODP_ZARIZENI_541_2020>(
+        QStringLiteral("F_ODP_ZARIZENI_541_2020"), TXMLF_ODP_ZARIZENI_541_2020::Class);
+
+    EXPECT_EQ(root->Get_Sekce1()->Get_Zarizeni()->Get_Par21Odst3()->Get_Podidentifikace(), "JINE_ZARIZENI");
+    IXMLPouzivaniUpravenychKaluTyp* kaly = root->Get_Sekce3()->Get_PouzivaniUpravenychKalu();
+    EXPECT_EQ(ClassOf(kaly->Get_SJejichDocasnymUlozenim()), &TXMLSJejichDocasnymUlozenimTyp::Class);
+    EXPECT_EQ(ChildNames(kaly), "sJejichDocasnymUlozenim");
+}
+
 } // namespace
