@@ -73,8 +73,8 @@ TEST(F_ODP_PROD_2021_1, ReadsACompleteReportFromTheRootDown)
     PATH(key()->Get_KeyValue()->Get_Item(0)->Get_RSAKeyValue()->Get_Exponent(), "AQAB");
     PATH(key()->Get_KeyValue()->Get_Item(1)->Get_DSAKeyValue()->Get_PgenCounter(), "Ag==");
     PATH(key()->Get_RetrievalMethod()->Get_Item(0)->Get_URI(), "#certifikat-1");
-    PATH(key()->Get_RetrievalMethod()->Get_Item(0)->Get_Transforms()->Get_Transform(0)->Get_Algorithm(),
-         "http://www.w3.org/2000/09/xmldsig#base64");
+    PATH(key()->Get_RetrievalMethod()->Get_Item(0)->Get_Transforms()->Get_Transform(0)->Get_XPath(0),
+         "self::ds:X509Data");
     PATH(key()->Get_X509Data()->Get_Item(0)->Get_X509IssuerSerial()->Get_Item(0)->Get_X509SerialNumber(), "4412387");
     PATH(key()->Get_X509Data()->Get_Item(0)->Get_X509SubjectName()->Get_Item(0),
          "CN=Jana Dvořáková, O=Ekologické služby Vysočina s.r.o., C=CZ");
