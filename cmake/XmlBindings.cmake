@@ -11,13 +11,14 @@ set(TRALVIN_XMLBIND "${CMAKE_CURRENT_LIST_DIR}/../tools/xmlbind/xmlbind.py")
 #
 # The accessors are thousands of one-call functions: optimising them buys nothing (the work
 # is in platform_xml) and costs most of the compile time, so binding libraries are built at
-# -O0, with the runtime's header precompiled once per library.
+# -O0; and since parsing the Qt headers costs more than a unit's own code, the units are
+# compiled in unity batches of eight (two compiler runs for a year's fourteen units).
 function(tralvin_add_xml_bindings target)
   get_target_property(prepared ${target} TRALVIN_XML_BINDINGS)
   if(NOT prepared)
     set_target_properties(${target} PROPERTIES TRALVIN_XML_BINDINGS ON)
     target_compile_options(${target} PRIVATE -O0)
-    target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/platform/xml/XmlBinding.h")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8 AUTOMOC OFF)
   endif()
   foreach(desc IN LISTS ARGN)
     get_filename_component(abs "${desc}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
