@@ -345,7 +345,7 @@ IXMLNode* TXMLDocument::GetDocBinding(const QString& tagName, const TXMLNodeClas
             xmlSetNs(root, xmlNewNs(root, Xml(FRootNamespace), nullptr));
         xmlDocSetRootElement(FDoc, root);
     }
-    return root->_private ? Remake(root) : Wrap(root);
+    return Wrap(root, nullptr);
 }
 
 QString TXMLDocument::Version() const
@@ -420,7 +420,7 @@ void TXMLDocument::SaveToFile(const QString& fileName) const
         throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(target, file.errorString()));
 }
 
-const TXMLNodeClass* TXMLDocument::ClassFor(xmlNode* node)
+const TXMLNodeClass* TXMLDocument::ClassFor(xmlNode* node, TXMLNode* context)
 {
     if (node->type == XML_ELEMENT_NODE && node->parent) {
         if (node->parent->type == XML_DOCUMENT_NODE) {
@@ -429,7 +429,8 @@ const TXMLNodeClass* TXMLDocument::ClassFor(xmlNode* node)
                  (node->ns && node->ns->href && xmlStrEqual(node->ns->href, Xml(FRootNamespace)))))
                 return FRootClass;
         } else if (node->parent->type == XML_ELEMENT_NODE) {
-            if (const TXMLNodeClass* c = TXMLNodeAccess::RegisteredClass(Wrap(node->parent), node))
+            TXMLNode* registrar = context ? context->Registrar() : Wrap(node->parent);
+            if (const TXMLNodeClass* c = TXMLNodeAccess::RegisteredClass(registrar, node))
                 return c;
         }
     }
@@ -443,24 +444,30 @@ TXMLNode* TXMLDocument::Own(TXMLNode* object)
     return object;
 }
 
-TXMLNode* TXMLDocument::Wrap(xmlNode* node)
+TXMLNode* TXMLDocument::Wrap(xmlNode* node, TXMLNode* context)
 {
     if (!node)
         return nullptr;
-    if (node->_private)
+    if (!context && node->_private && node->parent && node->parent->type != XML_DOCUMENT_NODE)
         return static_cast<TXMLNode*>(node->_private);
-    const TXMLNodeClass* cls = ClassFor(node);
-    TXMLNode* object = Own(cls->Create({node, cls}));
-    node->_private = object;
-    return object;
+    return WrapAs(node, ClassFor(node, context));
 }
 
-TXMLNode* TXMLDocument::Remake(xmlNode* node)
+TXMLNode* TXMLDocument::WrapAs(xmlNode* node, const TXMLNodeClass* nodeClass)
 {
-    // The earlier object stays owned (and valid) until the document goes; it just stops
-    // being the node's object.
-    node->_private = nullptr;
-    return Wrap(node);
+    auto* head = static_cast<TXMLNode*>(node->_private);
+    TXMLNode* last = nullptr;
+    for (TXMLNode* o = head; o; o = o->FNextView) {
+        if (o->FClass == nodeClass)
+            return o;
+        last = o;
+    }
+    TXMLNode* object = Own(nodeClass->Create({node, nodeClass}));
+    if (last)
+        last->FNextView = object;
+    else
+        node->_private = object;
+    return object;
 }
 
 void TXMLDocument::Touch(xmlNode* parent)

@@ -21,8 +21,10 @@ enum TXMLDocOption : unsigned {
     doNodeAutoCreate = 1u << 0, // look-ups by name create missing elements and attributes
     doNodeAutoIndent = 1u << 1, // saving indents the elements
     doAttrNull = 1u << 2,       // GetAttribute of a missing attribute gives null
-    doAutoPrefix = 1u << 3,     // new elements take the parent's namespace prefix
-    doNamespaceDecl = 1u << 4,  // namespace declarations are written where needed
+    // The two below name what the layer always does: new elements take the parent's
+    // namespace and prefix, and saving writes the namespace declarations they need.
+    doAutoPrefix = 1u << 3,
+    doNamespaceDecl = 1u << 4,
 };
 using TXMLDocOptions = unsigned;
 
@@ -100,10 +102,13 @@ private:
     void Reset();
     void Parse(const QByteArray& bytes, const char* forcedEncoding, const QString& url);
     void AdoptDocument(_xmlDoc* doc, bool hasDeclaration);
-    // The one node object of a libxml2 node, made on first request.
-    TXMLNode* Wrap(_xmlNode* node);
-    TXMLNode* Remake(_xmlNode* node);
-    const TXMLNodeClass* ClassFor(_xmlNode* node);
+    // The node object of a libxml2 node with the class that `context` (an object of the
+    // node's parent) registers for it; without a context, the node's first object (made with
+    // its parent's first object's registrations). One object per node and class, made on
+    // first request.
+    TXMLNode* Wrap(_xmlNode* node, TXMLNode* context = nullptr);
+    TXMLNode* WrapAs(_xmlNode* node, const TXMLNodeClass* nodeClass);
+    const TXMLNodeClass* ClassFor(_xmlNode* node, TXMLNode* context);
     TXMLNode* Own(TXMLNode* object);
     void Detach(_xmlNode* node);
     void Touch(_xmlNode* parent);

@@ -171,6 +171,14 @@ void ThrowNotFound(const QString& name)
 
 } // namespace xmlnode
 
+IXMLNode* XmlNodeAs(IXMLNode* node, const TXMLNodeClass& nodeClass)
+{
+    if (!node)
+        return nullptr;
+    xmlNode* dom = static_cast<TXMLNode*>(node)->DOMNode();
+    return TXMLNodeAccess::WrapAs(dom, &nodeClass);
+}
+
 void XmlThrowIntfNotSupported()
 {
     throw EIntfCastError(QStringLiteral("Interface not supported"));
@@ -417,21 +425,15 @@ IXMLNode* TXMLNode::AddChild(const QString& tagName, int index)
 {
     if (FNode->type != XML_ELEMENT_NODE)
         throw EXMLDocError(QStringLiteral("Node \"%1\" cannot have child elements").arg(NodeName()));
-    return TXMLNodeAccess::Wrap(NewChildElement(FNode, tagName.toUtf8().constData(), index));
+    return TXMLNodeAccess::Wrap(NewChildElement(FNode, tagName.toUtf8().constData(), index), this);
 }
 
 void TXMLNode::RegisterChildNode(const QString& tag, const TXMLNodeClass& nodeClass)
 {
     const QByteArray utf8 = tag.toUtf8();
-    State().Registrations.push_back({utf8, &nodeClass});
-    // Node objects already made for such children are made again with the new class.
-    if (FNode->type != XML_ELEMENT_NODE)
-        return;
-    TXMLDocument* doc = OwnerDocument();
-    for (xmlNode* c = FNode->children; c; c = c->next) {
-        if (c->_private && c->type == XML_ELEMENT_NODE && NameMatches(c, utf8.constData()))
-            doc->Remake(c);
-    }
+    // Children reached from now on get objects of the new class (objects are per class, so
+    // those made before stay valid with their old class).
+    Registrar()->State().Registrations.push_back({utf8, &nodeClass});
 }
 
 IXMLNodeCollection* TXMLNode::CreateCollection(const TXMLNodeClass& listClass, TXMLSupportsFn itemInterface,
@@ -447,6 +449,7 @@ TXMLNodeCollection* TXMLNode::MakeCollection(const TXMLNodeClass& listClass, TXM
     auto* collection = dynamic_cast<TXMLNodeCollection*>(object);
     if (!collection)
         XmlThrowIntfNotSupported();
+    collection->FOwner = Registrar();
     collection->SetItemTag(itemTag);
     collection->SetItemInterface(itemInterface);
     return collection;
@@ -463,7 +466,7 @@ QString TXMLNode::XML() const
 
 IXMLNode* TXMLNode::ChildElement(const char* tag)
 {
-    return TXMLNodeAccess::Wrap(ChildOrCreate(FNode, tag));
+    return TXMLNodeAccess::Wrap(ChildOrCreate(FNode, tag), this);
 }
 
 QString TXMLNode::ChildText(const char* tag)
@@ -579,7 +582,7 @@ const std::vector<TXMLNode*>& TXMLNodeCollection::Items()
                 named = named || std::strcmp(Utf8(c->name), t.constData()) == 0;
             if (!named)
                 continue;
-            TXMLNode* n = TXMLNodeAccess::Wrap(c);
+            TXMLNode* n = TXMLNodeAccess::Wrap(c, this);
             if (IsItem(n))
                 FItems.push_back(n);
         }
@@ -660,7 +663,7 @@ IXMLNode* TXMLNodeCollection::AddItem(int index)
     xmlNode* host = DOMNode();
     xmlNode* node = xmlNewDocNode(host->doc, host->ns, Xml(tag), nullptr);
     InsertAt(host, node, index);
-    return TXMLNodeAccess::Wrap(node);
+    return TXMLNodeAccess::Wrap(node, this);
 }
 
 QString TXMLNodeCollection::ItemText(int index)

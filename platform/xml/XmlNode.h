@@ -208,6 +208,8 @@ public:
 
     _xmlNode* DOMNode() const { return FNode; }
     const TXMLNodeClass* NodeClass() const { return FClass; }
+    // The object whose registrations decide the classes of this object's children.
+    virtual TXMLNode* Registrar() { return this; }
 
 protected:
     // One-call steps of the generated accessors (tags are UTF-8 literals).
@@ -247,8 +249,11 @@ private:
     _xmlNode* FNode;
     const TXMLNodeClass* FClass;
     std::unique_ptr<TXMLNodeState> FState;
-    // Changed whenever this node's child list changes; caches compare it.
+    // Changed whenever this node's child list changes (kept in the node's first object);
+    // caches compare it.
     std::uint64_t FChildStamp = 0;
+    // The next object of the same node with another class.
+    TXMLNode* FNextView = nullptr;
 };
 
 // A collection: the items are this node's child elements whose local name is the item tag
@@ -292,6 +297,7 @@ public:
     TXMLSupportsFn ItemInterface() const override;
     void SetItemInterface(TXMLSupportsFn supports) override;
     IXMLNode* AddItem(int index) override;
+    TXMLNode* Registrar() override { return FOwner ? FOwner : this; }
 
 protected:
     // The text of item index as a text-item getter of a collection type reads it (Text).
@@ -305,11 +311,19 @@ private:
     const std::vector<TXMLNode*>& Items();
     bool IsItem(TXMLNode* node) const;
 
+    friend class TXMLNode;
+    TXMLNode* FOwner = nullptr; // the object that made this list over its own element
     QByteArray FItemTag;
     TXMLSupportsFn FItemSupports = nullptr;
     std::vector<TXMLNode*> FItems;
     std::uint64_t FItemsStamp = ~std::uint64_t(0);
 };
+
+// An object of `nodeClass` for the same node: its getters and the children it reaches follow
+// that class's registrations. Used to read a subtree through another unit's classes (the
+// report metadata of any year through uSystemoveTypyHlaseni). One object per node and class.
+IXMLNode* XmlNodeAs(IXMLNode* node, const TXMLNodeClass& nodeClass);
+template <class I> I* XmlBind(IXMLNode* node, const TXMLNodeClass& nodeClass);
 
 // Fails with "Interface not supported".
 [[noreturn]] void XmlThrowIntfNotSupported();
@@ -334,6 +348,11 @@ template <class I> bool XmlSupports(IXMLNode* node)
 template <class T> TXMLNode* XmlNew(const TXMLNodeInit& init)
 {
     return new T(init);
+}
+
+template <class I> I* XmlBind(IXMLNode* node, const TXMLNodeClass& nodeClass)
+{
+    return XmlCast<I>(XmlNodeAs(node, nodeClass));
 }
 
 template <class I> I* TXMLNode::ChildAs(const char* tag)

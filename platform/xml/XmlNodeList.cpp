@@ -48,7 +48,7 @@ IXMLNode* TXMLNodeList::Nodes(int index) const
         const auto& children = TXMLNodeAccess::Children(FOwner);
         if (index >= int(children.size()))
             ThrowIndex(index);
-        return TXMLNodeAccess::Wrap(children[index]);
+        return TXMLNodeAccess::Wrap(children[index], FOwner);
     }
     case TKind::Attributes: {
         const auto attrs = AttributesOf(FOwner->DOMNode());
@@ -79,7 +79,7 @@ IXMLNode* TXMLNodeList::Nodes(const QString& name) const
     const QByteArray utf8 = name.toUtf8();
     switch (FKind) {
     case TKind::Children:
-        return TXMLNodeAccess::Wrap(ChildOrCreate(FOwner->DOMNode(), utf8.constData()));
+        return TXMLNodeAccess::Wrap(ChildOrCreate(FOwner->DOMNode(), utf8.constData()), FOwner);
     case TKind::Attributes:
         return TXMLNodeAccess::Wrap(reinterpret_cast<xmlNode*>(AttributeOrCreate(FOwner->DOMNode(), utf8.constData())));
     case TKind::Document:
@@ -101,7 +101,7 @@ IXMLNode* TXMLNodeList::FindNode(const QString& name) const
     const QByteArray utf8 = name.toUtf8();
     switch (FKind) {
     case TKind::Children:
-        return TXMLNodeAccess::Wrap(FindChildElement(FOwner->DOMNode(), utf8.constData()));
+        return TXMLNodeAccess::Wrap(FindChildElement(FOwner->DOMNode(), utf8.constData()), FOwner);
     case TKind::Attributes:
         return TXMLNodeAccess::Wrap(reinterpret_cast<xmlNode*>(FindAttribute(FOwner->DOMNode(), utf8.constData())));
     case TKind::Document:
@@ -128,7 +128,7 @@ IXMLNode* TXMLNodeList::FindNode(const QString& localName, const QString& namesp
     case TKind::Children:
         for (xmlNode* c = FOwner->DOMNode()->children; c; c = c->next) {
             if (c->type == XML_ELEMENT_NODE && matches(c))
-                return TXMLNodeAccess::Wrap(c);
+                return TXMLNodeAccess::Wrap(c, FOwner);
         }
         return nullptr;
     case TKind::Attributes:

@@ -27,7 +27,14 @@ struct TXMLNodeState
 struct TXMLNodeAccess
 {
     static TXMLDocument* Document(const xmlNode* node) { return static_cast<TXMLDocument*>(node->doc->_private); }
-    static TXMLNode* Wrap(xmlNode* node) { return node ? Document(node)->Wrap(node) : nullptr; }
+    static TXMLNode* Wrap(xmlNode* node, TXMLNode* context = nullptr)
+    {
+        return node ? Document(node)->Wrap(node, context) : nullptr;
+    }
+    static TXMLNode* WrapAs(xmlNode* node, const TXMLNodeClass* nodeClass)
+    {
+        return Document(node)->WrapAs(node, nodeClass);
+    }
     static void Touch(xmlNode* parent) { Document(parent)->Touch(parent); }
     static void Detach(xmlNode* node) { Document(node)->Detach(node); }
     static std::uint64_t Stamp(const xmlNode* node)

@@ -1,6 +1,7 @@
 // The shared 2021 units read from a first section of a report through their generated
 // classes: which member has which kind, presence elements, wrappers one level down and the
 // landfill groups.
+#include "core/bindings/uSystemoveTypyHlaseni.h"
 #include "platform/xml/XmlErrors.h"
 #include "years/2021/bindings/F_ODP_common_2021_1.h"
 #include "years/2021/bindings/common_2021_1.h"
@@ -122,6 +123,31 @@ TEST_F(CommonTypes2021, SettersWriteTheKindsText)
     EXPECT_EQ(site->ChildNodes()["nuloveHlaseni"]->Text(), "-2");
     EXPECT_EQ(site->ChildNodes()["orp"]->Text(), "4294967295");
     EXPECT_EQ(site->Get_Orp(), 4294967295u);
+}
+
+// The report-data base reads every year's metadata through uSystemoveTypyHlaseni while the
+// year's binding has its own copy registered for the same element.
+TEST(CommonTypes2021Metadata, OneElementReadThroughTwoUnits)
+{
+    TXMLDocument doc;
+    doc.LoadFromXML(QByteArray("<F_ODP_PROD><meta-info><user-agent>EO</user-agent><xmlSignature>"
+                               "<ds:Signature xmlns:ds=\"http://www.w3.org/2000/09/xmldsig#\" Id=\"s\"/>"
+                               "</xmlSignature></meta-info></F_ODP_PROD>"));
+    IXMLNode* root = doc.DocumentElement();
+    root->RegisterChildNode("meta-info", c::TXMLMetaInfoTyp::Class);
+    auto* yearMeta = XmlCast<c::IXMLMetaInfoTyp>(root->ChildNodes()["meta-info"]);
+    auto* coreMeta = XmlBind<uSystemoveTypyHlaseni::IXMLMetaInfoTyp>(root->ChildNodes()[0],
+                                                                     uSystemoveTypyHlaseni::TXMLMetaInfoTyp::Class);
+    ASSERT_NE(coreMeta, nullptr);
+    EXPECT_NE(static_cast<IXMLNode*>(coreMeta), static_cast<IXMLNode*>(yearMeta));
+    EXPECT_EQ(coreMeta->Get_XmlSignature()->Get_Signature()->Get_Id(), "s");
+    EXPECT_EQ(yearMeta->Get_XmlSignature()->Get_Signature()->Get_Id(), "s");
+    EXPECT_EQ(coreMeta->Get_User_agent(), yearMeta->Get_User_agent());
+    // Each unit keeps one object per element: no new objects on repeated reads.
+    EXPECT_EQ(coreMeta->Get_XmlSignature(), coreMeta->Get_XmlSignature());
+    EXPECT_EQ(XmlBind<uSystemoveTypyHlaseni::IXMLMetaInfoTyp>(yearMeta, uSystemoveTypyHlaseni::TXMLMetaInfoTyp::Class),
+              coreMeta);
+    EXPECT_EQ(root->ChildNodes()["meta-info"], static_cast<IXMLNode*>(yearMeta));
 }
 
 } // namespace
