@@ -167,6 +167,17 @@ QString ParseErrorText(const xmlError* error)
     return message;
 }
 
+// Report files are megabytes; libxml2 takes at most 2 GiB in one buffer. Anything beyond this
+// is refused before it is read into memory.
+constexpr qint64 kMaxDocumentBytes = qint64(1) << 30;
+
+[[noreturn]] void ThrowTooLarge(qint64 size)
+{
+    throw EDOMParseError(QStringLiteral("The document is too large to be read (%1 bytes, at most %2)")
+                             .arg(size)
+                             .arg(kMaxDocumentBytes));
+}
+
 } // namespace
 
 TXMLDocument::TXMLDocument() = default;
@@ -232,6 +243,8 @@ void TXMLDocument::LoadFromFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+    if (file.size() > kMaxDocumentBytes)
+        ThrowTooLarge(file.size());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
@@ -251,6 +264,8 @@ void TXMLDocument::LoadFromXML(const QString& xml)
 
 void TXMLDocument::Parse(const QByteArray& bytes, const char* forcedEncoding, const QString& url)
 {
+    if (bytes.size() > kMaxDocumentBytes)
+        ThrowTooLarge(bytes.size());
     Reset();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)

@@ -95,4 +95,20 @@ TEST_F(XmlHostileInput, DeepNestingStopsAtTheParsersLimit)
     EXPECT_FALSE(ParseFailure(deep).isEmpty());
 }
 
+TEST_F(XmlHostileInput, HugeFilesAreRefusedBeforeReading)
+{
+    QFile sparse(FDir.filePath("huge.xml"));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(qint64(3) << 30)); // sparse: nothing is written
+    sparse.close();
+    TXMLDocument doc;
+    try {
+        doc.LoadFromFile(sparse.fileName());
+        ADD_FAILURE() << "a 3 GiB file was accepted";
+    } catch (const EDOMParseError& e) {
+        EXPECT_TRUE(e.Message().startsWith("The document is too large to be read (3221225472 bytes"))
+            << e.Message().toStdString();
+    }
+}
+
 } // namespace
