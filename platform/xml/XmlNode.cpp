@@ -622,9 +622,12 @@ void TXMLNodeCollection::Delete(int index)
 
 int TXMLNodeCollection::Remove(IXMLNode* node)
 {
+    if (!node)
+        return -1;
+    const xmlNode* dom = static_cast<TXMLNode*>(node)->DOMNode();
     const auto& items = Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (static_cast<IXMLNode*>(items[i]) == node) {
+        if (items[i]->DOMNode() == dom) {
             TXMLNodeAccess::Detach(items[i]->DOMNode());
             return int(i);
         }

@@ -150,9 +150,13 @@ IXMLNode* TXMLNodeList::FindNode(const QString& localName, const QString& namesp
 
 int TXMLNodeList::IndexOf(const IXMLNode* node) const
 {
+    // By the underlying node: any object of it (of whatever class) is found.
+    if (!node)
+        return -1;
+    const xmlNode* dom = static_cast<const TXMLNode*>(node)->DOMNode();
     const int n = Count();
     for (int i = 0; i < n; ++i) {
-        if (Nodes(i) == node)
+        if (static_cast<TXMLNode*>(Nodes(i))->DOMNode() == dom)
             return i;
     }
     return -1;
@@ -191,7 +195,7 @@ int TXMLNodeList::Remove(IXMLNode* node) const
     const int index = IndexOf(node);
     if (index < 0)
         return -1;
-    xmlNode* dom = dynamic_cast<TXMLNode*>(node)->DOMNode();
+    xmlNode* dom = static_cast<TXMLNode*>(node)->DOMNode();
     if (FKind == TKind::Document && dom == FDocument->FDeclaration) {
         FDocument->FHasDeclaration = false;
         return index;

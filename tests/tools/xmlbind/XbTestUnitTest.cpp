@@ -117,6 +117,7 @@ TEST_F(XbTestUnit, ClassesRegisteredLaterAreMadeAgain)
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(typed->Get_Cislo(), 12);
     EXPECT_EQ(head->NodeName(), "hlavicka"); // the earlier object stays valid
+    EXPECT_EQ(plainRoot->ChildNodes().IndexOf(head), plainRoot->ChildNodes().IndexOf(typed));
 
     // Binding the root again makes its object again with the class.
     IXMLZprava* root = GetZprava(doc);
