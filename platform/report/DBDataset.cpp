@@ -1,6 +1,6 @@
 #include "platform/report/DBDataset.h"
 
-#include "platform/report/ReportDataset.h"
+#include "platform/report/DataSetAdapter.h"
 
 TfrxDBDataset::TfrxDBDataset(QString name, QString userName)
     : FName(std::move(name)), FUserName(std::move(userName))
@@ -10,3 +10,20 @@ TfrxDBDataset::TfrxDBDataset(QString name, QString userName)
 }
 
 TfrxDBDataset::~TfrxDBDataset() = default;
+
+TDataSet* TfrxDBDataset::DataSet() const
+{
+    return FAdapter ? FAdapter->DataSet() : nullptr;
+}
+
+void TfrxDBDataset::SetDataSet(TDataSet* dataSet)
+{
+    FAdapter = dataSet ? std::make_unique<TDataSetReportAdapter>(dataSet) : nullptr;
+    FTable = FAdapter.get();
+}
+
+void TfrxDBDataset::SetTable(ReportDataset* table)
+{
+    FAdapter.reset();
+    FTable = table;
+}

@@ -6,7 +6,11 @@
 
 #include <QString>
 
+#include <memory>
+
 class ReportDataset;
+class TDataSet;
+class TDataSetReportAdapter;
 
 class TfrxDBDataset
 {
@@ -19,13 +23,19 @@ public:
     const QString& UserName() const { return FUserName; }
     void SetUserName(const QString& userName) { FUserName = userName; }
 
-    // The attached table, or null. The component does not own it: the template data module
-    // that holds the component frees the tables attached to its components.
+    // The program's dataset attached to the component, or null. The component does not own
+    // it: the template data module holding the component frees it (TReportDataModule).
+    TDataSet* DataSet() const;
+    void SetDataSet(TDataSet* dataSet);
+
+    // The table the engine reads: the attached dataset's cursor, or any other table
+    // attached by SetTable (which its owner keeps and frees); null when none.
     ReportDataset* Table() const { return FTable; }
-    void SetTable(ReportDataset* table) { FTable = table; }
+    void SetTable(ReportDataset* table);
 
 private:
     QString FName;
     QString FUserName;
     ReportDataset* FTable = nullptr;
+    std::unique_ptr<TDataSetReportAdapter> FAdapter;
 };

@@ -8,50 +8,104 @@
 #include <QBuffer>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QSaveFile>
 
 namespace {
 
-void AppendEscaped(QString& out, QStringView text)
+// The file is written as UTF-8 bytes straight away: big reports make hundreds of thousands
+// of small pieces, so numbers and text are encoded here without temporary strings.
+class Bytes
 {
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&#39;"); break;
-        default:
-            // Controls have no place in HTML text.
-            if (c.unicode() < 0x20 && c.unicode() != '\t')
-                out += QLatin1Char(' ');
-            else
-                out += c;
+public:
+    QByteArray data;
+
+    Bytes& operator+=(const char* text)
+    {
+        data.append(text);
+        return *this;
+    }
+    Bytes& operator+=(char c)
+    {
+        data.append(c);
+        return *this;
+    }
+    Bytes& operator+=(const QByteArray& text)
+    {
+        data.append(text);
+        return *this;
+    }
+
+    // Millimetres with at most two decimals, without a locale and without trailing zeros.
+    void Mm(double value)
+    {
+        qint64 hundredths = qRound64(value * 100);
+        if (hundredths < 0) {
+            data.append('-');
+            hundredths = -hundredths;
+        }
+        Integer(hundredths / 100);
+        const int frac = int(hundredths % 100);
+        if (frac) {
+            data.append('.');
+            data.append(char('0' + frac / 10));
+            if (frac % 10)
+                data.append(char('0' + frac % 10));
         }
     }
-}
 
-// Millimetres with two decimals, without a locale and without trailing zeros.
-void AppendMm(QString& out, double value)
-{
-    qint64 hundredths = qRound64(value * 100);
-    if (hundredths < 0) {
-        out += QLatin1Char('-');
-        hundredths = -hundredths;
+    void Integer(qint64 value)
+    {
+        char buffer[24];
+        int n = 0;
+        do {
+            buffer[n++] = char('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (n > 0)
+            data.append(buffer[--n]);
     }
-    out += QString::number(hundredths / 100);
-    const int frac = int(hundredths % 100);
-    if (frac) {
-        out += QLatin1Char('.');
-        out += QLatin1Char(char('0' + frac / 10));
-        if (frac % 10)
-            out += QLatin1Char(char('0' + frac % 10));
-    }
-}
 
-QString Color(QRgb rgb)
+    // HTML-escaped UTF-8 of `text`; control characters become blanks.
+    void Escaped(QStringView text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            switch (c) {
+            case '&': data.append("&amp;"); continue;
+            case '<': data.append("&lt;"); continue;
+            case '>': data.append("&gt;"); continue;
+            case '"': data.append("&quot;"); continue;
+            case '\'': data.append("&#39;"); continue;
+            default: break;
+            }
+            if (c < 0x20) {
+                data.append(' ');
+            } else if (c < 0x80) {
+                data.append(char(c));
+            } else if (c < 0x800) {
+                data.append(char(0xc0 | (c >> 6)));
+                data.append(char(0x80 | (c & 0x3f)));
+            } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+                const char32_t u = QChar::surrogateToUcs4(c, text[++i].unicode());
+                data.append(char(0xf0 | (u >> 18)));
+                data.append(char(0x80 | ((u >> 12) & 0x3f)));
+                data.append(char(0x80 | ((u >> 6) & 0x3f)));
+                data.append(char(0x80 | (u & 0x3f)));
+            } else if (QChar::isSurrogate(c)) {
+                data.append("\xef\xbf\xbd");   // a lone half of a pair: the replacement character
+            } else {
+                data.append(char(0xe0 | (c >> 12)));
+                data.append(char(0x80 | ((c >> 6) & 0x3f)));
+                data.append(char(0x80 | (c & 0x3f)));
+            }
+        }
+    }
+};
+
+QByteArray Color(QRgb rgb)
 {
-    return QStringLiteral("#%1").arg(rgb & 0xffffff, 6, 16, QLatin1Char('0'));
+    return QStringLiteral("#%1").arg(rgb & 0xffffff, 6, 16, QLatin1Char('0')).toLatin1();
 }
 
 class HtmlWriter
@@ -59,108 +113,125 @@ class HtmlWriter
 public:
     HtmlWriter(const TPreparedReport& report, bool pictures) : FReport(report), FPictures(pictures) {}
 
-    QString Write()
+    QByteArray Write()
     {
         const ReportFonts& fonts = ReportFonts::Instance();
         // With "line-height: 1" the baseline of a line box lies this many em below its top.
         FBaseline = 0.5 + (fonts.Ascent() - fonts.Descent()) / 2;
-        out.reserve(1 << 20);
-        out += QLatin1String("<!DOCTYPE html>\n<html lang=\"cs\"><head><meta charset=\"utf-8\"/><title>");
-        AppendEscaped(out, FReport.title);
-        out += QLatin1String(
-            "</title><style>\n"
-            "body{margin:0;padding:8mm 0;background:#8c8c8c}\n"
-            ".p{position:relative;overflow:hidden;margin:0 auto 8mm auto;background:#fff;box-shadow:0 0 2mm #444}\n"
-            ".p>svg{position:absolute;left:0;top:0}\n"
-            ".t{position:absolute;white-space:pre;line-height:1;font-family:\"");
-        AppendEscaped(out, fonts.Family());
-        out += QLatin1String(
-            "\",\"Liberation Sans\",Arial,Helvetica,sans-serif;font-kerning:none;color:#000}\n"
-            ".b{font-weight:bold}.i{font-style:italic}.u{text-decoration:underline}\n"
-            "@page{margin:0}\n"
-            "@media print{body{padding:0;background:none}.p{margin:0;box-shadow:none;break-after:page}}\n"
-            "</style></head><body>\n");
+        body.data.reserve(1 << 22);
         for (const TPreparedPage& page : FReport.pages)
             Page(page);
-        out += QLatin1String("</body></html>\n");
-        return out;
+
+        Bytes out;
+        out.data.reserve(body.data.size() + 4096);
+        out += "<!DOCTYPE html>\n<html lang=\"cs\"><head><meta charset=\"utf-8\"/><title>";
+        out.Escaped(FReport.title);
+        out += "</title><style>\n"
+               "body{margin:0;padding:8mm 0;background:#8c8c8c}\n"
+               ".p{position:relative;overflow:hidden;margin:0 auto 8mm auto;background:#fff;box-shadow:0 0 2mm #444}\n"
+               ".p>svg{position:absolute;left:0;top:0}\n"
+               ".p>div{position:absolute;white-space:pre;line-height:1;"
+               "font-family:\"Liberation Sans\",Arial,Helvetica,sans-serif;font-kerning:none;color:#000}\n"
+               ".b{font-weight:bold}.i{font-style:italic}.u{text-decoration:underline}\n";
+        // One class per font size used.
+        for (auto it = FSizeClasses.begin(); it != FSizeClasses.end(); ++it) {
+            out += ".s";
+            out.Integer(it.value());
+            out += "{font-size:";
+            out.Mm(it.key() / 100.0);
+            out += "pt}";
+        }
+        out += "\n@page{margin:0}\n"
+               "@media print{body{padding:0;background:none}.p{margin:0;box-shadow:none;break-after:page}}\n"
+               "</style></head><body>\n";
+        out += body.data;
+        out += "</body></html>\n";
+        return out.data;
     }
 
 private:
     const TPreparedReport& FReport;
     const bool FPictures;
-    QString out;
+    Bytes body;
     double FBaseline = 0.85;
-    QHash<int, QString> FImageData;
+    QHash<int, QByteArray> FImageData;
+    QMap<int, int> FSizeClasses;   // size in 1/100 pt -> class number
 
     void Page(const TPreparedPage& page)
     {
-        out += QLatin1String("<div class=\"p\" style=\"width:");
-        AppendMm(out, page.width);
-        out += QLatin1String("mm;height:");
-        AppendMm(out, page.height);
-        out += QLatin1String("mm\"><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"");
-        AppendMm(out, page.width);
-        out += QLatin1String("mm\" height=\"");
-        AppendMm(out, page.height);
-        out += QLatin1String("mm\" viewBox=\"0 0 ");
-        AppendMm(out, page.width);
-        out += QLatin1Char(' ');
-        AppendMm(out, page.height);
-        out += QLatin1String("\">");
-        // Graphics first (fills, frames, lines, boxes, pictures), texts above them.
-        QHash<QString, QString> strokes;   // "width color" -> path data
+        Bytes& out = body;
+        out += "<div class=\"p\" style=\"width:";
+        out.Mm(page.width);
+        out += "mm;height:";
+        out.Mm(page.height);
+        out += "mm\"><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+        out.Mm(page.width);
+        out += "mm\" height=\"";
+        out.Mm(page.height);
+        out += "mm\" viewBox=\"0 0 ";
+        out.Mm(page.width);
+        out += ' ';
+        out.Mm(page.height);
+        out += "\">";
+        // Graphics first (fills, pictures, then frames and lines as one path per pen),
+        // texts above them.
+        QMap<QByteArray, Bytes> strokes;   // "width color" -> path data
         for (const TPreparedItem& item : page.items)
             Graphics(item, strokes);
         for (auto it = strokes.begin(); it != strokes.end(); ++it) {
-            const int blank = it.key().indexOf(QLatin1Char(' '));
-            out += QLatin1String("<path fill=\"none\" stroke-linecap=\"square\" stroke-width=\"");
+            const int blank = it.key().indexOf(' ');
+            out += "<path fill=\"none\" stroke-linecap=\"square\" stroke-width=\"";
             out += it.key().left(blank);
-            out += QLatin1String("\" stroke=\"");
+            out += "\" stroke=\"";
             out += it.key().mid(blank + 1);
-            out += QLatin1String("\" d=\"");
-            out += it.value();
-            out += QLatin1String("\"/>");
+            out += "\" d=\"";
+            out += it.value().data;
+            out += "\"/>";
         }
-        out += QLatin1String("</svg>\n");
+        out += "</svg>\n";
         for (const TPreparedItem& item : page.items)
             if (item.kind == TPreparedKind::Text)
                 Text(item);
-        out += QLatin1String("</div>\n");
+        out += "</div>\n";
     }
 
-    static void Segment(QString& d, double x1, double y1, double x2, double y2)
+    static void Segment(Bytes& d, double x1, double y1, double x2, double y2)
     {
-        d += QLatin1Char('M');
-        AppendMm(d, x1);
-        d += QLatin1Char(' ');
-        AppendMm(d, y1);
-        d += QLatin1Char('L');
-        AppendMm(d, x2);
-        d += QLatin1Char(' ');
-        AppendMm(d, y2);
+        d += 'M';
+        d.Mm(x1);
+        d += ' ';
+        d.Mm(y1);
+        d += 'L';
+        d.Mm(x2);
+        d += ' ';
+        d.Mm(y2);
     }
 
-    static QString StrokeKey(float width, QRgb color)
+    static QByteArray StrokeKey(float width, QRgb color)
     {
-        QString key;
-        AppendMm(key, width);
-        return key + QLatin1Char(' ') + Color(color);
+        Bytes key;
+        key.Mm(width);
+        key += ' ';
+        key += Color(color);
+        return key.data;
     }
 
-    void Graphics(const TPreparedItem& item, QHash<QString, QString>& strokes)
+    void Graphics(const TPreparedItem& item, QMap<QByteArray, Bytes>& strokes)
     {
+        Bytes& out = body;
         const QRectF& r = item.rect;
         if (qAlpha(item.fill) && (item.kind == TPreparedKind::Text || item.kind == TPreparedKind::Rect)) {
-            out += QLatin1String("<rect x=\"");
-            AppendMm(out, r.x());
-            out += QLatin1String("\" y=\"");
-            AppendMm(out, r.y());
-            out += QLatin1String("\" width=\"");
-            AppendMm(out, r.width());
-            out += QLatin1String("\" height=\"");
-            AppendMm(out, r.height());
-            out += QLatin1String("\" fill=\"") + Color(item.fill) + QLatin1String("\"/>");
+            out += "<rect x=\"";
+            out.Mm(r.x());
+            out += "\" y=\"";
+            out.Mm(r.y());
+            out += "\" width=\"";
+            out.Mm(r.width());
+            out += "\" height=\"";
+            out.Mm(r.height());
+            out += "\" fill=\"";
+            out += Color(item.fill);
+            out += "\"/>";
         }
         if (item.kind == TPreparedKind::Line) {
             if (item.frameWidth > 0)
@@ -173,27 +244,41 @@ private:
             return;
         }
         if (item.frameSides && item.frameWidth > 0) {
-            QString& d = strokes[StrokeKey(item.frameWidth, item.frameColor)];
-            if (item.frameSides & ftLeft)
-                Segment(d, r.left(), r.top(), r.left(), r.bottom());
-            if (item.frameSides & ftTop)
-                Segment(d, r.left(), r.top(), r.right(), r.top());
-            if (item.frameSides & ftRight)
-                Segment(d, r.right(), r.top(), r.right(), r.bottom());
-            if (item.frameSides & ftBottom)
-                Segment(d, r.left(), r.bottom(), r.right(), r.bottom());
+            Bytes& d = strokes[StrokeKey(item.frameWidth, item.frameColor)];
+            if (item.frameSides == ftAll) {
+                d += 'M';
+                d.Mm(r.left());
+                d += ' ';
+                d.Mm(r.top());
+                d += 'h';
+                d.Mm(r.width());
+                d += 'v';
+                d.Mm(r.height());
+                d += 'h';
+                d.Mm(-r.width());
+                d += 'z';
+            } else {
+                if (item.frameSides & ftLeft)
+                    Segment(d, r.left(), r.top(), r.left(), r.bottom());
+                if (item.frameSides & ftTop)
+                    Segment(d, r.left(), r.top(), r.right(), r.top());
+                if (item.frameSides & ftRight)
+                    Segment(d, r.right(), r.top(), r.right(), r.bottom());
+                if (item.frameSides & ftBottom)
+                    Segment(d, r.left(), r.bottom(), r.right(), r.bottom());
+            }
         }
         if (item.kind == TPreparedKind::CheckBox && item.checked)
             CheckMark(item, strokes);
     }
 
-    void CheckMark(const TPreparedItem& item, QHash<QString, QString>& strokes)
+    void CheckMark(const TPreparedItem& item, QMap<QByteArray, Bytes>& strokes)
     {
         const QRectF& r = item.rect;
         const double inset = std::min(r.width(), r.height()) * 0.2;
         const QRectF in = r.adjusted(inset, inset, -inset, -inset);
         const float width = std::max(0.25f, float(std::min(r.width(), r.height()) * 0.08));
-        QString& d = strokes[StrokeKey(width, item.color)];
+        Bytes& d = strokes[StrokeKey(width, item.color)];
         switch (TfrxCheckStyle(item.checkStyle)) {
         case TfrxCheckStyle::Cross:
             Segment(d, in.left(), in.top(), in.right(), in.bottom());
@@ -224,48 +309,52 @@ private:
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
             FReport.images[item.imageIndex].save(&buffer, "PNG");
-            it = FImageData.insert(item.imageIndex, QString::fromLatin1(png.toBase64()));
+            it = FImageData.insert(item.imageIndex, png.toBase64());
         }
-        out += QLatin1String("<image preserveAspectRatio=\"none\" x=\"");
-        AppendMm(out, item.rect.x());
-        out += QLatin1String("\" y=\"");
-        AppendMm(out, item.rect.y());
-        out += QLatin1String("\" width=\"");
-        AppendMm(out, item.rect.width());
-        out += QLatin1String("\" height=\"");
-        AppendMm(out, item.rect.height());
-        out += QLatin1String("\" href=\"data:image/png;base64,");
+        Bytes& out = body;
+        out += "<image preserveAspectRatio=\"none\" x=\"";
+        out.Mm(item.rect.x());
+        out += "\" y=\"";
+        out.Mm(item.rect.y());
+        out += "\" width=\"";
+        out.Mm(item.rect.width());
+        out += "\" height=\"";
+        out.Mm(item.rect.height());
+        out += "\" href=\"data:image/png;base64,";
         out += *it;
-        out += QLatin1String("\"/>");
+        out += "\"/>";
     }
 
     void Text(const TPreparedItem& item)
     {
+        Bytes& out = body;
         for (const TPreparedRun& run : item.runs) {
             const quint8 style = quint8(item.fontStyle | run.style);
             const double size = item.fontSize * ((style & (tsSub | tsSup)) ? ReportFonts::kScriptScale : 1.0);
-            const double em = size * kMmPerPt;
-            out += QLatin1String("<div class=\"t");
+            const int sizeKey = int(std::lround(size * 100));
+            auto cls = FSizeClasses.find(sizeKey);
+            if (cls == FSizeClasses.end())
+                cls = FSizeClasses.insert(sizeKey, int(FSizeClasses.size()));
+            out += "<div class=\"s";
+            out.Integer(cls.value());
             if (style & tsBold)
-                out += QLatin1String(" b");
+                out += " b";
             if (style & tsItalic)
-                out += QLatin1String(" i");
+                out += " i";
             if (style & tsUnderline)
-                out += QLatin1String(" u");
-            out += QLatin1String("\" style=\"left:");
-            AppendMm(out, item.rect.x() + run.x);
-            out += QLatin1String("mm;top:");
-            AppendMm(out, item.rect.y() + run.y - FBaseline * em);
-            out += QLatin1String("mm;font-size:");
-            AppendMm(out, size);
-            out += QLatin1String("pt");
+                out += " u";
+            out += "\" style=\"left:";
+            out.Mm(item.rect.x() + run.x);
+            out += "mm;top:";
+            out.Mm(item.rect.y() + run.y - FBaseline * size * kMmPerPt);
+            out += "mm";
             if ((item.color & 0xffffff) != 0) {
-                out += QLatin1String(";color:");
+                out += ";color:";
                 out += Color(item.color);
             }
-            out += QLatin1String("\">");
-            AppendEscaped(out, QStringView(item.text).mid(run.start, run.length));
-            out += QLatin1String("</div>\n");
+            out += "\">";
+            out.Escaped(QStringView(item.text).mid(run.start, run.length));
+            out += "</div>\n";
         }
     }
 };
@@ -279,7 +368,7 @@ bool TfrxHTMLExport::Export(const TPreparedReport& report)
         SetErrorMessage(QStringLiteral("Není zadán název souboru HTML."));
         return false;
     }
-    const QByteArray html = HtmlWriter(report, FExportPictures).Write().toUtf8();
+    const QByteArray html = HtmlWriter(report, FExportPictures).Write();
     QSaveFile file(FileName());
     if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size() || !file.commit()) {
         SetErrorMessage(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(FileName(), file.errorString()));

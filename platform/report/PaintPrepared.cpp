@@ -40,6 +40,7 @@ private:
     QHash<quint64, QFont> FFontCache;
     QRgb FPenColor = 1;
     float FPenWidth = -1;
+    quint64 FFontKey = ~quint64(0);
 
     QRectF R(const QRectF& r) const { return QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s); }
 
@@ -56,13 +57,24 @@ private:
         p.setPen(pen);
     }
 
-    const QFont& FontFor(float size, quint8 style)
+    // Font and pen changes are state changes in the output: made only when needed.
+    void SetFont(float size, quint8 style)
     {
         const quint64 key = (quint64(quint32(size * 100)) << 8) | style;
+        if (key == FFontKey)
+            return;
+        FFontKey = key;
         auto it = FFontCache.find(key);
         if (it == FFontCache.end())
             it = FFontCache.insert(key, FFonts.Font(size, style));
-        return *it;
+        p.setFont(*it);
+    }
+
+    // Text is drawn with the pen's colour; its width does not matter.
+    void SetTextColor(QRgb color)
+    {
+        if (color != FPenColor)
+            SetPen(color, FPenWidth > 0 ? FPenWidth : 0.2f);
     }
 
     void Fill(const TPreparedItem& item)
@@ -97,10 +109,10 @@ private:
     {
         Fill(item);
         if (!item.runs.empty()) {
-            SetPen(item.color, 0);
+            SetTextColor(item.color);
             const double x0 = item.rect.x(), y0 = item.rect.y();
             for (const TPreparedRun& run : item.runs) {
-                p.setFont(FontFor(item.fontSize, quint8(item.fontStyle | run.style)));
+                SetFont(item.fontSize, quint8(item.fontStyle | run.style));
                 p.drawText(QPointF((x0 + run.x) * s, (y0 + run.y) * s), item.text.mid(run.start, run.length));
             }
         }

@@ -134,6 +134,7 @@ private:
 
     TfrxReportPage* FPage = nullptr;
     Flow* FFlow = nullptr;
+    std::vector<TfrxBand*> FReprint;        // headers of the data bands running, to repeat
     std::vector<TPreparedItem> FScratch;    // items of the counting pass, thrown away
 
     void CollectSubreportPages(const TfrxComponent& parent)
@@ -260,6 +261,8 @@ private:
         }
         if (TfrxBand* header = FPage->FindBand(TfrxBandKind::PageHeader))
             PlaceBand(header, false);
+        for (TfrxBand* header : FReprint)
+            PlaceBand(header, false);
     }
 
     void FinishSheet()
@@ -324,10 +327,13 @@ private:
         if (atEnd())
             return;
         const int savedLine = FLine;
+        const size_t reprintDepth = FReprint.size();
         if (band->header && band->header->Visible()) {
             if (band->header->startNewPage && FFlow->hasContent && FFlow->breaks)
                 BreakSheet();
             PrintBand(band->header);
+            if (band->header->reprintOnNewPage && FFlow->breaks)
+                FReprint.push_back(band->header);
         }
         FLine = 0;
         while (!atEnd()) {
@@ -342,6 +348,7 @@ private:
             }
             advance();
         }
+        FReprint.resize(reprintDepth);
         if (band->footer && band->footer->Visible())
             PrintBand(band->footer);
         FLine = savedLine;

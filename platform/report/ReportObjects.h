@@ -196,6 +196,7 @@ public:
     double height = 0;
     bool stretch = false;
     bool startNewPage = false;
+    bool reprintOnNewPage = false;     // a header printed again at the top of every new sheet
     QString datasetName;               // user name of the dataset of a data band
     int rowCount = 1;                  // rows of a data band without dataset
     // Optional filter of a detail band: rows whose field `linkDetailField` equals the

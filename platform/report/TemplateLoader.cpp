@@ -568,7 +568,7 @@ private:
         if (data)
             allowed << QStringLiteral("dataset") << QStringLiteral("rowCount") << QStringLiteral("startNewPage");
         if (kind == TfrxBandKind::Header)
-            allowed << QStringLiteral("startNewPage");
+            allowed << QStringLiteral("startNewPage") << QStringLiteral("reprint");
         if (kind == TfrxBandKind::DetailData)
             allowed << QStringLiteral("link");
         const Props p = OwnAttributes(allowed);
@@ -579,6 +579,7 @@ private:
             Fail(QStringLiteral("výška pásu nesmí být záporná"));
         band->stretch = Boolean(p, QStringLiteral("stretch"), false);
         band->startNewPage = Boolean(p, QStringLiteral("startNewPage"), false);
+        band->reprintOnNewPage = Boolean(p, QStringLiteral("reprint"), false);
         band->SetVisible(Boolean(p, QStringLiteral("visible"), true));
         band->datasetName = p.value(QStringLiteral("dataset"));
         band->rowCount = int(Number(p, QStringLiteral("rowCount"), 1));

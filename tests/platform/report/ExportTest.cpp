@@ -103,7 +103,6 @@ TEST_F(ReportExport, HtmlIsOneWellFormedFileWithPageBlocksAndEscapedValues)
     QXmlStreamReader xml(bytes);
     QStringList pageSizes;
     QList<QString> pageTexts;
-    int depthInText = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
@@ -111,10 +110,8 @@ TEST_F(ReportExport, HtmlIsOneWellFormedFileWithPageBlocksAndEscapedValues)
             if (xml.name() == QLatin1String("div") && cls == "p") {
                 pageSizes.append(xml.attributes().value("style").toString());
                 pageTexts.append(QString());
-            } else if (xml.name() == QLatin1String("div") && cls.startsWith('t')) {
-                ++depthInText;
+            } else if (xml.name() == QLatin1String("div")) {   // a line of text
                 pageTexts.last() += xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-                --depthInText;
             }
         }
     }

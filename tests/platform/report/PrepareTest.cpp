@@ -147,6 +147,38 @@ TEST(ReportPrepare, PageNumberGroupsAndHiddenPages)
     EXPECT_EQ(TextsOf(report.PreparedPages(), "p2"), QStringList({"1/2 1/2"}));
 }
 
+TEST(ReportPrepare, HeaderRepeatedOnEveryNewSheet)
+{
+    TfrxReport report;
+    LoadTemplate(report, "<dataset name='t' fields='N'/><page name='Page1'>"
+        "<reportTitle height='200'/>"
+        "<masterData dataset='t' height='10'><header height='7' reprint='true'>"
+        "<memo name='hlavicka' x='0' y='0' w='50' h='7'>Sloupec [Page#]</memo></header>"
+        "<memo name='radek' x='0' y='0' w='50' h='10'>[t.\"N\"]</memo>"
+        "<footer height='5'><memo name='konec' x='0' y='0' w='50' h='5'>konec</memo></footer>"
+        "</masterData></page>");
+    ReportMemoryTable table({"N"});
+    for (int i = 1; i <= 20; ++i)
+        table.AppendRow({QString::number(i)});
+    TfrxDBDataset ds("d", "t");
+    ds.SetTable(&table);
+    report.AddDataset(&ds);
+    report.PrepareReport();
+    const TPreparedReport& p = report.PreparedPages();
+    // 200 mm of title leave room for the header and 7 rows; the rest fits the second sheet.
+    ASSERT_EQ(p.Count(), 2);
+    EXPECT_EQ(TextsOf(p, "hlavicka"), QStringList({"Sloupec 1", "Sloupec 2"}));
+    int sheet = -1;
+    FindItem(p, "konec", &sheet);
+    EXPECT_EQ(sheet, 1);
+    const auto& second = p.pages[1].items;
+    ASSERT_GE(second.size(), 2u);
+    EXPECT_EQ(second[0].name, "hlavicka");
+    EXPECT_DOUBLE_EQ(second[0].rect.y(), 10);
+    EXPECT_EQ(second[1].text, "8");
+    EXPECT_DOUBLE_EQ(second[1].rect.y(), 17);
+}
+
 TEST(ReportPrepare, TotalsKnownWithoutDoublePassOption)
 {
     TfrxReport report;

@@ -37,7 +37,7 @@ QStringList TextsOf(const TPreparedReport& prepared, const QString& name)
 
 SampleReport::SampleReport()
 {
-    report.LoadFromFile(ReportFixture("ukazka.xml"));
+    report.LoadFromFile(ReportFixture("TdmUkazka/repUkazka.xml"));
     skupiny.AppendRow({"1", "Velké spotřebiče"});
     skupiny.AppendRow({"2", "Malé spotřebiče"});
     odpady.AppendRow({"1", "160211", "1,5"});

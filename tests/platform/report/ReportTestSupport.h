@@ -18,7 +18,7 @@ const TPreparedItem* FindItem(const TPreparedReport& prepared, const QString& na
 // Texts of every item named `name`, in sheet order.
 QStringList TextsOf(const TPreparedReport& prepared, const QString& name);
 
-// The sample template (fixtures/report/ukazka.xml) with its two tables attached and a few
+// The sample template (fixtures/report/TdmUkazka/repUkazka.xml) with its two tables attached and a few
 // variables set.
 class SampleReport
 {

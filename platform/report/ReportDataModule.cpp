@@ -1,0 +1,140 @@
+#include "platform/report/ReportDataModule.h"
+
+#include "platform/dataset/DataSet.h"
+#include "platform/report/DBDataset.h"
+#include "platform/report/Report.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+#include <algorithm>
+
+const char* const TReportDataModule::kResourceRoot = ":/reports";
+
+std::vector<TReportModuleEntry> ReadReportModule(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EReportError(QStringLiteral("Popis modulu sestav %1 nelze otevřít: %2").arg(fileName, file.errorString()));
+    QXmlStreamReader xml(&file);
+    auto fail = [&](const QString& message) {
+        throw EReportError(QStringLiteral("Popis modulu sestav %1, řádek %2: %3").arg(fileName).arg(xml.lineNumber()).arg(message));
+    };
+    std::vector<TReportModuleEntry> entries;
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("module"))
+        fail(QStringLiteral("kořenový prvek musí být <module>"));
+    QStringList names;
+    while (xml.readNextStartElement()) {
+        TReportModuleEntry entry;
+        const QXmlStreamAttributes attrs = xml.attributes();
+        for (const QXmlStreamAttribute& a : attrs) {
+            const QString n = a.name().toString();
+            if (n != QLatin1String("name") && n != QLatin1String("userName") && n != QLatin1String("file"))
+                fail(QStringLiteral("prvek <%1> nemá atribut \"%2\"").arg(xml.name().toString(), n));
+        }
+        entry.name = attrs.value(QLatin1String("name")).toString();
+        if (entry.name.isEmpty())
+            fail(QStringLiteral("komponenta potřebuje atribut \"name\""));
+        if (names.contains(entry.name, Qt::CaseInsensitive))
+            fail(QStringLiteral("komponenta \"%1\" je v modulu dvakrát").arg(entry.name));
+        names.append(entry.name);
+        if (xml.name() == QLatin1String("report")) {
+            entry.isReport = true;
+            entry.file = attrs.value(QLatin1String("file")).toString();
+            if (entry.file.isEmpty())
+                entry.file = entry.name + QStringLiteral(".xml");
+            // A template lies in the module's own folder.
+            if (entry.file.contains(QLatin1Char('/')) || entry.file.contains(QLatin1Char('\\')) || entry.file.startsWith(QLatin1Char('.')))
+                fail(QStringLiteral("šablona \"%1\" musí ležet ve složce modulu").arg(entry.file));
+        } else if (xml.name() == QLatin1String("dataset")) {
+            entry.userName = attrs.value(QLatin1String("userName")).toString();
+            if (entry.userName.isEmpty())
+                entry.userName = entry.name;
+        } else {
+            fail(QStringLiteral("v <module> smí být jen <report> a <dataset>"));
+        }
+        entries.push_back(entry);
+        xml.skipCurrentElement();
+    }
+    if (xml.hasError())
+        fail(QStringLiteral("chybné XML: %1").arg(xml.errorString()));
+    return entries;
+}
+
+TReportDataModule::TReportDataModule(const QString& moduleName, const QString& root)
+    : FName(moduleName), FRoot(root)
+{
+}
+
+TReportDataModule::~TReportDataModule()
+{
+    DataModuleDestroy();
+}
+
+QString TReportDataModule::Folder() const
+{
+    return FRoot + QLatin1Char('/') + FName + QLatin1Char('/');
+}
+
+void TReportDataModule::Load()
+{
+    const std::vector<TReportModuleEntry> entries = ReadReportModule(Folder() + QStringLiteral("module.xml"));
+    for (const TReportModuleEntry& entry : entries) {
+        FComponentNames.append(entry.name);
+        if (entry.isReport) {
+            auto report = std::make_unique<TfrxReport>(entry.name);
+            report->LoadFromFile(Folder() + entry.file);
+            report->SetName(entry.name);
+            FReportOrder.push_back(report.get());
+            FReports.push_back(std::move(report));
+        } else {
+            auto dataset = std::make_unique<TfrxDBDataset>(entry.name, entry.userName);
+            FDatasetOrder.push_back(dataset.get());
+            FDatasets.push_back(std::move(dataset));
+        }
+    }
+    for (TfrxReport* report : FReportOrder)
+        for (TfrxDBDataset* dataset : FDatasetOrder)
+            report->AddDataset(dataset);
+}
+
+TfrxReport* TReportDataModule::Report(const QString& name) const
+{
+    for (TfrxReport* report : FReportOrder)
+        if (report->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return report;
+    return nullptr;
+}
+
+TfrxDBDataset* TReportDataModule::Dataset(const QString& name) const
+{
+    for (TfrxDBDataset* dataset : FDatasetOrder)
+        if (dataset->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return dataset;
+    return nullptr;
+}
+
+std::unique_ptr<TfrxReport> TReportDataModule::TakeReport(TfrxReport* report)
+{
+    auto it = std::find_if(FReports.begin(), FReports.end(), [&](const auto& r) { return r.get() == report; });
+    if (it == FReports.end())
+        return nullptr;
+    std::unique_ptr<TfrxReport> taken = std::move(*it);
+    FReports.erase(it);
+    FReportOrder.erase(std::find(FReportOrder.begin(), FReportOrder.end(), report));
+    return taken;
+}
+
+void TReportDataModule::DataModuleDestroy()
+{
+    QList<TDataSet*> tables;
+    for (TfrxDBDataset* dataset : FDatasetOrder) {
+        if (TDataSet* table = dataset->DataSet())
+            tables.append(table);
+        dataset->SetDataSet(nullptr);
+    }
+    try {
+        FreeDataSets(tables);
+    } catch (...) {
+        // A table that fails while being freed must not stop the module from closing.
+    }
+}

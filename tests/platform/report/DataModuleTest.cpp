@@ -1,0 +1,99 @@
+// Template data modules loaded from resources, and the program's datasets as report tables.
+#include "ReportTestSupport.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/report/ReportDataModule.h"
+
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TClientDataSet* NewTable(const QStringList& fields)
+{
+    auto* table = new TClientDataSet();
+    for (const QString& f : fields)
+        table->FieldDefs().Add(f, ftString, 200);
+    table->CreateDataSet();
+    return table;
+}
+
+void AddRow(TClientDataSet* table, const QStringList& values)
+{
+    table->Append();
+    for (int i = 0; i < values.size(); ++i)
+        table->Fields(i)->SetAsString(values[i]);
+    table->Post();
+}
+
+} // namespace
+
+TEST(ReportDataModule, LoadsComponentsInDeclaredOrderFromResources)
+{
+    TReportDataModule module("TdmUkazka");
+    module.Load();
+    EXPECT_EQ(module.ComponentNames(), QStringList({"frxSetSkupiny", "repUkazka", "frxSetOdpadyComp", "repPrazdna"}));
+    ASSERT_NE(module.Report("REPUKAZKA"), nullptr);
+    EXPECT_EQ(module.Report("repUkazka")->Name(), "repUkazka");
+    EXPECT_EQ(module.Report("repUkazka")->PagesCount(), 3);
+    EXPECT_EQ(module.Dataset("frxSetOdpadyComp")->UserName(), "frxSetOdpady");
+    // Every report reads every dataset of the module by user name.
+    EXPECT_EQ(module.Report("repPrazdna")->FindDataset("FRXSETODPADY"), module.Dataset("frxSetOdpadyComp"));
+    EXPECT_EQ(module.Report("neni"), nullptr);
+
+    std::unique_ptr<TfrxReport> taken = module.TakeReport(module.Report("repPrazdna"));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(module.Report("repPrazdna"), nullptr);
+    EXPECT_EQ(module.Reports().size(), 1u);
+
+    TReportDataModule missing("TdmNeni");
+    EXPECT_THROW(missing.Load(), EReportError);
+}
+
+TEST(ReportDataModule, PrintsClientDatasetsAndFreesEachAttachedOnce)
+{
+    QPointer<TClientDataSet> placeholder, skupiny, odpady;
+    QPointer<TDataSource> link;
+    {
+        TReportDataModule module("TdmUkazka");
+        module.Load();
+        // A placeholder without fields, not opened, on both components first...
+        placeholder = new TClientDataSet();
+        module.Dataset("frxSetSkupiny")->SetDataSet(placeholder);
+        module.Dataset("frxSetOdpadyComp")->SetDataSet(placeholder);
+        TfrxReport* report = module.Report("repUkazka");
+        report->PrepareReport();
+        EXPECT_EQ(FindItem(report->PreparedPages(), "memSkupina"), nullptr);
+
+        // ...then real tables; the detail follows its master through its own link.
+        skupiny = NewTable({"SKUPINA", "NAZEV"});
+        AddRow(skupiny, {"1", "Velké"});
+        AddRow(skupiny, {"2", "Malé"});
+        odpady = NewTable({"SKUPINA", "KOD", "MNOZSTVI"});
+        odpady->SetIndexFieldNames("SKUPINA");
+        link = new TDataSource(skupiny);
+        link->SetDataSet(skupiny);
+        odpady->SetMasterSource(link);
+        odpady->SetMasterFields("SKUPINA");
+        AddRow(odpady, {"1", "160211", "1,5"});
+        skupiny->Next();
+        AddRow(odpady, {"2", "200135", "2"});
+        module.Dataset("frxSetSkupiny")->SetDataSet(skupiny);
+        module.Dataset("frxSetOdpadyComp")->SetDataSet(odpady);
+        EXPECT_EQ(module.Dataset("frxSetSkupiny")->DataSet(), skupiny.data());
+        report->PrepareReport();
+        EXPECT_EQ(TextsOf(report->PreparedPages(), "memSkupinaNazev"), QStringList({"Velké", "Malé"}));
+        EXPECT_EQ(TextsOf(report->PreparedPages(), "memKod"), QStringList({"1. 160211", "1. 200135"}));
+        EXPECT_TRUE(skupiny->Active());   // tables are not closed after printing
+
+        // The placeholder attached to both components is freed once; a table freed
+        // elsewhere reads as an unopened one.
+        module.Dataset("frxSetSkupiny")->SetDataSet(placeholder);
+        module.Dataset("frxSetOdpadyComp")->SetDataSet(placeholder);
+        delete skupiny.data();
+        delete odpady.data();
+        report->PrepareReport();
+    }
+    EXPECT_TRUE(placeholder.isNull());
+}
