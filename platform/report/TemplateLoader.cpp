@@ -81,6 +81,7 @@ private:
     QHash<QString, Binding> FBindings;
     double FOffsetX = 0, FOffsetY = 0;
     std::vector<TfrxSubreport*> FSubreports;
+    QHash<QString, QImage> FImages;   // one copy of each picture, however often it is placed
 
     [[noreturn]] void Fail(const QString& message) const
     {
@@ -870,7 +871,10 @@ private:
         // Pictures come from the program's own resources, never from a path on disk.
         if (!picture->source.startsWith(QLatin1String(":/")))
             Fail(QStringLiteral("obrázek musí být ze zdrojů programu (cesta začíná \":/\")"));
-        picture->image = QImage(picture->source);
+        auto cached = FImages.find(picture->source);
+        if (cached == FImages.end())
+            cached = FImages.insert(picture->source, QImage(picture->source));
+        picture->image = *cached;
         if (picture->image.isNull())
             Fail(QStringLiteral("obrázek \"%1\" nelze načíst").arg(picture->source));
         picture->keepAspectRatio = Boolean(p, QStringLiteral("keepAspect"), true);
