@@ -113,7 +113,11 @@ private:
             const double x0 = item.rect.x(), y0 = item.rect.y();
             for (const TPreparedRun& run : item.runs) {
                 SetFont(item.fontSize, quint8(item.fontStyle | run.style));
-                p.drawText(QPointF((x0 + run.x) * s, (y0 + run.y) * s), item.text.mid(run.start, run.length));
+                const QPointF at((x0 + run.x) * s, (y0 + run.y) * s);
+                if (run.start == 0 && run.length == item.text.size())
+                    p.drawText(at, item.text);   // the whole text: no copy
+                else
+                    p.drawText(at, item.text.mid(run.start, run.length));
             }
         }
         Frame(item);
