@@ -583,6 +583,13 @@ void TDataSet::EnableControls()
     }
 }
 
+QString FilterQuote(const QString& pText)
+{
+    QString quoted = pText;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
 void FreeDataSets(const QList<TDataSet*>& pDataSets)
 {
     QSet<TDataSet*> seen;

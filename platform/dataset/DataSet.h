@@ -194,6 +194,10 @@ private:
     bool FPendingNotify = false;
 };
 
+// A text as a literal of the filter language: in apostrophes, every apostrophe inside
+// doubled. Values taken from report files must enter a filter only this way.
+QString FilterQuote(const QString& pText);
+
 // Frees every distinct dataset of the list once (several consumers may name one table);
 // null entries are skipped.
 void FreeDataSets(const QList<TDataSet*>& pDataSets);

@@ -64,6 +64,18 @@ TEST(Filter, LanguageSelectsTheExpectedRows)
         EXPECT_EQ(Passing(QString::fromUtf8(c.filter)), c.rows) << c.filter;
 }
 
+TEST(Filter, ValuesFromFilesEnterQuoted)
+{
+    // A name from a report file: quoted, its apostrophe is text, not the end of the literal.
+    for (const QString& name : {QStringLiteral("O'Neil"), QStringLiteral("x' or 'a' = 'a"), QStringLiteral("")}) {
+        TClientDataSet t;
+        Subjects(t);
+        t.SetFilter(QStringLiteral("(typSub = 'X' and nazev = %1)").arg(FilterQuote(name)));
+        t.SetFiltered(true);
+        EXPECT_EQ(Column(t, "idSub"), name == u"O'Neil" ? L({"3"}) : QStringList()) << name.toStdString();
+    }
+}
+
 TEST(Filter, CaseInsensitiveOption)
 {
     EXPECT_EQ(Passing(QStringLiteral("typSub = 'X'"), foCaseInsensitive), L({"3", "4"}));
