@@ -1,8 +1,8 @@
-// The program block: starts the application and its main window.
+// The program block of Tralvin Reader: `tralvin-reader [FILE [HTML [NOMSG]]]`.
+#include "app/Program.h"
 #include "app/Startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
@@ -11,8 +11,5 @@ int main(int argc, char** argv)
     PrepareQtPlatform();
     QApplication app(argc, argv);
     RunStartup();
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tralvin Reader"));
-    window.show();
-    return QApplication::exec();
+    return RunProgram(QApplication::arguments().mid(1));
 }

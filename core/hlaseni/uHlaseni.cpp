@@ -4,6 +4,19 @@
 // ones, decimal comma and date separator ".".
 #include "core/hlaseni/uHlaseni.h"
 
+#include "core/hlaseni/RezimProgramu.h"
+#include "core/util/DABase64.h"
+#include "core/util/DAfunc.h"
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/report/DBDataset.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportDataset.h"
+#include "platform/ui/FileDialogService.h"
+#include "platform/xml/XmlDocument.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +35,23 @@ QString TrimBlanks(const QString& s)
     while (e > b && s.at(e - 1).unicode() <= 0x20)
         --e;
     return s.mid(b, e - b);
+}
+
+// Node names compared with ASCII letters folded, every other character exact.
+bool SameNameAsciiNoCase(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
+        if (x >= 'A' && x <= 'Z')
+            x = char16_t(x + 32);
+        if (y >= 'A' && y <= 'Z')
+            y = char16_t(y + 32);
+        if (x != y)
+            return false;
+    }
+    return true;
 }
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -298,4 +328,132 @@ int THlaseni::p_SpocitejPocetStranek(int pPocetRadku, float pVyskaHlavicky, floa
 {
     const double pages = (double(pPocetRadku) * double(pVyskaRadku) + double(pVyskaHlavicky)) / 28.0;
     return int(std::ceil(pages));
+}
+
+bool THlaseni::p_ImportDat()
+{
+    return FXmlObjekt && FXmlObjekt->HasChildNodes();
+}
+
+IXMLNode* THlaseni::p_ChildElement(IXMLNode* pNode, const QString& pChildNode)
+{
+    if (!pNode)
+        return nullptr;
+    try {
+        const TXMLNodeList children = pNode->ChildNodes();
+        const int count = children.Count();
+        for (int i = 0; i < count; ++i) {
+            IXMLNode* child = children.Nodes(i);
+            if (SameNameAsciiNoCase(child->NodeName(), pChildNode))
+                return child;
+        }
+    } catch (...) {
+        // A node that cannot be walked has no such child.
+    }
+    return nullptr;
+}
+
+bool THlaseni::p_ChildElementExists(IXMLNode* pNode, const QString& pChildNode)
+{
+    return p_ChildElement(pNode, pChildNode) != nullptr;
+}
+
+QString THlaseni::p_VratHodnotuProReport(IXMLNode* pParentNode, const QString& pNazevNode, bool pDejDoUvozovek,
+                                         const QString& pDefaultHodnota, int pMaxLength, bool pStripLeftToRight)
+{
+    QString result = StripString(pDefaultHodnota, false);
+    if (IXMLNode* child = p_ChildElement(pParentNode, pNazevNode)) {
+        try {
+            const TXMLValue value = child->NodeValue();
+            if (!value.IsNull())
+                result = StripString(value.ToText(), false);
+        } catch (...) {
+            // An element holding elements instead of text keeps the default.
+        }
+    }
+    if (pMaxLength > 0 && result.size() > pMaxLength)
+        result = pStripLeftToRight ? result.left(pMaxLength) : result.right(pMaxLength);
+    if (pDejDoUvozovek)
+        result = QuotedStr(TrimBlanks(result));
+    result.replace(QStringLiteral("&#34^"), QStringLiteral("\""));
+    return result;
+}
+
+QString THlaseni::p_VratCisloText(IXMLNode* pParentNode, const QString& pNazevNode, bool pDejDoUvozovek,
+                                  const QString& pDefaultHodnota, bool pOddelujRady, int pPocetDesetinnychMist)
+{
+    const QString text = p_VratHodnotuProReport(pParentNode, pNazevNode, false, pDefaultHodnota, 0, true);
+    return p_NaformatujCislo(text, pOddelujRady, pPocetDesetinnychMist, pDejDoUvozovek);
+}
+
+QString THlaseni::p_VratBooleanText(IXMLNode* pParentNode, const QString& pNazevNode, const QString& pRetezecAno,
+                                    const QString& pRetezecNe, bool pDejDoUvozovek)
+{
+    const QString text = p_VratHodnotuProReport(pParentNode, pNazevNode, false, QString(), 0, true);
+    return p_NaformatujBoolean(text, pRetezecAno, pRetezecNe, pDejDoUvozovek);
+}
+
+void THlaseni::p_VymazPromenneReportu(TfrxReport* pReport)
+{
+    if (!pReport)
+        return;
+    TfrxVariables& variables = pReport->Variables();
+    const QString empty = QuotedStr(QString());
+    for (int i = 0; i < variables.Count(); ++i)
+        if (!variables.IsCategory(i))
+            variables.Set(variables.Name(i), empty);
+}
+
+void THlaseni::p_SkryjVsechnyStranyReportu(TfrxReport* pReport)
+{
+    if (!pReport)
+        return;
+    for (int i = 0; i < pReport->PagesCount(); ++i)
+        pReport->Pages(i)->SetVisible(false);
+}
+
+void THlaseni::p_InicializujDatasety(const std::vector<TfrxDBDataset*>& pDatasetArray, QObject* pTempSetOwner)
+{
+    auto* prazdna = new TClientDataSet(pTempSetOwner);
+    for (TfrxDBDataset* dataset : pDatasetArray)
+        if (dataset)
+            dataset->SetDataSet(prazdna);
+}
+
+int THlaseni::p_SpocitejPocetStranekDatasetu(TfrxDBDataset* pDataset, float pVyskaHlavicky, float pVyskaRadku)
+{
+    if (!pDataset)
+        return 0;
+    const int radky = pDataset->Table() && pDataset->Table()->IsOpen() ? pDataset->Table()->RecordCount() : 0;
+    return p_SpocitejPocetStranek(radky, pVyskaHlavicky, pVyskaRadku);
+}
+
+void THlaseni::p_NabidniUlozeniVlozenehoSouboru(const QString& pFileName, const QString& pFileData)
+{
+    if (pFileData.isEmpty() || gCommandLineMode)
+        return;
+    // The name comes from the report file: only its last part is offered, never a path.
+    QString nazev = pFileName.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1).trimmed();
+    if (nazev == QLatin1String(".") || nazev == QLatin1String(".."))
+        nazev.clear();
+    // Base64 gives three bytes for four characters; the cap is checked before decoding.
+    if (qint64(pFileData.size()) / 4 * 3 > MaxVlozenySoubor) {
+        ShowWarning(QStringLiteral("Přiložený soubor %1 je příliš velký, nelze ho uložit.").arg(nazev));
+        return;
+    }
+    if (ShowQuestion(QStringLiteral("Hlášení obsahuje přiložený soubor ") + nazev + QStringLiteral("\r\n")
+                     + QStringLiteral("Chcete ho uložit na disk?"))
+        != 6)
+        return;
+    const QString suffix = QFileInfo(nazev).suffix();
+    const QString filtr = suffix.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Soubory %1|*.%1").arg(suffix);
+    const QString cil = FileDialogService().GetSaveFileName(nullptr, QString(), nazev, filtr);
+    if (cil.isEmpty())
+        return;
+    const QByteArray data = Base64ToRawString(pFileData.toLatin1());
+    QSaveFile file(cil);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        throw EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1: %2").arg(cil, file.errorString()));
 }

@@ -6,13 +6,63 @@
 // identification numbers of eight characters, texts quoted as report expressions.
 #pragma once
 
+#include "core/hlaseni/uBasicHlaseni.h"
+
 #include <QDate>
 #include <QString>
+#include <vector>
 
-class THlaseni
+class IXMLNode;
+class QObject;
+class TfrxDBDataset;
+class TfrxReport;
+
+class THlaseni : public THlaseniBasic
 {
 public:
-    virtual ~THlaseni() = default;
+    using THlaseniBasic::THlaseniBasic;
+
+    // True when the bound root has children. Form classes may read more here.
+    virtual bool p_ImportDat();
+    // Fills the form's report: variables, pages, tables.
+    virtual void p_VyplnReport(TfrxReport* pReport) = 0;
+
+    // --- reading XML values ---
+
+    // The text of pParentNode's child pNazevNode for a report: pDefaultHodnota when the
+    // parent, the child or its text is missing; control characters as blanks; cut to
+    // pMaxLength characters (from the left when pStripLeftToRight) when it is positive;
+    // trimmed and quoted when asked.
+    static QString p_VratHodnotuProReport(IXMLNode* pParentNode, const QString& pNazevNode, bool pDejDoUvozovek,
+                                          const QString& pDefaultHodnota = QString(), int pMaxLength = 0,
+                                          bool pStripLeftToRight = true);
+    // The child's text as a formatted number (the default is formatted too).
+    static QString p_VratCisloText(IXMLNode* pParentNode, const QString& pNazevNode, bool pDejDoUvozovek,
+                                   const QString& pDefaultHodnota, bool pOddelujRady, int pPocetDesetinnychMist);
+    // The child's text as a yes/no text.
+    static QString p_VratBooleanText(IXMLNode* pParentNode, const QString& pNazevNode, const QString& pRetezecAno,
+                                     const QString& pRetezecNe, bool pDejDoUvozovek);
+    // The first child whose node name equals pChildNode, ASCII letters without regard to
+    // case; nullptr when there is none.
+    static IXMLNode* p_ChildElement(IXMLNode* pNode, const QString& pChildNode);
+    static bool p_ChildElementExists(IXMLNode* pNode, const QString& pChildNode);
+
+    // --- operations on the report ---
+
+    // Every variable of every category set to the empty text ('').
+    static void p_VymazPromenneReportu(TfrxReport* pReport);
+    // Every page hidden (the data page included).
+    static void p_SkryjVsechnyStranyReportu(TfrxReport* pReport);
+    // Attaches one empty table to every present dataset component, so that templates whose
+    // tables get no data still find one. The table is owned by pTempSetOwner.
+    static void p_InicializujDatasety(const std::vector<TfrxDBDataset*>& pDatasetArray, QObject* pTempSetOwner);
+    // Page estimate for the records of the dataset's table; 0 without a dataset.
+    static int p_SpocitejPocetStranekDatasetu(TfrxDBDataset* pDataset, float pVyskaHlavicky, float pVyskaRadku);
+    // Offers to save a base64-encoded file embedded in the report (nothing when empty).
+    // The offered name is reduced to a plain file name; in command-line mode nothing is
+    // asked; an embedded file above the size limit is refused with a message.
+    static void p_NabidniUlozeniVlozenehoSouboru(const QString& pFileName, const QString& pFileData);
+    static constexpr qint64 MaxVlozenySoubor = 64 * 1024 * 1024;
 
     // --- value helpers (usable without an object) ---
 

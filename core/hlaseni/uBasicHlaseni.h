@@ -1,0 +1,51 @@
+// The bottom of every report-data class: one bound report file, its document element and
+// the answers every form gives the same way (version, revision, form code, metadata).
+// The form classes bind the file through their year's bindings in p_LoadXmlObject.
+#pragma once
+
+#include "core/hlaseni/uCteckaTypy.h"
+
+#include <QString>
+#include <memory>
+
+class IXMLNode;
+class TXMLDocument;
+class IXMLMetaInfoTyp;
+
+class THlaseniBasic
+{
+public:
+    // Binds nothing yet: the owner calls Init (two-phase, so the form class's
+    // p_LoadXmlObject is the one that runs).
+    explicit THlaseniBasic(const QString& pXmlSouborCesta);
+    virtual ~THlaseniBasic();
+    THlaseniBasic(const THlaseniBasic&) = delete;
+    THlaseniBasic& operator=(const THlaseniBasic&) = delete;
+
+    // FXmlObjektNacten := p_LoadXmlObject(XmlCesta); load errors propagate.
+    void Init();
+
+    virtual QString p_GetVerze();
+    virtual QString p_GetRevize();
+    virtual TDSMzpKod p_GetMZPKod();
+    virtual IXMLMetaInfoTyp* p_GetMetaInfo();
+    // Loads the file and keeps its document element; True, or an exception.
+    virtual bool p_LoadXmlObject(const QString& pXmlSouborCesta);
+
+    const QString& XmlCesta() const { return FXmlCesta; }
+    bool XmlObjektNacten() const { return FXmlObjektNacten; }
+    QString Verze() { return p_GetVerze(); }
+    QString Revize() { return p_GetRevize(); }
+    TDSMzpKod MZPKod() { return p_GetMZPKod(); }
+    IXMLMetaInfoTyp* MetaInfo() { return p_GetMetaInfo(); }
+    IXMLNode* XmlObjekt() const { return FXmlObjekt; }
+
+protected:
+    // A fresh document for loading; the previous one (and every node of it) is released.
+    TXMLDocument& NovyXmlDokument();
+
+    QString FXmlCesta;
+    std::unique_ptr<TXMLDocument> FXmlDokument;
+    IXMLNode* FXmlObjekt = nullptr;
+    bool FXmlObjektNacten = false;
+};

@@ -1,0 +1,13 @@
+// Export of a prepared report into a file of the working folder, as the road needs it:
+// no dialog, no progress, the HTML without pictures, and a file that must exist afterwards.
+#pragma once
+
+#include "core/hlaseni/uCteckaTypy.h"
+
+#include <QString>
+
+class TfrxReport;
+
+// Prepares pReport again (dropping an earlier result) and writes it to pPath as PDF or
+// HTML. A file that could not be written is reported as a warning box and gives False.
+bool ExportujReport(TfrxReport* pReport, const QString& pPath, TDSFormat pFormat);

@@ -1,0 +1,309 @@
+// The road of one report file through the reader base: recognition, working folder and
+// copy, the year reader's show handler, export and opening by the shell.
+#include "core/reader/uCteckaHlaseni.h"
+
+#include "core/reader/CteckaKoren.h"
+#include "core/reader/CteckaRegistry.h"
+#include "core/reader/ExportReportu.h"
+#include "core/ui/fPrubehPripravyDat.h"
+#include "core/util/DAfunc.h"
+#include "platform/base/Exception.h"
+#include "platform/system/TempFolder.h"
+#include "platform/ui/FileDialogService.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSaveFile>
+
+namespace {
+
+const QString kViewerTree = QStringLiteral("ZUvivi");
+constexpr int kInfoFlags = 64; // OK, information icon
+
+// Reduces a name taken from a file to a plain file name: no folders, only characters
+// that are safe in a path on every system, never "." or "..".
+QString SafeFileName(const QString& pName)
+{
+    QString name = pName.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+    for (QChar& c : name)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')))
+            c = QLatin1Char('_');
+    if (name.size() > 120)
+        name = name.right(120);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("soubor");
+    return name;
+}
+
+QString ReplaceExtension(const QString& pFileName, TDSFormat pFormat)
+{
+    const QFileInfo info(pFileName);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? name : name.left(dot);
+    return base + (pFormat == frmtHtml ? QStringLiteral(".html") : QStringLiteral(".pdf"));
+}
+
+// Shows the progress window for the time the show handler runs; freed in every case.
+class ProgressScope
+{
+public:
+    explicit ProgressScope(bool pShow)
+    {
+        if (!pShow)
+            return;
+        FWindow = std::make_unique<TfrmPrubehPripravyDat>();
+        FWindow->labInfo->setText(QStringLiteral("Probíhá příprava dat ..."));
+        FWindow->ShowNonModal();
+    }
+    ~ProgressScope() { Close(); }
+    void Close()
+    {
+        if (FWindow && FWindow->isVisible())
+            FWindow->close();
+        FWindow.reset();
+    }
+
+private:
+    std::unique_ptr<TfrmPrubehPripravyDat> FWindow;
+};
+
+} // namespace
+
+TCteckaHlaseni::TCteckaHlaseni(const QString& pSourceFile, const QString& pVyslednySoubor, TDSFormat pVyslednyFormat)
+    : FSourceFile(pSourceFile)
+    , FVyslednyFile(pVyslednySoubor)
+    , FVyslednyFormat(pVyslednyFormat)
+    , FDeleteVyslednySouborAfterClose(pVyslednySoubor.isEmpty())
+{
+}
+
+TCteckaHlaseni::~TCteckaHlaseni() = default;
+
+std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSourceFile, const QString& pVyslednySoubor,
+                                                          TDSFormat pVyslednyFormat, bool pNevarovatPredStarymFormatem)
+{
+    const TKorenHlaseni koren = NactiKorenHlaseni(pSourceFile);
+    const int rok = KorenRok(koren);
+    TCteckaSlot slot;
+    const TCteckaFactory* factory = VyberCtecku(rok, koren.LocalName, slot) ? FindCtecka(slot) : nullptr;
+    if (!factory) {
+        ShowError(QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení."));
+        return nullptr;
+    }
+    return (*factory)(pSourceFile, pVyslednySoubor, pVyslednyFormat, pNevarovatPredStarymFormatem);
+}
+
+TDSMzpVerze TCteckaHlaseni::p_GetMzpVerze()
+{
+    return FMzpVerze == mvNotLoaded ? mvUnknown : FMzpVerze;
+}
+
+QString TCteckaHlaseni::p_GetExportOhlasovatelIc()
+{
+    return QString();
+}
+
+QString TCteckaHlaseni::p_GetExportRok()
+{
+    return QString();
+}
+
+TDSMzpKod TCteckaHlaseni::p_GetMzpKod(const QString& pFileName)
+{
+    return KorenMzpKod(NactiKorenHlaseni(pFileName).LocalName);
+}
+
+QString TCteckaHlaseni::p_GetTimeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HHmmss"));
+}
+
+QString TCteckaHlaseni::p_GetDirTemp(bool pCreateIfNotExists, bool pRootTemp)
+{
+    QString dir = GetTempDir();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    if (pRootTemp)
+        return dir;
+    dir += kViewerTree + QLatin1Char('/');
+    if (pCreateIfNotExists && CheckOwnFolder(dir.chopped(1)) == FolderCheck::Missing)
+        EnsurePrivateFolder(dir.chopped(1));
+    return dir;
+}
+
+bool TCteckaHlaseni::p_ClearDirTemp()
+{
+    const QString tree = p_GetDirTemp(false, false).chopped(1);
+    DeleteFolderTree(tree);
+    return !QFileInfo::exists(tree) && !QFileInfo(tree).isSymLink();
+}
+
+bool TCteckaHlaseni::p_IsDarezaoryEmpty(const QString& pDarezaory)
+{
+    const QDir dir(pDarezaory);
+    if (!dir.exists() || !QFileInfo(pDarezaory).isReadable())
+        return false;
+    return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+}
+
+bool TCteckaHlaseni::p_Prepare()
+{
+    FFileTmp.clear();
+    FFileZip.clear();
+    FFileUnz.clear();
+
+    if (!QFileInfo(FSourceFile).isFile()) {
+        ShowMessageBoxStr(QStringLiteral("Zdrojový soubor '%1' nenalezen!").arg(FSourceFile),
+                          QStringLiteral("Informace"), kInfoFlags);
+        return false;
+    }
+
+    FPathTmp = p_GetDirTemp(true, false) + p_GetTimeStamp() + QLatin1Char('/');
+    const QString folder = FPathTmp.chopped(1);
+    if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink())
+        DeleteFolderTree(folder);
+    if (!QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    if (!p_IsDarezaoryEmpty(folder)) {
+        ShowMessageBoxStr(QStringLiteral("Nepodařilo se vyprázdnit pracovní adresář '%1'!").arg(FPathTmp),
+                          QStringLiteral("Informace"), kInfoFlags);
+        return false;
+    }
+
+    if (FVyslednyFile.isEmpty())
+        FVyslednyFile = ReplaceExtension(FSourceFile, FVyslednyFormat);
+
+    const QString copy = FPathTmp + QFileInfo(FSourceFile).fileName();
+    QFile::copy(FSourceFile, copy);
+    FFileTmp = copy;
+
+    if (QFileInfo::exists(FFileTmp)) {
+        FMzpVerze = p_GetMzpVerze();
+        if (FMzpVerze != mvUnknown)
+            return true;
+        ShowMessageBoxStr(QStringLiteral("Soubor pravděpodobně neodpovídá Datovému standardu MŽP pro odpady!"),
+                          QStringLiteral("Informace"), kInfoFlags);
+        return false;
+    }
+    ShowMessageBoxStr(QStringLiteral("Chyba při kopii zdrojového souboru!\r\n\r\nZdroj: %1%2\r\nKopie: %3%4")
+                          .arg(QStringLiteral("\t"), FSourceFile, QStringLiteral("\t"), FFileTmp),
+                      QStringLiteral("Informace"), kInfoFlags);
+    return false;
+}
+
+bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow)
+{
+    FOnlySave = OnlySaveDontShow;
+    p_ClearDirTemp();
+    if (!p_Prepare())
+        return false;
+    if (!FShowFileHandler)
+        return false;
+
+    TfrxReport* report = nullptr;
+    {
+        ProgressScope progress(FShowProgress);
+        FShowFileHandler(report);
+    }
+    // The report belongs to the year reader's template module, which the reader frees.
+    return p_ExportAndOpen(report);
+}
+
+bool TCteckaHlaseni::p_SaveToTempAndShowFile(const QString& pFileName, TDSFormat pFormat, bool pShowProgress)
+{
+    if (pFileName.isEmpty()) {
+        ShowInfo(QStringLiteral("Není uveden název souboru."));
+        return false;
+    }
+    std::unique_ptr<TCteckaHlaseni> ctecka = GetCtecka(pFileName, QString(), pFormat, true);
+    if (!ctecka)
+        return false;
+    ctecka->FShowProgress = pShowProgress;
+    return ctecka->p_ShowFile(false);
+}
+
+bool TCteckaHlaseni::p_SaveToSelectedDir(const QString& pFileName, TDSFormat pFormat, QString& pDefaultDir)
+{
+    const QString folder = FileDialogService().GetExistingDirectory(
+        nullptr, QStringLiteral("Vyberte složku pro uložení souboru"), pDefaultDir);
+    if (folder.isEmpty())
+        return false;
+    pDefaultDir = folder;
+    QString target = folder;
+    if (!target.endsWith(QLatin1Char('/')))
+        target += QLatin1Char('/');
+    target += ReplaceExtension(pFileName, pFormat);
+    std::unique_ptr<TCteckaHlaseni> ctecka = GetCtecka(pFileName, target, pFormat, true);
+    if (!ctecka)
+        return false;
+    return ctecka->p_ShowFile(true);
+}
+
+bool TCteckaHlaseni::p_ExportAndOpen(TfrxReport* pReport)
+{
+    if (!pReport)
+        throw Exception(QStringLiteral("Není nastaven typ sestavy!"));
+
+    const QString extension = FVyslednyFormat == frmtHtml ? QStringLiteral(".html") : QStringLiteral(".pdf");
+    QString path = FPathTmp + QFileInfo(FVyslednyFile).fileName();
+    if (FDeleteVyslednySouborAfterClose) {
+        const QString ic = ExportOhlasovatelIc();
+        const QString rok = ExportRok();
+        if (!ic.isEmpty() || !rok.isEmpty())
+            path = FPathTmp + SafeFileName(QStringLiteral("%1_%2").arg(ic, rok) + extension);
+    }
+
+    FExportedFile.clear();
+    if (!ExportujReport(pReport, path, FVyslednyFormat))
+        return false; // reported by the export; nothing is handed to the shell
+    FExportedFile = path;
+
+    if (FDeleteVyslednySouborAfterClose) {
+        TDAFunc::DA_ShellExec(nullptr, QString(), path, QString(), QString(), 5);
+        return true;
+    }
+
+    if (!FOnlySave)
+        TDAFunc::DA_ShellExec(nullptr, QString(), path, QString(), QString(), 5);
+    try {
+        if (QFileInfo::exists(FVyslednyFile))
+            QFile::remove(FVyslednyFile);
+        if (QFileInfo::exists(FVyslednyFile)) {
+            ShowInfo(QStringLiteral("Nepodařilo se smazat starý soubor %1!\r\nNelze uložit nový soubor.").arg(FVyslednyFile));
+            return false;
+        }
+        QFile::copy(path, FVyslednyFile);
+        if (!QFileInfo::exists(FVyslednyFile)) {
+            ShowInfo(QStringLiteral("Nepodařilo se uložit soubor %1!\r\nCílová složka pravděpodobně neumožňuje zápis.")
+                         .arg(FVyslednyFile));
+            return false;
+        }
+    } catch (const Exception& e) {
+        ShowWarning(QStringLiteral("Chyba při ukládání souboru!\r\n\r\nSoubor: %1\r\n\r\nChyba:\r\n%2")
+                        .arg(FVyslednyFile, e.Message()));
+        return false;
+    }
+    return true;
+}
+
+void TCteckaHlaseni::p_WriteTextAndOpen(const QString& pFileName, const QString& pBase64Data)
+{
+    const QByteArray data = QByteArray::fromBase64(pBase64Data.toLatin1());
+    const QString target = FPathTmp + SafeFileName(pFileName);
+    bool written = false;
+    if (!QFileInfo::exists(target) || QFile::remove(target)) {
+        QSaveFile file(target);
+        written = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    }
+    if (!written)
+        throw Exception(QStringLiteral("Nepodařilo se uložit soubor %1").arg(target));
+    QString sourceFolder = QFileInfo(FSourceFile).absolutePath();
+    if (!sourceFolder.endsWith(QLatin1Char('/')))
+        sourceFolder += QLatin1Char('/');
+    TDAFunc::DA_ShellExec(nullptr, QString(), target, QString(), sourceFolder, 5);
+}
