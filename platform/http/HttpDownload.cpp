@@ -1,15 +1,58 @@
 // libcurl behind Http::DownloadFile. The body is streamed into a QSaveFile, which is
 // committed only after a complete 200 answer, so an error page or a broken transfer
 // leaves an earlier file untouched.
+//
+// libcurl is loaded when the first download starts, not with the program: it brings two
+// dozen libraries with it, and most runs (every command-line run) never download.
 #include "platform/http/HttpDownload.h"
 
 #include <QSaveFile>
 #include <QUrl>
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace Http {
 
 namespace {
+
+// The few libcurl functions used, resolved from the shared library on first use.
+struct CurlApi
+{
+    CURL* (*easy_init)() = nullptr;
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easy_perform)(CURL*) = nullptr;
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
+    void (*easy_cleanup)(CURL*) = nullptr;
+    const char* (*easy_strerror)(CURLcode) = nullptr;
+    curl_slist* (*slist_append)(curl_slist*, const char*) = nullptr;
+    void (*slist_free_all)(curl_slist*) = nullptr;
+    bool loaded = false;
+};
+
+template <class F> bool Resolve(void* library, const char* name, F& target)
+{
+    target = reinterpret_cast<F>(dlsym(library, name));
+    return target != nullptr;
+}
+
+const CurlApi& Curl()
+{
+    static const CurlApi api = [] {
+        CurlApi a;
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return a;
+        a.loaded = Resolve(library, "curl_easy_init", a.easy_init) && Resolve(library, "curl_easy_setopt", a.easy_setopt)
+                   && Resolve(library, "curl_easy_perform", a.easy_perform)
+                   && Resolve(library, "curl_easy_getinfo", a.easy_getinfo)
+                   && Resolve(library, "curl_easy_cleanup", a.easy_cleanup)
+                   && Resolve(library, "curl_easy_strerror", a.easy_strerror)
+                   && Resolve(library, "curl_slist_append", a.slist_append)
+                   && Resolve(library, "curl_slist_free_all", a.slist_free_all);
+        return a;
+    }();
+    return api;
+}
 
 struct Sink
 {
@@ -39,7 +82,7 @@ size_t WriteBody(char* data, size_t size, size_t count, void* userData)
     if (sink.progress && *sink.progress) {
         if (sink.total < 0) {
             curl_off_t announced = -1;
-            if (curl_easy_getinfo(sink.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK)
+            if (Curl().easy_getinfo(sink.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK)
                 sink.total = announced;
         }
         (*sink.progress)(sink.done, sink.total);
@@ -67,14 +110,14 @@ bool IsNoAnswer(CURLcode code)
 // The options both requests share: protocols, redirects, timeouts, no signals.
 void SetCommonOptions(CURL* curl, const QByteArray& url, long connectTimeout, long totalTimeout)
 {
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeout);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, totalTimeout);
+    Curl().easy_setopt(curl, CURLOPT_URL, url.constData());
+    Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeout);
+    Curl().easy_setopt(curl, CURLOPT_TIMEOUT, totalTimeout);
 }
 
 } // namespace
@@ -94,14 +137,14 @@ DownloadResult DownloadFile(const QString& pUrl, const QString& pFileName, const
         result.message = QStringLiteral("Not an http or https address: %1").arg(pUrl);
         return result;
     }
-    CURL* curl = curl_easy_init();
+    CURL* curl = Curl().loaded ? Curl().easy_init() : nullptr;
     if (!curl) {
-        result.message = QStringLiteral("libcurl could not be initialised");
+        result.message = QStringLiteral("libcurl could not be loaded or initialised");
         return result;
     }
     QSaveFile file(pFileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        curl_easy_cleanup(curl);
+        Curl().easy_cleanup(curl);
         result.status = DownloadStatus::TransferFailed;
         result.message = file.errorString();
         return result;
@@ -117,22 +160,22 @@ DownloadResult DownloadFile(const QString& pUrl, const QString& pFileName, const
     const QByteArray agent = pOptions.userAgent.toUtf8();
     char errorText[CURL_ERROR_SIZE] = {0};
     curl_slist* headers = nullptr;
-    headers = curl_slist_append(headers, "Cache-Control: no-cache");
-    headers = curl_slist_append(headers, "Pragma: no-cache");
+    headers = Curl().slist_append(headers, "Cache-Control: no-cache");
+    headers = Curl().slist_append(headers, "Pragma: no-cache");
     SetCommonOptions(curl, url, pOptions.connectTimeoutSeconds, pOptions.totalTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    Curl().easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     if (!agent.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+        Curl().easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
+    Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
+    Curl().easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.httpStatus);
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
+    const CURLcode code = Curl().easy_perform(curl);
+    Curl().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.httpStatus);
+    Curl().slist_free_all(headers);
+    Curl().easy_cleanup(curl);
     result.bytes = sink.done;
-    result.message = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
+    result.message = QString::fromUtf8(errorText[0] ? errorText : Curl().easy_strerror(code));
 
     if (sink.tooLarge)
         result.status = DownloadStatus::TooLarge;
@@ -157,21 +200,21 @@ qint64 GetUrlContentLength(const QString& pUrl)
 {
     if (!IsHttpUrl(pUrl))
         return -1;
-    CURL* curl = curl_easy_init();
+    CURL* curl = Curl().loaded ? Curl().easy_init() : nullptr;
     if (!curl)
         return -1;
     const QByteArray url = pUrl.trimmed().toUtf8();
     SetCommonOptions(curl, url, 15L, 30L);
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    Curl().easy_setopt(curl, CURLOPT_NOBODY, 1L);
     qint64 length = -1;
-    if (curl_easy_perform(curl) == CURLE_OK) {
+    if (Curl().easy_perform(curl) == CURLE_OK) {
         long status = 0;
         curl_off_t announced = -1;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        if (status == 200 && curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK)
+        Curl().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        if (status == 200 && Curl().easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK)
             length = announced >= 0 ? qint64(announced) : -1;
     }
-    curl_easy_cleanup(curl);
+    Curl().easy_cleanup(curl);
     return length;
 }
 

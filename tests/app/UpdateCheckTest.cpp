@@ -147,10 +147,14 @@ TEST_F(UpdateCheck, DownloadFailuresShowTheErrorBoxInBothModes)
     for (const Case& c : cases) {
         Serve(c.status, c.body);
         for (bool silent : {true, false}) {
+            // The check the user asked for then also says that nothing was found.
             const auto calls = Check(silent);
-            ASSERT_EQ(calls.size(), 1u) << c.status;
+            ASSERT_EQ(calls.size(), silent ? 1u : 2u) << c.status;
             EXPECT_EQ(calls[0].text, QString::fromUtf8(c.text));
             EXPECT_EQ(calls[0].caption, QStringLiteral("Chyba!"));
+            if (!silent) {
+                EXPECT_EQ(calls[1].text, QStringLiteral("Nebyly nalezeny žádné informace o aktualizaci."));
+            }
             EXPECT_FALSE(shown.has_value());
         }
     }

@@ -89,7 +89,7 @@ TEST_F(Road, ResultNames)
         {"a.xml", frmtHtml, true, "12345678", "2015", "12345678_2015.html"},
         {"a.xml", frmtHtml, true, "", "2015", "_2015.html"},
         {"a.xml", frmtPdf, true, "", "", "a.pdf"},
-        {"a.xml", frmtPdf, true, "../../etc/x", "2015", ".._.._etc_x_2015.pdf"},
+        {"a.xml", frmtPdf, true, "../../etc/x", "2015", "x_2015.pdf"},
         {"a.xml", frmtPdf, true, "a b*?", "2015", "a_b___2015.pdf"},
     };
     for (const Case& c : cases) {
