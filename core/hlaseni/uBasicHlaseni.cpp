@@ -1,6 +1,7 @@
 // The report file bound by a report-data object.
 #include "core/hlaseni/uBasicHlaseni.h"
 
+#include "core/bindings/uSystemoveTypyHlaseni.h"
 #include "platform/xml/XmlDocument.h"
 
 THlaseniBasic::THlaseniBasic(const QString& pXmlSouborCesta)
@@ -49,7 +50,21 @@ TDSMzpKod THlaseniBasic::p_GetMZPKod()
     }
 }
 
-IXMLMetaInfoTyp* THlaseniBasic::p_GetMetaInfo()
+uSystemoveTypyHlaseni::IXMLMetaInfoTyp* THlaseniBasic::p_GetMetaInfo()
 {
-    return nullptr; // FIXME: bind through the metadata binding once it exists
+    using namespace uSystemoveTypyHlaseni;
+    if (FMetaInfo || !FXmlObjekt)
+        return FMetaInfo;
+    auto document = std::make_unique<TXMLDocument>();
+    document->LoadFromFile(FXmlCesta);
+    IXMLNode* root = document->DocumentElement();
+    if (!root)
+        return nullptr;
+    const TXMLNodeList children = root->ChildNodes();
+    if (children.Count() == 0 || children.Nodes(0)->NodeType() != TNodeType::ntElement)
+        return nullptr;
+    root->RegisterChildNode(children.Nodes(0)->NodeName(), TXMLMetaInfoTyp::Class);
+    FMetaInfo = XmlCast<IXMLMetaInfoTyp>(root->ChildNodes().Nodes(0));
+    FMetaDokument = std::move(document);
+    return FMetaInfo;
 }

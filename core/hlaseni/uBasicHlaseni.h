@@ -10,7 +10,9 @@
 
 class IXMLNode;
 class TXMLDocument;
+namespace uSystemoveTypyHlaseni {
 class IXMLMetaInfoTyp;
+}
 
 class THlaseniBasic
 {
@@ -28,7 +30,10 @@ public:
     virtual QString p_GetVerze();
     virtual QString p_GetRevize();
     virtual TDSMzpKod p_GetMZPKod();
-    virtual IXMLMetaInfoTyp* p_GetMetaInfo();
+    // The file's metadata (the root's first child) through the shared metadata binding.
+    // It is bound in a document of its own, so the year binding of the same element keeps
+    // its classes; valid as long as this object. nullptr when the root has no element child.
+    virtual uSystemoveTypyHlaseni::IXMLMetaInfoTyp* p_GetMetaInfo();
     // Loads the file and keeps its document element; True, or an exception.
     virtual bool p_LoadXmlObject(const QString& pXmlSouborCesta);
 
@@ -37,7 +42,7 @@ public:
     QString Verze() { return p_GetVerze(); }
     QString Revize() { return p_GetRevize(); }
     TDSMzpKod MZPKod() { return p_GetMZPKod(); }
-    IXMLMetaInfoTyp* MetaInfo() { return p_GetMetaInfo(); }
+    uSystemoveTypyHlaseni::IXMLMetaInfoTyp* MetaInfo() { return p_GetMetaInfo(); }
     IXMLNode* XmlObjekt() const { return FXmlObjekt; }
 
 protected:
@@ -48,4 +53,6 @@ protected:
     std::unique_ptr<TXMLDocument> FXmlDokument;
     IXMLNode* FXmlObjekt = nullptr;
     bool FXmlObjektNacten = false;
+    std::unique_ptr<TXMLDocument> FMetaDokument;
+    uSystemoveTypyHlaseni::IXMLMetaInfoTyp* FMetaInfo = nullptr;
 };

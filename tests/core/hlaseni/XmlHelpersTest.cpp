@@ -1,5 +1,6 @@
 // Reading report values from XML: defaults, length limits, quoting, child look-up by
 // name, and the form code and version of a bound file.
+#include "core/bindings/uSystemoveTypyHlaseni.h"
 #include "core/hlaseni/uHlaseni.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -113,6 +114,36 @@ TEST(HlaseniXml, BoundFileAnswersVersionRevisionAndFormCode)
     }
     TestovaciHlaseni chybi(dir.filePath(QStringLiteral("neni.xml")));
     EXPECT_ANY_THROW(chybi.Init());
+}
+
+TEST(HlaseniXml, MetadataOfTheFirstChildWhateverItsName)
+{
+    QTemporaryDir dir;
+    struct Case { const char* xml; bool bound; const char* agent; };
+    const Case cases[] = {
+        {"<F_ODP_PROD version='2021'><meta-info><user-agent>ISPOP</user-agent><form-version>3</form-version>"
+         "</meta-info><sekce1/></F_ODP_PROD>", true, "ISPOP"},
+        {"<F_ODP_PROD version='2021'><hlavicka><user-agent>Jiny</user-agent></hlavicka></F_ODP_PROD>", true, "Jiny"},
+        {"<F_ODP_PROD version='2021'/>", false, ""},
+        {"<F_ODP_PROD version='2021'>text</F_ODP_PROD>", false, ""},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("m.xml"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.xml);
+        file.close();
+        TestovaciHlaseni hlaseni(path);
+        hlaseni.Init();
+        uSystemoveTypyHlaseni::IXMLMetaInfoTyp* meta = hlaseni.MetaInfo();
+        ASSERT_EQ(meta != nullptr, c.bound) << c.xml;
+        if (meta) {
+            EXPECT_EQ(meta->Get_User_agent(), QString::fromUtf8(c.agent));
+            EXPECT_EQ(hlaseni.MetaInfo(), meta);
+        }
+        // The report-data object's own tree is untouched by the metadata binding.
+        EXPECT_EQ(hlaseni.XmlObjekt()->LocalName(), QStringLiteral("F_ODP_PROD"));
+    }
 }
 
 } // namespace
