@@ -428,6 +428,12 @@ int THlaseni::p_SpocitejPocetStranekDatasetu(TfrxDBDataset* pDataset, float pVys
     return p_SpocitejPocetStranek(radky, pVyskaHlavicky, pVyskaRadku);
 }
 
+qint64& THlaseni::MaxVlozenySoubor()
+{
+    static qint64 limit = 64 * 1024 * 1024;
+    return limit;
+}
+
 void THlaseni::p_NabidniUlozeniVlozenehoSouboru(const QString& pFileName, const QString& pFileData)
 {
     if (pFileData.isEmpty() || gCommandLineMode)
@@ -437,7 +443,7 @@ void THlaseni::p_NabidniUlozeniVlozenehoSouboru(const QString& pFileName, const 
     if (nazev == QLatin1String(".") || nazev == QLatin1String(".."))
         nazev.clear();
     // Base64 gives three bytes for four characters; the cap is checked before decoding.
-    if (qint64(pFileData.size()) / 4 * 3 > MaxVlozenySoubor) {
+    if (qint64(pFileData.size()) / 4 * 3 > MaxVlozenySoubor()) {
         ShowWarning(QStringLiteral("Přiložený soubor %1 je příliš velký, nelze ho uložit.").arg(nazev));
         return;
     }

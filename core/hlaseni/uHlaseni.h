@@ -62,7 +62,8 @@ public:
     // The offered name is reduced to a plain file name; in command-line mode nothing is
     // asked; an embedded file above the size limit is refused with a message.
     static void p_NabidniUlozeniVlozenehoSouboru(const QString& pFileName, const QString& pFileData);
-    static constexpr qint64 MaxVlozenySoubor = 64 * 1024 * 1024;
+    // The largest embedded file offered for saving, in bytes (64 MiB unless changed).
+    static qint64& MaxVlozenySoubor();
 
     // --- value helpers (usable without an object) ---
 

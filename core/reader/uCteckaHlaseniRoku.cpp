@@ -5,6 +5,7 @@
 #include "core/util/DAfunc.h"
 #include "platform/base/Exception.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportDataModule.h"
 
 TCteckaHlaseniRoku::TCteckaHlaseniRoku(std::shared_ptr<const TNastaveniRoku> pNastaveni, const QString& pSourceFile,
                                        const QString& pVyslednySoubor, TDSFormat pVyslednyFormat)
@@ -52,8 +53,11 @@ void TCteckaHlaseniRoku::p_ShowFileHandler(TfrxReport*& pReport)
             throw Exception(FNastaveni->NelzeZobrazitText);
         return;
     }
+    TfrxReport* report = FReporty->Report(formular->second.Report);
+    if (!report)
+        throw Exception(QStringLiteral("Šablona %1 pro tento typ hlášení chybí.").arg(formular->second.Report));
     FHlaseni = formular->second.VytvorHlaseni(FFileTmp, *FReporty);
-    TfrxReport* report = formular->second.Report(*FReporty);
+    FHlaseni->Init();
     if (!FHlaseni->p_LoadXmlObject(FFileTmp))
         ShowError(QStringLiteral("Nastala chyba při otevírání souboru hlášení !"));
     FHlaseni->p_ImportDat();

@@ -8,28 +8,21 @@
 #include "core/reader/CteckaRegistry.h"
 #include "core/reader/uCteckaHlaseni.h"
 
-#include <QObject>
 #include <QString>
 #include <functional>
 #include <map>
 #include <memory>
 
-// Base of the template modules of the years: holds the year's report and dataset
-// components as children. A year's module derives from it.
-class TdmReporty : public QObject
-{
-    Q_OBJECT
-public:
-    explicit TdmReporty(QObject* parent = nullptr) : QObject(parent) {}
-};
+class TReportDataModule;
 
 // One form a year can show.
 struct TFormularRoku
 {
     // The report-data object of the form over the working copy, with the module's datasets.
-    std::function<std::unique_ptr<THlaseni>(const QString& pXmlSouborCesta, TdmReporty& pReporty)> VytvorHlaseni;
-    // The module's report of the form.
-    std::function<TfrxReport*(TdmReporty& pReporty)> Report;
+    // The reader initialises it (THlaseniBasic::Init) after creating it.
+    std::function<std::unique_ptr<THlaseni>(const QString& pXmlSouborCesta, TReportDataModule& pReporty)> VytvorHlaseni;
+    // The module's report component of the form ("repOdpProd").
+    QString Report;
 };
 
 struct TNastaveniRoku
@@ -41,7 +34,8 @@ struct TNastaveniRoku
     // A recognised form the year has no class for: thrown with this text, or, when it is
     // empty, no report is handed back.
     QString NelzeZobrazitText;
-    std::function<std::unique_ptr<TdmReporty>()> VytvorReporty;
+    // The year's template module (such as TdmReporty2021), loaded.
+    std::function<std::unique_ptr<TReportDataModule>()> VytvorReporty;
     std::map<TDSMzpKod, TFormularRoku> Formulare;
     // Export naming by the reporter's number and year (the 2015 reader); none by default.
     std::function<QString(THlaseni&)> ExportOhlasovatelIc;
@@ -62,11 +56,11 @@ public:
     void p_ShowFileHandler(TfrxReport*& pReport);
 
     THlaseni* Hlaseni() const { return FHlaseni.get(); }
-    TdmReporty* Reporty() const { return FReporty.get(); }
+    TReportDataModule* Reporty() const { return FReporty.get(); }
 
 protected:
     std::shared_ptr<const TNastaveniRoku> FNastaveni;
-    std::unique_ptr<TdmReporty> FReporty;
+    std::unique_ptr<TReportDataModule> FReporty;
     std::unique_ptr<THlaseni> FHlaseni; // declared after the module: freed before it
 };
 

@@ -1,9 +1,10 @@
-// The test year: a report built in code (one page, one text with the file's name element)
-// and a report-data class that fills it.
+// The test year: a one-page template with the file's name element, and a report-data
+// class that fills it.
 #include "tests/support/TestovaciRocnik.h"
 
 #include "core/hlaseni/uHlaseni.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportDataModule.h"
 #include "platform/xml/XmlNode.h"
 
 namespace {
@@ -24,32 +25,21 @@ public:
 
 } // namespace
 
-TdmReportyTest::TdmReportyTest()
-    : repProd(std::make_unique<TfrxReport>(QStringLiteral("repProd")))
-{
-    repProd->Variables().AddVariable(QStringLiteral("Hlaseni"), QStringLiteral("nazev"), QStringLiteral("''"));
-    auto* page = repProd->Add(std::make_unique<TfrxReportPage>());
-    page->SetName(QStringLiteral("Page1"));
-    auto* band = page->Add(std::make_unique<TfrxBand>(TfrxBandKind::ReportTitle));
-    band->height = 20;
-    auto* memo = band->Add(std::make_unique<TfrxMemoView>());
-    memo->SetName(QStringLiteral("memNazev"));
-    memo->SetBounds(0, 0, 180, 10);
-    memo->SetText(QStringLiteral("Hlášení: [nazev]"));
-}
-
-TdmReportyTest::~TdmReportyTest() = default;
-
 std::shared_ptr<TNastaveniRoku> TestovaciNastaveni(const QString& pNelzeZobrazitText, bool pExportJmeno)
 {
     auto nastaveni = std::make_shared<TNastaveniRoku>();
     nastaveni->Verze = DS2021;
     nastaveni->NeznamyFormularText = QStringLiteral("Soubor neodpovídá žádnému typu hlášení DS TEST!");
     nastaveni->NelzeZobrazitText = pNelzeZobrazitText;
-    nastaveni->VytvorReporty = [] { return std::make_unique<TdmReportyTest>(); };
+    nastaveni->VytvorReporty = [] {
+        auto module = std::make_unique<TReportDataModule>(QStringLiteral("TdmReportyTest"),
+                                                          QStringLiteral(TRALVIN_TEST_FIXTURES "/road"));
+        module->Load();
+        return module;
+    };
     TFormularRoku prod;
-    prod.VytvorHlaseni = [](const QString& pXml, TdmReporty&) { return std::make_unique<THlaseniTest>(pXml); };
-    prod.Report = [](TdmReporty& pReporty) { return static_cast<TdmReportyTest&>(pReporty).repProd.get(); };
+    prod.VytvorHlaseni = [](const QString& pXml, TReportDataModule&) { return std::make_unique<THlaseniTest>(pXml); };
+    prod.Report = QStringLiteral("repProd");
     nastaveni->Formulare[F_ODP_PROD] = prod;
     if (pExportJmeno) {
         nastaveni->ExportOhlasovatelIc = [](THlaseni& h) { return static_cast<THlaseniTest&>(h).Ico(); };

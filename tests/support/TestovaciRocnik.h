@@ -1,19 +1,12 @@
 // A small year reader for tests and benchmarks of the road: it shows "F_ODP_PROD" files
 // (any schema year it is registered for) as a one-page report whose text comes from the
-// file, knows "F_OBL_RV" as a form without report-data class, and nothing else.
+// file, knows "F_OBL_RV" as a form without report-data class, and nothing else. Its
+// template module "TdmReportyTest" lies in tests/fixtures/road.
 #pragma once
 
 #include "core/reader/uCteckaHlaseniRoku.h"
 
 #include <memory>
-
-class TdmReportyTest : public TdmReporty
-{
-public:
-    TdmReportyTest();
-    ~TdmReportyTest() override;
-    std::unique_ptr<TfrxReport> repProd;
-};
 
 // Settings of the test year. pNelzeZobrazitText: what a known form without class raises
 // (empty: no report). With pExportJmeno the export is named by the file's "ico" and "rok".

@@ -6,6 +6,7 @@
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ShellService.h"
+#include "platform/report/ReportDataModule.h"
 #include "tests/support/TestovaciRocnik.h"
 
 #include <QApplication>
@@ -173,7 +174,7 @@ TEST_F(Road, ProgressWindowShowsWhileTheReportIsBuilt)
     QStringList seen;
     TFormularRoku& prod = nastaveni->Formulare[F_ODP_PROD];
     auto vytvor = prod.VytvorHlaseni;
-    prod.VytvorHlaseni = [&seen, vytvor](const QString& xml, TdmReporty& reporty) {
+    prod.VytvorHlaseni = [&seen, vytvor](const QString& xml, TReportDataModule& reporty) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* okno = qobject_cast<TfrmPrubehPripravyDat*>(w); okno && okno->isVisible())
                 seen << okno->labInfo->text();
@@ -196,7 +197,7 @@ TEST_F(Road, FailedExportIsAFailureAndNothingIsOpened)
     TFormularRoku& prod = nastaveni->Formulare[F_ODP_PROD];
     auto vytvor = prod.VytvorHlaseni;
     // A folder where the result should go: the export cannot write it.
-    prod.VytvorHlaseni = [vytvor](const QString& xml, TdmReporty& reporty) {
+    prod.VytvorHlaseni = [vytvor](const QString& xml, TReportDataModule& reporty) {
         QDir().mkpath(QFileInfo(xml).absolutePath() + QStringLiteral("/blok.pdf/obsah"));
         return vytvor(xml, reporty);
     };
