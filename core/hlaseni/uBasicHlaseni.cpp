@@ -52,19 +52,11 @@ TDSMzpKod THlaseniBasic::p_GetMZPKod()
 
 uSystemoveTypyHlaseni::IXMLMetaInfoTyp* THlaseniBasic::p_GetMetaInfo()
 {
-    using namespace uSystemoveTypyHlaseni;
-    if (FMetaInfo || !FXmlObjekt)
-        return FMetaInfo;
-    auto document = std::make_unique<TXMLDocument>();
-    document->LoadFromFile(FXmlCesta);
-    IXMLNode* root = document->DocumentElement();
-    if (!root)
+    if (!FXmlObjekt)
         return nullptr;
-    const TXMLNodeList children = root->ChildNodes();
+    const TXMLNodeList children = FXmlObjekt->ChildNodes();
     if (children.Count() == 0 || children.Nodes(0)->NodeType() != TNodeType::ntElement)
         return nullptr;
-    root->RegisterChildNode(children.Nodes(0)->NodeName(), TXMLMetaInfoTyp::Class);
-    FMetaInfo = XmlCast<IXMLMetaInfoTyp>(root->ChildNodes().Nodes(0));
-    FMetaDokument = std::move(document);
-    return FMetaInfo;
+    return XmlBind<uSystemoveTypyHlaseni::IXMLMetaInfoTyp>(children.Nodes(0),
+                                                            uSystemoveTypyHlaseni::TXMLMetaInfoTyp::Class);
 }

@@ -30,9 +30,9 @@ public:
     virtual QString p_GetVerze();
     virtual QString p_GetRevize();
     virtual TDSMzpKod p_GetMZPKod();
-    // The file's metadata (the root's first child) through the shared metadata binding.
-    // It is bound in a document of its own, so the year binding of the same element keeps
-    // its classes; valid as long as this object. nullptr when the root has no element child.
+    // The file's metadata (the root's first child, whatever its name) through the shared
+    // metadata binding; the year binding of the same element keeps its own classes. Valid
+    // as long as the bound document. nullptr when the root has no element child.
     virtual uSystemoveTypyHlaseni::IXMLMetaInfoTyp* p_GetMetaInfo();
     // Loads the file and keeps its document element; True, or an exception.
     virtual bool p_LoadXmlObject(const QString& pXmlSouborCesta);
@@ -53,6 +53,4 @@ protected:
     std::unique_ptr<TXMLDocument> FXmlDokument;
     IXMLNode* FXmlObjekt = nullptr;
     bool FXmlObjektNacten = false;
-    std::unique_ptr<TXMLDocument> FMetaDokument;
-    uSystemoveTypyHlaseni::IXMLMetaInfoTyp* FMetaInfo = nullptr;
 };
