@@ -4,14 +4,21 @@
 
 #include "app/fMain.h"
 #include "platform/base/Exception.h"
+#include "platform/ui/MessageService.h"
 
 #include <QApplication>
 #include <cstdio>
 
 namespace {
 
-void WriteError(const QString& pText)
+// An exception that ends the program: on standard error in command-line mode, else in
+// the program's error box (for example a temporary folder that is not safe to use).
+void Report(const QString& pText)
 {
+    if (!gCommandLineMode) {
+        MessageService().MessageBox(pText, ProgramTitle(), MessageBoxFlags::MB_ICONERROR);
+        return;
+    }
     const QByteArray line = (pText + QLatin1Char('\n')).toUtf8();
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     std::fflush(stderr);
@@ -26,19 +33,19 @@ QString ProgramTitle()
 
 int RunProgram(const QStringList& pArguments)
 {
-    TfrmMain window;
-    window.InitFromCommandLine(pArguments);
     gCommandLineMode = !pArguments.value(0).isEmpty();
-    if (!gCommandLineMode) {
-        window.show();
-        return QApplication::exec();
-    }
     try {
+        TfrmMain window;
+        window.InitFromCommandLine(pArguments);
+        if (!gCommandLineMode) {
+            window.show();
+            return QApplication::exec();
+        }
         return window.btnShowClick() ? 0 : 1;
     } catch (const Exception& e) {
-        WriteError(e.Message());
+        Report(e.Message());
     } catch (const std::exception& e) {
-        WriteError(QString::fromLocal8Bit(e.what()));
+        Report(QString::fromLocal8Bit(e.what()));
     }
     return 2;
 }

@@ -126,6 +126,8 @@ QString TCteckaHlaseni::p_GetTimeStamp()
 QString TCteckaHlaseni::p_GetDirTemp(bool pCreateIfNotExists, bool pRootTemp)
 {
     QString dir = GetTempDir();
+    if (dir.isEmpty())
+        throw EInOutError(QStringLiteral("Dočasnou složku se nepodařilo zjistit."));
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     if (pRootTemp)

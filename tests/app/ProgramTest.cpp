@@ -117,6 +117,14 @@ TEST_F(Program, CommandLineExitStatusWithoutResult)
     EXPECT_TRUE(FShell.calls.empty());
 }
 
+TEST_F(Program, MissingTemporaryFolderEndsTheRunWithItsMessage)
+{
+    qputenv("TMPDIR", FTemp.filePath(QStringLiteral("neexistuje")).toUtf8());
+    EXPECT_EQ(RunProgram({Write(QStringLiteral("h.xml"), TestovaciHlaseniXml())}), 2);
+    EXPECT_TRUE(FShell.calls.empty());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/ZUvivi")));
+}
+
 TEST_F(Program, ShowWithoutFileAsksForOne)
 {
     TestovaciCteckaScope rok(TCteckaSlot::Ctecka2021);
