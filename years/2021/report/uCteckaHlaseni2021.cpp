@@ -1,0 +1,85 @@
+// The 2021 reader's dispatch table: form code, report-data class with the module's
+// dataset components, and the module's report of the form.
+#include "years/2021/report/uCteckaHlaseni2021.h"
+
+#include "core/reader/CteckaRegistry.h"
+#include "years/2021/report/dReporty2021.h"
+#include "years/2021/report/uHlaseni_F_ODP_OZD_2021_1.h"
+#include "years/2021/report/uHlaseni_F_ODP_ZARIZENI_2021_1.h"
+#include "years/2021/report/uHlaseni_F_ODP_ZARIZENI_541_2020_2021_1.h"
+
+namespace {
+
+TdmReporty2021& Modul(TdmReporty& pReporty)
+{
+    return static_cast<TdmReporty2021&>(pReporty);
+}
+
+// A form class built in two phases: construct, then bind and read section 1.
+template <class T, class... A> std::unique_ptr<THlaseni> Vytvor(A&&... pArgs)
+{
+    auto hlaseni = std::make_unique<T>(std::forward<A>(pArgs)...);
+    hlaseni->Nacti();
+    return hlaseni;
+}
+
+TNastaveniRoku VytvorNastaveni()
+{
+    TNastaveniRoku n;
+    n.Verze = DS2021;
+    n.NeznamyFormularText = QStringLiteral("Soubor neodpovídá žádnému typu hlášení DS 2021!");
+    n.NelzeZobrazitText = QStringLiteral("Tento typ hlášení za rok 2021 nelze zobrazit.");
+    n.VytvorReporty = [] { return std::make_unique<TdmReporty2021>(); };
+
+    n.Formulare[F_ODP_ZARIZENI] = {
+        [](const QString& pXml, TdmReporty& r) {
+            return Vytvor<THlaseniF_ODP_ZARIZENI_2021_1>(pXml, &Modul(r).frxSetZarizeniOdpady,
+                                                         &Modul(r).frxSetZarizeniNakladani);
+        },
+        [](TdmReporty& r) { return Modul(r).repZarizeni.get(); }};
+    n.Formulare[F_ODP_OZD] = {
+        [](const QString& pXml, TdmReporty&) { return Vytvor<THlaseni_F_ODP_OZD_2021_1>(pXml); },
+        [](TdmReporty& r) { return Modul(r).repODP_OZD.get(); }};
+    n.Formulare[F_ODP_ZARIZENI_541_2020] = {
+        [](const QString& pXml, TdmReporty& r) {
+            return Vytvor<THlaseniF_ODP_ZARIZENI_541_2020_2021_1>(pXml, &Modul(r).frxSetZarizeniOdpady,
+                                                                  &Modul(r).frxSetZarizeniNakladani);
+        },
+        [](TdmReporty& r) { return Modul(r).repZarizeni541.get(); }};
+    return n;
+}
+
+} // namespace
+
+std::shared_ptr<const TNastaveniRoku> Nastaveni2021()
+{
+    static const auto nastaveni = std::make_shared<const TNastaveniRoku>(VytvorNastaveni());
+    return nastaveni;
+}
+
+TCteckaHlaseni2021::TCteckaHlaseni2021(const QString& pSourceFile, const QString& pVyslednySoubor,
+                                       TDSFormat pVyslednyFormat)
+    : TCteckaHlaseniRoku(Nastaveni2021(), pSourceFile, pVyslednySoubor, pVyslednyFormat)
+{
+}
+
+TCteckaHlaseni2021::~TCteckaHlaseni2021() = default;
+
+THlaseni2021* TCteckaHlaseni2021::FHlaseni2021() const
+{
+    return static_cast<THlaseni2021*>(Hlaseni());
+}
+
+TdmReporty2021* TCteckaHlaseni2021::FReporty2021() const
+{
+    return static_cast<TdmReporty2021*>(Reporty());
+}
+
+void RegisterCteckaHlaseni2021()
+{
+    RegisterCtecka(TCteckaSlot::Ctecka2021,
+                   [](const QString& pSourceFile, const QString& pVyslednySoubor, TDSFormat pVyslednyFormat,
+                      bool) -> std::unique_ptr<TCteckaHlaseni> {
+                       return std::make_unique<TCteckaHlaseni2021>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+                   });
+}

@@ -1,0 +1,185 @@
+// The 2021 facility report.
+#include "years/2021/report/uHlaseni_F_ODP_ZARIZENI_2021_1.h"
+
+#include "platform/report/Report.h"
+#include "platform/xml/XmlNode.h"
+#include "years/2021/bindings/F_ODP_ZARIZENI_2021_1.h"
+#include "years/2021/report/uZarizeni2021.h"
+
+using namespace F_ODP_ZARIZENI_2021_1;
+
+namespace {
+
+enum Strana { StranaIdentifikace = 1, StranaSekce2 = 2, StranaSekce3 = 3, StranaSekce3b = 4, StranaSeznamy = 5 };
+
+} // namespace
+
+bool TSekce1_ODP_ZARIZENI_2021_1::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+{
+    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
+    if (!sekce)
+        return false;
+    p_NactiSpolecne(sekce);
+    FOverovatel = sekce->Get_Overovatel();
+    FZarizeni = sekce->Get_Zarizeni();
+    return true;
+}
+
+THlaseniF_ODP_ZARIZENI_2021_1::THlaseniF_ODP_ZARIZENI_2021_1(const QString& pXmlSouborCesta,
+                                                             TfrxDBDataset* pZarizeniOdpadyDataSet,
+                                                             TfrxDBDataset* pZarizeniNakladaniDataSet)
+    : THlaseni2021_ODPRZ(pXmlSouborCesta)
+    , FSetZarizeniOdpady(pZarizeniOdpadyDataSet)
+    , FSetZarizeniNakladani(pZarizeniNakladaniDataSet)
+{
+}
+
+std::unique_ptr<TSekce1_2021> THlaseniF_ODP_ZARIZENI_2021_1::p_VytvorSekci1()
+{
+    auto sekce = std::make_unique<TSekce1_ODP_ZARIZENI_2021_1>();
+    sekce->Init(FXmlObjekt_ODP_ZARIZENI->Get_Sekce1());
+    return sekce;
+}
+
+bool THlaseniF_ODP_ZARIZENI_2021_1::p_LoadXmlObject(const QString& pXmlSouborCesta)
+{
+    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_ZARIZENI"), TXMLF_ODP_ZARIZENI::Class,
+                        FXmlObjekt_ODP_ZARIZENI);
+}
+
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnReport(TfrxReport* pReport)
+{
+    p_VymazPromenneReportu(pReport);
+    p_SkryjVsechnyStranyReportu(pReport);
+    p_InicializujDatasety({FSetZarizeniOdpady, FSetZarizeniNakladani}, nullptr);
+    p_VyplnSekci1(pReport);
+    if (!FXmlObjekt_ODP_ZARIZENI)
+        return;
+    if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce2()))
+        p_VyplnSekci2(pReport);
+    if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce3()))
+        p_VyplnSekci3(pReport, FSetZarizeniOdpady, FSetZarizeniNakladani);
+    if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce3b()))
+        p_VyplnSekci3b(pReport, FSetZarizeniOdpady, FSetZarizeniNakladani);
+}
+
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci1(TfrxReport* pReport)
+{
+    if (!pReport)
+        return;
+    p_NastavStranu(pReport, StranaIdentifikace, true);
+    THlaseni2021_ODPRZ::p_VyplnSekci1(pReport);
+    TSekce1_ODP_ZARIZENI_2021_1* s = Sekce1();
+    if (!s)
+        return;
+    // The regional authority the report is addressed to; the form has its place on page 1.
+    pReport->Variables().Set(QStringLiteral("p1_koduradu"),
+                             p_VratHodnotuProReport(s->FOverovatel, QStringLiteral("kod"), true));
+    static const char* const zaklady[][2] = {{"par14Odst1", "chkPar14_1"},
+                                             {"par14Odst2", "chkPar14_2"},
+                                             {"par33bOdst1", "chkPar33_1"},
+                                             {"par14Odst2PUK", "chkPar14_2_kaly"}};
+    for (const auto& zaklad : zaklady) {
+        if (p_MaPotomka(s->FZarizeni, QString::fromLatin1(zaklad[0]))) {
+            p_NastavViditelnost(pReport, QString::fromLatin1(zaklad[1]), true);
+            break;
+        }
+    }
+}
+
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci2(TfrxReport* pReport)
+{
+    if (!pReport)
+        return;
+    IXMLSekce2Typ* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce2();
+    p_NastavStranu(pReport, StranaSekce2, true);
+    pReport->Variables().Set(QStringLiteral("p2_icz"), p_VratHodnotuProReport(s, QStringLiteral("icz"), true));
+    Zarizeni2021::VyplnDatumy(pReport, s, QStringLiteral("p2_"));
+}
+
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3(TfrxReport* pReport, TfrxDBDataset* pOdpady,
+                                                  TfrxDBDataset* pNakladani)
+{
+    if (!pReport)
+        return;
+    IXMLSekce3Typ* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce3();
+    TfrxVariables& v = pReport->Variables();
+    p_NastavStranu(pReport, StranaSekce3, true);
+    IXMLNode* povoleni = s->ChildNodes().FindNode(QStringLiteral("integrovanePovoleni"));
+    v.Set(QStringLiteral("p3_integrovanepovoleni"), QuotedStr(povoleni ? QStringLiteral("ANO") : QString()));
+    v.Set(QStringLiteral("p3_pid"), povoleni ? p_VratHodnotuProReport(povoleni, QStringLiteral("pid"), true)
+                                             : QuotedStr(QString()));
+    // "true" is as much a yes as "1" is in a Boolean element.
+    const QString mobilni = p_VratHodnotuProReport(s, QStringLiteral("mobilniZarizeni"), false).trimmed();
+    const bool jeMobilni = mobilni == QLatin1String("1") || mobilni.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    v.Set(QStringLiteral("p3_provozovnaMobilni"), QuotedStr(jeMobilni ? QStringLiteral("ANO") : QStringLiteral("NE")));
+    IXMLNode* technologie = p_ChildElement(s, QStringLiteral("technologie"));
+    v.Set(QStringLiteral("p3_technologieNazev"), p_VratHodnotuProReport(technologie, QStringLiteral("nazev"), true));
+    v.Set(QStringLiteral("p3_technologieVyrobce"), p_VratHodnotuProReport(technologie, QStringLiteral("vyrobce"), true));
+    v.Set(QStringLiteral("p3_technologiePopis"), p_VratHodnotuProReport(technologie, QStringLiteral("popis"), true));
+    IXMLNode* kapacita = p_ChildElement(s, QStringLiteral("kapacita"));
+    static const char* const kapacity[] = {"rocniProjektovanaKapacita", "rocniProjektovanaZpracovatelskaKapacita",
+                                           "projektovanaDenniZpracovatelskaKapacita", "maximalniOkamzitaKapacita"};
+    for (int i = 0; i < 4; ++i)
+        v.Set(QStringLiteral("p3_kapacita%1").arg(i + 1),
+              p_VratHodnotuProReport(kapacita, QString::fromLatin1(kapacity[i]), true));
+    p_VyplnMisto(pReport, s, false, pOdpady, pNakladani);
+}
+
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3b(TfrxReport* pReport, TfrxDBDataset* pOdpady,
+                                                   TfrxDBDataset* pNakladani)
+{
+    if (!pReport)
+        return;
+    IXMLSekce3bTyp* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce3b();
+    p_NastavStranu(pReport, StranaSekce3b, true);
+    IXMLNode* kaly = s->ChildNodes().FindNode(QStringLiteral("pouzivaniUpravenychKalu"));
+    p_NastavViditelnost(pReport, QStringLiteral("chkKalyBezUlozeni"),
+                        p_MaPotomka(kaly, QStringLiteral("bezJejichDocasnehoUlozeni")));
+    p_NastavViditelnost(pReport, QStringLiteral("chkKalySUlozenim"),
+                        p_MaPotomka(kaly, QStringLiteral("sJejichDocasnymUlozenim")));
+    p_VyplnMisto(pReport, s, true, pOdpady, pNakladani);
+}
+
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnMisto(TfrxReport* pReport, IXMLNode* pSekce, bool pSekce3b,
+                                                 TfrxDBDataset* pOdpady, TfrxDBDataset* pNakladani)
+{
+    TfrxVariables& v = pReport->Variables();
+    // A first-report flag that is missing or no yes/no value prints empty instead of
+    // stopping the whole report.
+    v.Set(QStringLiteral("p3_prvniohlaseni"), QuotedStr(p_AnoNe(pSekce, QStringLiteral("jePrvniOhlaseni"))));
+    v.Set(QStringLiteral("p3_icz"), p_VratHodnotuProReport(pSekce, QStringLiteral("icz"), true));
+    Zarizeni2021::VyplnDatumy(pReport, pSekce, QStringLiteral("p3_"));
+    v.Set(QStringLiteral("p3_provozovnaNazev"), p_VratHodnotuProReport(pSekce, QStringLiteral("nazev"), true));
+
+    const Zarizeni2021::TAdresaUmisteni adresa = Zarizeni2021::NactiAdresuUmisteni(pSekce);
+    if (adresa.Nalezena) {
+        QString cisla;
+        if (pSekce3b) {
+            cisla = adresa.CisloPopisne;
+            if (adresa.MaCisloOrientacni)
+                cisla = cisla.isEmpty() ? adresa.CisloOrientacni : cisla + QStringLiteral(", ") + adresa.CisloOrientacni;
+        } else {
+            cisla = SlozCisloPopisne(adresa.CisloPopisne, adresa.CisloOrientacni);
+        }
+        v.Set(QStringLiteral("p3_provozovnaUlice"), QuotedStr(adresa.Ulice + QLatin1Char(' ') + cisla));
+        v.Set(QStringLiteral("p3_provozovnaObec"), adresa.Obec);
+        v.Set(QStringLiteral("p3_provozovnaPsc"), adresa.Psc);
+        v.Set(QStringLiteral("p3_provozovnaIczuj"), adresa.Iczuj);
+    } else {
+        for (const char* nazev : {"p3_provozovnaUlice", "p3_provozovnaObec", "p3_provozovnaPsc", "p3_provozovnaIczuj"})
+            v.Set(QString::fromLatin1(nazev), QuotedStr(QString()));
+    }
+
+    IXMLNode* souradnice = pSekce->ChildNodes().FindNode(QStringLiteral("souradnice"));
+    v.Set(QStringLiteral("p3_provozovnaGPSn"),
+          souradnice ? p_VratSouradniceText(p_ChildElement(souradnice, QStringLiteral("souradniceN"))) : QuotedStr(QString()));
+    v.Set(QStringLiteral("p3_provozovnaGPSe"),
+          souradnice ? p_VratSouradniceText(p_ChildElement(souradnice, QStringLiteral("souradniceE"))) : QuotedStr(QString()));
+
+    const int odpady = Zarizeni2021::VyplnOdpady(pSekce, pOdpady, pNakladani);
+    const int kody = Zarizeni2021::VyplnZpusobyNakladani(pSekce, pNakladani, pOdpady);
+    // The lists page shows whichever list the file fills: a facility that names its
+    // accepted wastes but no handling code still has them printed.
+    p_NastavStranu(pReport, StranaSeznamy, odpady > 0 || kody > 0);
+}

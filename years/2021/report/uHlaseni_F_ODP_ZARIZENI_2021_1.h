@@ -1,0 +1,50 @@
+// The 2021 facility report (root "F_ODP_ZARIZENI"): identification and legal basis of the
+// facility (page 1), a facility under § 14(1) or an integrated permit (page 2), a facility
+// under § 14(2) or a small facility under § 33b(1) (page 3), a facility applying treated
+// sludge (page 4) and the lists of accepted wastes and handling codes (page 5).
+#pragma once
+
+#include "years/2021/report/uHlaseni2021.h"
+
+namespace F_ODP_ZARIZENI_2021_1 {
+class IXMLF_ODP_ZARIZENI;
+class IXMLKrajskyUradTyp;
+class IXMLZarizeniTyp;
+}
+
+class TSekce1_ODP_ZARIZENI_2021_1 : public TSekce1_2021
+{
+public:
+    bool p_LoadSekce1(IXMLNode* pXmlSekce1Node) override;
+
+    F_ODP_ZARIZENI_2021_1::IXMLKrajskyUradTyp* FOverovatel = nullptr;
+    F_ODP_ZARIZENI_2021_1::IXMLZarizeniTyp* FZarizeni = nullptr;
+};
+
+class THlaseniF_ODP_ZARIZENI_2021_1 : public THlaseni2021_ODPRZ
+{
+public:
+    THlaseniF_ODP_ZARIZENI_2021_1(const QString& pXmlSouborCesta, TfrxDBDataset* pZarizeniOdpadyDataSet,
+                                  TfrxDBDataset* pZarizeniNakladaniDataSet);
+
+    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
+    void p_VyplnReport(TfrxReport* pReport) override;
+    void p_VyplnSekci1(TfrxReport* pReport) override;
+
+    TSekce1_ODP_ZARIZENI_2021_1* Sekce1() const { return Sekce1Jako<TSekce1_ODP_ZARIZENI_2021_1>(); }
+
+protected:
+    std::unique_ptr<TSekce1_2021> p_VytvorSekci1() override;
+
+private:
+    void p_VyplnSekci2(TfrxReport* pReport);
+    void p_VyplnSekci3(TfrxReport* pReport, TfrxDBDataset* pOdpady, TfrxDBDataset* pNakladani);
+    void p_VyplnSekci3b(TfrxReport* pReport, TfrxDBDataset* pOdpady, TfrxDBDataset* pNakladani);
+    // What sections 3 and 3b fill alike; pSekce3b picks the page and the house-number form.
+    void p_VyplnMisto(TfrxReport* pReport, IXMLNode* pSekce, bool pSekce3b, TfrxDBDataset* pOdpady,
+                      TfrxDBDataset* pNakladani);
+
+    F_ODP_ZARIZENI_2021_1::IXMLF_ODP_ZARIZENI* FXmlObjekt_ODP_ZARIZENI = nullptr;
+    TfrxDBDataset* FSetZarizeniOdpady = nullptr;
+    TfrxDBDataset* FSetZarizeniNakladani = nullptr;
+};

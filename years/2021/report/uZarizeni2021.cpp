@@ -1,0 +1,120 @@
+// Shared reading of the 2021 facility reports.
+#include "years/2021/report/uZarizeni2021.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/report/DBDataset.h"
+#include "platform/report/Report.h"
+#include "platform/xml/XmlNode.h"
+#include "years/2021/report/uHlaseni2021.h"
+
+namespace Zarizeni2021 {
+
+namespace {
+
+QString Hodnota(IXMLNode* pParent, const QString& pNazev)
+{
+    return THlaseni::p_VratHodnotuProReport(pParent, pNazev, false);
+}
+
+IXMLNode* Potomek(IXMLNode* pParent, const QString& pNazev)
+{
+    return THlaseni::p_ChildElement(pParent, pNazev);
+}
+
+// A table of text fields, created and open. Names are kept whole: a field limited to its
+// nominal width would cut long waste names from the printed list.
+TClientDataSet* NovaTabulka(std::initializer_list<std::pair<const char*, int>> pPole)
+{
+    auto* tabulka = new TClientDataSet();
+    for (const auto& [nazev, delka] : pPole)
+        tabulka->FieldDefs().Add(QString::fromLatin1(nazev), ftString, delka);
+    tabulka->CreateDataSet();
+    return tabulka;
+}
+
+// Appends one row per element child of pSeznam, filled by pRadek.
+template <class F> int VyplnRadky(TClientDataSet* pTabulka, IXMLNode* pSeznam, F pRadek)
+{
+    int pocet = 0;
+    if (!pSeznam)
+        return 0;
+    const TXMLNodeList polozky = pSeznam->ChildNodes();
+    for (int i = 0; i < polozky.Count(); ++i) {
+        IXMLNode* polozka = polozky.Nodes(i);
+        if (polozka->NodeType() != TNodeType::ntElement)
+            continue;
+        pTabulka->Append();
+        pRadek(polozka);
+        pTabulka->Post();
+        ++pocet;
+    }
+    return pocet;
+}
+
+} // namespace
+
+void VyplnDatumy(TfrxReport* pReport, IXMLNode* pSekce, const QString& pPrefix)
+{
+    IXMLNode* vyber = Potomek(pSekce, QStringLiteral("datumVyber"));
+    static const char* const datumy[][2] = {{"datumzahajeni", "datumZahajeniProvozu"},
+                                            {"datumpreruseni", "datumPreruseniProvozu"},
+                                            {"datumobnoveni", "datumObnoveniProvozu"},
+                                            {"datumukonceni", "datumUkonceniProvozu"}};
+    for (const auto& datum : datumy) {
+        IXMLNode* element = Potomek(vyber, QString::fromLatin1(datum[1]));
+        pReport->Variables().Set(pPrefix + QString::fromLatin1(datum[0]),
+                                 THlaseni::p_PrevratDatum(Hodnota(element, QStringLiteral("datum")), true));
+    }
+}
+
+int VyplnOdpady(IXMLNode* pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy)
+{
+    if (!pDataset)
+        return 0;
+    TClientDataSet* tabulka = NovaTabulka({{"KATALOG_CISLO", 6}, {"KATEGORIE", 5}, {"NAZEV", 0}});
+    THlaseni2021::p_PripojTabulku(pDataset, tabulka, {pDruhy});
+    IXMLNode* katalog = pSekce ? pSekce->ChildNodes().FindNode(QStringLiteral("katalogOdpadu")) : nullptr;
+    return VyplnRadky(tabulka, katalog, [tabulka](IXMLNode* odpad) {
+        IXMLNode* cislo = Potomek(odpad, QStringLiteral("katalogoveCisloOdpadu"));
+        QString kategorie = Hodnota(odpad, QStringLiteral("kategorieOdpaduVyberVycet"));
+        kategorie.replace(QLatin1Char('_'), QLatin1Char('/'));
+        tabulka->FieldByName(QStringLiteral("KATALOG_CISLO"))->SetAsString(Hodnota(cislo, QStringLiteral("kod")));
+        tabulka->FieldByName(QStringLiteral("KATEGORIE"))->SetAsString(kategorie);
+        tabulka->FieldByName(QStringLiteral("NAZEV"))->SetAsString(Hodnota(cislo, QStringLiteral("nazev")));
+    });
+}
+
+int VyplnZpusobyNakladani(IXMLNode* pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy)
+{
+    if (!pDataset)
+        return 0;
+    TClientDataSet* tabulka = NovaTabulka({{"KOD", 4}, {"NAZEV", 0}});
+    THlaseni2021::p_PripojTabulku(pDataset, tabulka, {pDruhy});
+    IXMLNode* kody = pSekce ? pSekce->ChildNodes().FindNode(QStringLiteral("kodyZpusobuNakladani")) : nullptr;
+    return VyplnRadky(tabulka, kody, [tabulka](IXMLNode* kod) {
+        tabulka->FieldByName(QStringLiteral("KOD"))->SetAsString(Hodnota(kod, QStringLiteral("kod")));
+        tabulka->FieldByName(QStringLiteral("NAZEV"))->SetAsString(Hodnota(kod, QStringLiteral("nazev")));
+    });
+}
+
+TAdresaUmisteni NactiAdresuUmisteni(IXMLNode* pSekce)
+{
+    TAdresaUmisteni adresa;
+    IXMLNode* umisteni = Potomek(pSekce, QStringLiteral("adresaUmisteni"));
+    IXMLNode* vyber = Potomek(umisteni, QStringLiteral("adresaVyber"));
+    IXMLNode* nonIszr = vyber ? vyber->ChildNodes().FindNode(QStringLiteral("adresaNonIszr")) : nullptr;
+    IXMLNode* cr = nonIszr ? nonIszr->ChildNodes().FindNode(QStringLiteral("adresaCr")) : nullptr;
+    if (!cr)
+        return adresa;
+    adresa.Nalezena = true;
+    adresa.Ulice = Hodnota(cr, QStringLiteral("ulice"));
+    adresa.CisloPopisne = Hodnota(cr, QStringLiteral("cisloPopisne"));
+    adresa.CisloOrientacni = Hodnota(cr, QStringLiteral("cisloOrientacni"));
+    adresa.MaCisloOrientacni = THlaseni2021::p_MaPotomka(cr, QStringLiteral("cisloOrientacni"));
+    adresa.Obec = THlaseni::p_VratHodnotuProReport(cr, QStringLiteral("zujNazev"), true);
+    adresa.Psc = THlaseni::p_VratHodnotuProReport(cr, QStringLiteral("psc"), true);
+    adresa.Iczuj = THlaseni::p_VratHodnotuProReport(cr, QStringLiteral("zujKod"), true);
+    return adresa;
+}
+
+} // namespace Zarizeni2021

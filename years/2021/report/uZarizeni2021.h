@@ -1,0 +1,38 @@
+// What the two facility reports of 2021 (the older act and act 541/2020) read the same way
+// from their sections: operation dates, the accepted-waste and handling-code tables. Each
+// form has its own binding types, so these read the elements by name.
+#pragma once
+
+#include <QString>
+
+class IXMLNode;
+class TfrxDBDataset;
+class TfrxReport;
+
+namespace Zarizeni2021 {
+
+// The four operation dates under pSekce/"datumVyber" into "<pPrefix>datumzahajeni",
+// "...preruseni", "...obnoveni" and "...ukonceni", as "dd.mm.yyyy", quoted.
+void VyplnDatumy(TfrxReport* pReport, IXMLNode* pSekce, const QString& pPrefix);
+
+// The accepted wastes of pSekce/"katalogOdpadu" as a new table (KATALOG_CISLO, KATEGORIE,
+// NAZEV) attached to pDataset; the table it replaces is freed unless pDruhy still holds
+// it. Returns the number of rows; nothing (0) without a dataset component.
+int VyplnOdpady(IXMLNode* pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy);
+// The handling codes of pSekce/"kodyZpusobuNakladani" (KOD, NAZEV), the same way.
+int VyplnZpusobyNakladani(IXMLNode* pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy);
+
+// The site address of pSekce/"adresaUmisteni" when it is a Czech address outside the
+// register: street with house numbers, municipality, post code and municipality code.
+struct TAdresaUmisteni
+{
+    bool Nalezena = false;
+    QString Ulice;          // the street name as written
+    QString CisloPopisne;
+    QString CisloOrientacni;
+    bool MaCisloOrientacni = false; // the element is there, even empty
+    QString Obec, Psc, Iczuj; // quoted
+};
+TAdresaUmisteni NactiAdresuUmisteni(IXMLNode* pSekce);
+
+} // namespace Zarizeni2021
