@@ -151,6 +151,40 @@ bool THlaseni2021::p_Ano(IXMLNode* pParentNode, const QString& pNazevNode)
     return p_AnoNe(pParentNode, pNazevNode) == QLatin1String("ANO");
 }
 
+TAdresaIszr2021 THlaseni2021::p_NactiAdresuIszr(IXMLNode* pAdresaVyber)
+{
+    TAdresaIszr2021 adresa;
+    IXMLNode* iszr = pAdresaVyber ? pAdresaVyber->ChildNodes().FindNode(QStringLiteral("adresaIszr")) : nullptr;
+    if (!p_MaObsah(iszr))
+        return adresa;
+    auto text = [](IXMLNode* pParent, const char* pNazev) {
+        return p_VratHodnotuProReport(pParent, QString::fromLatin1(pNazev), false).trimmed();
+    };
+    IXMLNode* polozkova = iszr->ChildNodes().FindNode(QStringLiteral("adresaPolozkova"));
+    IXMLNode* radkova = iszr->ChildNodes().FindNode(QStringLiteral("adresaRadkova"));
+    if (p_MaObsah(polozkova)) {
+        QString ulice = text(polozkova, "uliceNazev");
+        if (ulice.isEmpty())
+            ulice = text(polozkova, "castObceNazev");
+        const QString orientacni = text(polozkova, "cisloOrientacni") + text(polozkova, "cisloOrientacniPismeno");
+        const QString cisla = SlozCisloPopisne(text(polozkova, "cisloDomovni"), orientacni);
+        adresa.Ulice = cisla.isEmpty() ? ulice : (ulice + QLatin1Char(' ') + cisla).trimmed();
+        adresa.Obec = text(polozkova, "obecNazev");
+        adresa.Psc = text(polozkova, "postaKod");
+        adresa.Zuj = text(polozkova, "obecKod");
+        adresa.Nalezena = true;
+    } else if (p_MaObsah(radkova)) {
+        adresa.Ulice = text(radkova, "radekAdresy1");
+        QStringList obec;
+        for (const char* radek : {"radekAdresy2", "radekAdresy3"})
+            if (!text(radkova, radek).isEmpty())
+                obec << text(radkova, radek);
+        adresa.Obec = obec.join(QStringLiteral(", "));
+        adresa.Nalezena = true;
+    }
+    return adresa;
+}
+
 void THlaseni2021::p_NastavViditelnost(TfrxReport* pReport, const QString& pName, bool pVisible)
 {
     if (!pReport)
@@ -228,12 +262,22 @@ void THlaseni2021_ODPRZ::p_VyplnSekci1(TfrxReport* pReport)
         }
     }
 
-    // 3. Address (only the non-register variant carries one the form prints).
+    // 3. Address: Czech or foreign outside the register, or from the basic registers.
     IXMLNode* a = nullptr;
+    IXMLNode* adresaVyber = nullptr;
     if (s->FOhlasovatel) {
         IXMLNode* adresa = s->FOhlasovatel->ChildNodes().FindNode(QStringLiteral("adresa"));
-        IXMLNode* adresaVyber = adresa ? adresa->ChildNodes().FindNode(QStringLiteral("adresaVyber")) : nullptr;
+        adresaVyber = adresa ? adresa->ChildNodes().FindNode(QStringLiteral("adresaVyber")) : nullptr;
         a = adresaVyber ? adresaVyber->ChildNodes().FindNode(QStringLiteral("adresaNonIszr")) : nullptr;
+    }
+    // A register address is as much the reporter's address as one written out; the form
+    // has the same lines for it.
+    const TAdresaIszr2021 iszr = p_NactiAdresuIszr(adresaVyber);
+    if (iszr.Nalezena) {
+        v.Set(QStringLiteral("p1_VyrobceUlice"), QuotedStr(iszr.Ulice));
+        v.Set(QStringLiteral("p1_VyrobceObec"), QuotedStr(iszr.Obec));
+        v.Set(QStringLiteral("p1_VyrobcePsc"), QuotedStr(iszr.Psc));
+        v.Set(QStringLiteral("p1_VyrobceZuj"), QuotedStr(iszr.Zuj));
     }
     if (a) {
         IXMLNode* cr = a->ChildNodes().FindNode(kAdresaCr);

@@ -101,6 +101,16 @@ public:
     F_ODP_common_2021_1::IXMLProvozovnaOdpProdAvElTyp* FProvozovna = nullptr;
 };
 
+// An address of the basic registers ("adresaIszr") in the form's address lines.
+struct TAdresaIszr2021
+{
+    bool Nalezena = false;
+    QString Ulice; // street (or part of the municipality) with the house numbers
+    QString Obec;
+    QString Psc;
+    QString Zuj;   // municipality code
+};
+
 class THlaseni2021 : public THlaseni
 {
 public:
@@ -138,6 +148,11 @@ public:
     static bool p_Ano(IXMLNode* pParentNode, const QString& pNazevNode);
     // The same as "ANO" or "NE", and the empty text when the element gives no yes/no value.
     static QString p_AnoNe(IXMLNode* pParentNode, const QString& pNazevNode);
+
+    // The register address under pAdresaVyber/"adresaIszr": the itemised form (street,
+    // house number "/" orientation number and letter, municipality, post code and code),
+    // or else the address lines. Not found when the file gives the address otherwise.
+    static TAdresaIszr2021 p_NactiAdresuIszr(IXMLNode* pAdresaVyber);
 
     // Shows or hides a named object of any kind (text, check box, ...); nothing when absent.
     static void p_NastavViditelnost(TfrxReport* pReport, const QString& pName, bool pVisible);

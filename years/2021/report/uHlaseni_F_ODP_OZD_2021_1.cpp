@@ -117,15 +117,15 @@ void THlaseni_F_ODP_OZD_2021_1::p_VyplnReport(TfrxReport* pReport)
     }
     TFastReportTisk::SetMemoLabel(pReport, QStringLiteral("memTypOhlasovatele"), typ);
 
-    // Address outside the register: Czech or foreign.
+    // Address: Czech or foreign outside the register, or from the basic registers.
     IXMLNode* adresa = p_ChildElement(s->FOhlasovatel, QStringLiteral("Adresa"));
     IXMLNode* adresaVyber = p_ChildElement(adresa, QStringLiteral("AdresaVyber"));
     IXMLNode* nonIszr = p_ChildElement(adresaVyber, QStringLiteral("AdresaNonIszr"));
     if (IXMLNode* cr = p_ChildElement(nonIszr, QStringLiteral("AdresaCr"))) {
         const QString cp = Primo(cr, "cisloPopisne");
         const QString co = Primo(cr, "cisloOrientacni");
-        const QString ulice = !cp.isEmpty() && !co.isEmpty() ? Primo(cr, "ulice") + QLatin1Char(' ') + cp + QLatin1Char('/') + co
-                                                             : Primo(cr, "ulice") + QLatin1Char(' ') + cp + co;
+        const QString cisla = !cp.isEmpty() && !co.isEmpty() ? cp + QLatin1Char('/') + co : cp + co;
+        const QString ulice = Primo(cr, "ulice") + QLatin1Char(' ') + cisla;
         v.Set(QStringLiteral("p1_ulice"), QuotedStr(ulice));
         v.Set(QStringLiteral("p1_obec"), QuotedStr(Primo(cr, "zujNazev")));
         // Whole numbers as the file's value gives them; an omitted one stays empty.
@@ -137,6 +137,11 @@ void THlaseni_F_ODP_OZD_2021_1::p_VyplnReport(TfrxReport* pReport)
         v.Set(QStringLiteral("p1_psc"), QuotedStr(Primo(ciz, "zipCode")));
         v.Set(QStringLiteral("p1_stat"), QuotedStr(Primo(ciz, "countryName")));
         v.Set(QStringLiteral("p1_statkod"), QuotedStr(Primo(ciz, "countryCode")));
+    } else if (const TAdresaIszr2021 iszr = p_NactiAdresuIszr(adresaVyber); iszr.Nalezena) {
+        v.Set(QStringLiteral("p1_ulice"), QuotedStr(iszr.Ulice));
+        v.Set(QStringLiteral("p1_obec"), QuotedStr(iszr.Obec));
+        v.Set(QStringLiteral("p1_psc"), QuotedStr(iszr.Psc));
+        v.Set(QStringLiteral("p1_iczuj"), QuotedStr(iszr.Zuj));
     }
 
     // Filled in by.

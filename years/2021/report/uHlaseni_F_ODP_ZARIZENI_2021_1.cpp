@@ -162,7 +162,8 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnMisto(TfrxReport* pReport, IXMLNode* 
         } else {
             cisla = SlozCisloPopisne(adresa.CisloPopisne, adresa.CisloOrientacni);
         }
-        v.Set(QStringLiteral("p3_provozovnaUlice"), QuotedStr(adresa.Ulice + QLatin1Char(' ') + cisla));
+        v.Set(QStringLiteral("p3_provozovnaUlice"),
+              QuotedStr(adresa.ZRegistru ? adresa.Ulice : adresa.Ulice + QLatin1Char(' ') + cisla));
         v.Set(QStringLiteral("p3_provozovnaObec"), adresa.Obec);
         v.Set(QStringLiteral("p3_provozovnaPsc"), adresa.Psc);
         v.Set(QStringLiteral("p3_provozovnaIczuj"), adresa.Iczuj);

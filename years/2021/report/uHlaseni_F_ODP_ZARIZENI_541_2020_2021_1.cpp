@@ -149,7 +149,9 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnSekci3(TfrxReport* pReport, 
     const Zarizeni2021::TAdresaUmisteni adresa = Zarizeni2021::NactiAdresuUmisteni(s);
     if (adresa.Nalezena) {
         v.Set(QStringLiteral("p3_provozovnaUlice"),
-              QuotedStr(adresa.Ulice + QLatin1Char(' ') + SlozCisloPopisne(adresa.CisloPopisne, adresa.CisloOrientacni)));
+              QuotedStr(adresa.ZRegistru ? adresa.Ulice
+                                         : adresa.Ulice + QLatin1Char(' ')
+                                               + SlozCisloPopisne(adresa.CisloPopisne, adresa.CisloOrientacni)));
         v.Set(QStringLiteral("p3_provozovnaObec"), adresa.Obec);
         v.Set(QStringLiteral("p3_provozovnaPsc"), adresa.Psc);
         v.Set(QStringLiteral("p3_provozovnaIczuj"), adresa.Iczuj);

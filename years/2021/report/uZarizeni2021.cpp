@@ -104,8 +104,17 @@ TAdresaUmisteni NactiAdresuUmisteni(IXMLNode* pSekce)
     IXMLNode* vyber = Potomek(umisteni, QStringLiteral("adresaVyber"));
     IXMLNode* nonIszr = vyber ? vyber->ChildNodes().FindNode(QStringLiteral("adresaNonIszr")) : nullptr;
     IXMLNode* cr = nonIszr ? nonIszr->ChildNodes().FindNode(QStringLiteral("adresaCr")) : nullptr;
-    if (!cr)
+    if (!cr) {
+        const TAdresaIszr2021 iszr = THlaseni2021::p_NactiAdresuIszr(vyber);
+        if (iszr.Nalezena) {
+            adresa.Nalezena = adresa.ZRegistru = true;
+            adresa.Ulice = iszr.Ulice;
+            adresa.Obec = THlaseni::QuotedStr(iszr.Obec);
+            adresa.Psc = THlaseni::QuotedStr(iszr.Psc);
+            adresa.Iczuj = THlaseni::QuotedStr(iszr.Zuj);
+        }
         return adresa;
+    }
     adresa.Nalezena = true;
     adresa.Ulice = Hodnota(cr, QStringLiteral("ulice"));
     adresa.CisloPopisne = Hodnota(cr, QStringLiteral("cisloPopisne"));

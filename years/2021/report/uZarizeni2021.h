@@ -22,11 +22,13 @@ int VyplnOdpady(IXMLNode* pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy
 // The handling codes of pSekce/"kodyZpusobuNakladani" (KOD, NAZEV), the same way.
 int VyplnZpusobyNakladani(IXMLNode* pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy);
 
-// The site address of pSekce/"adresaUmisteni" when it is a Czech address outside the
-// register: street with house numbers, municipality, post code and municipality code.
+// The site address of pSekce/"adresaUmisteni": a Czech address outside the register
+// (street, house numbers, municipality, post code and municipality code), or an address of
+// the basic registers, whose street line already carries its numbers.
 struct TAdresaUmisteni
 {
     bool Nalezena = false;
+    bool ZRegistru = false;
     QString Ulice;          // the street name as written
     QString CisloPopisne;
     QString CisloOrientacni;

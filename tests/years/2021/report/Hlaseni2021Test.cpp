@@ -84,6 +84,42 @@ TEST(Hlavicka2021, StreetJoinsTheHouseNumbersThatAreThere)
     }
 }
 
+// An address from the basic registers is printed in the same lines as a written-out one.
+TEST(Hlavicka2021, RegisterAddressIsPrinted)
+{
+    struct Pripad
+    {
+        const char* iszr;
+        const char* ulice;
+        const char* obec;
+        const char* psc;
+    };
+    const Pripad pripady[] = {
+        {"<adresaPolozkova><obecKod>571164</obecKod><obecNazev>Lhota</obecNazev><castObceNazev>Dolní Lhota"
+         "</castObceNazev><postaKod>53701</postaKod><cisloDomovni>15</cisloDomovni></adresaPolozkova>",
+         "Dolní Lhota 15", "Lhota", "53701"},
+        {"<adresaPolozkova><obecNazev>Praha</obecNazev><uliceNazev>Vinohradská</uliceNazev><cisloDomovni>1511"
+         "</cisloDomovni><cisloOrientacni>230</cisloOrientacni><cisloOrientacniPismeno>a</cisloOrientacniPismeno>"
+         "</adresaPolozkova>",
+         "Vinohradská 1511/230a", "Praha", ""},
+        {"<adresaRadkova><radekAdresy1>Družstevní 181</radekAdresy1><radekAdresy3>671 82 Dobšice</radekAdresy3>"
+         "</adresaRadkova>",
+         "Družstevní 181", "671 82 Dobšice", ""},
+    };
+    TDocasnySoubor soubory;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.iszr);
+        auto z = Zobraz(soubory.Zapis(
+            QStringLiteral("h.xml"),
+            Sekce1(QStringLiteral("<ohlasovatel><adresa><adresaVyber><adresaIszr>%1</adresaIszr></adresaVyber></adresa>"
+                                  "</ohlasovatel>")
+                       .arg(QString::fromUtf8(p.iszr)))));
+        EXPECT_EQ(z->Var(QStringLiteral("p1_VyrobceUlice")), QString::fromUtf8(p.ulice));
+        EXPECT_EQ(z->Var(QStringLiteral("p1_VyrobceObec")), QString::fromUtf8(p.obec));
+        EXPECT_EQ(z->Var(QStringLiteral("p1_VyrobcePsc")), QString::fromUtf8(p.psc));
+    }
+}
+
 TEST(Hlavicka2021, FillerContactsAndDate)
 {
     TDocasnySoubor soubory;
