@@ -10,17 +10,9 @@
 
 namespace {
 
-TdmReporty2021& Modul(TdmReporty& pReporty)
+TdmReporty2021& Modul(TReportDataModule& pReporty)
 {
     return static_cast<TdmReporty2021&>(pReporty);
-}
-
-// A form class built in two phases: construct, then bind and read section 1.
-template <class T, class... A> std::unique_ptr<THlaseni> Vytvor(A&&... pArgs)
-{
-    auto hlaseni = std::make_unique<T>(std::forward<A>(pArgs)...);
-    hlaseni->Nacti();
-    return hlaseni;
 }
 
 TNastaveniRoku VytvorNastaveni()
@@ -32,20 +24,22 @@ TNastaveniRoku VytvorNastaveni()
     n.VytvorReporty = [] { return std::make_unique<TdmReporty2021>(); };
 
     n.Formulare[F_ODP_ZARIZENI] = {
-        [](const QString& pXml, TdmReporty& r) {
-            return Vytvor<THlaseniF_ODP_ZARIZENI_2021_1>(pXml, &Modul(r).frxSetZarizeniOdpady,
-                                                         &Modul(r).frxSetZarizeniNakladani);
+        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
+            return std::make_unique<THlaseniF_ODP_ZARIZENI_2021_1>(pXml, Modul(r).frxSetZarizeniOdpady,
+                                                                   Modul(r).frxSetZarizeniNakladani);
         },
-        [](TdmReporty& r) { return Modul(r).repZarizeni.get(); }};
+        QStringLiteral("repZarizeni")};
     n.Formulare[F_ODP_OZD] = {
-        [](const QString& pXml, TdmReporty&) { return Vytvor<THlaseni_F_ODP_OZD_2021_1>(pXml); },
-        [](TdmReporty& r) { return Modul(r).repODP_OZD.get(); }};
-    n.Formulare[F_ODP_ZARIZENI_541_2020] = {
-        [](const QString& pXml, TdmReporty& r) {
-            return Vytvor<THlaseniF_ODP_ZARIZENI_541_2020_2021_1>(pXml, &Modul(r).frxSetZarizeniOdpady,
-                                                                  &Modul(r).frxSetZarizeniNakladani);
+        [](const QString& pXml, TReportDataModule&) -> std::unique_ptr<THlaseni> {
+            return std::make_unique<THlaseni_F_ODP_OZD_2021_1>(pXml);
         },
-        [](TdmReporty& r) { return Modul(r).repZarizeni541.get(); }};
+        QStringLiteral("repODP_OZD")};
+    n.Formulare[F_ODP_ZARIZENI_541_2020] = {
+        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
+            return std::make_unique<THlaseniF_ODP_ZARIZENI_541_2020_2021_1>(pXml, Modul(r).frxSetZarizeniOdpady,
+                                                                            Modul(r).frxSetZarizeniNakladani);
+        },
+        QStringLiteral("repZarizeni541")};
     return n;
 }
 

@@ -343,10 +343,3 @@ quint32 TSekce1_2021::p_NactiRok(IXMLNode* pXmlSekce1Node)
         return 0;
     }
 }
-
-void THlaseni2021::Nacti()
-{
-    Init();
-    if (FXmlObjektNacten)
-        FSekce1 = p_VytvorSekci1();
-}

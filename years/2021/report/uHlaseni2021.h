@@ -117,10 +117,6 @@ public:
     explicit THlaseni2021(const QString& pXmlSouborCesta);
     ~THlaseni2021() override;
 
-    // Binds the file through the form's p_LoadXmlObject and, when that succeeded, builds
-    // the section-1 object from that document. The reader's factories call it once.
-    void Nacti();
-
     virtual TSekce1_2021* p_GetSekce1();
     TSekce1_2021* Sekce1() { return p_GetSekce1(); }
 
@@ -182,13 +178,17 @@ protected:
     // Loads the file into a new document kept by this object and binds its root to
     // pRootClass; the root becomes FXmlObjekt. Nullptr for an empty path.
     IXMLNode* p_NactiKoren(const QString& pXmlSouborCesta, const QString& pRootTag, const TXMLNodeClass& pRootClass);
-    // The same, keeping the root as the form's root interface in pKoren; False for an empty path.
+    // The same, keeping the root as the form's root interface in pKoren; False for an empty
+    // path. The first binding also builds the section-1 object, which keeps the nodes of
+    // that document when the file is bound again.
     template <class I>
     bool p_NactiKoren(const QString& pXmlSouborCesta, const QString& pRootTag, const TXMLNodeClass& pRootClass,
                       I*& pKoren)
     {
         IXMLNode* root = p_NactiKoren(pXmlSouborCesta, pRootTag, pRootClass);
         pKoren = root ? XmlCast<I>(root) : nullptr;
+        if (root && !FSekce1)
+            FSekce1 = p_VytvorSekci1();
         return root != nullptr;
     }
 

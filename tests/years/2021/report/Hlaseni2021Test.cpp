@@ -173,7 +173,7 @@ TEST(Hlavicka2021, ForeignAddressSwitchesTheAddressObjects)
         memo(QStringLiteral("memPsc%1").arg(i), QString(), true);
 
     THlaseniF_ODP_ZARIZENI_2021_1 hlaseni(path, nullptr, nullptr);
-    hlaseni.Nacti();
+    hlaseni.Init();
     hlaseni.p_VyplnSekci1(&report);
 
     auto viditelny = [&report](const QString& name) { return report.FindObject(name)->Visible(); };
@@ -221,7 +221,7 @@ TEST(Sekce1_2021, SupplementaryReportAndItsRegularNumber)
             QStringLiteral("h.xml"),
             Sekce1(QStringLiteral("<radneDoplneneHlaseni>%1</radneDoplneneHlaseni>").arg(QString::fromUtf8(p.obsah))));
         THlaseniF_ODP_ZARIZENI_2021_1 hlaseni(path, nullptr, nullptr);
-        hlaseni.Nacti();
+        hlaseni.Init();
         TSekce1TakeBack sekce;
         sekce.FRadneDoplneneHlaseni = hlaseni.Sekce1()->FRadneDoplneneHlaseni;
         EXPECT_EQ(sekce.DoplneneHlaseni(), p.doplnene);
@@ -238,7 +238,7 @@ TEST(Hlaseni2021, CoordinateTextReadsEmptyPartsAsZero)
                        QStringLiteral("<a><degrees>49</degrees><minutes>5</minutes><seconds>12.3</seconds></a><b/>"
                                       "<c><degrees>16</degrees><seconds></seconds></c>")));
     THlaseniF_ODP_ZARIZENI_2021_1 hlaseni(path, nullptr, nullptr);
-    hlaseni.Nacti();
+    hlaseni.Init();
     IXMLNode* root = hlaseni.XmlObjekt();
     EXPECT_EQ(hlaseni.p_VratSouradniceText(THlaseni::p_ChildElement(root, QStringLiteral("a"))),
               THlaseni::QuotedStr(QStringLiteral("49° 5' 12.3''")));

@@ -4,6 +4,7 @@
 #include "core/reader/CteckaKoren.h"
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
+#include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
 #include "years/2021/report/uCteckaHlaseni2021.h"
 
@@ -41,7 +42,7 @@ QString TZobrazeni2021::Text(const QString& pName) const
 QStringList TZobrazeni2021::Radky(const QString& pUserName) const
 {
     QStringList radky;
-    TfrxDBDataset* dataset = Modul->NajdiDataset(pUserName);
+    TfrxDBDataset* dataset = Modul->Dataset(pUserName);
     TDataSet* tabulka = dataset ? dataset->DataSet() : nullptr;
     if (!tabulka || !tabulka->Active())
         return radky;
@@ -68,7 +69,8 @@ std::unique_ptr<TZobrazeni2021> Zobraz(const QString& pSoubor)
     const TDSMzpKod kod = KorenMzpKod(NactiKorenHlaseni(pSoubor).LocalName);
     const TFormularRoku& formular = Nastaveni2021()->Formulare.at(kod);
     z->Hlaseni = formular.VytvorHlaseni(pSoubor, *z->Modul);
-    z->Report = formular.Report(*z->Modul);
+    z->Hlaseni->Init();
+    z->Report = z->Modul->Report(formular.Report);
     z->Hlaseni->p_LoadXmlObject(pSoubor);
     z->Hlaseni->p_ImportDat();
     z->Hlaseni->p_VyplnReport(z->Report);

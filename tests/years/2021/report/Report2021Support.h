@@ -28,7 +28,7 @@ struct TZobrazeni2021
     bool Viditelny(const QString& pName) const;
     // The stored text of a named text object.
     QString Text(const QString& pName) const;
-    // The rows of a dataset component's table, fields joined by "|".
+    // The rows of the table attached to a dataset component (by component name), fields joined by "|".
     QStringList Radky(const QString& pUserName) const;
     // Every text of the prepared report.
     QString Vytisteno() const;

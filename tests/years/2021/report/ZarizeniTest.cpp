@@ -183,7 +183,13 @@ TEST(Zarizeni2021, SiteAddressAndCoordinatesOnPagesThreeAndThreeB)
 // flag prints empty instead of the whole report failing.
 TEST(Zarizeni2021, MissingFirstReportFlagDoesNotStopTheReport)
 {
-    auto z = Zobraz(Fixture2021(QStringLiteral("F_ODP_ZARIZENI_par33b.xml")));
+    TDocasnySoubor soubory;
+    auto z = Zobraz(soubory.Zapis(
+        QStringLiteral("z.xml"),
+        Zarizeni(QStringLiteral("<sekce1><zarizeni><par33bOdst1/></zarizeni></sekce1><sekce3><jePrvniOhlaseni>"
+                                "</jePrvniOhlaseni><icz>CZC00391</icz><mobilniZarizeni>1</mobilniZarizeni>"
+                                "<katalogOdpadu/><kodyZpusobuNakladani><kodySeq><kod>R12</kod><nazev>Úprava odpadů"
+                                " k využití</nazev></kodySeq></kodyZpusobuNakladani></sekce3>"))));
     EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1", "Page3", "Page5"}));
     EXPECT_EQ(z->Var(QStringLiteral("p3_prvniohlaseni")), QString());
     EXPECT_EQ(z->Var(QStringLiteral("p3_provozovnaMobilni")), QStringLiteral("ANO"));
@@ -191,8 +197,7 @@ TEST(Zarizeni2021, MissingFirstReportFlagDoesNotStopTheReport)
     EXPECT_TRUE(z->Viditelny(QStringLiteral("chkPar33_1")));
     EXPECT_EQ(z->Radky(QStringLiteral("frxSetZarizeniNakladani")), QStringList({"R12|Úprava odpadů k využití"}));
 
-    TDocasnySoubor soubory;
-    auto bez = Zobraz(soubory.Zapis(QStringLiteral("z.xml"), Zarizeni(QStringLiteral("<sekce3><icz>X</icz></sekce3>"))));
+    auto bez = Zobraz(soubory.Zapis(QStringLiteral("z2.xml"), Zarizeni(QStringLiteral("<sekce3><icz>X</icz></sekce3>"))));
     EXPECT_EQ(bez->Var(QStringLiteral("p3_prvniohlaseni")), QString());
     EXPECT_EQ(bez->Var(QStringLiteral("p3_icz")), QStringLiteral("X"));
 }
