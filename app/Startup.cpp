@@ -2,6 +2,7 @@
 
 #include "controls/dVulImgList.h"
 #include "core/util/DAVersion.h"
+#include "years/2021/report/uCteckaHlaseni2021.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/QtMessageService.h"
 
@@ -44,4 +45,8 @@ void RunStartup()
 
     // 3. The shared image lists, which every window takes its button pictures from.
     CreateImageLists();
+
+    // 4. The year readers: the reader base picks a file's reader from this registry, so
+    //    they are in place before the first file (from the command line or the window).
+    RegisterCteckaHlaseni2021();
 }

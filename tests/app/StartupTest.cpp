@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 #include "controls/dVulImgList.h"
+#include "core/reader/CteckaRegistry.h"
+#include "years/2021/report/uCteckaHlaseni2021.h"
 
 #include "core/util/DAfunc.h"
 #include "platform/system/BuildVersion.h"
@@ -42,6 +44,16 @@ TEST(Startup, CreatesTheSharedImageListsOnce)
     TdmVulImgList* first = dmVulImgList;
     RunStartup();
     EXPECT_EQ(dmVulImgList, first);
+}
+
+TEST(Startup, RegistersTheYearReaders)
+{
+    RegisterCtecka(TCteckaSlot::Ctecka2021, TCteckaFactory());
+    RunStartup();
+    const TCteckaFactory* ctecka = FindCtecka(TCteckaSlot::Ctecka2021);
+    ASSERT_NE(ctecka, nullptr);
+    const auto reader = (*ctecka)(QStringLiteral("hlaseni.xml"), QString(), frmtPdf, false);
+    EXPECT_NE(dynamic_cast<TCteckaHlaseni2021*>(reader.get()), nullptr);
 }
 
 TEST(Startup, PlatformChoiceFallsBackToOffscreen)
