@@ -215,5 +215,6 @@ public:
     using THlaseni2021::THlaseni2021;
 
     TSekce1_ODP_2021* Sekce1();
-    virtual void p_VyplnSekci1(TfrxReport* pReport) = 0;
+    // The family's page-1 header: year, reporter, address, filled in by, office, establishment, note.
+    virtual void p_VyplnSekci1(TfrxReport* pReport);
 };
