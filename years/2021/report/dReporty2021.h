@@ -20,6 +20,10 @@ public:
     TfrxReport* repZarizeni = nullptr;
     TfrxReport* repODP_OZD = nullptr;
     TfrxReport* repZarizeni541 = nullptr;
+    TfrxReport* repOdpProd = nullptr;
+    TfrxReport* repOdpProdAv = nullptr;
+    TfrxReport* repOdpProdEl = nullptr;
+    TfrxReport* repKompost = nullptr;
 
     // Dataset components (the module's order; the user names are how templates name them).
     TfrxDBDataset* frxSetZarizeniOdpady = nullptr;

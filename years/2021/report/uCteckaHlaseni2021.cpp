@@ -4,9 +4,13 @@
 
 #include "core/reader/CteckaRegistry.h"
 #include "years/2021/report/dReporty2021.h"
+#include "years/2021/report/uHlaseni_F_ODP_KOMPOST_2021_1.h"
 #include "years/2021/report/uHlaseni_F_ODP_OZD_2021_1.h"
 #include "years/2021/report/uHlaseni_F_ODP_ZARIZENI_2021_1.h"
 #include "years/2021/report/uHlaseni_F_ODP_ZARIZENI_541_2020_2021_1.h"
+#include "years/2021/report/uHlaseni_ODP_PROD_2021.h"
+#include "years/2021/report/uHlaseni_ODP_PROD_AV_2021.h"
+#include "years/2021/report/uHlaseni_ODP_PROD_EL_2021.h"
 
 namespace {
 
@@ -40,6 +44,27 @@ TNastaveniRoku VytvorNastaveni()
                                                                             Modul(r).frxSetZarizeniNakladani);
         },
         QStringLiteral("repZarizeni541")};
+    n.Formulare[F_ODP_PROD] = {
+        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
+            return std::make_unique<THlaseniF_ODP_PROD_2021>(pXml, Modul(r).frxsetOdpProd, Modul(r).frxSetOdpProd_Kaly);
+        },
+        QStringLiteral("repOdpProd")};
+    n.Formulare[F_ODP_PROD_EL] = {
+        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
+            return std::make_unique<THlaseniF_ODP_PROD_EL_2021>(pXml, Modul(r).frxsetOdpProd);
+        },
+        QStringLiteral("repOdpProdEl")};
+    n.Formulare[F_ODP_PROD_AV] = {
+        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
+            return std::make_unique<THlaseniF_ODP_PROD_AV_2021>(pXml, Modul(r).frxsetOdpProd, Modul(r).frxsetOdpProdAv);
+        },
+        QStringLiteral("repOdpProdAv")};
+    n.Formulare[F_ODP_KOMPOST] = {
+        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
+            return std::make_unique<THlaseni_F_ODP_KOMPOST_2021_1>(pXml, Modul(r).frxSetKompost,
+                                                                   Modul(r).frxSetKompostObce);
+        },
+        QStringLiteral("repKompost")};
     return n;
 }
 

@@ -1,0 +1,130 @@
+// The 2021 community composting report.
+#include "years/2021/report/uHlaseni_F_ODP_KOMPOST_2021_1.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/Field.h"
+#include "platform/report/Report.h"
+#include "platform/xml/XmlNode.h"
+#include "years/2021/bindings/F_ODP_KOMPOST_2021_1.h"
+#include "years/2021/report/uOdpProd2021.h"
+
+using namespace F_ODP_KOMPOST_2021_1;
+using namespace OdpProd2021;
+
+namespace {
+
+constexpr int StranaMnozstvi = 2;
+
+TClientDataSet* TabulkaMnozstvi()
+{
+    return NovaTabulka({{"ID", 5}, {"MNOZSTVI", 20}, {"PARTNER", 500}});
+}
+
+TClientDataSet* TabulkaObci()
+{
+    return NovaTabulka({{"NAZEV", 500}, {"ICO", 20}, {"ZUJ", 20}});
+}
+
+} // namespace
+
+bool TSekce1_F_ODP_KOMPOST_2021_1::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+{
+    auto* sekce = XmlCast<IXMLSekceZakladniUdajeTyp>(pXmlSekce1Node);
+    if (!sekce)
+        return false;
+    p_NactiSpolecne(sekce);
+    FOverovatel = sekce->Get_Overovatel();
+    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
+    FProvozovna = sekce->Get_Provozovna();
+    FPoznamka = THlaseni::p_VratHodnotuProReport(sekce, QStringLiteral("poznamka"), false);
+    return true;
+}
+
+THlaseni_F_ODP_KOMPOST_2021_1::THlaseni_F_ODP_KOMPOST_2021_1(const QString& pXmlSouborCesta,
+                                                             TfrxDBDataset* pSetMnozstvi, TfrxDBDataset* pSetObce)
+    : THlaseni2021_ODP_PROD(pXmlSouborCesta)
+    , FSetMnozstvi(pSetMnozstvi)
+    , FSetObce(pSetObce)
+{
+}
+
+std::unique_ptr<TSekce1_2021> THlaseni_F_ODP_KOMPOST_2021_1::p_VytvorSekci1()
+{
+    auto sekce = std::make_unique<TSekce1_F_ODP_KOMPOST_2021_1>();
+    sekce->Init(FXmlObjekt_F_ODP_KOMPOST_2021_1->Get_SekceZakladniUdaje());
+    return sekce;
+}
+
+bool THlaseni_F_ODP_KOMPOST_2021_1::p_LoadXmlObject(const QString& pXmlSouborCesta)
+{
+    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_KOMPOST"), TXMLF_ODP_KOMPOST::Class, FXmlObjekt_F_ODP_KOMPOST_2021_1);
+}
+
+void THlaseni_F_ODP_KOMPOST_2021_1::p_VyplnReport(TfrxReport* pReport)
+{
+    p_VymazPromenneReportu(pReport);
+    // Both tables are attached, empty, before anything is read: a file without amounts or
+    // without municipalities is then shown with empty lists instead of failing to prepare.
+    p_PripojTabulku(FSetMnozstvi, TabulkaMnozstvi(), {});
+    p_PripojTabulku(FSetObce, TabulkaObci(), {});
+    p_VyplnSekci1(pReport);
+    if (!pReport || !FXmlObjekt_F_ODP_KOMPOST_2021_1 || !FSetMnozstvi || !FSetObce)
+        return;
+    IXMLNode* root = FXmlObjekt_F_ODP_KOMPOST_2021_1;
+    p_VyplnMnozstvi(pReport, Dite(root, QStringLiteral("sekceHlaseniMnozstvi")), FSetMnozstvi);
+    p_VyplnObce(pReport, Cesta(root, {"sekceZakladniUdaje", "proObce"}), FSetObce);
+}
+
+void THlaseni_F_ODP_KOMPOST_2021_1::p_VyplnSekci1(TfrxReport* pReport)
+{
+    if (!pReport)
+        return;
+    THlaseni2021_ODP_PROD::p_VyplnSekci1(pReport);
+    TSekce1_F_ODP_KOMPOST_2021_1* s = Sekce1();
+    if (!s)
+        return;
+    // The operator's ORP stands in the form's own variant of "ohlasovatelOstatni"; page 1
+    // has its place, so it is printed.
+    if (s->FOhlasovatelOstatni)
+        pReport->Variables().Set(QStringLiteral("puvOrp"),
+                                 p_VratHodnotuProReport(s->FOhlasovatelOstatni, QStringLiteral("orp"), true));
+    VyplnProvozovnu(pReport, s->FProvozovna, QStringLiteral("icp"), false);
+}
+
+void THlaseni_F_ODP_KOMPOST_2021_1::p_VyplnMnozstvi(TfrxReport* pReport, IXMLNode* pSekce, TfrxDBDataset* pDataSet)
+{
+    if (!p_MaObsah(pSekce)) {
+        p_NastavStranu(pReport, StranaMnozstvi, false);
+        return;
+    }
+    TClientDataSet* t = TabulkaMnozstvi();
+    const TPartneri partneri(pSekce, QStringLiteral("partnerSeq"));
+    TField* fId = t->FieldByName(QStringLiteral("ID"));
+    TField* fMnozstvi = t->FieldByName(QStringLiteral("MNOZSTVI"));
+    TField* fPartner = t->FieldByName(QStringLiteral("PARTNER"));
+    for (IXMLNode* e : Deti(pSekce, QStringLiteral("mnozstviSeq"))) {
+        t->Append();
+        fId->SetAsString(p_VratCisloText(e, QStringLiteral("poradoveCislo"), false, QString(), true, 6));
+        fMnozstvi->SetAsString(p_VratCisloText(e, QStringLiteral("mnozstvi"), false, QString(), true, 6));
+        const QString index = p_VratHodnotuProReport(e, QStringLiteral("partnerIndex"), false);
+        if (!index.isEmpty())
+            fPartner->SetAsString(PopisObcePartnera(partneri, index));
+        t->Post();
+    }
+    p_PripojTabulku(pDataSet, t, {});
+}
+
+void THlaseni_F_ODP_KOMPOST_2021_1::p_VyplnObce(TfrxReport*, IXMLNode* pObce, TfrxDBDataset* pDataSet)
+{
+    if (!p_MaObsah(pObce))
+        return;
+    TClientDataSet* t = TabulkaObci();
+    for (IXMLNode* o : Deti(pObce, QStringLiteral("obec"))) {
+        t->Append();
+        t->FieldByName(QStringLiteral("ICO"))->SetAsString(p_VratHodnotuProReport(o, QStringLiteral("ic"), false));
+        t->FieldByName(QStringLiteral("ZUJ"))->SetAsString(p_VratHodnotuProReport(o, QStringLiteral("ZujKod"), false));
+        t->FieldByName(QStringLiteral("NAZEV"))->SetAsString(p_VratHodnotuProReport(o, QStringLiteral("ZujNazev"), false));
+        t->Post();
+    }
+    p_PripojTabulku(pDataSet, t, {});
+}
