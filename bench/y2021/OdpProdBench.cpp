@@ -1,0 +1,131 @@
+// The 2021 waste production report on the command line: a generated report with 5,000 rows
+// of list 2 and 1,000 partners, and a typical one with 50 rows, each shown as PDF by the
+// program (bench_odp_prod_cli, the real start-up and road). Prints the wall time from
+// process start to the exported PDF (median of the runs) and the peak memory of the
+// program, against the goals (< 3 s and < 400 MB; < 0.5 s).
+//
+//   bench_odp_prod [RUNS]
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+QString Partner(int i)
+{
+    switch (i % 4) {
+    case 0:
+        return QStringLiteral("<subjekt><ic>%1</ic><icz><icz>CZJ%2</icz></icz><nazev>Odpadová firma %3 s.r.o.</nazev>"
+                              "<ulice>Průmyslová</ulice><cisloPopisne>%3</cisloPopisne><iczuj>586846</iczuj>"
+                              "<obecNazev>Jihlava</obecNazev><psc>58601</psc></subjekt>")
+            .arg(10000000 + i).arg(i, 5, 10, QLatin1Char('0')).arg(i);
+    case 1:
+        return QStringLiteral("<obec><ic>%1</ic><nazev>Obec %2</nazev><ulice>Náměstí</ulice><cisloPopisne>1</cisloPopisne>"
+                              "<iczuj>568414</iczuj><obecNazev>Obec %2</obecNazev><psc>58001</psc></obec>")
+            .arg(20000000 + i).arg(i);
+    case 2:
+        return QStringLiteral("<obcanObce><obecNazev>Obec %1</obecNazev><iczuj>568414</iczuj></obcanObce>").arg(i);
+    default:
+        return QStringLiteral("<zahranicniSubjekt><statKod>SK</statKod><statNazev>Slovensko</statNazev></zahranicniSubjekt>");
+    }
+}
+
+// A report with pRadky rows of list 2 (two balances per waste) and pPartneri partners.
+QByteArray Hlaseni(int pRadky, int pPartneri)
+{
+    QString xml = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F_ODP_PROD version=\"2021\" revision=\"1\"><meta-info/><sekce1>"
+        "<rok>2021</rok><overovatel><orpSop><orpSopKod>6102</orpSopKod><orpSopText>Havlíčkův Brod</orpSopText></orpSop>"
+        "</overovatel><ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Technické služby, s.r.o.</nazev><ic>60728233"
+        "</ic></pravnickaOsoba></spolecnostVyber></ohlasovatel><provozovna><nuloveHlaseni>0</nuloveHlaseni><icp><icp>"
+        "1005006007</icp></icp><nazev>Provozovna</nazev></provozovna><hlaseniVyplnil><jmeno>Hana</jmeno><prijmeni>"
+        "Svobodová</prijmeni><datumVyplneni>2022-02-11</datumVyplneni></hlaseniVyplnil></sekce1><sekce2>");
+    for (int i = 0; i < pRadky / 2; ++i) {
+        xml += QStringLiteral("<odpadSeq><katalogoveCisloOdpadu><kod>%1</kod><nazev>Odpad číslo %2 z výroby</nazev>"
+                              "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>%3</kategorieOdpaduVyberVycet>"
+                              "<bilanceSeq><mnozstviOdpadu><celkem>%4.125</celkem></mnozstviOdpadu><kodZpusobuNakladani>"
+                              "<kod>A00</kod></kodZpusobuNakladani></bilanceSeq><bilanceSeq><mnozstviOdpadu><celkem>%4.125"
+                              "</celkem></mnozstviOdpadu><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>"
+                              "<partnerIndex>%5</partnerIndex><osvedceniPo01012016><cisloOsvedceni>OS/%2"
+                              "</cisloOsvedceni></osvedceniPo01012016></bilanceSeq></odpadSeq>")
+                   .arg(150101 + i % 500).arg(i).arg(i % 7 ? QStringLiteral("O") : QStringLiteral("N"))
+                   .arg(100 + i).arg(1 + i % pPartneri);
+    }
+    for (int i = 1; i <= pPartneri; ++i)
+        xml += QStringLiteral("<partnerSeq><partnerIndex>%1</partnerIndex><partner>%2</partner></partnerSeq>").arg(i).arg(Partner(i));
+    xml += QStringLiteral("</sekce2></F_ODP_PROD>");
+    return xml.toUtf8();
+}
+
+// Median wall time of pRuns runs; negative when a run failed.
+double Spust(const QString& pSoubor, int pRuns, const QProcessEnvironment& pProstredi)
+{
+    std::vector<double> casy;
+    for (int i = 0; i < pRuns; ++i) {
+        QProcess process;
+        process.setProcessEnvironment(pProstredi);
+        QElapsedTimer timer;
+        timer.start();
+        process.start(QStringLiteral(TRALVIN_ODP_PROD_CLI), {pSoubor});
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            std::fprintf(stderr, "run failed (exit %d): %s\n", process.exitCode(), process.readAllStandardError().constData());
+            return -1;
+        }
+        casy.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    std::sort(casy.begin(), casy.end());
+    return casy[casy.size() / 2];
+}
+
+double PametMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    QTemporaryDir temp;
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QStringLiteral("TMPDIR"), temp.path());
+
+    const struct
+    {
+        const char* nazev;
+        int radky;
+        int partneri;
+        double cil;
+        double cilMB;
+    } pripady[] = {{"typical report (50 rows, 10 partners)", 50, 10, 0.5, 0},
+                   {"large report (5,000 rows, 1,000 partners)", 5000, 1000, 3.0, 400}};
+    bool splneno = true;
+    for (const auto& p : pripady) {
+        const QString soubor = temp.filePath(QStringLiteral("hlaseni_%1.xml").arg(p.radky));
+        QFile f(soubor);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write(Hlaseni(p.radky, p.partneri));
+        f.close();
+        const double cas = Spust(soubor, runs, prostredi);
+        if (cas < 0)
+            return 1;
+        const double pamet = PametMB();
+        const bool ok = cas < p.cil && (p.cilMB == 0 || pamet < p.cilMB);
+        splneno = splneno && ok;
+        std::printf("%s: median %.3f s over %d runs (goal < %.1f s), peak memory %.0f MB%s: %s\n", p.nazev, cas, runs, p.cil,
+                    pamet, p.cilMB > 0 ? QStringLiteral(" (goal < %1 MB)").arg(p.cilMB).toLatin1().constData() : "",
+                    ok ? "met" : "NOT met");
+    }
+    return splneno ? 0 : 2;
+}
