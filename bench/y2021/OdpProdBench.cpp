@@ -90,6 +90,15 @@ double PametMB()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+// User and system time of all finished runs so far, in seconds: on a busy machine the
+// processor time of a run says more than its wall time.
+double CasProcesoru()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,14 +126,16 @@ int main(int argc, char** argv)
             return 1;
         f.write(Hlaseni(p.radky, p.partneri));
         f.close();
+        const double cpuPred = CasProcesoru();
         const double cas = Spust(soubor, runs, prostredi);
+        const double cpu = (CasProcesoru() - cpuPred) / runs;
         if (cas < 0)
             return 1;
         const double pamet = PametMB();
         const bool ok = cas < p.cil && (p.cilMB == 0 || pamet < p.cilMB);
         splneno = splneno && ok;
-        std::printf("%s: median %.3f s over %d runs (goal < %.1f s), peak memory %.0f MB%s: %s\n", p.nazev, cas, runs, p.cil,
-                    pamet, p.cilMB > 0 ? QStringLiteral(" (goal < %1 MB)").arg(p.cilMB).toLatin1().constData() : "",
+        std::printf("%s: median %.3f s over %d runs (goal < %.1f s), processor time %.3f s per run, peak memory %.0f MB%s: %s\n",
+                    p.nazev, cas, runs, p.cil, cpu, pamet, p.cilMB > 0 ? QStringLiteral(" (goal < %1 MB)").arg(p.cilMB).toLatin1().constData() : "",
                     ok ? "met" : "NOT met");
     }
     return splneno ? 0 : 2;
