@@ -256,16 +256,31 @@ QString NuloveHlaseni(IXMLNode* pProvozovna)
 
 namespace {
 
-void VyplnAdresu(TfrxVariables& v, IXMLNode* pProvozovna)
+// The four address lines (street, municipality, post code, municipality code) of an
+// "adresa" element: a written-out Czech address, or else one from the basic registers,
+// which the file holds as much as the other and the form has the same places for.
+void VyplnAdresu(TfrxVariables& v, IXMLNode* pAdresa, const char* const (&pPromenne)[4])
 {
-    IXMLNode* a = Cesta(pProvozovna, {"adresa", "adresaVyber", "adresaNonIszr", "adresaCr"});
-    if (!THlaseni2021::p_MaObsah(a))
+    IXMLNode* vyber = Dite(pAdresa, QStringLiteral("adresaVyber"));
+    IXMLNode* a = Cesta(vyber, {"adresaNonIszr", "adresaCr"});
+    if (THlaseni2021::p_MaObsah(a)) {
+        v.Set(QString::fromLatin1(pPromenne[0]), UliceText(a));
+        v.Set(QString::fromLatin1(pPromenne[1]), THlaseni::p_VratHodnotuProReport(a, QStringLiteral("zujNazev"), true));
+        v.Set(QString::fromLatin1(pPromenne[2]), THlaseni::p_VratHodnotuProReport(a, QStringLiteral("psc"), true));
+        v.Set(QString::fromLatin1(pPromenne[3]), THlaseni::p_VratHodnotuProReport(a, QStringLiteral("zujKod"), true));
         return;
-    v.Set(QStringLiteral("proUlice"), UliceText(a));
-    v.Set(QStringLiteral("proMisto"), THlaseni::p_VratHodnotuProReport(a, QStringLiteral("zujNazev"), true));
-    v.Set(QStringLiteral("proPsc"), THlaseni::p_VratHodnotuProReport(a, QStringLiteral("psc"), true));
-    v.Set(QStringLiteral("proZuj"), THlaseni::p_VratHodnotuProReport(a, QStringLiteral("zujKod"), true));
+    }
+    const TAdresaIszr2021 iszr = THlaseni2021::p_NactiAdresuIszr(vyber);
+    if (!iszr.Nalezena)
+        return;
+    v.Set(QString::fromLatin1(pPromenne[0]), THlaseni::QuotedStr(iszr.Ulice));
+    v.Set(QString::fromLatin1(pPromenne[1]), THlaseni::QuotedStr(iszr.Obec));
+    v.Set(QString::fromLatin1(pPromenne[2]), THlaseni::QuotedStr(iszr.Psc));
+    v.Set(QString::fromLatin1(pPromenne[3]), THlaseni::QuotedStr(iszr.Zuj));
 }
+
+const char* const kAdresaPuvodce[4] = {"puvUlice", "puvObec", "puvPsc", "puvZuj"};
+const char* const kAdresaProvozovny[4] = {"proUlice", "proMisto", "proPsc", "proZuj"};
 
 } // namespace
 
@@ -296,7 +311,7 @@ void VyplnProvozovnu(TfrxReport* pReport, IXMLNode* pProvozovna, const QString& 
     if (THlaseni2021::p_MaObsah(cislo))
         v.Set(QStringLiteral("proCislo"), THlaseni::p_VratHodnotuProReport(cislo, pCislo, true));
     v.Set(QStringLiteral("proNazev"), THlaseni::p_VratHodnotuProReport(pProvozovna, QStringLiteral("nazev"), true));
-    VyplnAdresu(v, pProvozovna);
+    VyplnAdresu(v, Dite(pProvozovna, QStringLiteral("adresa")), kAdresaProvozovny);
     v.Set(QStringLiteral("proOrp"), THlaseni::p_VratHodnotuProReport(pProvozovna, QStringLiteral("orp"), true));
 }
 
@@ -335,13 +350,7 @@ void THlaseni2021_ODP_PROD::p_VyplnSekci1(TfrxReport* pReport)
         break;
     }
 
-    IXMLNode* a = Cesta(s->FOhlasovatel, {"adresa", "adresaVyber", "adresaNonIszr", "adresaCr"});
-    if (p_MaObsah(a)) {
-        v.Set(QStringLiteral("puvUlice"), UliceText(a));
-        v.Set(QStringLiteral("puvObec"), p_VratHodnotuProReport(a, QStringLiteral("zujNazev"), true));
-        v.Set(QStringLiteral("puvPsc"), p_VratHodnotuProReport(a, QStringLiteral("psc"), true));
-        v.Set(QStringLiteral("puvZuj"), p_VratHodnotuProReport(a, QStringLiteral("zujKod"), true));
-    }
+    VyplnAdresu(v, p_ChildElement(s->FOhlasovatel, QStringLiteral("adresa")), kAdresaPuvodce);
 
     if (s->FOhlasovatelOstatni)
         v.Set(QStringLiteral("puvOrp"), p_VratHodnotuProReport(s->FOhlasovatelOstatni, QStringLiteral("orp"), true));
@@ -386,7 +395,7 @@ void THlaseni2021_ODP_PROD::p_VyplnSekci1(TfrxReport* pReport)
             break;
         }
         v.Set(QStringLiteral("proNazev"), p_VratHodnotuProReport(p, QStringLiteral("nazev"), true));
-        VyplnAdresu(v, p);
+        VyplnAdresu(v, p_ChildElement(p, QStringLiteral("adresa")), kAdresaProvozovny);
         v.Set(QStringLiteral("proOrp"), p_VratHodnotuProReport(p, QStringLiteral("orp"), true));
     }
 

@@ -48,6 +48,11 @@ TEST(OdpProd, FixtureIsFilledAsPrinted)
         {"puvIc", "27284654"},
         {"puvNazev", "Vodovody a kanalizace Žďársko, a.s."},
         {"puvOrp", "6108"},
+        // The reporter's address comes from the basic registers.
+        {"puvUlice", "Jihlavská 1139/45a"},
+        {"puvObec", "Žďár nad Sázavou"},
+        {"puvPsc", "59101"},
+        {"puvZuj", "595209"},
         {"proNuloveHlaseni", "NE"},
         {"proCislo", "CZJ00B0035"},
         {"proCisloPopis", "Identifikační číslo obchodníka (IČOB)"},
