@@ -36,7 +36,10 @@ bool TZobrazeni::Strana(int pIndex) const
 QStringList TZobrazeni::Radky(const QString& pDataset, const QStringList& pPole) const
 {
     QStringList radky;
-    TfrxDBDataset* dataset = Modul->NajdiDataset(pDataset);
+    TfrxDBDataset* dataset = nullptr;
+    for (TfrxDBDataset* d : Modul->Datasets())
+        if (d->UserName().compare(pDataset, Qt::CaseInsensitive) == 0)
+            dataset = d;
     TDataSet* t = dataset ? dataset->DataSet() : nullptr;
     if (!t || !t->Active())
         return radky;
@@ -75,7 +78,7 @@ namespace {
 
 template <class T> std::unique_ptr<THlaseni> Nacti(std::unique_ptr<T> pHlaseni)
 {
-    pHlaseni->Nacti();
+    pHlaseni->Init();
     return pHlaseni;
 }
 
@@ -97,17 +100,17 @@ std::unique_ptr<TZobrazeni> Zobraz(const QString& pSoubor)
     TdmReporty2021& m = *z->Modul;
     const QString koren = Koren(pSoubor);
     if (koren == QLatin1String("F_ODP_PROD")) {
-        z->Hlaseni = Nacti(std::make_unique<THlaseniF_ODP_PROD_2021>(pSoubor, &m.frxsetOdpProd, &m.frxSetOdpProd_Kaly));
-        z->Report = m.repOdpProd.get();
+        z->Hlaseni = Nacti(std::make_unique<THlaseniF_ODP_PROD_2021>(pSoubor, m.frxsetOdpProd, m.frxSetOdpProd_Kaly));
+        z->Report = m.repOdpProd;
     } else if (koren == QLatin1String("F_ODP_PROD_AV")) {
-        z->Hlaseni = Nacti(std::make_unique<THlaseniF_ODP_PROD_AV_2021>(pSoubor, &m.frxsetOdpProd, &m.frxsetOdpProdAv));
-        z->Report = m.repOdpProdAv.get();
+        z->Hlaseni = Nacti(std::make_unique<THlaseniF_ODP_PROD_AV_2021>(pSoubor, m.frxsetOdpProd, m.frxsetOdpProdAv));
+        z->Report = m.repOdpProdAv;
     } else if (koren == QLatin1String("F_ODP_PROD_EL")) {
-        z->Hlaseni = Nacti(std::make_unique<THlaseniF_ODP_PROD_EL_2021>(pSoubor, &m.frxsetOdpProd));
-        z->Report = m.repOdpProdEl.get();
+        z->Hlaseni = Nacti(std::make_unique<THlaseniF_ODP_PROD_EL_2021>(pSoubor, m.frxsetOdpProd));
+        z->Report = m.repOdpProdEl;
     } else if (koren == QLatin1String("F_ODP_KOMPOST")) {
-        z->Hlaseni = Nacti(std::make_unique<THlaseni_F_ODP_KOMPOST_2021_1>(pSoubor, &m.frxSetKompost, &m.frxSetKompostObce));
-        z->Report = m.repKompost.get();
+        z->Hlaseni = Nacti(std::make_unique<THlaseni_F_ODP_KOMPOST_2021_1>(pSoubor, m.frxSetKompost, m.frxSetKompostObce));
+        z->Report = m.repKompost;
     } else {
         throw std::runtime_error("not a production-family file");
     }
