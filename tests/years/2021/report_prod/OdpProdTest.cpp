@@ -119,7 +119,7 @@ TEST(OdpProd, ListTwoRowRules)
                        "</icz><nazev>Sběrna</nazev><obecNazev>Lhota</obecNazev><psc>11000</psc><iczuj>500001</iczuj>"
                        "</subjekt></partner></partnerSeq>"
                        "<partnerSeq><partnerIndex>2</partnerIndex><partner><obcanObce><obecNazev>Lhota</obecNazev>"
-                       "<iczuj>500001</iczuj></obcanObce></partner></partnerSeq>"
+                       "</obcanObce></partner></partnerSeq>"
                        "<partnerSeq><partnerIndex>3</partnerIndex><partner><zahranicniSubjekt><statKod>AT</statKod>"
                        "<statNazev>Rakousko</statNazev></zahranicniSubjekt></partner></partnerSeq>");
     const QString sekce2 =
@@ -140,7 +140,8 @@ TEST(OdpProd, ListTwoRowRules)
         // Both amounts given: only the total; a company without street or numbers leaves
         // no empty places in its description.
         "1 | 150101 | O/N | Papírové obaly | 1 234,500000 |  | AN3 | (Firma) 12345678, CZJ9, Sběrna, Lhota, 11000, 500001 | OS-9",
-        "2 | 150101 | O/N | Papírové obaly |  | 12 | AN3 | (Občané obce) Lhota, 500001 | ",
+        // An empty last part leaves no separator behind.
+        "2 | 150101 | O/N | Papírové obaly |  | 12 | AN3 | (Občané obce) Lhota | ",
         // A waste without balances gives no row; an unknown or broken partner index an
         // empty partner, the row being printed all the same.
         "3 | 150101 | O | Papírové obaly | #CHYBA |  | AN3 |  | ",
