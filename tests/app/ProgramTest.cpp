@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,6 +218,21 @@ TEST_F(Program, LicencePageIsWrittenIntoTheTreeAndOpened)
     ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
     EXPECT_EQ(mine.readAll(), QByteArray("vlastni"));
     EXPECT_FALSE(TfrmMain::ExtractResourceToFile(QStringLiteral("neni"), FSources.filePath(QStringLiteral("x.html"))));
+}
+
+// The maker's line and banner open the maker's site through the shell when clicked.
+TEST_F(Program, MakerLinksOpenTheSite)
+{
+    TfrmMain window;
+    window.InitFromCommandLine({});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.labBremlix, Qt::LeftButton);
+    QTest::mouseClick(window.imgReklama, Qt::LeftButton);
+    QTest::mouseClick(window.imgReklama, Qt::RightButton); // only the left button opens
+    const std::vector<QString> expected{QStringLiteral("https://www.bremlix.cz"), QStringLiteral("https://www.bremlix.cz")};
+    EXPECT_EQ(FShell.calls, expected);
+    EXPECT_TRUE(window.labBremlix->text().startsWith(QStringLiteral("© 2000-")));
 }
 
 TEST_F(Program, UpdateLinkOpensOnlyWebAddresses)
