@@ -220,8 +220,9 @@ TEST_F(Program, LicencePageIsWrittenIntoTheTreeAndOpened)
     EXPECT_FALSE(TfrmMain::ExtractResourceToFile(QStringLiteral("neni"), FSources.filePath(QStringLiteral("x.html"))));
 }
 
-// The maker's line and banner open the maker's site through the shell when clicked.
-TEST_F(Program, MakerLinksOpenTheSite)
+// The maker's line and banner open the maker's site through the shell when clicked, and
+// Esc presses "Zavřít" (a pressed-looking click, so the window closes a moment later).
+TEST_F(Program, MakerLinksOpenTheSiteAndEscapeCloses)
 {
     TfrmMain window;
     window.InitFromCommandLine({});
@@ -233,6 +234,11 @@ TEST_F(Program, MakerLinksOpenTheSite)
     const std::vector<QString> expected{QStringLiteral("https://www.bremlix.cz"), QStringLiteral("https://www.bremlix.cz")};
     EXPECT_EQ(FShell.calls, expected);
     EXPECT_TRUE(window.labBremlix->text().startsWith(QStringLiteral("© 2000-")));
+
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 2000));
 }
 
 TEST_F(Program, UpdateLinkOpensOnlyWebAddresses)
