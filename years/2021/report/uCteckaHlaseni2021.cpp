@@ -11,6 +11,11 @@
 #include "years/2021/report/uHlaseni_ODP_PROD_2021.h"
 #include "years/2021/report/uHlaseni_ODP_PROD_AV_2021.h"
 #include "years/2021/report/uHlaseni_ODP_PROD_EL_2021.h"
+#include "years/2021/report/uHlaseni_F_ODPRZ_EL_2021_1.h"
+#include "years/2021/report/uHlaseni_F_ODPRZ_PNEU_2021_1.h"
+#include "years/2021/report/uHlaseni_F_ODPRZ_BAT_2021_1.h"
+#include "years/2021/report/uHlaseni_OBL_RV_2021.h"
+#include "years/2021/report/uHlaseni_OBL_AOS_2021_1.h"
 
 namespace {
 
@@ -65,6 +70,34 @@ TNastaveniRoku VytvorNastaveni()
                                                                    Modul(r).frxSetKompostObce);
         },
         QStringLiteral("repKompost")};
+    n.Formulare[F_ODPRZ_EL] = {
+        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
+            return std::make_unique<THlaseni_F_ODPRZ_EL_2021>(pXml, Modul(r).frxSetODPRZ_EL_Tab2,
+                                                              Modul(r).frxSetODPRZ_EL_Tab3, Modul(r).frxSetODPRZ_EL_Tab4);
+        },
+        QStringLiteral("repODPRZ_EL")};
+    n.Formulare[F_ODPRZ_PNEU] = {
+        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
+            return std::make_unique<THlaseni_F_ODPRZ_PNEU_2021>(pXml, Modul(r).frxSetODPRZ_PNEU_Tab2);
+        },
+        QStringLiteral("repODPRZ_PNEU")};
+    n.Formulare[F_ODPRZ_BAT] = {
+        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
+            return std::make_unique<THlaseni_F_ODPRZ_BAT_2021>(pXml, Modul(r).frxSetODPRZ_BAT_Tab5Sk1,
+                                                               Modul(r).frxSetODPRZ_BAT_Tab5Sk2,
+                                                               Modul(r).frxSetODPRZ_BAT_Tab5Sk3, Modul(r).frxSetODPRZ_BAT_Tab7);
+        },
+        QStringLiteral("repODPRZ_BAT")};
+    n.Formulare[F_OBL_RV] = {
+        [](const QString& pXml, TReportDataModule&) -> std::unique_ptr<THlaseni> {
+            return std::make_unique<THlaseni_F_OBL_RV_2021>(pXml);
+        },
+        QStringLiteral("repOBL_RV")};
+    n.Formulare[F_OBL_AOS] = {
+        [](const QString& pXml, TReportDataModule&) -> std::unique_ptr<THlaseni> {
+            return std::make_unique<THlaseni_F_OBL_AOS_2021>(pXml);
+        },
+        QStringLiteral("repOBL_AOS")};
     return n;
 }
 

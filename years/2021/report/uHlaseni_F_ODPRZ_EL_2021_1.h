@@ -1,0 +1,67 @@
+// The 2021 annual report on the take-back of electrical equipment (root "F_ODPRZ_EL"):
+// page 1 with the reporter and table 1 (equipment placed on the Czech market per group),
+// tables 2 and 3 per reported group (amounts taken back, collected and handled, and the
+// wastes handled with their partners, a detail table linked to its group row), table 4
+// (recovery targets per group) and table 5 (the names of the separate annexes).
+#pragma once
+
+#include "years/2021/report/uHlaseni2021.h"
+
+class TMrizka2021;
+
+namespace F_ODPRZ_EL_2021_1 {
+class IXMLF_ODPRZ_EL;
+class IXMLOhlasovatelOdpRzElOstatniTyp;
+class IXMLProvozovnaOdpRzElTyp;
+class IXMLProvozovnaOdpRzElOstatniTyp;
+}
+
+class TSekce1_ODPRZ_EL_2021 : public TSekce1_ODPRZ_2021
+{
+public:
+    bool p_LoadSekce1(IXMLNode* pXmlSekce1Node) override;
+
+    F_ODPRZ_EL_2021_1::IXMLOhlasovatelOdpRzElOstatniTyp* FOhlasovatelOstatni = nullptr;
+    F_ODPRZ_EL_2021_1::IXMLProvozovnaOdpRzElTyp* FProvozovna = nullptr;
+    F_ODPRZ_EL_2021_1::IXMLProvozovnaOdpRzElOstatniTyp* FProvozovnaOstatni = nullptr;
+};
+
+class THlaseni_F_ODPRZ_EL_2021 : public THlaseni2021_ODPRZ
+{
+public:
+    THlaseni_F_ODPRZ_EL_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pTab2DataSet,
+                             TfrxDBDataset* pTab3DataSet, TfrxDBDataset* pTab4DataSet);
+
+    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
+    void p_VyplnReport(TfrxReport* pReport) override;
+    void p_VyplnSekci1(TfrxReport* pReport) override;
+
+    TSekce1_ODPRZ_EL_2021* Sekce1() const { return Sekce1Jako<TSekce1_ODPRZ_EL_2021>(); }
+
+    // The group key of "prefix_group" in lower case; "XXX" for any text without exactly one "_".
+    static QString p_VratKodSkupiny(const QString& pText);
+    // The text of the partner whose "partnerIndex" is pPartnerIndex among the items
+    // "partnerSeq" of pSekce (kind, identification, name and address); empty when none.
+    static QString p_VratTextPartnera(IXMLNode* pSekce, const QString& pPartnerIndex);
+    // Doubled separators of a partner text reduced: ",," to "," and then ", ," to ", ".
+    static QString p_VycistiOddelovace(QString pText);
+
+    // Table 1 (variables "Tab1Sk<group><column><unit>") and the amounts of table 2
+    // (fields "<row>_T" / "<row>_KS").
+    static const TMrizka2021& MrizkaTabulky1();
+    static const TMrizka2021& MrizkaTabulky2();
+
+protected:
+    std::unique_ptr<TSekce1_2021> p_VytvorSekci1() override;
+
+private:
+    void p_VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2);
+    void p_VyplnSekci3(IXMLNode* pSekce3, TfrxDBDataset* pTab2DataSet, TfrxDBDataset* pTab3DataSet);
+    void p_VyplnSekci4(IXMLNode* pSekce4, TfrxDBDataset* pTab4DataSet);
+    void p_VyplnSekci5(TfrxReport* pReport, IXMLNode* pSekce5);
+
+    F_ODPRZ_EL_2021_1::IXMLF_ODPRZ_EL* FXmlObjekt_ODPRZ_EL = nullptr;
+    TfrxDBDataset* FTab2DataSet = nullptr;
+    TfrxDBDataset* FTab3DataSet = nullptr;
+    TfrxDBDataset* FTab4DataSet = nullptr;
+};

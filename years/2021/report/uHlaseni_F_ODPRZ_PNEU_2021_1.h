@@ -1,0 +1,53 @@
+// The 2021 annual report on the take-back of tyres (root "F_ODPRZ_PNEU"): page 1 with the
+// obliged person or the collective system operator, its register numbers and notes and
+// table 1 (tyres placed on the market, taken back and handled), page 2 with table 2 (waste
+// tyres handed over with the partners who took them) and page 3 with table 3 (attachments).
+#pragma once
+
+#include "years/2021/report/uHlaseni2021.h"
+
+class TMrizka2021;
+
+namespace F_ODPRZ_PNEU_2021_1 {
+class IXMLF_ODPRZ_PNEU;
+class IXMLOhlasovatelOdpRzPneuOstatniTyp;
+class IXMLProvozovnaOdpRzPneuTyp;
+}
+
+class TSekce1_ODPRZ_PNEU_2021 : public TSekce1_ODPRZ_2021
+{
+public:
+    bool p_LoadSekce1(IXMLNode* pXmlSekce1Node) override;
+
+    F_ODPRZ_PNEU_2021_1::IXMLOhlasovatelOdpRzPneuOstatniTyp* FOhlasovatelOstatni = nullptr;
+    F_ODPRZ_PNEU_2021_1::IXMLProvozovnaOdpRzPneuTyp* FProvozovna = nullptr;
+    QString FPoznamky;
+};
+
+class THlaseni_F_ODPRZ_PNEU_2021 : public THlaseni2021_ODPRZ
+{
+public:
+    THlaseni_F_ODPRZ_PNEU_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pTab2DataSet);
+
+    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
+    void p_VyplnReport(TfrxReport* pReport) override;
+    void p_VyplnSekci1(TfrxReport* pReport) override;
+
+    TSekce1_ODPRZ_PNEU_2021* Sekce1() const { return Sekce1Jako<TSekce1_ODPRZ_PNEU_2021>(); }
+
+    // Table 1: the variables "Tab1<column>" below "tabulka1".
+    static const TMrizka2021& MrizkaTabulky1();
+    // A Czech partner company in three lines: identification numbers and name, street and
+    // house number, municipality code, municipality and post code.
+    static QString p_VratTextSubjektu(IXMLNode* pSubjekt);
+
+protected:
+    std::unique_ptr<TSekce1_2021> p_VytvorSekci1() override;
+
+private:
+    void p_VyplnTabulku2(IXMLNode* pTabulka2, TfrxDBDataset* pDataSet);
+    void p_VyplnSekci3(TfrxReport* pReport, IXMLNode* pSekce3);
+
+    F_ODPRZ_PNEU_2021_1::IXMLF_ODPRZ_PNEU* FXmlObjekt_ODPRZ_PNEU = nullptr;
+    TfrxDBDataset* FTab2DataSet = nullptr;
+};

@@ -1,0 +1,57 @@
+// The 2021 report of an authorised packaging company (root "F_OBL_AOS"), annual or for a
+// quarter: page 1 with the reporter and the reported period, the two material tables (sales
+// packaging for consumers, all packaging; each on two pages, grids of material keys by
+// column suffixes), the annual data (light plastic carrier bags, a project, attachments) and
+// the quarterly attachment. Only the pages of the blocks the file holds are printed.
+#pragma once
+
+#include "years/2021/report/uHlaseni2021.h"
+
+class TMrizka2021;
+
+namespace F_OBL_AOS_2021_1 {
+class IXMLF_OBL_AOS;
+}
+
+class TSekce1_OBL_AOS_2021 : public TSekce1_ODPRZ_2021
+{
+public:
+    enum TTypHlaseni { thCelorocni, thQ1, thQ2, thQ3, thQ4 };
+
+    bool p_LoadSekce1(IXMLNode* pXmlSekce1Node) override;
+
+    QString FIdentifikatorAOS;
+    QString FZaSpravnostOdpovida;
+    TTypHlaseni FOhlasovaneObdobi = thCelorocni;
+};
+
+class THlaseni_F_OBL_AOS_2021 : public THlaseni2021_ODPRZ
+{
+public:
+    explicit THlaseni_F_OBL_AOS_2021(const QString& pXmlSouborCesta);
+
+    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
+    void p_VyplnReport(TfrxReport* pReport) override;
+    void p_VyplnSekci1(TfrxReport* pReport) override;
+
+    TSekce1_OBL_AOS_2021* Sekce1() const { return Sekce1Jako<TSekce1_OBL_AOS_2021>(); }
+
+    // The material tables: first page ("%1" the prefix is part of the pattern) and second page,
+    // over the rows of a table element.
+    static const TMrizka2021& MrizkaSpotrebiteli();
+    static const TMrizka2021& MrizkaSpotrebiteliPokracovani();
+    static const TMrizka2021& MrizkaObalu();
+    static const TMrizka2021& MrizkaObaluPokracovani();
+
+    // The first present period child of "ohlasovaneObdobi" (0 "rocni", 1 to 4 the quarters), or -1.
+    static int p_Obdobi(IXMLNode* pOhlasovaneObdobi);
+
+protected:
+    std::unique_ptr<TSekce1_2021> p_VytvorSekci1() override;
+
+private:
+    void p_VyplnSekci2(TfrxReport* pReport);
+    void p_VyplnRocniUdaje(TfrxReport* pReport, IXMLNode* pSekce2);
+
+    F_OBL_AOS_2021_1::IXMLF_OBL_AOS* FXmlObjekt_OBL_AOS = nullptr;
+};
