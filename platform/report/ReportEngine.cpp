@@ -431,7 +431,10 @@ private:
             const double bottom = BuildView(view, band, makeItems, items);
             if (band->stretch || view->Kind() == TfrxObjectKind::Subreport)
                 height = std::max(height, bottom);
-            if (grows && static_cast<TfrxMemoView*>(view)->stretchMode == TfrxStretchMode::MaxHeight
+            // In the measuring pass the items are dropped again below, so only a kept
+            // item may be remembered for growing to the band's bottom.
+            if (makeItems && grows
+                && static_cast<TfrxMemoView*>(view)->stretchMode == TfrxStretchMode::MaxHeight
                 && items.size() > before)
                 fillToBottom.push_back({static_cast<TfrxMemoView*>(view), before});
             if (!makeItems)
