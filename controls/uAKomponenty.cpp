@@ -250,6 +250,7 @@ struct CanvasLockState
 {
     std::thread::id owner;
     int depth = 0;
+    int waiting = 0; // threads blocked in Lock; the entry stays while they wait
 };
 
 QMutex g_canvasMutex;
@@ -269,7 +270,9 @@ void TCanvasLock::Lock(QPaintDevice* canvas)
             ++state.depth;
             return;
         }
+        ++state.waiting;
         g_canvasFree.wait(&g_canvasMutex);
+        --g_canvasLocks[canvas].waiting; // the table may have been rehashed meanwhile
     }
 }
 
@@ -280,7 +283,22 @@ void TCanvasLock::UnLock(QPaintDevice* canvas)
     if (it == g_canvasLocks.end() || it->owner != std::this_thread::get_id())
         return; // not held here: nothing to release
     if (--it->depth == 0) {
-        g_canvasLocks.erase(it);
+        if (it->waiting == 0)
+            g_canvasLocks.erase(it);
         g_canvasFree.wakeAll();
     }
+}
+
+int TCanvasLock::HeldDepth(QPaintDevice* canvas)
+{
+    QMutexLocker guard(&g_canvasMutex);
+    const auto it = g_canvasLocks.constFind(canvas);
+    return it == g_canvasLocks.cend() ? 0 : it->depth;
+}
+
+int TCanvasLock::Waiting(QPaintDevice* canvas)
+{
+    QMutexLocker guard(&g_canvasMutex);
+    const auto it = g_canvasLocks.constFind(canvas);
+    return it == g_canvasLocks.cend() ? 0 : it->waiting;
 }

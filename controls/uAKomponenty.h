@@ -103,6 +103,11 @@ class TCanvasLock
 public:
     static void Lock(QPaintDevice* canvas);
     static void UnLock(QPaintDevice* canvas);
+    // The state of a canvas's lock, so that callers (and tests) can wait for a condition
+    // instead of for a time: the holder's nesting depth (0: free) and the threads blocked
+    // in Lock.
+    static int HeldDepth(QPaintDevice* canvas);
+    static int Waiting(QPaintDevice* canvas);
 
     // Holds the lock for a scope.
     class Scope

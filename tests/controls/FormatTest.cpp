@@ -99,16 +99,24 @@ TEST(CanvasLock, KeepsOtherThreadsOutUntilTheLastUnlock)
     std::atomic<bool> entered{false};
     TCanvasLock::Lock(&canvas);
     TCanvasLock::Lock(&canvas); // nests on the same thread
+    EXPECT_EQ(TCanvasLock::HeldDepth(&canvas), 2);
     std::thread other([&] {
         TCanvasLock::Scope scope(&canvas);
         entered = true;
     });
+    // The other thread is blocked in Lock before the first UnLock, so that UnLock is the
+    // one that must not let it in.
+    while (TCanvasLock::Waiting(&canvas) == 0)
+        std::this_thread::yield();
     TCanvasLock::UnLock(&canvas);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(TCanvasLock::HeldDepth(&canvas), 1);
+    EXPECT_EQ(TCanvasLock::Waiting(&canvas), 1);
     EXPECT_FALSE(entered.load());
     TCanvasLock::UnLock(&canvas);
     other.join();
     EXPECT_TRUE(entered.load());
+    EXPECT_EQ(TCanvasLock::HeldDepth(&canvas), 0);
+    EXPECT_EQ(TCanvasLock::Waiting(&canvas), 0);
     // Another canvas is not affected by a held lock.
     QImage second(4, 4, QImage::Format_ARGB32);
     TCanvasLock::Scope held(&canvas);

@@ -1,25 +1,25 @@
 #include "platform/ui/ShellService.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
 // A stand-in for the desktop opener: a script that records its argument and ends with a
-// chosen exit code, optionally after sleeping (an opener that keeps the viewer running).
-QString MakeOpener(const QTemporaryDir& dir, int exitCode, int sleepSeconds = 0)
+// chosen exit code. With `holdFifo` it first blocks reading that FIFO, as an opener that
+// keeps the viewer running does, until the test releases it.
+QString MakeOpener(const QTemporaryDir& dir, int exitCode, const QString& holdFifo = QString())
 {
-    const QString path = dir.filePath(QStringLiteral("opener-%1-%2").arg(exitCode).arg(sleepSeconds));
+    const QString path = dir.filePath(QStringLiteral("opener-%1%2").arg(exitCode).arg(holdFifo.isEmpty() ? "" : "-hold"));
     QFile script(path);
     EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nexec 2>/dev/null\nprintf '%s' \"$1\" > \"%1\"\nsleep %2\nexit %3\n")
-                     .arg(dir.filePath(QStringLiteral("opened")))
-                     .arg(sleepSeconds)
+    const QString hold = holdFifo.isEmpty() ? QString() : QStringLiteral("read line < \"%1\"\n").arg(holdFifo);
+    script.write(QStringLiteral("#!/bin/sh\nexec 2>/dev/null\nprintf '%s' \"$1\" > \"%1\"\n%2exit %3\n")
+                     .arg(dir.filePath(QStringLiteral("opened")), hold)
                      .arg(exitCode)
                      .toUtf8());
     script.close();
@@ -27,11 +27,11 @@ QString MakeOpener(const QTemporaryDir& dir, int exitCode, int sleepSeconds = 0)
     return path;
 }
 
-QString ReadWhenThere(const QString& path)
+// The service waits for the opener's verdict, so whatever the opener wrote is there when
+// OpenDocument returns with one.
+QString ReadOpened(const QTemporaryDir& dir)
 {
-    for (int i = 0; i < 100 && !QFile::exists(path); ++i)
-        QThread::msleep(20);
-    QFile file(path);
+    QFile file(dir.filePath(QStringLiteral("opened")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
@@ -53,12 +53,13 @@ TEST(ShellService, LocalFilesAreCheckedBeforeAnythingStarts)
         EXPECT_EQ(CheckLocalFileForOpening(unreadable).status, ShellOpenStatus::AccessDenied);
     }
 
-    // The system opener is not started for a missing file.
-    const QString opener = MakeOpener(dir, 0);
-    SystemShellService shell(opener, 2000);
+    // The system opener is not started for a missing file: had it been, OpenDocument would
+    // have waited for its verdict, and so for the file it writes first.
+    SystemShellService shell(MakeOpener(dir, 0), 60000);
     EXPECT_EQ(shell.OpenDocument(dir.filePath("chybi.pdf")).status, ShellOpenStatus::FileNotFound);
-    QThread::msleep(100);
     EXPECT_FALSE(QFile::exists(dir.filePath("opened")));
+    EXPECT_EQ(shell.OpenDocument(existing).status, ShellOpenStatus::Opened);
+    EXPECT_EQ(ReadOpened(dir), existing);
 }
 
 TEST(ShellService, OpenerVerdictIsTranslated)
@@ -76,21 +77,27 @@ TEST(ShellService, OpenerVerdictIsTranslated)
     };
     for (const auto& [exitCode, status] : cases) {
         QFile::remove(dir.filePath("opened"));
-        SystemShellService shell(MakeOpener(dir, exitCode), 5000);
+        SystemShellService shell(MakeOpener(dir, exitCode), 60000);
         EXPECT_EQ(shell.OpenDocument(document).status, status) << exitCode;
-        EXPECT_EQ(ReadWhenThere(dir.filePath("opened")), document) << "the absolute path is passed unchanged";
+        EXPECT_EQ(ReadOpened(dir), document) << "the absolute path is passed unchanged";
     }
 }
 
 TEST(ShellService, AddressesGoToTheOpenerAndASlowOpenerCountsAsOpened)
 {
     QTemporaryDir dir;
-    SystemShellService shell(MakeOpener(dir, 3, 5), 300);
-    QElapsedTimer timer;
-    timer.start();
+    const QString fifo = dir.filePath(QStringLiteral("hold"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // The opener cannot end before the test releases it, so getting an answer at all shows
+    // that the service stops waiting; had it waited, exit code 3 would say NoAssociation.
+    SystemShellService shell(MakeOpener(dir, 3, fifo), 300);
     EXPECT_EQ(shell.OpenDocument(QStringLiteral("https://www.bremlix.cz/a b")).status, ShellOpenStatus::Opened);
-    EXPECT_LT(timer.elapsed(), 4000) << "we do not wait for the viewer to close";
-    EXPECT_EQ(ReadWhenThere(dir.filePath("opened")), QStringLiteral("https://www.bremlix.cz/a%20b"));
+    // Opening the FIFO for writing returns once the opener reads it, after it wrote its file.
+    QFile release(fifo);
+    ASSERT_TRUE(release.open(QIODevice::WriteOnly));
+    release.write("\n");
+    release.close();
+    EXPECT_EQ(ReadOpened(dir), QStringLiteral("https://www.bremlix.cz/a%20b"));
 }
 
 TEST(ShellService, AddressesAndPaths)
