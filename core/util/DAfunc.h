@@ -19,7 +19,7 @@ class TfrxCustomExportFilter;
 
 // A file could not be created (the folder is missing or not writable); reported with the
 // folder-access text rather than the raw message.
-TRALVIN_DECLARE_EXCEPTION(EFCreateError, EInOutError);
+PLATFORM_DECLARE_EXCEPTION(EFCreateError, EInOutError);
 
 // ---- Message boxes -------------------------------------------------------------------
 

@@ -25,7 +25,7 @@ private:
 };
 
 // Declares `Name` as a subclass of `Base` that only passes the message on.
-#define TRALVIN_DECLARE_EXCEPTION(Name, Base)                                      \
+#define PLATFORM_DECLARE_EXCEPTION(Name, Base)                                      \
     class Name : public Base                                                       \
     {                                                                              \
     public:                                                                        \
@@ -33,6 +33,6 @@ private:
     }
 
 // Errors of converting text to a value ("'%s' is not a valid integer value" and the like).
-TRALVIN_DECLARE_EXCEPTION(EConvertError, Exception);
+PLATFORM_DECLARE_EXCEPTION(EConvertError, Exception);
 // Errors of reading or writing files and folders.
-TRALVIN_DECLARE_EXCEPTION(EInOutError, Exception);
+PLATFORM_DECLARE_EXCEPTION(EInOutError, Exception);

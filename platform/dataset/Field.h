@@ -18,9 +18,9 @@ class TDataSet;
 
 // Errors of the dataset layer: a field that does not exist, an operation in the wrong state,
 // a filter that cannot be read, an index that is missing.
-TRALVIN_DECLARE_EXCEPTION(EDatabaseError, Exception);
+PLATFORM_DECLARE_EXCEPTION(EDatabaseError, Exception);
 // A posted row whose key a unique or primary index already holds.
-TRALVIN_DECLARE_EXCEPTION(EKeyViolation, EDatabaseError);
+PLATFORM_DECLARE_EXCEPTION(EKeyViolation, EDatabaseError);
 
 enum TFieldType {
     ftUnknown,

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-TRALVIN_DECLARE_EXCEPTION(EExpressionError, Exception);
+PLATFORM_DECLARE_EXCEPTION(EExpressionError, Exception);
 
 struct ReportValue
 {

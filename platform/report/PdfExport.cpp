@@ -3,6 +3,7 @@
 #include "platform/report/PaintPrepared.h"
 #include "platform/report/PreparedReport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
@@ -28,7 +29,7 @@ bool TfrxPDFExport::Export(const TPreparedReport& report)
 
     QPdfWriter writer(FileName());
     writer.setResolution(kResolution);
-    writer.setCreator(QStringLiteral("Tralvin Reader"));
+    writer.setCreator(QCoreApplication::applicationName());
     writer.setTitle(report.title);
     auto layoutOf = [](const TPreparedPage& page) {
         return QPageLayout(QPageSize(QSizeF(page.landscape ? page.height : page.width,

@@ -18,7 +18,7 @@ class TfrxDBDataset;
 class TfrxCustomExportFilter;
 
 // Errors of loading a template or of preparing and exporting a report.
-TRALVIN_DECLARE_EXCEPTION(EReportError, Exception);
+PLATFORM_DECLARE_EXCEPTION(EReportError, Exception);
 
 // A dataset a template declares: its user name and the fields the template may print.
 struct TfrxDatasetDeclaration

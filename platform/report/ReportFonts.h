@@ -10,7 +10,7 @@
 #include <QString>
 #include <vector>
 
-TRALVIN_DECLARE_EXCEPTION(EReportFontError, Exception);
+PLATFORM_DECLARE_EXCEPTION(EReportFontError, Exception);
 
 class ReportFonts
 {

@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 
 #include "platform/base/Exception.h"
+#include "platform/system/BuildVersion.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +99,7 @@ QString UserTempFolder()
     const QString fromEnvironment = qEnvironmentVariable("TMPDIR");
     if (!fromEnvironment.isEmpty())
         return WithoutTrailingSlash(QDir(fromEnvironment).absolutePath());
-    const QString own = QStringLiteral("/tmp/tralvin-%1").arg(::geteuid());
+    const QString own = QStringLiteral("/tmp/" PRODUCT_SHORT_NAME "-%1").arg(::geteuid());
     EnsurePrivateFolder(own);
     return own;
 }

@@ -9,7 +9,7 @@
 #include <QString>
 
 // The user's temporary folder, without a trailing "/": $TMPDIR when set, else
-// /tmp/tralvin-<uid>, created private when missing. Throws EInOutError with a Czech text
+// /tmp/<product short name>-<uid>, created private when missing. Throws EInOutError with a Czech text
 // when the private folder is unsafe (a link, not a folder, another user's) or cannot be made.
 QString UserTempFolder();
 

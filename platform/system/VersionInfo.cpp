@@ -8,28 +8,28 @@
 #include <cstring>
 #include <elf.h>
 
-const char* const VersionSectionName = ".tralvin_version";
+const char* const VersionSectionName = ".version_block";
 
 namespace {
 
 // Pairs of name and text, each ended by a zero byte; an empty name ends the block. The
 // pieces are separate literals so that a zero is never read together with a digit.
-__attribute__((used, section(".tralvin_version"))) const char VersionBlock[] =
-    "TralvinVersion" "\0" "1" "\0"
-    "CompanyName" "\0" "Bremlix" "\0"
-    "FileDescription" "\0" "Tralvin Reader - prohlížeč hlášení o odpadech" "\0"
-    "FileVersion" "\0" TRALVIN_BUILD_VERSION "\0"
-    "InternalName" "\0" "tralvin-reader" "\0"
-    "LegalCopyright" "\0" "Copyright © " TRALVIN_BUILD_YEAR " Bremlix" "\0"
+__attribute__((used, section(".version_block"))) const char VersionBlock[] =
+    "VersionBlock" "\0" "1" "\0"
+    "CompanyName" "\0" PRODUCT_COMPANY "\0"
+    "FileDescription" "\0" PRODUCT_DESCRIPTION "\0"
+    "FileVersion" "\0" PRODUCT_BUILD_VERSION "\0"
+    "InternalName" "\0" PRODUCT_INTERNAL_NAME "\0"
+    "LegalCopyright" "\0" "Copyright © " PRODUCT_BUILD_YEAR " " PRODUCT_COMPANY "\0"
     "LegalTrademarks" "\0" "" "\0"
-    "OriginalFileName" "\0" "tralvin-reader" "\0"
-    "ProductName" "\0" "Tralvin Reader" "\0"
-    "ProductVersion" "\0" TRALVIN_BUILD_VERSION "\0"
+    "OriginalFileName" "\0" PRODUCT_INTERNAL_NAME "\0"
+    "ProductName" "\0" PRODUCT_NAME "\0"
+    "ProductVersion" "\0" PRODUCT_BUILD_VERSION "\0"
     "Comments" "\0" "" "\0"
     "PrivateBuild" "\0" "" "\0"
     "SpecialBuild" "\0" "" "\0";
 
-const char BlockMagic[] = "TralvinVersion";
+const char BlockMagic[] = "VersionBlock";
 
 bool Fail(QString* error, const QString& text)
 {

@@ -11,8 +11,8 @@ using namespace MessageBoxResults;
 
 namespace {
 
-const char* const ResultProperty = "tralvinResult";
-const char* const FlagsProperty = "tralvinFlags";
+const char* const ResultProperty = "messageBoxResult";
+const char* const FlagsProperty = "messageBoxFlags";
 
 QMessageBox::Icon IconOf(int flags)
 {

@@ -8,14 +8,14 @@
 
 // Any failure of the node layer: a missing node without auto-creation, an element that holds
 // no single text node, an uninitialised item tag.
-TRALVIN_DECLARE_EXCEPTION(EXMLDocError, Exception);
+PLATFORM_DECLARE_EXCEPTION(EXMLDocError, Exception);
 // The file or text could not be parsed as XML (also: refused DTD or entity constructs).
-TRALVIN_DECLARE_EXCEPTION(EDOMParseError, EXMLDocError);
+PLATFORM_DECLARE_EXCEPTION(EDOMParseError, EXMLDocError);
 // A node value could not be converted to the requested type.
-TRALVIN_DECLARE_EXCEPTION(EVariantTypeCastError, Exception);
+PLATFORM_DECLARE_EXCEPTION(EVariantTypeCastError, Exception);
 // A numeric node value does not fit the requested type.
-TRALVIN_DECLARE_EXCEPTION(EVariantOverflowError, EVariantTypeCastError);
+PLATFORM_DECLARE_EXCEPTION(EVariantOverflowError, EVariantTypeCastError);
 // A child, item or list index outside the list.
-TRALVIN_DECLARE_EXCEPTION(EListError, Exception);
+PLATFORM_DECLARE_EXCEPTION(EListError, Exception);
 // A node asked for an interface its class does not implement.
-TRALVIN_DECLARE_EXCEPTION(EIntfCastError, Exception);
+PLATFORM_DECLARE_EXCEPTION(EIntfCastError, Exception);

@@ -17,7 +17,7 @@ TEST(Startup, WithoutADisplayBoxesGoToStandardErrorWithTheirCaption)
     RunStartup();
     EXPECT_FALSE(ProgramHasDisplay());
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Tralvin Reader"));
-    EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral(TRALVIN_BUILD_VERSION));
+    EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral(PRODUCT_BUILD_VERSION));
     EXPECT_EQ(dynamic_cast<QtMessageService*>(&MessageService()), nullptr) << "no window that nobody can close";
 
     testing::internal::CaptureStderr();

@@ -30,22 +30,22 @@ TEST(Versions, OwnExecutable)
     const QString self = QCoreApplication::applicationFilePath();
     uint16_t major, minor, build, release;
     ASSERT_TRUE(GetFileVersionNumbers(self, major, minor, build, release));
-    EXPECT_EQ(major, TRALVIN_BUILD_VERSION_MAJOR);
-    EXPECT_EQ(minor, TRALVIN_BUILD_VERSION_MINOR);
-    EXPECT_EQ(build, TRALVIN_BUILD_VERSION_PATCH);
-    EXPECT_EQ(release, TRALVIN_BUILD_VERSION_TWEAK);
-    EXPECT_EQ(GetExeVersion(self, 4), QStringLiteral(TRALVIN_BUILD_VERSION));
-    EXPECT_EQ(GetExeVersion(self, 9), QStringLiteral(TRALVIN_BUILD_VERSION));
-    EXPECT_EQ(GetExeVersion(self, 0), QString::number(TRALVIN_BUILD_VERSION_MAJOR));
+    EXPECT_EQ(major, PRODUCT_BUILD_VERSION_MAJOR);
+    EXPECT_EQ(minor, PRODUCT_BUILD_VERSION_MINOR);
+    EXPECT_EQ(build, PRODUCT_BUILD_VERSION_PATCH);
+    EXPECT_EQ(release, PRODUCT_BUILD_VERSION_TWEAK);
+    EXPECT_EQ(GetExeVersion(self, 4), QStringLiteral(PRODUCT_BUILD_VERSION));
+    EXPECT_EQ(GetExeVersion(self, 9), QStringLiteral(PRODUCT_BUILD_VERSION));
+    EXPECT_EQ(GetExeVersion(self, 0), QString::number(PRODUCT_BUILD_VERSION_MAJOR));
     EXPECT_EQ(GetExeVersion(self, 2),
-              QStringLiteral("%1.%2").arg(TRALVIN_BUILD_VERSION_MAJOR).arg(TRALVIN_BUILD_VERSION_MINOR));
+              QStringLiteral("%1.%2").arg(PRODUCT_BUILD_VERSION_MAJOR).arg(PRODUCT_BUILD_VERSION_MINOR));
 
     TEXEVersionData data;
     GetFileVersionStrings(self, data);
     EXPECT_EQ(data.ProductName, "Tralvin Reader");
     EXPECT_EQ(data.CompanyName, "Bremlix");
-    EXPECT_EQ(data.FileVersion, QStringLiteral(TRALVIN_BUILD_VERSION));
-    EXPECT_EQ(data.Revision, QString::number(TRALVIN_BUILD_VERSION_TWEAK));
+    EXPECT_EQ(data.FileVersion, QStringLiteral(PRODUCT_BUILD_VERSION));
+    EXPECT_EQ(data.Revision, QString::number(PRODUCT_BUILD_VERSION_TWEAK));
 }
 
 TEST(Versions, FilesWithoutVersion)

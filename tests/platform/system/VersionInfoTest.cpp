@@ -13,13 +13,13 @@ TEST(VersionInfo, ExecutablesCarryTheBuildVersion)
     QMap<QString, QString> block;
     QString error;
     ASSERT_TRUE(ReadVersionBlock(QCoreApplication::applicationFilePath(), block, &error)) << error.toStdString();
-    EXPECT_EQ(block.value("FileVersion"), QStringLiteral(TRALVIN_BUILD_VERSION));
-    EXPECT_EQ(block.value("ProductVersion"), QStringLiteral(TRALVIN_BUILD_VERSION));
-    EXPECT_EQ(block.value("ProductName"), QStringLiteral("Tralvin Reader"));
+    EXPECT_EQ(block.value("FileVersion"), QStringLiteral(PRODUCT_BUILD_VERSION));
+    EXPECT_EQ(block.value("ProductVersion"), QStringLiteral(PRODUCT_BUILD_VERSION));
+    EXPECT_EQ(block.value("ProductName"), QStringLiteral(PRODUCT_NAME));
     EXPECT_TRUE(block.value("LegalCopyright").startsWith(QStringLiteral("Copyright ©")));
     EXPECT_TRUE(block.contains("SpecialBuild")) << "empty texts are present too";
     EXPECT_EQ(block, OwnVersionBlock());
-    EXPECT_EQ(QStringLiteral(TRALVIN_BUILD_VERSION).count('.'), 3) << "four parts";
+    EXPECT_EQ(QStringLiteral(PRODUCT_BUILD_VERSION).count('.'), 3) << "four parts";
 }
 
 TEST(VersionInfo, FilesWithoutABlock)
