@@ -65,9 +65,34 @@ struct TXMLChildClass
     const TXMLNodeClass* Class;
 };
 
+// What a member of a binding class reads: an attribute, a simple child element, a child of
+// a binding class, the list object of a repeated child, or an item of a collection or list.
+enum class TXMLMemberKind : unsigned char { Attribute, Text, Int32, UInt32, Int16, Bool, Child, List, TextItems, ClassItems };
+
+// One row of a binding class's member table: the XML name as the description gives it
+// (nullptr for the items of a list class, whose tag is the repeated member's) and its kind.
+struct TXMLMember
+{
+    const char* XmlName;
+    TXMLMemberKind Kind;
+};
+
+// What an accessor gave: the node of a Child, List or ClassItems member, the value of the
+// others as text (numbers in decimal digits, Booleans "true"/"false").
+struct TXMLReached
+{
+    IXMLNode* Node = nullptr;
+    QString Text;
+};
+
+// Calls the accessor of row `member` of a binding class's table on `node` (an object of
+// that class); `item` is the index for the items kinds.
+using TXMLReachFn = void (*)(IXMLNode* node, int member, int item, TXMLReached& out);
+
 // Static description of a binding class: how to make its node objects, which classes its
-// child elements get, and for a collection type its item element. Generated classes define
-// one constant of this type each, so registrations cost nothing per node object.
+// child elements get, for a collection type its item element, and its members with their
+// accessors (so that one generic walk can read any document through its binding). Generated
+// classes define one constant of this type each, so all this costs nothing per node object.
 struct TXMLNodeClass
 {
     TXMLNode* (*Create)(const TXMLNodeInit&);
@@ -75,6 +100,9 @@ struct TXMLNodeClass
     int ChildCount = 0;
     const char* ItemTag = nullptr; // collection types only
     TXMLSupportsFn ItemSupports = nullptr;
+    const TXMLMember* Members = nullptr;
+    int MemberCount = 0;
+    TXMLReachFn Reach = nullptr;
 };
 
 // The node interface every node object offers.

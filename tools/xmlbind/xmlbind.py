@@ -474,6 +474,8 @@ class Writer:
         out.append("")
         out.append("namespace %s {" % u.name)
         out.append("")
+        out.append("using enum TXMLMemberKind;")
+        out.append("")
         for cls in u.classes.values():
             regs = self.registrations(cls)
             table, count = "nullptr", 0
@@ -490,11 +492,17 @@ class Writer:
                 if not m.simple:
                     supports = "&XmlSupports<%s>" % self.interface_of(m.kind, m.origin)[0]
                 item = ", %s, %s" % (cpp_string(m.xml_name), supports)
-            out.append("const TXMLNodeClass %s::Class = {&XmlNew<%s>, %s, %d%s};"
-                       % (cls.name, cls.name, table, count, item))
+            members = self.member_table(cls.name, [(m.xml_name, self.member_kind(m), m) for m in cls.members])
+            out.extend(members[0])
+            out.append("const TXMLNodeClass %s::Class = {&XmlNew<%s>, %s, %d%s%s};"
+                       % (cls.name, cls.name, table, count, item, members[1]))
             out.extend(self.method_defs(cls.name, self.methods(cls)))
         for lst in u.lists.values():
-            out.append("const TXMLNodeClass %s::Class = {&XmlNew<%s>};" % (lst.name, lst.name))
+            kind = "TextItems" if lst.item_kind == "text" else "ClassItems"
+            members = self.member_table(lst.name, [(None, kind, None)])
+            out.extend(members[0])
+            out.append("const TXMLNodeClass %s::Class = {&XmlNew<%s>, nullptr, 0, nullptr, nullptr%s};"
+                       % (lst.name, lst.name, members[1]))
             out.extend(self.method_defs(lst.name, self.list_methods(lst)))
         for tag, reference, origin in u.roots:
             iface, class_name = self.interface_of(reference, origin)
@@ -524,6 +532,45 @@ class Writer:
             out.append("")
         out.append("} // namespace %s" % u.name)
         return "\n".join(out) + "\n"
+
+    @staticmethod
+    def member_kind(m):
+        if m.where == "attribute":
+            return "Attribute"
+        if m.occurrence == "items":
+            return "TextItems" if m.simple else "ClassItems"
+        if m.occurrence == "repeated":
+            return "List"
+        if m.simple:
+            return {"text": "Text", "int32": "Int32", "uint32": "UInt32", "int16": "Int16", "bool": "Bool"}[m.kind]
+        return "Child"
+
+    def member_table(self, class_name, rows):
+        """The member table and reach function of a class: (lines, initializer tail). Each row
+        is (XML name or None, kind, member or None for a list's items); the reach function calls
+        the row's accessor, so the table costs one call per member and no code per node."""
+        if not rows:
+            return [], ""
+        table, reach = "k%sMembers" % class_name, "Reach%s" % class_name
+        out = ["static const TXMLMember %s[] = {" % table]
+        for xml_name, kind, _ in rows:
+            out.append("    {%s, %s}," % ("nullptr" if xml_name is None else cpp_string(xml_name), kind))
+        out.append("};")
+        uses_item = any(kind.endswith("Items") for _, kind, _ in rows)
+        out.append("static void %s(IXMLNode* n, int m, int%s, TXMLReached& r)" % (reach, " i" if uses_item else ""))
+        out.append("{")
+        out.append("    auto* p = static_cast<%s*>(n);" % class_name)
+        out.append("    switch (m) {")
+        for index, (_, kind, m) in enumerate(rows):
+            getter = "Get_Item" if m is None else "Get_" + m.accessor
+            call = "p->%s(%s)" % (getter, "i" if kind.endswith("Items") else "")
+            if kind in ("Child", "List", "ClassItems"):
+                out.append("    case %d: r.Node = %s; break;" % (index, call))
+            else:
+                out.append("    case %d: XmlReachValue(r, %s); break;" % (index, call))
+        out.append("    }")
+        out.append("}")
+        return out, ", %s, %d, &%s" % (table, len(rows), reach)
 
     def method_defs(self, class_name, methods):
         out = []

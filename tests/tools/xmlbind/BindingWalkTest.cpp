@@ -1,0 +1,110 @@
+// The generic binding walk of the test support, on the test unit: what it finds in files that
+// stray from a description, and the accessor faults it catches (through a hand-made class
+// whose accessors give the wrong things).
+#include "tests/support/BindingWalk.h"
+#include "tests/tools/xmlbind/xbtest_unit.h"
+
+#include "platform/xml/XmlBinding.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString WriteFile(const QTemporaryDir& dir, const QString& xml)
+{
+    const QString path = dir.filePath(QStringLiteral("walk.xml"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(xml.toUtf8());
+    return path;
+}
+
+TEST(BindingWalk, FindsWhatADescriptionDoesNotRead)
+{
+    struct Case
+    {
+        const char* Xml;
+        QStringList Findings;
+    };
+    const Case cases[] = {
+        // Every kind of member, items and lists interleaved, values as the kinds convert them.
+        {"<zprava verze=\"3\"><hlavicka><rok>7</rok><cislo>-12</cislo><priznak>70000</priznak>"
+         "<nulove>1</nulove><user-agent> a &amp; b </user-agent><jeDoplnene/><id><![CDATA[ ]]></id></hlavicka>"
+         "<radky typ=\"t\"><radek><kod>1</kod></radek><radek><kod>2</kod></radek></radky>"
+         "<poznamka>p</poznamka><polozka><kod>a</kod></polozka><poznamka>q</poznamka>"
+         "<polozka><kod>b</kod></polozka></zprava>",
+         {}},
+        {"<zprava verze=\"1\" navic=\"x\"><hlavicka><neznamy/></hlavicka><cizi>1</cizi>"
+         "<radky><jine/><radek><kod>1</kod></radek></radky></zprava>",
+         {"/zprava/@navic: not in the binding", "/zprava/hlavicka/neznamy: not in the binding",
+          "/zprava/cizi: not in the binding", "/zprava/radky/jine: not in the binding"}},
+        {"<zprava><hlavicka><rok>1</rok><rok>2</rok></hlavicka><hlavicka/></zprava>",
+         {"/zprava/hlavicka[1]/rok[2]: repeated, the binding reads the first only",
+          "/zprava/hlavicka[2]: repeated, the binding reads the first only"}},
+        {"<zprava><hlavicka><rok>abc</rok><cislo/><user-agent>a<b/>c</user-agent></hlavicka></zprava>",
+         {"/zprava/hlavicka/rok: fails: Could not convert variant of type (String) into type (Int64)",
+          "/zprava/hlavicka/cislo: fails: Could not convert variant of type (Null) into type (Integer)",
+          "/zprava/hlavicka/user-agent: fails: Element \"user-agent\" does not contain a single text node",
+          "/zprava/hlavicka/user-agent/b: not in the binding"}},
+        // A presence element holds nothing the binding reads.
+        {"<zprava><hlavicka><jeDoplnene a=\"1\"><x/></jeDoplnene></hlavicka></zprava>",
+         {"/zprava/hlavicka/jeDoplnene/@a: not in the binding", "/zprava/hlavicka/jeDoplnene/x: not in the binding"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Xml);
+        QTemporaryDir dir;
+        const QStringList findings =
+            WalkBindingOfFile(WriteFile(dir, QString::fromUtf8(c.Xml)), "zprava", xbtest_unit::TXMLZprava::Class);
+        EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), c.Findings.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+// A class whose accessors misbehave: "a" gives its own node instead of the child, "t" a
+// wrong text, "l" no list, "n" a list that counts none of the file's items.
+void Misbehave(IXMLNode* node, int member, int, TXMLReached& out)
+{
+    switch (member) {
+    case 0:
+        out.Node = node;
+        break;
+    case 1:
+        out.Text = QStringLiteral("jinak");
+        break;
+    case 2:
+        out.Node = node;
+        break;
+    case 3:
+        out.Node = node->ChildNodes().FindNode(QStringLiteral("n"));
+        break;
+    }
+}
+
+void NoItems(IXMLNode*, int, int, TXMLReached&) {}
+
+TEST(BindingWalk, CatchesAccessorsThatReadTheWrongThing)
+{
+    static const TXMLMember listMembers[] = {{nullptr, TXMLMemberKind::ClassItems}};
+    static const TXMLNodeClass listClass = {&XmlNew<TXMLNodeCollection>, nullptr, 0, nullptr, nullptr,
+                                            listMembers, 1, &NoItems};
+    static const TXMLMember members[] = {{"a", TXMLMemberKind::Child},
+                                         {"t", TXMLMemberKind::Text},
+                                         {"l", TXMLMemberKind::List},
+                                         {"n", TXMLMemberKind::List}};
+    static const TXMLChildClass children[] = {{"n", &listClass}};
+    static const TXMLNodeClass hostClass = {&XmlNew<TXMLNode>, children, 1, nullptr, nullptr, members, 4, &Misbehave};
+
+    QTemporaryDir dir;
+    const QString file = WriteFile(dir, QStringLiteral("<r><a/><t>text</t><l/><n/></r>"));
+    TXMLDocument doc;
+    doc.SetFileName(file);
+    IXMLNode* root = doc.GetDocBinding(QStringLiteral("r"), hostClass);
+    EXPECT_EQ(WalkBinding(root, file).join(QLatin1Char('\n')).toStdString(),
+              "/r/a: the accessor reaches another element\n"
+              "/r/t: reads \"jinak\", the file holds \"text\"\n"
+              "/r/l: the accessor gives no list\n"
+              "/r/n: the list counts 0, the file holds 1");
+}
+
+} // namespace
