@@ -2,6 +2,7 @@
 
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataModule.h"
+#include "platform/report/TemplateShared.h"
 
 #include <QDir>
 
@@ -133,6 +134,8 @@ QStringList CheckTemplateModule(const QString& folder)
 {
     QStringList problems;
     const QDir dir(folder);
+    if (!dir.exists(QStringLiteral("module.xml")) && dir.exists())
+        return CheckSharedTemplates(folder); // a folder of style sheets and fragments
     std::vector<TReportModuleEntry> entries;
     try {
         entries = ReadReportModule(dir.filePath(QStringLiteral("module.xml")));

@@ -15,5 +15,6 @@ QStringList CheckReportTemplate(const TfrxReport& report);
 
 // Loads and checks the module in `folder` (module.xml and its templates): templates that
 // fail to load, problems of each report, datasets a report declares that the module lacks,
-// and template files the module does not list.
+// and template files the module does not list. A folder without module.xml holds shared
+// style sheets and fragments and is checked by CheckSharedTemplates (TemplateShared.h).
 QStringList CheckTemplateModule(const QString& folder);

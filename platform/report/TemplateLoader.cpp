@@ -1,6 +1,7 @@
 #include "platform/report/TemplateLoader.h"
 
 #include "platform/report/Report.h"
+#include "platform/report/TemplateShared.h"
 
 #include <QHash>
 #include <QMap>
@@ -25,6 +26,13 @@ struct Binding
 };
 
 using Props = QMap<QString, QString>;
+
+// A fault of a <use> element itself (an argument), reported at its own place only.
+class EFragmentUse : public EReportError
+{
+public:
+    using EReportError::EReportError;
+};
 
 // Attributes that describe how a view looks; styles may carry them.
 const QStringList kLookAttrs = {
@@ -322,6 +330,8 @@ private:
             const QString e = Element();
             if (e == QLatin1String("style"))
                 ReadStyle();
+            else if (e == QLatin1String("stylesheet"))
+                ReadStyleSheet();
             else if (e == QLatin1String("list"))
                 ReadList();
             else if (e == QLatin1String("dataset"))
@@ -639,6 +649,8 @@ private:
             ReadBlock(parent);
         else if (e == QLatin1String("repeat"))
             ReadRepeat(parent);
+        else if (e == QLatin1String("use"))
+            ReadUse(parent);
         else
             return false;
         return true;
@@ -1047,6 +1059,152 @@ private:
             FBindings.remove(alias);
         FOffsetX = savedX;
         FOffsetY = savedY;
+    }
+
+    // --- shared files: style sheets and fragments --------------------------------------
+
+    QStringList FSharedOpen;   // the shared files being read, outermost first
+
+    // Reads the shared file `relative` (named by the current source) with its root element
+    // `root` current; errors name the file and line in it and the place that named it.
+    void ReadShared(const QString& relative, const QString& root, const std::function<void()>& body)
+    {
+        const qint64 line = Xml().lineNumber();
+        QString path;
+        QByteArray text;
+        try {
+            path = ResolveSharedTemplate(FSource, relative);
+            if (FSharedOpen.contains(path))
+                throw EReportError(QStringLiteral("sdílený soubor %1 vkládá sám sebe").arg(path));
+            text = ReadSharedTemplate(path);
+        } catch (const EReportError& e) {
+            Fail(e.Message());
+        }
+        QXmlStreamReader reader(text);
+        QXmlStreamReader* outer = FCur;
+        const QString outerSource = FSource;
+        FCur = &reader;
+        FSource = path;
+        FSharedOpen.append(path);
+        try {
+            while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement)
+                if (reader.tokenType() == QXmlStreamReader::DTD)
+                    Fail(QStringLiteral("šablona nesmí obsahovat DTD"));
+            if (reader.hasError())
+                FailXml();
+            if (reader.name() != root)
+                Fail(QStringLiteral("kořenový prvek musí být <%1>").arg(root));
+            body();
+            if (reader.hasError())
+                FailXml();
+        } catch (const EReportError& e) {
+            FCur = outer;
+            FSource = outerSource;
+            FSharedOpen.removeLast();
+            if (dynamic_cast<const EFragmentUse*>(&e))
+                throw;
+            throw EReportError(e.Message() + QStringLiteral(" (vloženo ze šablony %1, řádek %2)").arg(outerSource).arg(line));
+        }
+        FCur = outer;
+        FSource = outerSource;
+        FSharedOpen.removeLast();
+    }
+
+    // <stylesheet src>: the styles and lists of a shared sheet, as if written here.
+    void ReadStyleSheet()
+    {
+        const Props p = OwnAttributes({QStringLiteral("src")});
+        const QString src = Required(p, QStringLiteral("src"));
+        ReadShared(src, QStringLiteral("stylesheet"), [&] {
+            OwnAttributes({});
+            while (Xml().readNextStartElement()) {
+                if (Element() == QLatin1String("style"))
+                    ReadStyle();
+                else if (Element() == QLatin1String("list"))
+                    ReadList();
+                else
+                    Fail(QStringLiteral("v <stylesheet> smí být jen <style> a <list>"));
+            }
+        });
+        Xml().skipCurrentElement();
+    }
+
+    // <use fragment x y PARAM=...>: the objects of a fragment, moved by x and y, with its
+    // parameters bound to the given values (or their defaults) and nothing else bound.
+    void ReadUse(TfrxComponent* parent)
+    {
+        const QXmlStreamAttributes given = Xml().attributes();
+        const qint64 line = Xml().lineNumber();
+        const QString source = FSource;
+        const QString fragment = Substitute(given.value(QStringLiteral("fragment")).toString());
+        if (fragment.isEmpty())
+            Fail(QStringLiteral("chybí atribut \"fragment\""));
+        Props place;
+        for (const QString& name : {QStringLiteral("x"), QStringLiteral("y")})
+            if (given.hasAttribute(name))
+                place.insert(name, Substitute(given.value(name).toString()));
+        const double savedX = FOffsetX, savedY = FOffsetY;
+        FOffsetX += Number(place, QStringLiteral("x"), 0);
+        FOffsetY += Number(place, QStringLiteral("y"), 0);
+        const QHash<QString, Binding> outerBindings = FBindings;
+        const auto failAtUse = [&](const QString& message) {
+            throw EFragmentUse(QStringLiteral("Šablona %1, řádek %2: %3").arg(source).arg(line).arg(message));
+        };
+        ReadShared(fragment, QStringLiteral("fragment"), [&] {
+            OwnAttributes({});
+            QHash<QString, Binding> params;
+            QStringList names;
+            bool bound = false;
+            // Once the parameters are read: the arguments against them, then only they bound.
+            const auto bind = [&] {
+                for (const QXmlStreamAttribute& a : given) {
+                    const QString name = a.name().toString();
+                    if (name != QLatin1String("fragment") && name != QLatin1String("x") && name != QLatin1String("y")
+                        && !names.contains(name))
+                        failAtUse(QStringLiteral("fragment %1 nemá parametr \"%2\"").arg(fragment, name));
+                }
+                for (const QString& name : names) {
+                    if (given.hasAttribute(name)) {
+                        const QString value = Substitute(given.value(name).toString());
+                        params[name] = Binding{value, value, 0};
+                    } else if (!params.contains(name)) {
+                        failAtUse(QStringLiteral("fragmentu %1 chybí parametr \"%2\"").arg(fragment, name));
+                    }
+                }
+                FBindings = params;
+                bound = true;
+            };
+            while (Xml().readNextStartElement()) {
+                if (Element() != QLatin1String("param")) {
+                    if (!bound)
+                        bind();
+                    if (!ReadView(parent))
+                        Fail(QStringLiteral("neznámý prvek <%1> ve fragmentu").arg(Element()));
+                    continue;
+                }
+                if (bound)
+                    Fail(QStringLiteral("<param> patří na začátek fragmentu"));
+                const Props p = OwnAttributes({QStringLiteral("name"), QStringLiteral("default")});
+                const QString name = Required(p, QStringLiteral("name"));
+                static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+                if (!identifier.match(name).hasMatch() || name == QLatin1String("fragment") || name == QLatin1String("x")
+                    || name == QLatin1String("y"))
+                    Fail(QStringLiteral("\"%1\" není možný název parametru").arg(name));
+                if (names.contains(name))
+                    Fail(QStringLiteral("parametr \"%1\" je uveden dvakrát").arg(name));
+                names.append(name);
+                if (p.contains(QStringLiteral("default")))
+                    params[name] = Binding{p.value(QStringLiteral("default")), p.value(QStringLiteral("default")), 0};
+                Xml().skipCurrentElement();
+            }
+            if (!bound)
+                bind();
+        });
+        FBindings = outerBindings;
+        FOffsetX = savedX;
+        FOffsetY = savedY;
+        if (Xml().readNextStartElement())
+            Fail(QStringLiteral("<use> nemá obsah; parametry se zadávají atributy"));
     }
 };
 

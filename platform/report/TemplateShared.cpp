@@ -1,0 +1,112 @@
+#include "platform/report/TemplateShared.h"
+
+#include "platform/report/Report.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+QString ResolveSharedTemplate(const QString& source, const QString& relative)
+{
+    if (relative.trimmed().isEmpty() || QDir::isAbsolutePath(relative) || relative.startsWith(QLatin1Char(':')))
+        throw EReportError(QStringLiteral("sdílený soubor \"%1\" musí být zadán cestou vůči složce šablony").arg(relative));
+    return QDir::cleanPath(QFileInfo(source).path() + QLatin1Char('/') + relative);
+}
+
+QByteArray ReadSharedTemplate(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EReportError(QStringLiteral("sdílený soubor %1 nelze otevřít: %2").arg(path, file.errorString()));
+    if (file.size() > 16 * 1024 * 1024)
+        throw EReportError(QStringLiteral("sdílený soubor %1 je příliš velký").arg(path));
+    return file.readAll();
+}
+
+namespace {
+
+struct SharedFile
+{
+    QString root;                                  // "stylesheet", "fragment" or what else it is
+    QList<std::pair<QString, QString>> params;     // a fragment's parameters and defaults
+};
+
+SharedFile Peek(const QByteArray& text)
+{
+    SharedFile shared;
+    QXmlStreamReader xml(text);
+    if (!xml.readNextStartElement())
+        return shared;
+    shared.root = xml.name().toString();
+    while (shared.root == QLatin1String("fragment") && xml.readNextStartElement() && xml.name() == QLatin1String("param")) {
+        shared.params.append({xml.attributes().value(QStringLiteral("name")).toString(),
+                              xml.attributes().value(QStringLiteral("default")).toString()});
+        xml.skipCurrentElement();
+    }
+    return shared;
+}
+
+QString Attribute(const QString& value)
+{
+    return value.toHtmlEscaped();
+}
+
+} // namespace
+
+QStringList CheckSharedTemplates(const QString& folder)
+{
+    const QDir dir(folder);
+    QStringList problems;
+    QStringList sheets;
+    QList<std::pair<QString, SharedFile>> fragments;
+    for (const QString& file : dir.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+        SharedFile shared;
+        try {
+            shared = Peek(ReadSharedTemplate(dir.filePath(file)));
+        } catch (const EReportError& e) {
+            problems.append(e.Message());
+            continue;
+        }
+        if (shared.root == QLatin1String("stylesheet"))
+            sheets.append(file);
+        else if (shared.root == QLatin1String("fragment"))
+            fragments.append({file, shared});
+        else
+            problems.append(QStringLiteral("%1: soubor není list stylů (<stylesheet>) ani fragment (<fragment>)").arg(file));
+    }
+    // Each file is loaded into a scratch template that stands in the folder, so that its
+    // relative names resolve as they do for the templates that use it.
+    auto load = [&](const QString& file, const QString& body) {
+        TfrxReport report(QStringLiteral("kontrola"));
+        try {
+            report.LoadFromText(body.toUtf8(), dir.filePath(QStringLiteral("(kontrola %1)").arg(file)));
+            return true;
+        } catch (const EReportError& e) {
+            problems.append(e.Message());
+            return false;
+        }
+    };
+    // Fragments are loaded with the folder's sheets that load: they use their styles.
+    QString goodSheets;
+    for (const QString& sheet : sheets) {
+        const QString use = QStringLiteral("<stylesheet src=\"%1\"/>").arg(Attribute(sheet));
+        if (load(sheet, QStringLiteral("<report>%1</report>").arg(use)))
+            goodSheets += use;
+    }
+    for (const auto& [file, shared] : fragments) {
+        QString args;
+        for (const auto& [name, fallback] : shared.params)
+            args += QStringLiteral(" %1=\"%2\"").arg(name, Attribute(fallback.isEmpty() ? QStringLiteral("1") : fallback));
+        load(file, QStringLiteral("<report>%1<page name=\"Kontrola\"><use fragment=\"%2\"%3/></page></report>")
+                       .arg(goodSheets, Attribute(file), args));
+        const QString text = QString::fromUtf8(ReadSharedTemplate(dir.filePath(file)));
+        for (const auto& param : shared.params) {
+            const QRegularExpression use(QStringLiteral("\\{%1(\\.label|#)?\\}").arg(QRegularExpression::escape(param.first)));
+            if (!use.match(text).hasMatch())
+                problems.append(QStringLiteral("%1: parametr \"%2\" se ve fragmentu nepoužívá").arg(file, param.first));
+        }
+    }
+    return problems;
+}

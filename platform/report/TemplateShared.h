@@ -1,0 +1,22 @@
+// Shared parts of report templates: style sheets (<stylesheet>: styles and lists) and page
+// fragments (<fragment>: objects with parameters), kept in folders of their own and named by
+// templates with a path relative to the template's own folder (docs/templates.md). The
+// loader reads them where a template names them; the check below checks a whole folder of
+// them on its own.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The file that a template (or a shared file) read from `source` names with `relative`.
+// Throws EReportError when the name is empty or not relative (templates stay movable).
+QString ResolveSharedTemplate(const QString& source, const QString& relative);
+
+// The text of a shared file; EReportError when it cannot be read or is far too big.
+QByteArray ReadSharedTemplate(const QString& path);
+
+// Checks a folder of shared files: every file is a style sheet or a fragment; a style sheet
+// loads; a fragment loads with the folder's style sheets, its parameters set to their
+// defaults (or "1"); every parameter it declares is used. One sentence per problem.
+QStringList CheckSharedTemplates(const QString& folder);
