@@ -222,7 +222,11 @@ TEST_F(Program, LicencePageIsWrittenIntoTheTreeAndOpened)
     window.InitFromCommandLine({});
     const QString path = FTemp.path() + QStringLiteral("/ZUvivi/Licence.html");
     EXPECT_FALSE(QFileInfo::exists(path));
-    window.labLicClick();
+    // The agreement is the link at the end of the licence sentence.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.labLic, Qt::LeftButton, {},
+                      QPoint(window.labLic->sizeHint().width() - 8, window.labLic->height() / 2));
     ASSERT_EQ(FShell.calls.size(), 1u);
     EXPECT_EQ(FShell.calls[0], path);
     QFile page(path);
