@@ -1,6 +1,6 @@
 // The update check. The download accepts only a complete 200 answer of bounded size, so
 // an error page or a flood never becomes the description; the description is parsed by
-// the hardened XML layer.
+// the hardened XML layer. Only the check the user asks for reports a failed download.
 #include "app/UpdThread.h"
 
 #include "app/fDSUpdInfo.h"
@@ -99,7 +99,9 @@ void TUpdThread::DownloadUpdateInfo(TDSUpdate& pInfo)
 {
     pInfo = TDSUpdate();
     const QString file = GetTempDir() + QStringLiteral("update.xml");
-    if (DownloadFile(UpdateUrl(), file, false) && QFileInfo::exists(file))
+    // The automatic check says nothing when the server cannot be reached: a machine
+    // without a network would otherwise greet its user with an error at every start.
+    if (DownloadFile(UpdateUrl(), file, FSilent) && QFileInfo::exists(file))
         LoadUpdateInfo(file, pInfo);
 }
 

@@ -19,7 +19,8 @@ struct TDSUpdate
 class TUpdThread
 {
 public:
-    // pSilent: the automatic check, which says nothing unless a newer version exists.
+    // pSilent: the automatic check, which says nothing unless a newer version exists, not
+    // even that the server could not be reached.
     // pAktualniVerze: the version to compare with; empty means the executable's own.
     explicit TUpdThread(bool pSilent, QString pAktualniVerze = QString());
 
@@ -28,7 +29,8 @@ public:
     // Runs the check once; every failure of it ends quietly.
     void Execute();
     void CheckVersion();
-    // Downloads the description into "update.xml" of the temporary folder and reads it.
+    // Downloads the description into "update.xml" of the temporary folder and reads it;
+    // a failed download is shown as an error box unless the check is silent.
     void DownloadUpdateInfo(TDSUpdate& pInfo);
     // Reads a downloaded description; a file that is no such description gives empty texts.
     static void LoadUpdateInfo(const QString& pFileName, TDSUpdate& pInfo);

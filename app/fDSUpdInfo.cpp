@@ -1,9 +1,14 @@
-// Layout of the update window (pixels at 96 dpi) and its link.
+// Layout of the update window and its link. The lines are grouped as they always were
+// (the message; the two versions; the description with its link) and laid out in the
+// application's font; a line left empty takes no room. The window is never smaller than
+// the classic 344 pixels wide and the height the check asks for.
 #include "app/fDSUpdInfo.h"
 
+#include "core/ui/WindowLayout.h"
 #include "core/util/DAfunc.h"
 #include "platform/http/HttpDownload.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,18 +16,28 @@
 
 namespace {
 
+constexpr int kWidth = 344;
+
 TfrmDSUpdInfo::TPresenter& Presenter()
 {
     static TfrmDSUpdInfo::TPresenter presenter;
     return presenter;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, int x, int y)
+// A group of lines that follow each other closely; groups are further apart.
+QVBoxLayout* AddGroup(QVBoxLayout* root, int lineGap)
+{
+    auto* group = new QVBoxLayout;
+    group->setSpacing(lineGap);
+    root->addLayout(group);
+    return group;
+}
+
+QLabel* AddLabel(QWidget* parent, QVBoxLayout* group, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->move(x, y);
-    label->setMinimumWidth(300);
+    group->addWidget(label);
     return label;
 }
 
@@ -37,30 +52,41 @@ TfrmDSUpdInfo::TfrmDSUpdInfo(QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Base));
     setPalette(palette);
-    resize(344, 172);
 
-    labText1 = AddLabel(this, "labText1", 24, 20);
-    labText2 = AddLabel(this, "labText2", 24, 48);
-    labText3 = AddLabel(this, "labText3", 24, 68);
-    labText4 = AddLabel(this, "labText4", 24, 96);
-    labUrl = AddLabel(this, "labUrl", 24, 111);
-    labUrl->setCursor(Qt::PointingHandCursor);
-    labUrl->setStyleSheet(QStringLiteral("color: rgb(0, 169, 218);"));
-    labUrl->setToolTip(QStringLiteral("Odkaz na aktualizaci programu"));
-    labUrl->installEventFilter(this);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(24, 20, 10, 11);
+    root->setSpacing(11);
+    QVBoxLayout* message = AddGroup(root, 0);
+    labText1 = AddLabel(this, message, "labText1");
+    QVBoxLayout* versions = AddGroup(root, 5);
+    labText2 = AddLabel(this, versions, "labText2");
+    labText3 = AddLabel(this, versions, "labText3");
+    QVBoxLayout* details = AddGroup(root, 1);
+    labText4 = AddLabel(this, details, "labText4");
+    labUrl = AddLabel(this, details, "labUrl");
+    MakeLinkLabel(labUrl, QStringLiteral("Odkaz na aktualizaci programu"), this);
+    root->addStretch();
 
     btnClose = new QPushButton(QStringLiteral("Zavřít"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setDefault(true);
-    btnClose->resize(75, 25);
+    btnClose->setMinimumSize(75, 25);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    root->addWidget(btnClose, 0, Qt::AlignRight);
     SetWindowHeight(172);
 }
 
 void TfrmDSUpdInfo::SetWindowHeight(int pHeight)
 {
-    setFixedSize(344, pHeight);
-    btnClose->move(259, pHeight - 36);
+    FHeight = pHeight;
+    FitToLines();
+}
+
+void TfrmDSUpdInfo::FitToLines()
+{
+    for (QLabel* label : {labText1, labText2, labText3, labText4, labUrl})
+        label->setVisible(!label->text().isEmpty());
+    FitWindow(this, QSize(kWidth, FHeight));
 }
 
 void TfrmDSUpdInfo::labUrlClick()
@@ -72,6 +98,7 @@ void TfrmDSUpdInfo::labUrlClick()
 
 void TfrmDSUpdInfo::ShowModalWindow()
 {
+    FitToLines();
     if (Presenter())
         Presenter()(*this);
     else

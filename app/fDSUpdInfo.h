@@ -21,8 +21,11 @@ public:
     QLabel* labUrl = nullptr;
     QPushButton* btnClose = nullptr;
 
-    // Window height; the close button keeps its place at the bottom right.
+    // Window height, or what the lines need when that is more; the close button keeps its
+    // place at the bottom right.
     void SetWindowHeight(int pHeight);
+    // Hides the lines left empty and sizes the window to the lines that remain.
+    void FitToLines();
     // Opens the link with the shell, when it is an http or https address.
     void labUrlClick();
     // Shows the window modally, or hands it to the presenter installed for tests.
@@ -34,4 +37,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int FHeight = 0;
 };

@@ -1,5 +1,7 @@
-// Layout (pixels at 96 dpi, as the window has always been laid out) and handlers of the
-// main window.
+// Layout and handlers of the main window. The window keeps the classic arrangement of its
+// controls but is laid out by Qt layouts in the application's font, so it grows with the
+// texts instead of cutting them; 470 x 394 is its smallest size. The banner spans the
+// whole width and is scaled with it.
 #include "app/fMain.h"
 
 #include "app/Program.h"
@@ -7,6 +9,7 @@
 #include "controls/ASpeedButton.h"
 #include "controls/dVulImgList.h"
 #include "core/reader/uCteckaHlaseni.h"
+#include "core/ui/WindowLayout.h"
 #include "core/util/DAfunc.h"
 #include "platform/base/Exception.h"
 #include "platform/system/TempFolder.h"
@@ -15,7 +18,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -28,27 +33,32 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
 const char* const kMakerUrl = "https://www.bremlix.cz";
-const QColor kLinkColour(0, 169, 218);
+const QSize kSmallestSize(470, 394);
+const QSize kButtonSize(75, 25);
+// Vertical gaps of the classic arrangement: between a caption and its field, between
+// lines of one group, and between groups.
+constexpr int kCaptionGap = 3;
+constexpr int kLineGap = 7;
+constexpr int kGroupGap = 11;
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int x, int y)
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->move(x, y);
-    label->adjustSize();
     return label;
 }
 
-void MakeLink(QLabel* label, const QString& hint, QObject* filter)
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& text)
 {
-    label->setCursor(Qt::PointingHandCursor);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(kLinkColour.name()));
-    label->setToolTip(hint);
-    label->installEventFilter(filter);
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumSize(kButtonSize);
+    return button;
 }
 
 } // namespace
@@ -60,106 +70,167 @@ TfrmMain::TfrmMain(QWidget* parent)
     Q_INIT_RESOURCE(app);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(ProgramTitle());
-    setFixedSize(470, 394);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    setFont(font);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Base));
     setPalette(palette);
 
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
     pnlTop = new QWidget(this);
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
-    pnlTop->setGeometry(0, 0, 470, 37);
     pnlTop->setAutoFillBackground(true);
     QPalette topPalette = pnlTop->palette();
     topPalette.setColor(QPalette::Window, QColor(207, 239, 252));
     pnlTop->setPalette(topPalette);
-    auto* topCaption = new QLabel(
-        QStringLiteral("Čtečka dat z elektronického souboru hlášení o odpadech za roky 2009 - 2022"), pnlTop);
-    topCaption->setObjectName(QStringLiteral("pnlTopCaption"));
-    QFont bold = font;
+    pnlTop->setMinimumHeight(37);
+    auto* topLayout = new QHBoxLayout(pnlTop);
+    topLayout->setContentsMargins(kGroupGap, kLineGap, kGroupGap, kLineGap);
+    pnlTopCaption = AddLabel(
+        pnlTop, "pnlTopCaption",
+        QStringLiteral("Čtečka dat z elektronického souboru hlášení o odpadech za roky 2009 - 2022"));
+    QFont bold = pnlTopCaption->font();
     bold.setBold(true);
-    topCaption->setFont(bold);
-    topCaption->setGeometry(0, 0, 470, 37);
-    topCaption->setAlignment(Qt::AlignCenter);
+    pnlTopCaption->setFont(bold);
+    pnlTopCaption->setAlignment(Qt::AlignCenter);
+    topLayout->addWidget(pnlTopCaption);
+    root->addWidget(pnlTop);
 
-    Label1 = AddLabel(this, "Label1", QStringLiteral("Zdrojový soubor"), 16, 48);
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(16, kGroupGap, 16, 0);
+    content->setSpacing(0);
+    root->addLayout(content);
+
+    Label1 = AddLabel(this, "Label1", QStringLiteral("Zdrojový soubor"));
+    labHelp = AddLabel(this, "labHelp", QStringLiteral("Nápověda"));
+    labHelp->setToolTip(QStringLiteral("Nápověda (F1)"));
+    labHelp->hide();
+    auto* sourceCaption = new QHBoxLayout;
+    sourceCaption->addWidget(Label1);
+    sourceCaption->addStretch();
+    sourceCaption->addWidget(labHelp);
+    content->addLayout(sourceCaption);
+    content->addSpacing(kCaptionGap);
+
     edtSrc = new QLineEdit(this);
     edtSrc->setObjectName(QStringLiteral("edtSrc"));
     edtSrc->setReadOnly(true);
-    edtSrc->setGeometry(16, 64, 413, 21);
-
+    edtSrc->setMinimumWidth(413);
     aFileOpen = new QAction(this);
     aFileOpen->setObjectName(QStringLiteral("aFileOpen"));
     aFileOpen->setToolTip(QStringLiteral("Otevřít soubor"));
     connect(aFileOpen, &QAction::triggered, this, [this] { aFileOpenExecute(); });
     ASpeedButton1 = new TASpeedButton(this);
     ASpeedButton1->setObjectName(QStringLiteral("ASpeedButton1"));
-    ASpeedButton1->setGeometry(431, 64, 23, 22);
+    ASpeedButton1->setMinimumSize(23, 22);
+    ASpeedButton1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     ASpeedButton1->setToolTip(QStringLiteral("Otevřít soubor"));
     if (dmVulImgList)
         ASpeedButton1->SetImages(dmVulImgList->imgList16);
     ASpeedButton1->SetImageIndex(26);
     connect(ASpeedButton1, &QAbstractButton::clicked, aFileOpen, &QAction::trigger);
+    auto* sourceRow = new QHBoxLayout;
+    sourceRow->setSpacing(2);
+    sourceRow->addWidget(edtSrc, 1);
+    sourceRow->addWidget(ASpeedButton1);
+    content->addLayout(sourceRow);
+    content->addSpacing(kGroupGap);
 
-    Label2 = AddLabel(this, "Label2", QStringLiteral("Cílový soubor"), 16, 96);
+    // The target file is not offered, but its place is kept.
+    Label2 = AddLabel(this, "Label2", QStringLiteral("Cílový soubor"));
+    KeepPlaceWhenHidden(Label2);
     Label2->hide();
+    content->addWidget(Label2);
+    content->addSpacing(kCaptionGap);
     edtDst = new QLineEdit(this);
     edtDst->setObjectName(QStringLiteral("edtDst"));
     edtDst->setReadOnly(true);
-    edtDst->setGeometry(16, 112, 413, 21);
+    KeepPlaceWhenHidden(edtDst);
     edtDst->hide();
+    content->addWidget(edtDst);
+    content->addSpacing(kGroupGap);
 
-    Label3 = AddLabel(this, "Label3", QStringLiteral("Výstupní formát"), 16, 144);
+    Label3 = AddLabel(this, "Label3", QStringLiteral("Výstupní formát"));
+    content->addWidget(Label3);
+    content->addSpacing(kLineGap);
     btnPdf = new QRadioButton(QStringLiteral("PDF"), this);
     btnPdf->setObjectName(QStringLiteral("btnPdf"));
-    btnPdf->move(16, 164);
     btnPdf->setChecked(true);
     btnHtml = new QRadioButton(QStringLiteral("HTML"), this);
     btnHtml->setObjectName(QStringLiteral("btnHtml"));
-    btnHtml->move(72, 164);
+    auto* formatRow = new QHBoxLayout;
+    formatRow->setSpacing(kGroupGap);
+    formatRow->addWidget(btnPdf);
+    formatRow->addWidget(btnHtml);
+    formatRow->addStretch();
+    content->addLayout(formatRow);
+    content->addSpacing(kLineGap);
 
-    Label4 = AddLabel(this, "Label4", QStringLiteral("Stisknutím tlačítka"), 16, 188);
-    Label5 = AddLabel(this, "Label5", QStringLiteral("Zobrazit"), 104, 188);
-    QFont italic = font;
-    italic.setItalic(true);
-    Label5->setFont(italic);
-    Label6 = AddLabel(this, "Label6", QStringLiteral("potvrzujete souhlas s tímto"), 148, 188);
-    labLic = AddLabel(this, "labLic", QStringLiteral("licenčním ujednáním!"), 284, 188);
-    MakeLink(labLic, QStringLiteral("po kliknutí se zobrazí licenční ujednání"), this);
-    labUpd = AddLabel(this, "labUpd", QStringLiteral("Kontrola aktualizace"), 16, 208);
-    MakeLink(labUpd, QStringLiteral("po kliknutí se provede kontrola, zda neexistuje novější verze programu"), this);
-    labBremlix = AddLabel(this, "labBremlix", QString(), 12, 244);
-    MakeLink(labBremlix, QString::fromLatin1(kMakerUrl), this);
+    labLic = AddLabel(this, "labLic",
+                      QStringLiteral("Stisknutím tlačítka <i>Zobrazit</i> potvrzujete souhlas s tímto ")
+                          + LinkHtml(QStringLiteral("licenčním ujednáním!"), QStringLiteral("licence")));
+    labLic->setTextFormat(Qt::RichText);
+    labLic->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    labLic->setFocusPolicy(Qt::NoFocus);
+    connect(labLic, &QLabel::linkActivated, this, [this] { labLicClick(); });
+    connect(labLic, &QLabel::linkHovered, this, [this](const QString& link) {
+        if (link.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(QCursor::pos(), QStringLiteral("po kliknutí se zobrazí licenční ujednání"), labLic);
+    });
+    content->addWidget(labLic);
+    content->addSpacing(kLineGap);
 
-    btnShow = new QPushButton(QStringLiteral("Zobrazit"), this);
-    btnShow->setObjectName(QStringLiteral("btnShow"));
-    btnShow->setGeometry(295, 231, 75, 25);
+    labUpd = AddLabel(this, "labUpd", QStringLiteral("Kontrola aktualizace"));
+    MakeLinkLabel(labUpd, QStringLiteral("po kliknutí se provede kontrola, zda neexistuje novější verze programu"),
+                  this);
+    content->addWidget(labUpd, 0, Qt::AlignLeft);
+    content->addStretch();
+    content->addSpacing(kLineGap);
+
+    // The maker's line sits at the bottom left, the buttons at the bottom right.
+    labBremlix = AddLabel(this, "labBremlix", CopyrightLine());
+    MakeLinkLabel(labBremlix, QString::fromLatin1(kMakerUrl), this);
+    btnShow = AddButton(this, "btnShow", QStringLiteral("Zobrazit"));
     connect(btnShow, &QPushButton::clicked, this, [this] { ShowFromButton(); });
-    btnKonec = new QPushButton(QStringLiteral("Zavřít"), this);
-    btnKonec->setObjectName(QStringLiteral("btnKonec"));
-    btnKonec->setGeometry(379, 231, 75, 25);
+    btnKonec = AddButton(this, "btnKonec", QStringLiteral("Zavřít"));
     btnKonec->setShortcut(Qt::Key_Escape);
     connect(btnKonec, &QPushButton::clicked, this, [this] { btnKonecClick(); });
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->setSpacing(9);
+    bottomRow->addWidget(labBremlix, 0, Qt::AlignBottom);
+    bottomRow->addStretch();
+    bottomRow->addWidget(btnShow);
+    bottomRow->addWidget(btnKonec);
+    content->addLayout(bottomRow);
+    content->addSpacing(15);
 
+    const QPixmap banner(QStringLiteral(":/app/banner.png"));
     imgReklama = new QLabel(this);
     imgReklama->setObjectName(QStringLiteral("imgReklama"));
-    imgReklama->setGeometry(0, 271, 470, 123);
-    imgReklama->setPixmap(QPixmap(QStringLiteral(":/app/banner.png")));
+    imgReklama->setAlignment(Qt::AlignCenter);
+    imgReklama->setPixmap(banner);
     imgReklama->setCursor(Qt::PointingHandCursor);
     imgReklama->installEventFilter(this);
-
-    labHelp = AddLabel(this, "labHelp", QStringLiteral("Nápověda"), 418, 39);
-    labHelp->setToolTip(QStringLiteral("Nápověda (F1)"));
-    labHelp->hide();
+    root->addWidget(imgReklama);
 
     // Tab order: the file, its button, the formats, then "Zobrazit" and "Zavřít".
     setTabOrder(edtSrc, btnPdf);
     setTabOrder(btnPdf, btnHtml);
     setTabOrder(btnHtml, btnShow);
     setTabOrder(btnShow, btnKonec);
+
+    // The copyright line is filled in when the window first shows; its place is measured
+    // with this year's text now. The banner then follows the width the texts need.
+    ensurePolished();
+    const int width = qMax(kSmallestSize.width(), sizeHint().width());
+    if (!banner.isNull() && width > banner.width())
+        imgReklama->setPixmap(banner.scaledToWidth(width, Qt::SmoothTransformation));
+    FitWindow(this, kSmallestSize);
+    labBremlix->clear();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -301,7 +372,6 @@ QString TfrmMain::CopyrightLine()
 void TfrmMain::FormShow()
 {
     labBremlix->setText(CopyrightLine());
-    labBremlix->adjustSize();
     btnShow->setFocus();
     // The automatic check runs once the window has painted, so it is seen while it waits.
     if (!gCommandLineMode)
@@ -320,9 +390,7 @@ void TfrmMain::showEvent(QShowEvent* event)
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == labLic)
-            labLicClick();
-        else if (watched == labUpd)
+        if (watched == labUpd)
             labUpdClick();
         else if (watched == labBremlix)
             labBremlixClick();

@@ -46,6 +46,7 @@ public:
     static QString CopyrightLine();
 
     QWidget* pnlTop = nullptr;
+    QLabel* pnlTopCaption = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* edtSrc = nullptr;
     TASpeedButton* ASpeedButton1 = nullptr;
@@ -54,9 +55,7 @@ public:
     QLabel* Label3 = nullptr;
     QRadioButton* btnPdf = nullptr;
     QRadioButton* btnHtml = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
+    // The licence sentence, one text with "Zobrazit" in italics and the agreement as its link.
     QLabel* labLic = nullptr;
     QLabel* labUpd = nullptr;
     QLabel* labBremlix = nullptr;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and running the program need.
+# Installs every Debian package that building, testing and running the program need, and
+# the further packages named as arguments (what a helper script needs besides).
 # Idempotent: packages already present are skipped; the package lists are refreshed only
 # when something must be installed.
 set -euo pipefail
@@ -14,6 +15,8 @@ PACKAGES=(
   fonts-liberation2
   googletest libgtest-dev libgmock-dev
   poppler-utils xdg-utils
+  xvfb
+  "$@"
 )
 
 missing=()

@@ -1,13 +1,16 @@
-// The wait window (see fDAWait.h). Layout in pixels at 96 dpi; the percentage bar counts
-// to 200. Messages are processed at most every 100 ms unless the texts changed or the work
-// reached 100 per cent, so that a tight loop calling ShowWait stays fast.
+// The wait window (see fDAWait.h). Laid out in the application's font: 397 x 90 at the
+// least, wider when a status text needs it; the percentage bar counts to 200. Messages are
+// processed at most every 100 ms unless the texts changed or the work reached 100 per
+// cent, so that a tight loop calling ShowWait stays fast.
 #include "core/ui/fDAWait.h"
 
 #include "controls/ASpeedButton.h"
 #include "controls/dVulImgList.h"
 #include "controls/uAKomponenty.h"
+#include "core/ui/WindowLayout.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -69,62 +72,71 @@ TfrmDAWait::TfrmDAWait(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmDAWait"));
     setWindowTitle(QStringLiteral("Čekejte prosím"));
-    resize(397, 90);
-    setMinimumSize(397, 90);
-    setMaximumSize(489, 147);
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, ColorToQColor(clInfoBk, background));
     setPalette(background);
 
-    QFont tahoma(QStringLiteral("Tahoma"));
+    // The panel fills the window.
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
     pnlWait = new QFrame(this);
     pnlWait->setObjectName(QStringLiteral("pnlWait"));
     pnlWait->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    pnlWait->setGeometry(rect());
-    pnlWait->setFont(tahoma);
+    QPalette navy = pnlWait->palette();
+    navy.setColor(QPalette::WindowText, ColorToQColor(clNavy, navy));
+    pnlWait->setPalette(navy);
     pnlWait->setMouseTracking(true);
     pnlWait->installEventFilter(this);
+    root->addWidget(pnlWait);
 
-    pbWait = new QProgressBar(pnlWait);
-    pbWait->setObjectName(QStringLiteral("pbWait"));
-    pbWait->setGeometry(12, 30, 373, 17);
-    pbWait->setRange(0, 200);
-    pbWait->setValue(0);
-    pbWait->setTextVisible(false);
+    auto* panel = new QVBoxLayout(pnlWait);
+    panel->setContentsMargins(12, 4, 5, 10);
+    panel->setSpacing(0);
 
-    QFont big = tahoma;
-    big.setPointSize(10);
-    labStav1 = new QLabel(QStringLiteral("Probíhá probíhání ..."), pnlWait);
-    labStav1->setObjectName(QStringLiteral("labStav1"));
-    labStav1->setGeometry(16, 50, 365, 17);
-    labStav1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    labStav1->setFont(big);
-    QPalette navy = labStav1->palette();
-    navy.setColor(QPalette::WindowText, ColorToQColor(clNavy, navy));
-    labStav1->setPalette(navy);
-
-    QFont small = tahoma;
-    small.setPointSize(8);
-    labStav2 = new QLabel(QStringLiteral("Podrobnější popis probíhání ...."), pnlWait);
-    labStav2->setObjectName(QStringLiteral("labStav2"));
-    labStav2->setGeometry(16, 66, 365, 14);
-    labStav2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    labStav2->setFont(small);
-    QPalette black = labStav2->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    labStav2->setPalette(black);
-
+    // The cancel button sits in the top right corner; without it the bar stays in its place.
     btnStorno = new TASpeedButton(pnlWait);
     btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnStorno->setGeometry(372, 4, 20, 20);
+    btnStorno->setMinimumSize(20, 20);
     btnStorno->SetFlat(true);
     btnStorno->SetHint(QStringLiteral("Přerušit"));
     btnStorno->SetImages(CreateImageLists()->imgList16);
     btnStorno->SetImageIndex(44);
     btnStorno->setMouseTracking(true);
     btnStorno->installEventFilter(this);
+    KeepPlaceWhenHidden(btnStorno);
     connect(btnStorno, &QAbstractButton::clicked, this, &TfrmDAWait::btnStornoClick);
+    panel->addWidget(btnStorno, 0, Qt::AlignRight);
+    panel->addSpacing(6);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(0, 0, 7, 0);
+    body->setSpacing(3);
+    panel->addLayout(body);
+
+    pbWait = new QProgressBar(pnlWait);
+    pbWait->setObjectName(QStringLiteral("pbWait"));
+    pbWait->setMinimumHeight(17);
+    pbWait->setRange(0, 200);
+    pbWait->setValue(0);
+    pbWait->setTextVisible(false);
+    KeepPlaceWhenHidden(pbWait);
+    body->addWidget(pbWait);
+
+    labStav1 = new QLabel(QStringLiteral("Probíhá probíhání ..."), pnlWait);
+    labStav1->setObjectName(QStringLiteral("labStav1"));
+    labStav1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    body->addWidget(labStav1);
+
+    labStav2 = new QLabel(QStringLiteral("Podrobnější popis probíhání ...."), pnlWait);
+    labStav2->setObjectName(QStringLiteral("labStav2"));
+    labStav2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette black = labStav2->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    labStav2->setPalette(black);
+    body->addWidget(labStav2);
+
+    FitToFont();
 }
 
 TfrmDAWait::~TfrmDAWait()
@@ -135,10 +147,34 @@ TfrmDAWait::~TfrmDAWait()
         QApplication::restoreOverrideCursor();
 }
 
-void TfrmDAWait::resizeEvent(QResizeEvent* event)
+void TfrmDAWait::FitToFont()
 {
-    QWidget::resizeEvent(event);
-    pnlWait->setGeometry(rect()); // the panel fills the window
+    // The first line is a size larger than the window's font (10 against 8 points).
+    QFont big = font();
+    if (big.pointSizeF() > 0)
+        big.setPointSizeF(big.pointSizeF() * 10.0 / 8.0);
+    else
+        big.setPixelSize(big.pixelSize() * 10 / 8);
+    labStav1->setFont(big);
+    FitToTexts();
+}
+
+void TfrmDAWait::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The window lives as long as the program and follows a change of the desktop's font.
+    if (event->type() == QEvent::FontChange && labStav1)
+        FitToFont();
+}
+
+void TfrmDAWait::FitToTexts()
+{
+    const QPoint centre = geometry().center();
+    const QSize before = size();
+    const QSize after = FitWindow(this, QSize(397, 90));
+    // A window that grew stays centred where it was.
+    if (after != before && FShowing)
+        move(centre - rect().center());
 }
 
 void TfrmDAWait::btnStornoClick()
@@ -234,8 +270,11 @@ TfrmDAWait* ShowWait(const QString& pText1, const QString& pText2, quint8 pPerce
 
     w->btnStorno->setVisible(bool(pOnStorno));
     w->FOnStorno = std::move(pOnStorno);
-    w->labStav1->setText(pText1);
-    w->labStav2->setText(pText2);
+    if (pText1 != w->labStav1->text() || pText2 != w->labStav2->text()) {
+        w->labStav1->setText(pText1);
+        w->labStav2->setText(pText2);
+        w->FitToTexts();
+    }
 
     if (w->pbWait->value() == 0 && w->WaitNeedsRefresh(pText1, pText2, pPercent))
         QCoreApplication::processEvents();

@@ -60,7 +60,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend TfrmDAWait* ShowWait(const QString&, const QString&, quint8, TNotifyEvent);
@@ -72,6 +72,10 @@ private:
     void Withdraw();
     bool WaitNeedsRefresh(const QString& pText1, const QString& pText2, quint8 pPercent);
     void WaitRecenter();
+    // Sizes the window to its status texts.
+    void FitToTexts();
+    // Sizes the first status line after the window's font, then the window.
+    void FitToFont();
 
     qint64 FLastUpdateTime = 0;
     TNotifyEvent FOnStorno;

@@ -1,9 +1,12 @@
-// Layout of the progress window (pixels at 96 dpi) and its one-time painting: the road
-// lets the UI process messages once only, so the main window is not re-entered while
-// the report is built.
+// Layout of the progress window and its one-time painting: the road lets the UI process
+// messages once only, so the main window is not re-entered while the report is built.
+// The window is laid out in the application's font, 500 x 65 at the least.
 #include "core/ui/fPrubehPripravyDat.h"
 
+#include "core/ui/WindowLayout.h"
+
 #include <QApplication>
+#include <QBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -16,18 +19,23 @@ TfrmPrubehPripravyDat::TfrmPrubehPripravyDat(QWidget* parent)
     setObjectName(QStringLiteral("frmPrubehPripravyDat"));
     setWindowTitle(QString());
     setModal(false);
-    setFixedSize(500, 65);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 11, 15, 10);
+    root->setSpacing(11);
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(12, 11, 473, 17);
+    ProgressBar1->setMinimumHeight(17);
     ProgressBar1->setRange(0, 0); // running bar without a known end
     ProgressBar1->setTextVisible(false);
+    root->addWidget(ProgressBar1);
 
     labInfo = new QLabel(QStringLiteral("Probíhá ..."), this);
     labInfo->setObjectName(QStringLiteral("labInfo"));
-    labInfo->setGeometry(12, 39, 473, 16);
     labInfo->setAlignment(Qt::AlignCenter);
+    root->addWidget(labInfo);
+    FitWindow(this, kSmallestSize);
 }
 
 void TfrmPrubehPripravyDat::AppProcessMessagess()
@@ -37,6 +45,7 @@ void TfrmPrubehPripravyDat::AppProcessMessagess()
 
 void TfrmPrubehPripravyDat::ShowNonModal()
 {
+    FitWindow(this, kSmallestSize); // the road has set the text by now
     const QWidget* mainWindow = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
     QRect area = mainWindow ? mainWindow->frameGeometry() : QRect();
     if (area.isEmpty() && QGuiApplication::primaryScreen())

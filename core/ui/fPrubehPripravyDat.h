@@ -19,6 +19,10 @@ public:
 
     // Lets the UI process its pending messages once, so the window paints.
     void AppProcessMessagess();
-    // Shows the window (not modal) centred on the program's main window and paints it.
+    // Shows the window (not modal) centred on the program's main window and paints it,
+    // sized to the text set by then.
     void ShowNonModal();
+
+private:
+    static constexpr QSize kSmallestSize{500, 65};
 };

@@ -195,13 +195,38 @@ TEST_F(Program, FirstShowWritesTheCopyrightAndChecksForUpdates)
     EXPECT_EQ(FMessages.calls[0].text, QStringLiteral("Nebyly nalezeny žádné informace o aktualizaci."));
 }
 
+// Without a network the first showing greets nobody with an error; the link still says
+// what went wrong.
+TEST_F(Program, OfflineStartShowsNoBoxButTheLinkReportsTheFailure)
+{
+    TUpdThread::SetUpdateServer(QStringLiteral("http://127.0.0.1:1"));
+    TfrmMain window;
+    window.InitFromCommandLine({});
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(FMessages.calls.empty());
+    EXPECT_TRUE(updateWindows.isEmpty());
+    EXPECT_TRUE(window.isVisible());
+
+    QTest::mouseClick(window.labUpd, Qt::LeftButton);
+    ASSERT_EQ(FMessages.calls.size(), 2u);
+    EXPECT_EQ(FMessages.calls[0].text,
+              QStringLiteral("Nepodařilo se otevřít adresu \"http://127.0.0.1:1/dareza/update/pelvusta.xml\"!"));
+    EXPECT_EQ(FMessages.calls[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(FMessages.calls[1].text, QStringLiteral("Nebyly nalezeny žádné informace o aktualizaci."));
+}
+
 TEST_F(Program, LicencePageIsWrittenIntoTheTreeAndOpened)
 {
     TfrmMain window;
     window.InitFromCommandLine({});
     const QString path = FTemp.path() + QStringLiteral("/ZUvivi/Licence.html");
     EXPECT_FALSE(QFileInfo::exists(path));
-    window.labLicClick();
+    // The agreement is the link at the end of the licence sentence.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.labLic, Qt::LeftButton, {},
+                      QPoint(window.labLic->sizeHint().width() - 8, window.labLic->height() / 2));
     ASSERT_EQ(FShell.calls.size(), 1u);
     EXPECT_EQ(FShell.calls[0], path);
     QFile page(path);

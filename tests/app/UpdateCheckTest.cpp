@@ -136,34 +136,34 @@ TEST_F(UpdateCheck, AnswersWithoutADescription)
     }
 }
 
-TEST_F(UpdateCheck, DownloadFailuresShowTheErrorBoxInBothModes)
+// A failed download: the automatic check stays silent, so an offline start greets nobody
+// with an error; the check the user asks for shows the error box and then says that
+// nothing was found.
+TEST_F(UpdateCheck, DownloadFailuresAreReportedOnlyWhenAsked)
 {
-    struct Case { int status; QByteArray body; const char* text; };
+    const QString unreachable = QStringLiteral("Nepodařilo se otevřít adresu \"http://127.0.0.1:1/dareza/update/pelvusta.xml\"!");
+    struct Case { int status; QByteArray body; QString server; QString text; };
     const Case cases[] = {
-        {404, Description("9.9.9.9"), "Stažení souboru se nezdařilo!"},
-        {500, "error", "Stažení souboru se nezdařilo!"},
-        {200, QByteArray(TUpdThread::MaxDescriptionBytes + 1, ' '), "Stažení souboru se nezdařilo!"},
+        {404, Description("9.9.9.9"), QString(), QStringLiteral("Stažení souboru se nezdařilo!")},
+        {500, "error", QString(), QStringLiteral("Stažení souboru se nezdařilo!")},
+        {200, QByteArray(TUpdThread::MaxDescriptionBytes + 1, ' '), QString(),
+         QStringLiteral("Stažení souboru se nezdařilo!")},
+        {200, Description("9.9.9.9"), QStringLiteral("http://127.0.0.1:1"), unreachable},
     };
     for (const Case& c : cases) {
         Serve(c.status, c.body);
-        for (bool silent : {true, false}) {
-            // The check the user asked for then also says that nothing was found.
-            const auto calls = Check(silent);
-            ASSERT_EQ(calls.size(), silent ? 1u : 2u) << c.status;
-            EXPECT_EQ(calls[0].text, QString::fromUtf8(c.text));
-            EXPECT_EQ(calls[0].caption, QStringLiteral("Chyba!"));
-            if (!silent) {
-                EXPECT_EQ(calls[1].text, QStringLiteral("Nebyly nalezeny žádné informace o aktualizaci."));
-            }
-            EXPECT_FALSE(shown.has_value());
-        }
-    }
+        TUpdThread::SetUpdateServer(c.server.isEmpty() ? FServer.BaseUrl() : c.server);
+        EXPECT_TRUE(Check(true).empty()) << c.text.toStdString();
+        EXPECT_FALSE(shown.has_value());
 
-    TUpdThread::SetUpdateServer(QStringLiteral("http://127.0.0.1:1"));
-    const auto calls = Check(true);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].text,
-              QStringLiteral("Nepodařilo se otevřít adresu \"http://127.0.0.1:1/dareza/update/pelvusta.xml\"!"));
+        const auto calls = Check(false);
+        ASSERT_EQ(calls.size(), 2u) << c.text.toStdString();
+        EXPECT_EQ(calls[0].text, c.text);
+        EXPECT_EQ(calls[0].caption, QStringLiteral("Chyba!"));
+        EXPECT_EQ(calls[0].flags, 16);
+        EXPECT_EQ(calls[1].text, QStringLiteral("Nebyly nalezeny žádné informace o aktualizaci."));
+        EXPECT_FALSE(shown.has_value());
+    }
 }
 
 TEST(UpdateCheckPercent, DownloadPercent)
