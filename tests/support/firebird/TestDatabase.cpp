@@ -46,9 +46,8 @@ TestDatabase::TestDatabase(const QString& pScript, const QString& pFileName)
     if (!FFolder->isValid())
         throw EInOutError(QStringLiteral("Nelze vytvořit dočasnou složku pro testovací databázi."));
     FPath = FFolder->filePath(pFileName);
-    if (!QFile::copy(TemplateFor(pScript), FPath)
-        || !QFile::setPermissions(FPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw EInOutError(QStringLiteral("Nelze připravit testovací databázi %1.").arg(FPath));
+    FTemplate = TemplateFor(pScript);
+    AddFile(pFileName);
     FDatabase = std::make_unique<TFIBDatabase>();
     FDatabase->SetDBName(FPath);
     FDatabase->Open();
@@ -66,6 +65,14 @@ TestDatabase::~TestDatabase()
     FTransaction.reset();
     FDatabase.reset();
     FFolder.reset();  // removes the file with its folder
+}
+
+QString TestDatabase::AddFile(const QString& pFileName) const
+{
+    const QString path = FFolder->filePath(pFileName);
+    if (!QFile::copy(FTemplate, path) || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw EInOutError(QStringLiteral("Nelze připravit testovací databázi %1.").arg(path));
+    return path;
 }
 
 void TestDatabase::Exec(const QString& pScript)

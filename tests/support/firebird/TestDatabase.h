@@ -24,12 +24,16 @@ public:
     QString Path() const { return FPath; }
     QString Folder() const { return FFolder->path(); }
 
+    // Another fresh database of the same script in the same folder; returns its path.
+    QString AddFile(const QString& pFileName) const;
+
     // Runs a script (statements separated by ";") and commits it.
     void Exec(const QString& pScript);
 
 private:
     std::unique_ptr<QTemporaryDir> FFolder;
     QString FPath;
+    QString FTemplate;
     std::unique_ptr<TFIBDatabase> FDatabase;
     std::unique_ptr<TFIBTransaction> FTransaction;
 };
