@@ -214,9 +214,9 @@ void ExecuteScript(TFIBDatabase* pDatabase, const QString& pScript)
             q.Close();
             transaction.CommitRetaining();
         } catch (const EFIBError& e) {
-            EFIBError error(QStringLiteral("Chyba skriptu v příkazu \"%1\":\r\n%2")
-                                .arg(bare.section(QLatin1Char('\n'), 0, 0).trimmed(), e.Message()),
-                            e.SQLCode(), e.SQLState(), e.ErrorCodes(), e.Arguments());
+            EFIBError error = e;  // keeps the codes, so constraint names stay readable
+            error.SetMessage(QStringLiteral("Chyba skriptu v příkazu \"%1\":\r\n%2")
+                                 .arg(bare.section(QLatin1Char('\n'), 0, 0).trimmed(), e.Message()));
             throw error;
         }
     }

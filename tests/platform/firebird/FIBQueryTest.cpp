@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <limits>
 
 namespace {
@@ -330,6 +333,48 @@ TEST(FIBClientLibrary, MissingLibraryIsACzechError)
             << e.what();
     }
     FIBClient::SetLibraryName(previous);
+}
+
+} // namespace
+
+namespace {
+
+bool ClientMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libfbclient");
+}
+
+// Runs in a process of its own (started by the test below), so nothing loaded the
+// client before it.
+TEST(FIBClientLibrary, LoadedOnlyAtTheFirstConnection_Child)
+{
+    if (qEnvironmentVariableIsEmpty("TRALVIN_FIB_CHILD"))
+        GTEST_SKIP() << "runs as a child of LoadedOnlyAtTheFirstConnection";
+    TFIBDatabase database;
+    TFIBTransaction transaction;
+    database.SetDefaultTransaction(&transaction);
+    TFIBQuery query;
+    query.SetDatabase(&database);
+    query.SetSQL(QStringLiteral("select 1 from RDB$DATABASE where 1 = :X"));
+    EXPECT_EQ(query.ParamCount(), 1);
+    EXPECT_FALSE(ClientMapped());
+    TestDatabase db;
+    EXPECT_TRUE(ClientMapped());
+}
+
+TEST(FIBClientLibrary, LoadedOnlyAtTheFirstConnection)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TRALVIN_FIB_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=FIBClientLibrary.LoadedOnlyAtTheFirstConnection_Child")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAllStandardOutput();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 } // namespace
