@@ -98,6 +98,14 @@ void FillCodeLists(TFIBDatabase* pDatabase)
         throw EFIBError(QStringLiteral("Databáze %1 není databází rodiny produktů.").arg(pDatabase->DBName()));
     Fill(pDatabase, QStringLiteral("STAT"), {QStringLiteral("KOD_STAT"), QStringLiteral("NAZEV")},
          QStringLiteral("codelists/stat.txt"));
+    // The built-in list names foreign states only; the database also knows the home state.
+    TFIBQuery home;
+    home.SetDatabase(pDatabase);
+    home.SetTransaction(transaction);
+    home.SetSQL(QStringLiteral("update or insert into STAT (KOD_STAT, NAZEV) values (:KOD_STAT, :NAZEV)"));
+    home.ParamByName(QStringLiteral("KOD_STAT")).SetAsString(QStringLiteral("CZ"));
+    home.ParamByName(QStringLiteral("NAZEV")).SetAsString(QStringLiteral("Česká republika"));
+    home.ExecQuery();
     Fill(pDatabase, QStringLiteral("KATALOG"), {QStringLiteral("KOD_ODP"), QStringLiteral("KTG"), QStringLiteral("NAZEV")},
          QStringLiteral("codelists/katalog.txt"));
     if (vul) {

@@ -313,11 +313,6 @@ void TFIBTransaction::DatabaseClosing()
 
 // ---- TFIBWorkScope ---------------------------------------------------------------------
 
-namespace {
-// Inner scopes that failed, per transaction, for the outermost scope to see.
-std::set<TFIBTransaction*> g_failedScopes;
-}
-
 TFIBWorkScope::TFIBWorkScope(TFIBTransaction* pTransaction)
     : FTransaction(pTransaction), FUncaught(std::uncaught_exceptions())
 {
@@ -327,7 +322,7 @@ TFIBWorkScope::TFIBWorkScope(TFIBTransaction* pTransaction)
         FTransaction->StartTransaction();
     FOuter = FTransaction->FHold == 0;
     if (FOuter)
-        g_failedScopes.erase(FTransaction);
+        FTransaction->FScopeFailed = false;
     ++FTransaction->FHold;
 }
 
@@ -336,10 +331,11 @@ TFIBWorkScope::~TFIBWorkScope() noexcept(false)
     --FTransaction->FHold;
     const bool unwinding = std::uncaught_exceptions() > FUncaught;
     if (!FSucceeded)
-        g_failedScopes.insert(FTransaction);
+        FTransaction->FScopeFailed = true;
     if (!FOuter)
         return;
-    const bool failed = g_failedScopes.erase(FTransaction) > 0;
+    const bool failed = FTransaction->FScopeFailed;
+    FTransaction->FScopeFailed = false;
     if (!FTransaction->Active())
         return;
     if (failed) {

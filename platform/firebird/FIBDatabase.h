@@ -183,6 +183,7 @@ private:
     Firebird::ITransaction* FTransaction = nullptr;
     int FLockTimeout = 10;
     int FHold = 0;
+    bool FScopeFailed = false;  // an inner work scope ended without success
     std::set<TFIBQuery*> FQueries;
 };
 

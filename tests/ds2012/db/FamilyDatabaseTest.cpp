@@ -76,6 +76,9 @@ TEST_F(VulDatabase, CodeListsAreFilledOnceWhateverTheCalls)
     QString name;
     EXPECT_TRUE(p_GetNazevStatu(d, QStringLiteral("DE"), name));
     EXPECT_EQ(name, QStringLiteral("Německo"));
+    EXPECT_TRUE(p_GetNazevStatu(d, QStringLiteral("CZ"), name));
+    EXPECT_EQ(name, QStringLiteral("Česká republika"));
+    EXPECT_EQ(DA_SqlGetInt64(QStringLiteral("select count(*) from STAT"), d, nullptr, -1), 244);
     EXPECT_EQ(DA_SqlGetString(QStringLiteral("select NAZEV from ZUJ where NUTS5 = '500054'"), d), QStringLiteral("Praha 1"));
     EXPECT_EQ(DA_SqlGetString(QStringLiteral("select KTG from KATALOG where KOD_ODP = '160104'"), d), QStringLiteral("N"));
 }
