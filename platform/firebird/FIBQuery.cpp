@@ -509,15 +509,12 @@ void TFIBQuery::Unprepare()
 void TFIBQuery::FreeHandles()
 {
     Close();
-    FIBClient::Status* status = nullptr;
     if (FStatement) {
-        FIBClient::Status s;
-        FStatement->free(&s);
-        if (s.Failed())
+        FIBClient::Status status;
+        FStatement->free(&status);
+        if (status.Failed())  // the connection is gone; only the handle is left
             FStatement->release();
-        status = nullptr;
     }
-    (void)status;
     if (FInMeta)
         FInMeta->release();
     if (FOutMeta)
@@ -872,11 +869,8 @@ void TFIBQuery::Next()
     FIBClient::Status status;
     const int result = FCursor->fetchNext(&status, FOutBuffer.data());
     status.Check();
-    if (result != IStatus::RESULT_OK) {
-        FEof = true;
-        Close();
-        FEof = true;
-    }
+    if (result != IStatus::RESULT_OK)
+        Close();  // leaves Eof set
 }
 
 int TFIBQuery::FieldCount() const
