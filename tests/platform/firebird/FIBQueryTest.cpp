@@ -257,7 +257,8 @@ TEST_F(FIBQueryTest, WorkScopeHoldsBackInnerCommitsAndRollsBackOnFailure)
 TEST_F(FIBQueryTest, ErrorsAreRecognisedByName)
 {
     db->Exec(QStringLiteral(
-        "create table PARENT (K integer not null, constraint PK_PARENT primary key (K));"
+        "create table PARENT (K integer not null, KOD varchar(5), constraint PK_PARENT primary key (K),"
+        " constraint UQ_PARENT_KOD unique (KOD));"
         "create table CHILD (K integer, Q integer, constraint FK_CHILD_PARENT foreign key (K) references PARENT (K),"
         " constraint CHK_CHILD_Q check (Q > 0));"
         "create exception E_TEST_PART 'Partner nesmí být evidující.';"
@@ -272,8 +273,9 @@ TEST_F(FIBQueryTest, ErrorsAreRecognisedByName)
         const char* exception;
     };
     const Case cases[] = {
-        {"insert into PARENT values (1)", "", ""},
-        {"insert into PARENT values (1)", "PK_PARENT", ""},
+        {"insert into PARENT values (1, 'a')", "", ""},
+        {"insert into PARENT values (1, 'b')", "PK_PARENT", ""},
+        {"insert into PARENT values (2, 'a')", "UQ_PARENT_KOD", ""},
         {"insert into CHILD values (2, 1)", "FK_CHILD_PARENT", ""},
         {"insert into CHILD values (1, -1)", "CHK_CHILD_Q", ""},
         {"insert into CHILD values (1, 13)", "", "E_TEST_PART"},
