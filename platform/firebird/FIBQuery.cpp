@@ -340,13 +340,25 @@ void TFIBParam::SetValue(const QVariant& pValue)
 
 TFIBQuery::TFIBQuery(QObject* pParent) : QObject(pParent) {}
 
+namespace {
+// Moves a query's registration from its old database or transaction to the new one,
+// which closes its handles when it goes away.
+template <class Owner> void Relink(TFIBQuery* pQuery, Owner*& pRegistered, QPointer<Owner>& pCurrent, Owner* pNext)
+{
+    if (pRegistered)
+        pRegistered->UnregisterQuery(pQuery);
+    pCurrent = pNext;
+    pRegistered = pNext;
+    if (pNext)
+        pNext->RegisterQuery(pQuery);
+}
+} // namespace
+
 TFIBQuery::~TFIBQuery()
 {
     FreeHandles();
-    if (FRegisteredDatabase)
-        FRegisteredDatabase->UnregisterQuery(this);
-    if (FRegisteredTransaction)
-        FRegisteredTransaction->UnregisterQuery(this);
+    Relink<TFIBDatabase>(this, FRegisteredDatabase, FDatabase, nullptr);
+    Relink<TFIBTransaction>(this, FRegisteredTransaction, FTransaction, nullptr);
 }
 
 void TFIBQuery::SetDatabase(TFIBDatabase* pDatabase)
@@ -354,12 +366,7 @@ void TFIBQuery::SetDatabase(TFIBDatabase* pDatabase)
     if (pDatabase == FRegisteredDatabase && pDatabase == FDatabase)
         return;
     FreeHandles();
-    if (FRegisteredDatabase)
-        FRegisteredDatabase->UnregisterQuery(this);
-    FDatabase = pDatabase;
-    FRegisteredDatabase = pDatabase;
-    if (pDatabase)
-        pDatabase->RegisterQuery(this);
+    Relink(this, FRegisteredDatabase, FDatabase, pDatabase);
 }
 
 void TFIBQuery::SetTransaction(TFIBTransaction* pTransaction)
@@ -367,15 +374,9 @@ void TFIBQuery::SetTransaction(TFIBTransaction* pTransaction)
     if (pTransaction == FRegisteredTransaction && pTransaction == FTransaction)
         return;
     Close();
-    if (FRegisteredTransaction)
-        FRegisteredTransaction->UnregisterQuery(this);
-    FTransaction = pTransaction;
-    FRegisteredTransaction = pTransaction;
-    if (pTransaction) {
-        pTransaction->RegisterQuery(this);
-        if (!FDatabase && pTransaction->DefaultDatabase())
-            SetDatabase(pTransaction->DefaultDatabase());
-    }
+    Relink(this, FRegisteredTransaction, FTransaction, pTransaction);
+    if (pTransaction && !FDatabase && pTransaction->DefaultDatabase())
+        SetDatabase(pTransaction->DefaultDatabase());
 }
 
 void TFIBQuery::SetSQL(const QString& pSql)
