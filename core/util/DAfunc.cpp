@@ -290,16 +290,21 @@ bool TDiscAccess::p_SaveToFile(const QString& pFile, const QStringList& pLines, 
     return p_SaveToFile(
         pFile,
         [&pLines](const QString& file) {
-            QFile out(file);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                throw EFCreateError(QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(file, out.errorString()));
             QByteArray bytes;
             for (const QString& line : pLines)
                 bytes += line.toUtf8() + "\r\n";
-            if (out.write(bytes) != bytes.size() || !out.flush())
-                throw EInOutError(out.errorString());
+            p_WriteBytes(file, bytes);
         },
         pMsg);
+}
+
+void TDiscAccess::p_WriteBytes(const QString& pFile, const QByteArray& pBytes)
+{
+    QFile out(pFile);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EFCreateError(QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(pFile, out.errorString()));
+    if (out.write(pBytes) != pBytes.size() || !out.flush())
+        throw EInOutError(out.errorString());
 }
 
 bool TDiscAccess::p_SaveToFile(const QString& pFile, const TXMLDocument& pDocument, const QString& pMsg)

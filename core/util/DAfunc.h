@@ -108,6 +108,10 @@ public:
                                TErrorCorretion pLevel = TErrorCorretion::QualityStandard,
                                const QString& pMsg = QString());
 
+    // Writes the bytes as the whole file; a writer's building block. Throws EFCreateError
+    // when the file cannot be created, EInOutError when writing fails.
+    static void p_WriteBytes(const QString& pFile, const QByteArray& pBytes);
+
     // Removes an existing file before it is written anew; throws EInOutError with the
     // file system's message when it cannot (a file in use, a folder without rights).
     static void p_RemoveExistingFile(const QString& pFile);
