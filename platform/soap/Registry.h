@@ -7,7 +7,7 @@
 // take no locks: registration runs once, on the main thread, during start-up.
 #pragma once
 
-#include "platform/soap/TypeInfo.h"
+#include "platform/soap/Unit.h"
 
 #include <QHash>
 #include <QList>
@@ -23,18 +23,6 @@ namespace Soap {
 
 enum TObjMultiOptions { ocDefault, ocMultiRef, ocNoMultiRef };
 
-enum TInvokeOption : unsigned {
-    ioDocument = 1u << 0,
-    ioLiteral = 1u << 1,
-    ioHasDefaultSOAPAction = 1u << 2,
-    ioHasReturnParamNames = 1u << 3,
-    ioHasNamespace = 1u << 4,
-    ioIsAppServerSOAP = 1u << 5,
-    ioHasUDDIInfo = 1u << 6,
-    ioHasAllSOAPActions = 1u << 7,
-    ioSOAP12 = 1u << 8,
-};
-using TInvokeOptions = unsigned;
 
 // What one registration call counts as in the census.
 struct TCensusCounts

@@ -1,5 +1,7 @@
 #include "Unit.h"
 
+#include "Registry.h"
+
 namespace Soap {
 
 namespace {

@@ -2,9 +2,26 @@
 // registration calls that its start-up makes, walked by one function of the runtime.
 #pragma once
 
-#include "platform/soap/Registry.h"
+#include "platform/soap/TypeInfo.h"
 
 namespace Soap {
+
+class TRemotableTypeRegistry;
+class TInvokableClassRegistry;
+
+// Invoke options of a port (a set of flags).
+enum TInvokeOption : unsigned {
+    ioDocument = 1u << 0,
+    ioLiteral = 1u << 1,
+    ioHasDefaultSOAPAction = 1u << 2,
+    ioHasReturnParamNames = 1u << 3,
+    ioHasNamespace = 1u << 4,
+    ioIsAppServerSOAP = 1u << 5,
+    ioHasUDDIInfo = 1u << 6,
+    ioHasAllSOAPActions = 1u << 7,
+    ioSOAP12 = 1u << 8,
+};
+using TInvokeOptions = unsigned;
 
 enum class TRegistrationOp {
     Interface,        // port, namespace, encoding, documentation, external name

@@ -544,7 +544,7 @@ def check_numbered(unit):
                  % (d.cls, m.group(1), d.cls))
 
 
-def find_decl(unit, prefix, name, origin, exclude_shared=False):
+def find_decl(unit, prefix, name, origin):
     """A type of the unit by class name, else by XML name, in a namespace."""
     own = [d for kind, d, _ in unit.decls if kind == "own" and d.prefix == prefix]
     by_cls = [d for d in own if d.cls == name]
@@ -556,10 +556,9 @@ def find_decl(unit, prefix, name, origin, exclude_shared=False):
              % (prefix, name, unit.name, ", ".join(d.cls for d in by_xml)))
     if by_xml:
         return by_xml[0]
-    if not exclude_shared:
-        for kind, d, row in unit.decls:
-            if kind == "shared" and d.prefix == prefix and d.xml_name == name:
-                return d
+    for kind, d, row in unit.decls:
+        if kind == "shared" and d.prefix == prefix and d.xml_name == name:
+            return d
     fail(origin, "unknown type %s:%s in unit %s" % (prefix, name, unit.name))
 
 

@@ -2,6 +2,8 @@
 // construct of the description format.
 #include "tests/tools/soapgen/sgtest.h"
 
+#include "platform/soap/Registry.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
