@@ -168,8 +168,8 @@ TEST(SoapGeneratedUnit, RegistersItsPortAndTypesAsDescribed)
 
     const Soap::TCensusCounts counts = census.Counts("sgtest");
     EXPECT_EQ(counts.Port, 6);
-    EXPECT_EQ(counts.Classes, 9);        // Polozka twice, Polozka2, Zaklad, Obal, ObalType, Hlavicka, Soucet2, Odkaz
-    EXPECT_EQ(counts.ClassesNumbered, 2);
+    EXPECT_EQ(counts.Classes, 12);       // Polozka twice, Polozka2, Zaklad, Obal, ObalType, Hlavicka, Soucet2, Kopie..3, Odkaz
+    EXPECT_EQ(counts.ClassesNumbered, 4);
     EXPECT_EQ(counts.Simple, 7);         // Ano, Cislo twice, Text, Datum, Den, Castka
     EXPECT_EQ(counts.Enumerations, 1);   // the shared Barva
     EXPECT_EQ(counts.Arrays, 5);
@@ -183,6 +183,10 @@ TEST(SoapGeneratedUnit, RegistersItsPortAndTypesAsDescribed)
 
     EXPECT_EQ(types.FindEntry(&info::Polozka2)->ExtName, "Polozka");
     EXPECT_EQ(types.FindEntry(&info::Soucet2)->XmlName(), "Soucet");
+    EXPECT_EQ(types.FindEntry(&info::Kopie)->ExtName, "");
+    EXPECT_EQ(types.FindEntry(&info::Kopie3)->ExtName, "Kopie");
+    EXPECT_EQ(info::Kopie2.FindMember("Hodnota")->Type, &Soap::Xs::Int);
+    EXPECT_EQ(info::Kopie3.FindMember("Hodnota")->Type, &info::Cislo) << "retyped in this unit";
     EXPECT_EQ(types.EntriesOf(&info::Polozka).size(), 1) << "the repeat changed nothing";
     EXPECT_EQ(types.FindEntry(&info::Interni), nullptr) << "declared, not registered";
     EXPECT_EQ(types.EntriesOf(&sgzaklad::info::Barva).size(), 1) << "the shared enumeration under its own name";
