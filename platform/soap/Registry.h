@@ -11,7 +11,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QMap>
 #include <QPair>
 #include <QSet>
 #include <QString>
@@ -22,7 +21,6 @@
 namespace Soap {
 
 enum TObjMultiOptions { ocDefault, ocMultiRef, ocNoMultiRef };
-
 
 // What one registration call counts as in the census.
 struct TCensusCounts
