@@ -115,7 +115,11 @@ TEST(SoapGeneratedUnit, WrappersCarryLiteralParamAndNothingElseDoes)
 {
     EXPECT_EQ(ObalType().SerializationOptions(), unsigned(Soap::xoLiteralParam));
     EXPECT_EQ(Obal().SerializationOptions(), 0u);
-    EXPECT_EQ(Hlavicka().MustUnderstand(), false);
+    Hlavicka header;
+    EXPECT_FALSE(header.MustUnderstand());
+    header.Set_delete(false); // a member named like a C++ keyword
+    EXPECT_TRUE(header.delete_Specified());
+    EXPECT_EQ(Obal().Get_Obal(), nullptr) << "a member named like its class";
     EXPECT_NE(dynamic_cast<Soap::TSOAPHeader*>(info::Hlavicka.Create().get()), nullptr);
 }
 
