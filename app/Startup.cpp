@@ -5,6 +5,7 @@
 #include "years/2021/report/uCteckaHlaseni2021.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/QtMessageService.h"
+#include "services/startup/SoapClients.h"
 
 #include <QApplication>
 
@@ -49,4 +50,9 @@ void RunStartup()
     // 4. The year readers: the reader base picks a file's reader from this registry, so
     //    they are in place before the first file (from the command line or the window).
     RegisterCteckaHlaseni2021();
+
+    // 5. The SOAP clients' ports and types, registered with the runtime's registries once per
+    //    process. Nothing calls a port, so they only need to be in place before the first
+    //    window, like every other registration of the start-up.
+    RegisterSoapClients();
 }

@@ -7,6 +7,9 @@
 #include "platform/system/BuildVersion.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/QtMessageService.h"
+#include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
+#include "services/registers/shared/uProxyCommon.h"
+#include "platform/soap/Registry.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -77,4 +80,13 @@ TEST(Startup, PlatformChoiceFallsBackToOffscreen)
     qputenv("DISPLAY", saved[0]);
     qputenv("WAYLAND_DISPLAY", saved[1]);
     qputenv("QT_QPA_PLATFORM", saved[2]);
+}
+
+TEST(Startup, RegistersTheSoapClientsOnce)
+{
+    RunStartup();
+    RunStartup();
+    EXPECT_NE(Soap::RemClassRegistry().FindEntry(&uProxyCommon::info::ZadostInfoIszrType), nullptr);
+    EXPECT_NE(Soap::InvRegistry().FindEntry(&uProxyIszrAsyncSmazatFrontu::info::IszrAsyncSmazatFrontuPortType), nullptr);
+    EXPECT_EQ(Soap::ProcessCensus().Counts(QStringLiteral("uProxyCommon")).Calls, 278);
 }

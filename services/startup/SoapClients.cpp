@@ -1,0 +1,34 @@
+#include "SoapClients.h"
+
+#include "platform/soap/Registry.h"
+
+#include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
+#include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
+#include "services/registers/queue/uProxyIszrAsyncVypisFronty.h"
+#include "services/registers/shared/uProxyCommon.h"
+
+const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
+{
+    // The shared register types come first: the clients register some of the shared classes
+    // again and reach them from their envelopes. The reporting-service clients, then the
+    // agenda-listing client, then the other register clients follow in this order as they
+    // are added.
+    static const std::vector<const Soap::TSoapUnit*> units = {
+        &uProxyCommon::Unit,
+        &uProxyIszrAsyncVypisFronty::Unit,
+        &uProxyIszrAsyncOdpovedZFronty::Unit,
+        &uProxyIszrAsyncSmazatFrontu::Unit,
+    };
+    return units;
+}
+
+void RegisterSoapClients(Soap::TRemotableTypeRegistry& types, Soap::TInvokableClassRegistry& ports)
+{
+    for (const Soap::TSoapUnit* unit : SoapClientUnits())
+        Soap::RegisterUnit(*unit, types, ports);
+}
+
+void RegisterSoapClients()
+{
+    RegisterSoapClients(Soap::RemClassRegistry(), Soap::InvRegistry());
+}

@@ -1,0 +1,303 @@
+// The SOAP clients as the start-up registers them: the census of each unit, the integrity of
+// what is registered, the odd texts on the wire, and the ownership of every generated class.
+#include "services/startup/SoapClients.h"
+
+#include "platform/soap/Registry.h"
+
+#include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
+#include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
+#include "services/registers/queue/uProxyIszrAsyncVypisFronty.h"
+#include "services/registers/shared/uProxyCommon.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace Soap;
+
+namespace {
+
+struct CensusRow
+{
+    const char* unit;
+    TCensusCounts counts;
+};
+
+// The registrations each client makes at start-up, by kind.
+const CensusRow Census[] = {
+    {"uProxyCommon", {.Port = 0, .Classes = 98, .ClassesNumbered = 10, .Simple = 40, .SimpleNumbered = 0, .Arrays = 21,
+                      .Enumerations = 15, .LiteralTexts = 104, .Items = 0, .Ns = 0, .ItemAndName = 0, .Options = 0,
+                      .Calls = 278}},
+    {"uProxyIszrAsyncVypisFronty", {.Port = 3, .Classes = 49, .ClassesNumbered = 0, .Simple = 24, .SimpleNumbered = 0,
+                                    .Arrays = 9, .Enumerations = 7, .LiteralTexts = 24, .Items = 14, .Ns = 0,
+                                    .ItemAndName = 0, .Options = 0, .Calls = 130}},
+    {"uProxyIszrAsyncOdpovedZFronty", {.Port = 4, .Classes = 21, .ClassesNumbered = 1, .Simple = 18, .SimpleNumbered = 0,
+                                       .Arrays = 1, .Enumerations = 5, .LiteralTexts = 24, .Items = 0, .Ns = 0,
+                                       .ItemAndName = 0, .Options = 2, .Calls = 75}},
+    {"uProxyIszrAsyncSmazatFrontu", {.Port = 4, .Classes = 2, .ClassesNumbered = 0, .Simple = 2, .SimpleNumbered = 0,
+                                     .Arrays = 1, .Enumerations = 0, .LiteralTexts = 0, .Items = 1, .Ns = 0,
+                                     .ItemAndName = 0, .Options = 0, .Calls = 10}},
+};
+
+} // namespace
+
+namespace Soap {
+void PrintTo(const TCensusCounts& c, std::ostream* os)
+{
+    *os << "port " << c.Port << ", classes " << c.Classes << " (" << c.ClassesNumbered << "), simple " << c.Simple
+        << " (" << c.SimpleNumbered << "), arrays " << c.Arrays << ", enumerations " << c.Enumerations
+        << ", literals " << c.LiteralTexts << ", items " << c.Items << ", ns " << c.Ns << ", item+name "
+        << c.ItemAndName << ", other notes " << c.OtherNotes << ", options " << c.Options << ", calls " << c.Calls
+        << ", ignored " << c.Ignored;
+}
+} // namespace Soap
+
+namespace {
+
+struct Registered
+{
+    TRegistrationCensus census;
+    TRemotableTypeRegistry types;
+    TInvokableClassRegistry ports;
+    Registered()
+    {
+        types.SetCensus(&census);
+        ports.SetCensus(&census);
+        RegisterSoapClients(types, ports);
+    }
+};
+
+QSet<const TTypeInfo*> TypesOf(const TSoapUnit& unit)
+{
+    QSet<const TTypeInfo*> set;
+    for (int i = 0; i < unit.TypeCount; ++i)
+        set.insert(unit.Types[i]);
+    return set;
+}
+
+} // namespace
+
+TEST(SoapClientsStartup, RegistersEveryClientOnceWithTheCensusOfEachUnit)
+{
+    ASSERT_EQ(int(RemClassRegistry().Entries().size()), Xs::Count) << "before the step: built-in types only";
+    ASSERT_TRUE(InvRegistry().Entries().empty());
+
+    RegisterSoapClients();
+    QStringList order;
+    for (const CensusRow& row : Census) {
+        SCOPED_TRACE(row.unit);
+        order.append(row.unit);
+        EXPECT_EQ(ProcessCensus().Counts(row.unit), row.counts);
+    }
+    EXPECT_EQ(ProcessCensus().Units(), order) << "the shared register types first, then the queue clients";
+    EXPECT_EQ(InvRegistry().Entries().size(), 3u);
+
+    const size_t entries = RemClassRegistry().Entries().size();
+    RegisterSoapClients();
+    EXPECT_EQ(RemClassRegistry().Entries().size(), entries) << "a second run registers nothing";
+    for (const CensusRow& row : Census)
+        EXPECT_EQ(ProcessCensus().Counts(row.unit), row.counts) << row.unit;
+}
+
+// Generic over every registration of every unit.
+TEST(SoapClientsStartup, EverythingRegisteredResolvesAndIsNamedAsDescribed)
+{
+    Registered r;
+    const QSet<const TTypeInfo*> shared = TypesOf(uProxyCommon::Unit);
+    QSet<const TTypeInfo*> builtins;
+    for (int i = 0; i < Xs::Count; ++i)
+        builtins.insert(Xs::All[i]);
+
+    for (const TSoapUnit* unit : SoapClientUnits()) {
+        SCOPED_TRACE(unit->Name);
+        EXPECT_EQ(r.census.Counts(unit->Name).Ignored, 0);
+        const QSet<const TTypeInfo*> own = TypesOf(*unit);
+        const auto known = [&](const TTypeInfo* t) { return own.contains(t) || shared.contains(t) || builtins.contains(t); };
+
+        for (const TTypeInfo* type : own) {
+            SCOPED_TRACE(type->Name);
+            if (type->Base) {
+                EXPECT_TRUE(known(type->Base));
+            }
+            if (type->Kind == TTypeKind::Array) {
+                EXPECT_TRUE(type->Item && known(type->Item));
+            }
+            for (int i = 0; i < type->MemberCount; ++i)
+                EXPECT_TRUE(known(type->Members[i].Type)) << type->Members[i].Name;
+        }
+
+        QSet<QPair<QString, QString>> registeredNames; // namespace and name of the unit's registrations
+        for (int i = 0; i < unit->RegistrationCount; ++i) {
+            const TRegistration& reg = unit->Registrations[i];
+            if (reg.Op == TRegistrationOp::XSClass || reg.Op == TRegistrationOp::XSInfo)
+                registeredNames.insert({reg.A, reg.B});
+        }
+        bool sawOptions = false;
+        for (int i = 0; i < unit->RegistrationCount; ++i) {
+            const TRegistration& reg = unit->Registrations[i];
+            if (reg.Type) {
+                EXPECT_TRUE(known(reg.Type)) << reg.B;
+            }
+            switch (reg.Op) {
+            case TRegistrationOp::XSClass:
+            case TRegistrationOp::XSInfo: {
+                // A numbered class beside its unnumbered namesake is registered under that name.
+                const auto m = QRegularExpression("^(.*[A-Za-z_])\\d+$").match(QString::fromLatin1(reg.B));
+                if (m.hasMatch() && registeredNames.contains({reg.A, m.captured(1)})) {
+                    EXPECT_EQ(QString::fromLatin1(reg.C), m.captured(1)) << reg.B;
+                }
+                break;
+            }
+            case TRegistrationOp::ExternalPropName: {
+                bool names = false;
+                if (reg.Type->Kind == TTypeKind::Enumeration) {
+                    for (int l = 0; l < reg.Type->LiteralCount; ++l)
+                        names = names || QLatin1String(reg.Type->Literals[l]) == QLatin1String(reg.A);
+                } else {
+                    names = reg.Type->FindMember(reg.A) != nullptr;
+                }
+                EXPECT_TRUE(names) << reg.Type->Name << "." << reg.A;
+                break;
+            }
+            case TRegistrationOp::SerializeOptions:
+                EXPECT_EQ(reg.Options, unsigned(xoLiteralParam)) << reg.Type->Name;
+                sawOptions = true;
+                break;
+            default:
+                break;
+            }
+        }
+        EXPECT_EQ(sawOptions, QLatin1String(unit->Code) == QLatin1String("AsOdp"));
+
+        // Wrappers are made with exactly {xoLiteralParam}, like the option registered for them.
+        for (const TTypeInfo* type : own) {
+            if (type->Kind != TTypeKind::Class)
+                continue;
+            TSerializationOptions registered = 0;
+            for (const TTypeInfo* t = type; t; t = t->Base) {
+                if (const TRemRegEntry* entry = r.types.FindEntry(t))
+                    registered |= entry->SerializationOptions;
+            }
+            EXPECT_EQ(type->Create()->SerializationOptions(), registered) << type->Name;
+        }
+    }
+}
+
+TEST(SoapClientsStartup, OddTextsOnTheWireAreRegisteredExactly)
+{
+    Registered r;
+    const TInvRegEntry* listing = r.ports.FindEntry(&uProxyIszrAsyncVypisFronty::info::IszrAsyncVypisFrontyPortType);
+    const TInvRegEntry* deleting = r.ports.FindEntry(&uProxyIszrAsyncSmazatFrontu::info::IszrAsyncSmazatFrontuPortType);
+    ASSERT_TRUE(listing && deleting);
+    const TInvRegMethod* method = deleting->FindMethod("iszrasyncsmazatfrontu");
+    ASSERT_NE(method, nullptr);
+    const auto literal = [&](const TTypeInfo& type, const char* identifier) { return r.types.LiteralText(&type, identifier); };
+
+    struct Case { const char* what; QString actual; QString expected; };
+    const Case cases[] = {
+        {"sub-code with blanks", literal(uProxyCommon::info::VysledekSubKodType, "PREKROCEN_CAS"), "PREKROCEN CAS"},
+        {"sub-code with blanks, own copy", literal(uProxyIszrAsyncVypisFronty::info::VysledekSubKodType, "NENI_K_DISPOZICI"), "NENI K DISPOZICI"},
+        {"NENALEZENO bare", literal(uProxyCommon::info::VysledekSubKodType, "NENALEZENO"), "NENALEZENO"},
+        {"NENALEZENO bare, own copy", literal(uProxyIszrAsyncOdpovedZFronty::info::VysledekSubKodType, "NENALEZENO"), "NENALEZENO"},
+        {"trailing blank", literal(uProxyCommon::info::VysledekSubKodRosType, "vskrtCHYBNY_STAV_ZADOSTI_"), "CHYBNY STAV ZADOSTI "},
+        {"slash", literal(uProxyCommon::info::OrgStatusDetailType, "NENALEZENA_CIL_AGENDA_AIS"), "NENALEZENA CIL AGENDA/AIS"},
+        {"AIFO status, common spelling", uProxyCommon::info::PrevodAifoStatusType.Literals[0], "AifoZdrojNenelezeno"},
+        {"AIFO status, queue clients' spelling", uProxyIszrAsyncVypisFronty::info::PrevodAifoStatusType.Literals[0], "AifoZdrojNenalezeno"},
+        {"AIFO status, fetch client", uProxyIszrAsyncOdpovedZFronty::info::PrevodAifoStatusType.Literals[0], "AifoZdrojNenalezeno"},
+        {"delete: request and response namespace", method->ReturnName,
+         "[RequestNS=\"urn:cz:isvs:iszr:schemas:IszrAsyncSmazatFrontu:v1\", ResponseNS=\"urn:cz:isvs:iszr:schemas:IszrAsyncSmazatFrontu:v1\"]"},
+        {"delete: external name", method->ExternalName, ""},
+        {"listing: empty action", listing->DefaultSOAPAction, ""},
+        {"delete: item name", r.types.MemberOptions(&uProxyIszrAsyncSmazatFrontu::info::IszrAsyncSmazatFrontuData, "IszrZadostIdPolozky").ArrayItemName, "IszrZadostId"},
+        {"Boolean alias", uProxyCommon::info::VstupniAifoType.Literals[1], "True"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+    EXPECT_FALSE(listing->DefaultSOAPAction.isNull());
+    EXPECT_EQ(listing->Options, unsigned(ioHasNamespace | ioHasDefaultSOAPAction | ioSOAP12));
+    EXPECT_EQ(deleting->Options, unsigned(ioHasNamespace | ioHasDefaultSOAPAction | ioDocument));
+    for (const auto& name : r.types.FindEntry(&uProxyCommon::info::VysledekSubKodType)->ExternalNames)
+        EXPECT_NE(name.first, "NENALEZENO");
+}
+
+TEST(SoapClientsStartup, QueueClientsShareTheCommonRequestInformationAndBuiltInTypes)
+{
+    Registered r;
+    EXPECT_EQ(uProxyIszrAsyncVypisFronty::info::IszrZadostAsyncAbstractType.FindMember("ZadostInfo")->Type,
+              &uProxyCommon::info::ZadostInfoIszrType);
+    EXPECT_EQ(uProxyIszrAsyncOdpovedZFronty::info::IszrAsyncOdpovedZFrontyType.FindMember("ZadostInfo")->Type,
+              &uProxyCommon::info::ZadostInfoIszrType);
+    EXPECT_EQ(uProxyIszrAsyncSmazatFrontu::info::Zadost.FindMember("ZadostInfo")->Type, &uProxyCommon::info::ZadostInfoIszrType);
+    EXPECT_EQ(uProxyIszrAsyncOdpovedZFronty::info::BinarniDataType.FindMember("Include")->Type,
+              &uProxyIszrAsyncOdpovedZFronty::info::Include2);
+    EXPECT_EQ(r.types.FindEntry(&uProxyIszrAsyncOdpovedZFronty::info::Include2)->XmlName(), "Include");
+
+    // The listing client's simple types are the built-in types under the schemas' names.
+    const QString regTypy = "urn:cz:isvs:reg:schemas:RegTypy:v1";
+    EXPECT_EQ(r.types.FindEntry(&Xs::Int)->Name, "int");
+    QStringList intNames;
+    for (const TRemRegEntry* entry : r.types.EntriesOf(&Xs::Int))
+        intNames.append(entry->Name);
+    ASSERT_FALSE(intNames.isEmpty());
+    EXPECT_EQ(intNames.takeFirst(), "int");
+    intNames.sort();
+    EXPECT_EQ(intNames, (QStringList{"AdresniLokalitaType", "IcoType", "KladneCeleCisloType", "KodAdresniMistoType",
+                                     "KodAisType", "MaximalniPocetType", "PrioritaAisType"}));
+    EXPECT_EQ(r.types.FindByXmlName(regTypy, "IcoType")->Type, &uProxyCommon::info::IcoType) << "the first entry of the name";
+    EXPECT_EQ(r.types.FindByXmlName("urn:cz:isvs:iszr:schemas:IszrAsyncVypisFronty:v1", "IdTransakceType")->Type, &Xs::Long);
+    EXPECT_EQ(r.types.FindByXmlName(regTypy, "AifoType")->Type, &uProxyCommon::info::AifoType) << "the first entry of the name";
+    EXPECT_EQ(r.types.EntriesOf(&Xs::Base64Binary).size(), 3);
+
+    // One XML type, one entry per client's class.
+    int zadostInfo = 0;
+    for (const TRemRegEntry& entry : r.types.Entries())
+        zadostInfo += entry.URI == regTypy && entry.XmlName() == "ZadostInfoType";
+    EXPECT_EQ(zadostInfo, 3);
+    // The common unit's double registrations leave one entry each.
+    EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::PrevodAifoType).size(), 1);
+    EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::AifoType).size(), 1);
+}
+
+namespace {
+int gFreed = 0;
+}
+
+// Every class of every unit built from its descriptor, each object member and list filled
+// twice (the second fill replaces the first), then freed: every object made is freed once.
+// Run under AddressSanitizer (TRALVIN_SANITIZE) this also proves no object is freed twice.
+TEST(SoapClientsStartup, EveryGeneratedClassOwnsAndFreesItsMembers)
+{
+    int made = 0;
+    const auto create = [&](const TTypeInfo* type) { ++made; return type->Create(); };
+    gFreed = 0;
+    TRemotable::SetFreeObserver([](const TRemotable*) { ++gFreed; });
+    int classes = 0;
+    for (const TSoapUnit* unit : SoapClientUnits()) {
+        for (int t = 0; t < unit->TypeCount; ++t) {
+            const TTypeInfo* type = unit->Types[t];
+            if (!type->IsObject())
+                continue;
+            ++classes;
+            std::unique_ptr<TRemotable> object = create(type);
+            for (int round = 0; round < 2; ++round) {
+                for (const TTypeInfo* level = type; level; level = level->Base) {
+                    for (int m = 0; m < level->MemberCount; ++m) {
+                        const TMemberInfo& member = level->Members[m];
+                        if (member.Type->IsObject()) {
+                            member.Set(*object, TValue(create(member.Type)));
+                        } else if (member.Type->Kind == TTypeKind::Array && member.Type->Item && member.Type->Item->IsObject()) {
+                            TValue items;
+                            items.Items.emplace_back(create(member.Type->Item));
+                            items.Items.emplace_back(create(member.Type->Item));
+                            member.Set(*object, std::move(items));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    TRemotable::SetFreeObserver(nullptr);
+    EXPECT_GT(made, 2 * classes) << "members were filled";
+    EXPECT_EQ(gFreed, made);
+}

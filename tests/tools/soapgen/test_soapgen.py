@@ -1,0 +1,74 @@
+"""The generator refuses faulty descriptions with the file and line of the fault."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "..", "tools", "soapgen"))
+import soapgen  # noqa: E402
+
+UNIT = "unit bad Bad\ntypes t\nnamespaces A\n"
+TYPES = "namespace A urn:a\n"
+
+CASES = [
+    # (rows of namespace A, further unit lines, expected fragment of the message)
+    ("T | complex | x: Nic | Bad\n", "", "t/A.soaptypes:2: unknown type A:Nic in unit bad"),
+    ("T (declared as T1 and T2) | complex |  | Bad\nU | complex | x: T | Bad\n", "",
+     "t/A.soaptypes:3: type A:T is ambiguous in unit bad (T1, T2)"),
+    ("T | complex |  | Bad\n", "", "t/B.soaptypes:2: row for Bad, which does not carry namespace B"),
+    ("T | complex |  | Bad\nU (declared as T) | complex |  | Bad\n", "", "t/A.soaptypes:3: two classes named T"),
+    ("T | complex | x: int | Bad\n", 'note A:T.y [ArrayItemName="Y"]\n', "bad.soapunit:4: T has no member or literal y"),
+    ("E | enumeration | a, b | Bad\n", 'note A:E.c "C"\n', "bad.soapunit:4: E has no member or literal c"),
+    ("T | complex |  | Bad\nT2 | complex |  | Bad\n", "",
+     "t/A.soaptypes:3: numbered class T2 needs its XML name"),
+    ("T | complex | x: int | Bad\n", "member A:T.y shared\n", "bad.soapunit:4: class T has no member y"),
+    ("T | complex | x: int sometimes | Bad\n", "", "t/A.soaptypes:2: unknown flag or note 'sometimes'"),
+    ("T | tuple |  | Bad\n", "", "t/A.soaptypes:2: unknown kind 'tuple'"),
+    ("T | simple (quaternion) |  | Bad\n", "", "unknown XSD base 'quaternion'"),
+    ("T | complex |  |\n", "", "t/A.soaptypes:2: a row names the services that carry it"),
+    ("T | complex\n", "", "t/A.soaptypes:2: a row has four cells"),
+    ("E | enumeration | a = b | Bad\n", "", "t/A.soaptypes:2: bad literal 'a = b'"),
+    ("T | complex, extends int |  | Bad\n", "", "base int of T is not a class"),
+    ("T | complex |  | Bad\n", "frobnicate\n", "bad.soapunit:4: unknown directive 'frobnicate'"),
+    ("T | complex |  | Bad\n", "invoke ioDocument\n", "bad.soapunit:4: 'invoke' before the 'port' line"),
+    ("T | complex |  | Bad\n", "port P {G} urn:p\ninvoke ioFast\n", "bad.soapunit:5: unknown invoke option 'ioFast'"),
+    ("T | complex |  | Bad\n", "repeat A:T\nunregistered A:T\n", "A:T is not registered, so it cannot be registered again"),
+    ("T | complex |  | Bad\n", "shared A:T\n", "bad.soapunit:4: 'shared' needs a 'uses' line"),
+    ("T | complex, options [xoFancy] |  | Bad\n", "", "unknown serialization option 'xoFancy'"),
+]
+
+
+class GeneratorRefusals(unittest.TestCase):
+    def generate(self, rows, unit_lines, unit_text=None):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "t"))
+            with open(os.path.join(root, "t", "A.soaptypes"), "w", encoding="utf-8") as f:
+                f.write(TYPES + rows)
+            with open(os.path.join(root, "t", "B.soaptypes"), "w", encoding="utf-8") as f:
+                f.write("namespace B urn:b\n" + ("T | complex |  | Bad\n" if "B.soaptypes" in unit_lines else ""))
+            with open(os.path.join(root, "bad.soapunit"), "w", encoding="utf-8") as f:
+                f.write(unit_text if unit_text is not None else UNIT + unit_lines)
+            with self.assertRaises(soapgen.DescriptionError) as caught:
+                unit = soapgen.build_unit(root, "bad.soapunit", [], {})
+                soapgen.generate(unit)
+            return str(caught.exception)
+
+    def test_faulty_descriptions(self):
+        for rows, unit_lines, expected in CASES:
+            if "B.soaptypes" in expected:
+                unit_lines = "# B.soaptypes\n" + unit_lines
+            with self.subTest(rows=rows, unit=unit_lines):
+                self.assertIn(expected, self.generate(rows, unit_lines))
+
+    def test_unit_name_must_match_the_file(self):
+        self.assertIn("unit other must be described in other.soapunit",
+                      self.generate("", "", "unit other Bad\n"))
+
+    def test_namespace_without_type_file(self):
+        self.assertIn("bad.soapunit:1: no type file describes namespace C",
+                      self.generate("", "", "unit bad Bad\ntypes t\nnamespaces A C\n"))
+
+
+if __name__ == "__main__":
+    unittest.main()

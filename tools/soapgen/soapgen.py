@@ -1,0 +1,1019 @@
+#!/usr/bin/env python3
+"""Generates the C++ of one SOAP client unit from its description.
+
+Two kinds of description feed a unit. A type file (.soaptypes) holds one namespace: one row
+per shape of each XML type, with the codes of the clients that carry that shape, so a shape
+shared by many clients is written once. A unit file (.soapunit) holds one client: its name
+and code, its port, the namespaces it carries and what it does differently from the rows
+(shared classes, retyped members, repeated or withheld registrations).
+
+The output is one header and one source per unit below the build tree: the object model
+(one class per complex type), constant type descriptors, and a constant table of the
+unit's registration calls that the runtime in platform/soap walks at start-up.
+
+The format is documented in docs/soap.md. Python 3 standard library only.
+
+usage: soapgen.py --source-root DIR --output-root DIR [--depfile FILE] UNIT.soapunit
+"""
+
+import argparse
+import os
+import re
+import sys
+
+IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+
+# XSD name: (descriptor, C++ type, category)
+BUILTINS = {
+    "string": ("String", "QString", "value"),
+    "int": ("Int", "qint32", "value"),
+    "long": ("Long", "qint64", "value"),
+    "double": ("Double", "double", "value"),
+    "boolean": ("Boolean", "bool", "value"),
+    "unsignedByte": ("UnsignedByte", "quint8", "value"),
+    "base64Binary": ("Base64Binary", "QByteArray", "value"),
+    "dateTime": ("DateTime", "::Soap::TXSDateTime", "object"),
+    "date": ("Date", "::Soap::TXSDate", "object"),
+    "decimal": ("Decimal", "::Soap::TXSDecimal", "object"),
+}
+SCALAR_KIND = {
+    "string": "String", "int": "Int", "long": "Long", "double": "Double", "boolean": "Boolean",
+    "unsignedByte": "Byte", "base64Binary": "Bytes", "dateTime": "DateTime", "date": "Date",
+    "decimal": "Decimal",
+}
+VALUE_CLASSES = ("dateTime", "date", "decimal")
+FLAGS = {"opt": 1, "list": 2, "nillable": 4, "unqualified": 8, "attribute": 16, "text": 32,
+         "ref": 128, "qualified": 256}
+INVOKE_OPTIONS = ("ioDocument", "ioLiteral", "ioHasDefaultSOAPAction", "ioHasReturnParamNames",
+                  "ioHasNamespace", "ioIsAppServerSOAP", "ioHasUDDIInfo", "ioHasAllSOAPActions",
+                  "ioSOAP12")
+SERIALIZATION_OPTIONS = ("xoHolderClass", "xoArrayClass", "xoLiteralParam", "xoInlineArrays",
+                         "xoAttributeOnLastMember", "xoSimpleTypeWrapper")
+CPP_KEYWORDS = set("""alignas alignof and and_eq asm auto bitand bitor bool break case catch char
+char8_t char16_t char32_t class compl concept const consteval constexpr constinit const_cast continue
+co_await co_return co_yield decltype default delete do double dynamic_cast else enum explicit export
+extern false float for friend goto if inline int long mutable namespace new noexcept not not_eq
+nullptr operator or or_eq private protected public register reinterpret_cast requires return short
+signed sizeof static static_assert static_cast struct switch template this thread_local throw true
+try typedef typeid typename union unsigned using virtual void volatile wchar_t while xor xor_eq
+emit signals slots""".split())
+
+
+class DescriptionError(Exception):
+    pass
+
+
+def fail(origin, message):
+    raise DescriptionError("%s: %s" % (origin, message))
+
+
+def tokens(text, origin):
+    """Words, commas and quoted texts ("..." kept with its quotes)."""
+    out = []
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c.isspace():
+            i += 1
+        elif c == ",":
+            out.append(",")
+            i += 1
+        elif c == "[":
+            # A bracketed option text ([RequestNS="..."]) is one word, quotes included.
+            j = text.find("]", i + 1)
+            if j < 0:
+                fail(origin, "unterminated bracketed text")
+            out.append(text[i:j + 1])
+            i = j + 1
+        elif c == '"':
+            j = text.find('"', i + 1)
+            if j < 0:
+                fail(origin, "unterminated quoted text")
+            out.append(text[i:j + 1])
+            i = j + 1
+        else:
+            j = i
+            while j < len(text) and not text[j].isspace() and text[j] not in ',"[':
+                j += 1
+            out.append(text[i:j])
+            i = j
+    return out
+
+
+def unquote(word, origin):
+    if word.startswith("[") and word.endswith("]"):
+        return word
+    if len(word) < 2 or word[0] != '"' or word[-1] != '"':
+        fail(origin, "expected a quoted text, found %r" % word)
+    return word[1:-1]
+
+
+def split_outside_quotes(text, sep):
+    parts, cur, quoted = [], [], False
+    for c in text:
+        if c == '"':
+            quoted = not quoted
+        if c == sep and not quoted:
+            parts.append("".join(cur))
+            cur = []
+        else:
+            cur.append(c)
+    parts.append("".join(cur))
+    return parts
+
+
+# ---------------------------------------------------------------------------------------
+# Type files
+
+class Member:
+    def __init__(self, name, type_ref, flags, item, ns, xml_name, origin):
+        self.name = name
+        self.type_ref = type_ref
+        self.flags = flags
+        self.item = item
+        self.ns = ns
+        self.xml_name = xml_name
+        self.origin = origin
+        self.type = None  # resolved Decl or builtin name
+
+
+class Row:
+    """One shape of one XML type, as written in a type file."""
+
+    def __init__(self, prefix, uri, xml_name, origin):
+        self.prefix = prefix
+        self.uri = uri
+        self.xml_name = xml_name
+        self.origin = origin
+        self.classes = [xml_name]   # class names declared from this row
+        self.class_in = {}          # service code -> class name
+        self.kind = None            # complex header enum array simple
+        self.base_ref = None
+        self.item_ref = None
+        self.xsd = None
+        self.options = []
+        self.members = []
+        self.literals = []          # (identifier, text or None)
+        self.services = []
+
+
+def parse_declared(text, row, origin):
+    m = re.match(r"^declared as (.+)$", text.strip())
+    if not m:
+        fail(origin, "expected '(declared as ...)', found %r" % text)
+    body = m.group(1)
+    m = re.match(r"^(\w+) in (.+)$", body)
+    if m:
+        for code in re.split(r"[,\s]+", m.group(2).strip()):
+            row.class_in[code] = m.group(1)
+        return
+    names = []
+    for part in body.split(" and "):
+        r = re.match(r"^(\w+?)(\d+) to (\w+?)(\d+)$", part.strip())
+        if r:
+            if r.group(1) != r.group(3):
+                fail(origin, "a range of numbered names must keep one stem: %r" % part)
+            names.extend(r.group(1) + str(n) for n in range(int(r.group(2)), int(r.group(4)) + 1))
+        elif IDENT.match(part.strip()):
+            names.append(part.strip())
+        else:
+            fail(origin, "bad class name %r" % part.strip())
+    row.classes = names
+
+
+def parse_kind(text, row, origin):
+    text = text.strip()
+    m = re.search(r",?\s*options\s*\[([^\]]*)\]\s*$", text)
+    if m:
+        row.options = [o.strip() for o in m.group(1).split(",") if o.strip()]
+        for o in row.options:
+            if o not in SERIALIZATION_OPTIONS:
+                fail(origin, "unknown serialization option %r" % o)
+        text = text[:m.start()].strip()
+    m = re.match(r"^(complex|header)(?:,\s*extends\s+(.+))?$", text)
+    if m:
+        row.kind = m.group(1)
+        if m.group(2):
+            base = m.group(2).strip()
+            d = re.match(r"^the \S+ type declared as (\S+)$", base)
+            row.base_ref = d.group(1) if d else base
+        return
+    if text == "enumeration":
+        row.kind = "enum"
+        return
+    m = re.match(r"^array of (\S+)$", text)
+    if m:
+        row.kind = "array"
+        row.item_ref = m.group(1)
+        return
+    m = re.match(r"^simple \((\w+)\)$", text)
+    if m:
+        if m.group(1) not in BUILTINS:
+            fail(origin, "unknown XSD base %r" % m.group(1))
+        row.kind = "simple"
+        row.xsd = m.group(1)
+        return
+    fail(origin, "unknown kind %r" % text)
+
+
+def parse_member(text, origin):
+    if ":" not in text:
+        fail(origin, "a member is 'name: type flags', found %r" % text.strip())
+    name, rest = text.split(":", 1)
+    name = name.strip()
+    words = tokens(rest, origin)
+    if not words:
+        fail(origin, "member %s has no type" % name)
+    type_ref = words[0]  # a type of another namespace is written prefix:name
+    pos = 1
+    flags, item, ns, xml_name = 0, "", "", ""
+    words = [w for w in words[pos:] if w != ","]
+    i = 0
+    while i < len(words):
+        w = words[i]
+        if w in FLAGS:
+            flags |= FLAGS[w]
+            i += 1
+        elif w == "items" and i + 1 < len(words):
+            item = unquote(words[i + 1], origin)
+            i += 2
+        elif w == "ns" and i + 1 < len(words):
+            ns = unquote(words[i + 1], origin)
+            i += 2
+        elif w == "XML" and i + 2 < len(words) and words[i + 1] == "name":
+            xml_name = unquote(words[i + 2], origin)
+            i += 3
+        else:
+            fail(origin, "unknown flag or note %r of member %s" % (w, name))
+    if not IDENT.match(name):
+        fail(origin, "bad member name %r" % name)
+    return Member(name, type_ref, flags, item, ns, xml_name, origin)
+
+
+def parse_types_file(path, rel):
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    except OSError as e:
+        raise DescriptionError("%s: cannot read (%s)" % (rel, e.strerror))
+    prefix = uri = None
+    rows = []
+    for number, raw in enumerate(lines, 1):
+        origin = "%s:%d" % (rel, number)
+        line = raw.replace("`", "").strip()
+        if not line or line.startswith("#"):
+            continue
+        if line.startswith("namespace "):
+            parts = line.split()
+            if len(parts) != 3 or prefix is not None:
+                fail(origin, "one 'namespace PREFIX URI' line per type file")
+            prefix, uri = parts[1], parts[2]
+            continue
+        if prefix is None:
+            fail(origin, "the type file must begin with its 'namespace PREFIX URI' line")
+        cells = split_outside_quotes(line, "|")
+        if len(cells) != 4:
+            fail(origin, "a row has four cells: type | kind | content | services")
+        head, kind, content, services = (c.strip() for c in cells)
+        m = re.match(r"^(\w+)\s*(?:\((.*)\))?$", head)
+        if not m:
+            fail(origin, "bad type cell %r" % head)
+        row = Row(prefix, uri, m.group(1), origin)
+        if m.group(2):
+            parse_declared(m.group(2), row, origin)
+        parse_kind(kind, row, origin)
+        content = content.strip()
+        if row.kind in ("complex", "header"):
+            if content and content not in ("(no elements)", "(none of its own)"):
+                row.members = [parse_member(p, origin) for p in split_outside_quotes(content, ";")]
+        elif row.kind == "enum":
+            for part in split_outside_quotes(content, ","):
+                lm = re.match(r'^\s*(\w+)\s*(?:=\s*("[^"]*"))?\s*$', part)
+                if not lm:
+                    fail(origin, "bad literal %r" % part.strip())
+                row.literals.append((lm.group(1), lm.group(2)[1:-1] if lm.group(2) else None))
+        elif content:
+            fail(origin, "a %s row has no content" % row.kind)
+        row.services = [s for s in re.split(r"[,\s]+", services) if s]
+        if not row.services:
+            fail(origin, "a row names the services that carry it")
+        rows.append(row)
+    if prefix is None:
+        raise DescriptionError("%s: no 'namespace' line" % rel)
+    return prefix, uri, rows
+
+
+def load_types(source_root, dirs, used_files):
+    namespaces = {}  # prefix -> (uri, rows)
+    for d in dirs:
+        top = os.path.join(source_root, d)
+        if not os.path.isdir(top):
+            raise DescriptionError("%s: no such folder of type files" % d)
+        for folder, subdirs, files in os.walk(top):
+            subdirs.sort()
+            for name in sorted(files):
+                if not name.endswith(".soaptypes"):
+                    continue
+                path = os.path.join(folder, name)
+                rel = os.path.relpath(path, source_root)
+                used_files.append(path)
+                prefix, uri, rows = parse_types_file(path, rel)
+                if prefix in namespaces:
+                    fail(rel + ":1", "namespace %s is already described in another type file" % prefix)
+                namespaces[prefix] = (uri, rows)
+    return namespaces
+
+
+# ---------------------------------------------------------------------------------------
+# Unit files
+
+class Decl:
+    """One type of one unit: a class, enumeration, simple type or array."""
+
+    def __init__(self, row, cls, unit):
+        self.row = row
+        self.cls = cls
+        self.unit = unit
+        self.prefix = row.prefix
+        self.uri = row.uri
+        self.xml_name = row.xml_name
+        self.kind = row.kind
+        self.registered = True
+        self.members = []
+        self.base = None   # Decl or builtin name
+        self.item = None   # Decl or builtin name
+        self.builtin = None  # AsVyp-style: the type is the built-in itself
+        self.notes = []      # (member or literal, text): further external names
+        self.literals = row.literals
+        if row.kind == "enum" and [l[0] for l in row.literals] == ["False", "True"]:
+            self.kind = "boolalias"  # a Boolean written "False"/"True"
+        if row.kind == "complex" and row.base_ref in VALUE_CLASSES:
+            self.kind = "valueclass"
+        if row.kind == "simple" and row.xsd in VALUE_CLASSES and not unit.builtin_simple:
+            self.kind = "valueclass"
+
+    @property
+    def is_class(self):
+        return self.kind in ("complex", "header", "valueclass")
+
+
+class Port:
+    def __init__(self, name, guid, uri, origin):
+        self.name, self.guid, self.uri, self.origin = name, guid, uri, origin
+        self.encoding = "utf-8"
+        self.action = None
+        self.invoke = []
+        self.operations = []  # (kind, name, param, type_ref, result_ref, origin)
+        self.methods = []     # (internal, external, return, options)
+        self.params = []      # (method, param, external, options)
+
+
+class Unit:
+    def __init__(self, rel):
+        self.rel = rel
+        self.name = self.code = None
+        self.type_dirs = []
+        self.uses = None          # the shared Unit
+        self.uses_rel = None
+        self.namespaces = []
+        self.builtin_simple = False
+        self.port = None
+        self.shared = []          # (ref, origin)
+        self.member_types = []    # (prefix, cls, member, type_ref, origin)
+        self.repeats = []
+        self.unregistered = []
+        self.notes = []           # (prefix, type, member or literal, text, origin)
+        self.decls = []           # in registration order
+        self.by_cls = {}
+        self.registrations = []   # (op, subject, a, b, c, d, options)
+
+
+def read_unit_file(source_root, rel):
+    try:
+        with open(os.path.join(source_root, rel), encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    except OSError as e:
+        raise DescriptionError("%s: cannot read (%s)" % (rel, e.strerror))
+    unit = Unit(rel)
+    for number, raw in enumerate(lines, 1):
+        origin = "%s:%d" % (rel, number)
+        line = raw.split("#", 1)[0].strip() if not raw.lstrip().startswith('"') else raw.strip()
+        if not line:
+            continue
+        words = tokens(line, origin)
+        key, args = words[0], [w for w in words[1:] if w != ","]
+        if key == "unit":
+            if len(args) != 2:
+                fail(origin, "unit NAME CODE")
+            unit.name, unit.code = args
+            expected = os.path.splitext(os.path.basename(rel))[0]
+            if unit.name != expected:
+                fail(origin, "unit %s must be described in %s.soapunit" % (unit.name, unit.name))
+        elif key == "types":
+            unit.type_dirs.extend(args)
+        elif key == "uses":
+            unit.uses_rel = args[0]
+        elif key == "namespaces":
+            unit.namespaces.extend(args)
+        elif key == "simple-types":
+            if args != ["builtin"]:
+                fail(origin, "simple-types builtin")
+            unit.builtin_simple = True
+        elif key == "port":
+            if len(args) != 3:
+                fail(origin, "port NAME GUID NAMESPACE")
+            unit.port = Port(args[0], args[1], args[2], origin)
+        elif key in ("encoding", "action", "invoke", "function", "procedure", "method", "param"):
+            if unit.port is None:
+                fail(origin, "'%s' before the 'port' line" % key)
+            port = unit.port
+            if key == "encoding":
+                port.encoding = args[0]
+            elif key == "action":
+                port.action = unquote(args[0], origin)
+            elif key == "invoke":
+                for o in args:
+                    if o not in INVOKE_OPTIONS:
+                        fail(origin, "unknown invoke option %r" % o)
+                port.invoke.extend(args)
+            elif key == "function":
+                m = re.match(r"^function\s+(\w+)\s+(\w+):\s*(\S+)\s*->\s*(\S+)$", line)
+                if not m:
+                    fail(origin, "function NAME PARAM: TYPE -> RESULT")
+                port.operations.append(("function",) + m.groups() + (origin,))
+            elif key == "procedure":
+                m = re.match(r"^procedure\s+(\w+)\s+(\w+):\s*(\S+)$", line)
+                if not m:
+                    fail(origin, "procedure NAME PARAM: TYPE")
+                port.operations.append(("procedure",) + m.groups() + (None, origin))
+            elif key == "method":
+                if len(args) < 4:
+                    fail(origin, 'method NAME "EXTERNAL" "RETURN" XMLOPTIONS')
+                port.methods.append((args[0], unquote(args[1], origin), unquote(args[2], origin), int(args[3])))
+            elif key == "param":
+                if len(args) < 4:
+                    fail(origin, 'param METHOD PARAM "EXTERNAL" XMLOPTIONS')
+                port.params.append((args[0], args[1], unquote(args[2], origin), int(args[3])))
+        elif key == "shared":
+            unit.shared.extend((a, origin) for a in args)
+        elif key == "member":
+            m = re.match(r"^(\w+):(\w+)\.(\w+)$", args[0]) if len(args) == 2 else None
+            if not m:
+                fail(origin, "member PREFIX:CLASS.MEMBER TYPE|shared")
+            unit.member_types.append(m.groups() + (args[1], origin))
+        elif key == "note":
+            m = re.match(r"^(\w+):(\w+)\.(\w+)$", args[0]) if len(args) == 2 else None
+            if not m:
+                fail(origin, 'note PREFIX:TYPE.NAME "TEXT"')
+            unit.notes.append(m.groups() + (unquote(args[1], origin), origin))
+        elif key == "repeat":
+            unit.repeats.extend((a, origin) for a in args)
+        elif key == "unregistered":
+            unit.unregistered.extend((a, origin) for a in args)
+        else:
+            fail(origin, "unknown directive %r" % key)
+    if unit.name is None:
+        raise DescriptionError("%s:1: the unit file needs its 'unit NAME CODE' line" % rel)
+    return unit
+
+
+def split_ref(ref, prefix):
+    if ":" in ref:
+        p, n = ref.split(":", 1)
+        return p, n
+    return prefix, ref
+
+
+def build_unit(source_root, rel, used_files, cache):
+    if rel in cache:
+        return cache[rel]
+    unit = read_unit_file(source_root, rel)
+    used_files.append(os.path.join(source_root, rel))
+    if unit.uses_rel:
+        unit.uses = build_unit(source_root, unit.uses_rel, used_files, cache)
+    namespaces = load_types(source_root, unit.type_dirs, used_files)
+    origin0 = rel + ":1"
+    for p in unit.namespaces:
+        if p not in namespaces:
+            fail(origin0, "no type file describes namespace %s" % p)
+    # Rows that name this unit.
+    for prefix, (uri, rows) in namespaces.items():
+        for row in rows:
+            if unit.code in row.services and prefix not in unit.namespaces:
+                fail(row.origin, "row for %s, which does not carry namespace %s" % (unit.code, prefix))
+    shared_refs = {}
+    for ref, origin in unit.shared:
+        p, n = split_ref(ref, None)
+        if unit.uses is None:
+            fail(origin, "'shared' needs a 'uses' line naming the shared unit")
+        target = find_decl(unit.uses, p, n, origin)
+        shared_refs[(p, n)] = target
+    for prefix in unit.namespaces:
+        uri, rows = namespaces[prefix]
+        for row in rows:
+            if unit.code not in row.services:
+                continue
+            names = [row.class_in[unit.code]] if unit.code in row.class_in else row.classes
+            for cls in names:
+                if (prefix, row.xml_name) in shared_refs:
+                    d = shared_refs[(prefix, row.xml_name)]
+                    unit.decls.append(("shared", d, row))
+                    continue
+                d = Decl(row, cls, unit)
+                if cls in unit.by_cls:
+                    fail(row.origin, "two classes named %s in unit %s (the other at %s)"
+                         % (cls, unit.name, unit.by_cls[cls].row.origin))
+                unit.by_cls[cls] = d
+                unit.decls.append(("own", d, row))
+    check_numbered(unit)
+    resolve_unit(unit)
+    emit_registrations(unit)
+    cache[rel] = unit
+    return unit
+
+
+def check_numbered(unit):
+    """A class whose name is another class's XML name and a number is a numbered
+    declaration: it must say so ('declared as'), so that it is registered under that name."""
+    own = [d for kind, d, _ in unit.decls if kind == "own"]
+    names = {(d.prefix, d.xml_name) for d in own}
+    for d in own:
+        m = re.match(r"^(\w*?[A-Za-z_])(\d+)$", d.cls)
+        if m and d.cls == d.xml_name and (d.prefix, m.group(1)) in names:
+            fail(d.row.origin, "numbered class %s needs its XML name: write '%s (declared as %s)'"
+                 % (d.cls, m.group(1), d.cls))
+
+
+def find_decl(unit, prefix, name, origin):
+    """A type of the unit by class name, else by XML name, in a namespace."""
+    own = [d for kind, d, _ in unit.decls if kind == "own" and d.prefix == prefix]
+    by_cls = [d for d in own if d.cls == name]
+    if by_cls:
+        return by_cls[0]
+    by_xml = [d for d in own if d.xml_name == name]
+    if len(by_xml) > 1:
+        fail(origin, "type %s:%s is ambiguous in unit %s (%s)"
+             % (prefix, name, unit.name, ", ".join(d.cls for d in by_xml)))
+    if by_xml:
+        return by_xml[0]
+    for kind, d, row in unit.decls:
+        if kind == "shared" and d.prefix == prefix and d.xml_name == name:
+            return d
+    fail(origin, "unknown type %s:%s in unit %s" % (prefix, name, unit.name))
+
+
+def resolve_ref(unit, ref, prefix, origin):
+    if ref in BUILTINS:
+        return ref
+    p, n = split_ref(ref, prefix)
+    return find_decl(unit, p, n, origin)
+
+
+def resolve_unit(unit):
+    overrides = {}
+    for prefix, cls, member, type_ref, origin in unit.member_types:
+        owner = find_decl(unit, prefix, cls, origin)
+        if not any(m.name == member for m in owner.row.members):
+            fail(origin, "class %s has no member %s" % (owner.cls, member))
+        overrides[(owner.cls, member)] = (type_ref, origin)
+    for prefix, tname, name, text, origin in unit.notes:
+        d = find_decl(unit, prefix, tname, origin)
+        known = [m.name for m in d.row.members] + [i for i, _ in d.literals]
+        if name not in known:
+            fail(origin, "%s has no member or literal %s" % (d.cls, name))
+        d.notes.append((name, text))
+    for ref, origin in unit.unregistered:
+        p, n = split_ref(ref, None)
+        if p is None:
+            fail(origin, "write unregistered types as PREFIX:NAME")
+        find_decl(unit, p, n, origin).registered = False
+    for kind, d, row in unit.decls:
+        if kind != "own":
+            continue
+        if d.kind in ("complex", "header") and row.base_ref:
+            d.base = resolve_ref(unit, row.base_ref, d.prefix, row.origin)
+            if isinstance(d.base, str) or not d.base.is_class:
+                fail(row.origin, "base %s of %s is not a class" % (row.base_ref, d.cls))
+        if d.kind == "valueclass":
+            d.base = row.base_ref or row.xsd
+        if d.kind == "array":
+            d.item = resolve_ref(unit, row.item_ref, d.prefix, row.origin)
+            if unit.builtin_simple and d.item == "unsignedByte":
+                d.builtin = "base64Binary"
+        if d.kind == "simple" and unit.builtin_simple:
+            d.builtin = row.xsd
+        for m in row.members:
+            nm = Member(m.name, m.type_ref, m.flags, m.item, m.ns, m.xml_name, m.origin)
+            if (d.cls, m.name) in overrides:
+                ref, origin = overrides.pop((d.cls, m.name))
+                if ref == "shared":
+                    if unit.uses is None:
+                        fail(origin, "a shared member needs a 'uses' line naming the shared unit")
+                    p, n = split_ref(m.type_ref, d.prefix)
+                    nm.type = find_decl(unit.uses, p, n, origin)
+                else:
+                    nm.type = resolve_ref(unit, ref, d.prefix, origin)
+            else:
+                nm.type = resolve_ref(unit, m.type_ref, d.prefix, m.origin)
+            d.members.append(nm)
+        names = [m.name for m in d.members]
+        if len(set(names)) != len(names):
+            fail(row.origin, "class %s repeats a member name" % d.cls)
+
+
+# ---------------------------------------------------------------------------------------
+# Registrations
+
+def note_text(m):
+    parts = []
+    if m.item:
+        parts.append('ArrayItemName="%s"' % m.item)
+    if m.ns:
+        parts.append('Namespace="%s"' % m.ns)
+    if m.xml_name:
+        parts.append('ExtName="%s"' % m.xml_name)
+    return "[%s]" % ", ".join(parts) if parts else None
+
+
+def register_decl(unit, d, row, with_extras):
+    regs = unit.registrations
+    ext = d.xml_name if d.cls != d.xml_name else ""
+    op = "XSClass" if d.kind in ("complex", "header") else "XSInfo"
+    regs.append((op, d, row.uri, d.cls if not d.builtin else d.xml_name, ext, "", 0))
+    if not with_extras:
+        return
+    for ident, text in d.literals if d.kind == "enum" else []:
+        if text is not None:
+            regs.append(("ExternalPropName", d, ident, text, "", "", 0))
+    for m in d.members:
+        text = note_text(m)
+        if text:
+            regs.append(("ExternalPropName", d, m.name, text, "", "", 0))
+    for name, text in d.notes:
+        regs.append(("ExternalPropName", d, name, text, "", "", 0))
+    if row.options:
+        regs.append(("SerializeOptions", d, "", "", "", "", row.options))
+
+
+def emit_registrations(unit):
+    port = unit.port
+    if port:
+        regs = unit.registrations
+        regs.append(("Interface", port, port.uri, port.encoding, "", "", 0))
+        if port.action is not None:
+            regs.append(("DefaultSOAPAction", port, port.action, "", "", "", 0))
+        for o in port.invoke:
+            regs.append(("InvokeOption", port, "", "", "", "", o))
+        for internal, external, ret, opts in port.methods:
+            regs.append(("MethodInfo", port, internal, external, ret, "", opts))
+        for method, param, external, opts in port.params:
+            regs.append(("ParamInfo", port, method, param, external, "", opts))
+    for kind, d, row in unit.decls:
+        if kind == "shared":
+            # The shared class, registered under this row's namespace and name.
+            ext = d.xml_name if d.cls != d.xml_name else ""
+            op = "XSClass" if d.kind in ("complex", "header") else "XSInfo"
+            unit.registrations.append((op, d, row.uri, d.cls, ext, "", 0))
+        elif d.registered:
+            register_decl(unit, d, row, True)
+    for ref, origin in unit.repeats:
+        p, n = split_ref(ref, None)
+        if p is None:
+            fail(origin, "write repeated types as PREFIX:NAME")
+        d = find_decl(unit, p, n, origin)
+        if not d.registered:
+            fail(origin, "%s is not registered, so it cannot be registered again" % ref)
+        register_decl(unit, d, d.row, False)
+
+
+# ---------------------------------------------------------------------------------------
+# C++
+
+def ns_of(unit):
+    return "::" + unit.name
+
+
+def descriptor(t):
+    if isinstance(t, str):
+        return "&::Soap::Xs::" + BUILTINS[t][0]
+    if t.builtin:
+        return "&::Soap::Xs::" + BUILTINS[t.builtin][0]
+    return "&%s::info::%s" % (ns_of(t.unit), t.cls)
+
+
+def cpp_type(t):
+    """(C++ type of a member of this type, category: value | object | objects)."""
+    if isinstance(t, str):
+        cpp, cat = BUILTINS[t][1], BUILTINS[t][2]
+        return ("std::unique_ptr<%s>" % cpp, "object") if cat == "object" else (cpp, "value")
+    if t.builtin:
+        return cpp_type(t.builtin)
+    q = "%s::%s" % (ns_of(t.unit), t.cls)
+    if t.is_class:
+        return "std::unique_ptr<%s>" % q, "object"
+    if t.kind == "array":
+        item = t.item
+        if item == "unsignedByte":
+            return "QByteArray", "value"
+        inner, cat = cpp_type(item)
+        return "std::vector<%s>" % inner, ("objects" if cat == "object" else "value")
+    return q, "value"
+
+
+def scalar_of(t):
+    if isinstance(t, str):
+        return SCALAR_KIND[t]
+    if t.builtin:
+        return SCALAR_KIND[t.builtin]
+    if t.kind == "simple":
+        return SCALAR_KIND[t.row.xsd]
+    if t.kind == "boolalias":
+        return "Boolean"
+    if t.kind == "valueclass":
+        return SCALAR_KIND[t.base]
+    if t.kind == "array" and t.item == "unsignedByte":
+        return "Bytes"
+    return "None"
+
+
+def plain_cpp(t):
+    """The C++ spelling of a simple type's or array's own value."""
+    if isinstance(t, str):
+        return BUILTINS[t][1]
+    if t.kind == "simple":
+        return BUILTINS[t.row.xsd][1]
+    if t.kind == "boolalias":
+        return "bool"
+    return cpp_type(t)[0]
+
+
+def cpp_ident(name):
+    return name + "_" if name in CPP_KEYWORDS else name
+
+
+def class_order(unit):
+    own = [d for kind, d, _ in unit.decls if kind == "own" and d.is_class]
+    done, order = set(), []
+
+    def visit(d, path):
+        if d.cls in done or d.cls in path:
+            return
+        path.add(d.cls)
+        deps = [d.base] + [m.type for m in d.members]
+        deps += [m.type.item for m in d.members if not isinstance(m.type, str) and m.type.kind == "array"]
+        for dep in deps:
+            if not isinstance(dep, str) and dep is not None and dep.unit is unit and dep.is_class:
+                visit(dep, path)
+        path.discard(d.cls)
+        done.add(d.cls)
+        order.append(d)
+
+    for d in own:
+        visit(d, set())
+    return order
+
+
+def emit_class(d, out):
+    unit = d.unit
+    if d.kind == "valueclass":
+        out.append("class %s : public %s\n{\n};\n" % (d.cls, BUILTINS[d.base][1]))
+        return
+    if d.base is not None:
+        base = "%s::%s" % (ns_of(d.base.unit), d.base.cls)
+    else:
+        base = "::Soap::TSOAPHeader" if d.kind == "header" else "::Soap::TRemotable"
+    lines = ["class %s : public %s\n{\npublic:" % (d.cls, base)]
+    if d.row.options:
+        lines.append("    %s() { FSerializationOptions = %s; }" % (
+            d.cls, " | ".join("::Soap::" + o for o in d.row.options)))
+    owns = any(cpp_type(m.type)[1] != "value" for m in d.members)
+    if owns:
+        lines.append("    ~%s() override;" % d.cls)
+    fields = []
+    for m in d.members:
+        cpp, cat = cpp_type(m.type)
+        opt = m.flags & 1
+        flag = "F%s_Specified = true; " % m.name if opt else ""
+        if cat == "value":
+            arg = cpp if scalar_value(m.type) else "const %s&" % cpp
+            lines.append("    %s Get_%s() const { return F%s; }" % (arg, m.name, m.name))
+            lines.append("    void Set_%s(%s v) { F%s = v; %s}" % (m.name, arg, m.name, flag))
+            fields.append("    %s F%s{};" % (cpp, m.name))
+        elif cat == "object":
+            inner = cpp[len("std::unique_ptr<"):-1]
+            lines.append("    %s* Get_%s() const { return F%s.get(); }" % (inner, m.name, m.name))
+            lines.append("    %s Set_%s(%s v) { F%s.swap(v); %sreturn v; }" % (cpp, m.name, cpp, m.name, flag))
+            fields.append("    %s F%s;" % (cpp, m.name))
+        else:
+            lines.append("    const %s& Get_%s() const { return F%s; }" % (cpp, m.name, m.name))
+            lines.append("    %s Set_%s(%s v) { F%s.swap(v); %sreturn v; }" % (cpp, m.name, cpp, m.name, flag))
+            fields.append("    %s F%s;" % (cpp, m.name))
+        if opt:
+            lines.append("    bool %s_Specified() const { return F%s_Specified; }" % (m.name, m.name))
+            fields.append("    bool F%s_Specified = false;" % m.name)
+    if fields:
+        lines.append("\nprivate:")
+        lines.extend(fields)
+    lines.append("};\n")
+    out.append("\n".join(lines))
+
+
+def scalar_value(t):
+    """True for members kept as plain numbers, Booleans and enumeration values."""
+    if isinstance(t, str):
+        return BUILTINS[t][1] in ("qint32", "qint64", "double", "bool", "quint8")
+    if t.builtin:
+        return scalar_value(t.builtin)
+    if t.kind == "simple":
+        return scalar_value(t.row.xsd)
+    return t.kind in ("enum", "boolalias")
+
+
+def emit_destructor(d, out):
+    members = [m for m in d.members if cpp_type(m.type)[1] != "value"]
+    if not members or d.kind == "valueclass":
+        return
+    body = ["%s::~%s()\n{" % (d.cls, d.cls)]
+    for m in members:
+        if cpp_type(m.type)[1] == "objects":
+            body.append("    ::Soap::FreeItems(F%s);" % m.name)
+    for m in members:
+        if cpp_type(m.type)[1] == "object":
+            body.append("    F%s.reset();" % m.name)
+    body.append("}\n")
+    out.append("\n".join(body))
+
+
+def c_string(text):
+    return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"')
+
+
+def emit_port_class(unit, out):
+    port = unit.port
+    lines = ["class %s : public ::Soap::IInvokable\n{\npublic:" % port.name,
+             '    static constexpr const char* Guid = "%s";' % port.guid]
+    for kind, name, param, type_ref, result_ref, origin in port.operations:
+        ptype = cpp_type(resolve_ref(unit, type_ref, None, origin))[0]
+        ptype = ptype[len("std::unique_ptr<"):-1] if ptype.startswith("std::unique_ptr<") else ptype
+        result = "void"
+        if result_ref:
+            result = cpp_type(resolve_ref(unit, result_ref, None, origin))[0]
+        lines.append("    virtual %s %s(const %s& %s) = 0;" % (result, name, ptype, param))
+    lines.append("};\n")
+    out.append("\n".join(lines))
+
+
+def generate(unit):
+    name = unit.name
+    guard_includes = ['#include "platform/soap/Unit.h"']
+    if unit.uses:
+        guard_includes.append('#include "%s.h"' % os.path.splitext(unit.uses.rel)[0])
+    h = ["// Generated by tools/soapgen from %s. Do not edit." % unit.rel, "#pragma once", ""]
+    h += guard_includes + ["", "#include <QByteArray>", "#include <QString>", "#include <memory>",
+                           "#include <vector>", "", "namespace %s {" % name, ""]
+    own = [d for kind, d, _ in unit.decls if kind == "own"]
+    classes = class_order(unit)
+    for d in own:
+        if d.is_class:
+            h.append("class %s;" % d.cls)
+    h.append("")
+    for d in own:
+        if d.kind == "enum":
+            h.append("enum class %s { %s };" % (d.cls, ", ".join(cpp_ident(i) for i, _ in d.literals)))
+    for kinds in (("simple", "boolalias"), ("array",)):  # arrays name the simple types
+        for d in own:
+            if d.kind in kinds:
+                h.append("using %s = %s;" % (d.cls, plain_cpp(d)))
+    h.append("")
+    body = []
+    for d in classes:
+        emit_class(d, body)
+    h.extend(body)
+    if unit.port:
+        emit_port_class(unit, h)
+    h.append("namespace info {")
+    for d in own:
+        if not d.builtin:
+            h.append("extern const ::Soap::TTypeInfo %s;" % d.cls)
+    if unit.port:
+        h.append("extern const ::Soap::TInterfaceInfo %s;" % unit.port.name)
+    h.append("} // namespace info\n")
+    h.append("// The unit's types, port and registration calls.")
+    h.append("extern const ::Soap::TSoapUnit Unit;")
+    h.append("// Makes the unit's registration calls, once per registry.")
+    h.append("void Register(::Soap::TRemotableTypeRegistry& types, ::Soap::TInvokableClassRegistry& ports);\n")
+    h.append("} // namespace %s" % name)
+
+    c = ["// Generated by tools/soapgen from %s. Do not edit." % unit.rel,
+         '#include "%s.h"' % os.path.splitext(unit.rel)[0], "", "namespace %s {" % name, ""]
+    for d in classes:
+        emit_destructor(d, c)
+    c.append("namespace info {\nnamespace {")
+    for d in own:
+        if d.members:
+            c.append("const ::Soap::TMemberInfo %s_members[] = {" % d.cls)
+            for m in d.members:
+                cpp = cpp_type(m.type)[0]
+                c.append('    {"%s", %s, %d, %s, %s, %s, [](::Soap::TRemotable& o, ::Soap::TValue&& v) '
+                         '{ (void)static_cast<%s&>(o).Set_%s(::Soap::Take<%s>(v)); }},'
+                         % (m.name, descriptor(m.type), m.flags, c_string(m.item), c_string(m.ns),
+                            c_string(m.xml_name), "::%s::%s" % (unit.name, d.cls), m.name, cpp))
+            c.append("};")
+        if d.kind in ("enum", "boolalias"):
+            c.append("const char* const %s_literals[] = {%s};" % (
+                d.cls, ", ".join(c_string(i) for i, _ in d.literals)))
+    if unit.port:
+        port = unit.port
+        for i, (kind, opname, param, type_ref, result_ref, origin) in enumerate(port.operations):
+            c.append('const ::Soap::TParamInfo %s_params%d[] = {{"%s", %s}};' % (
+                opname, i, param, descriptor(resolve_ref(unit, type_ref, None, origin))))
+        c.append("const ::Soap::TMethodInfo %s_methods[] = {" % port.name)
+        for i, (kind, opname, param, type_ref, result_ref, origin) in enumerate(port.operations):
+            result = descriptor(resolve_ref(unit, result_ref, None, origin)) if result_ref else "nullptr"
+            c.append('    {"%s", %s_params%d, 1, %s},' % (opname, opname, i, result))
+        c.append("};")
+    c.append("} // namespace\n")
+    for d in own:
+        if d.builtin:
+            continue
+        kind = {"complex": "Class", "header": "Class", "valueclass": "Simple", "enum": "Enumeration",
+                "array": "Array", "simple": "Simple", "boolalias": "Simple"}[d.kind]
+        base = "nullptr"
+        if d.kind == "valueclass":
+            base = descriptor(d.base)
+        elif d.base is not None:
+            base = descriptor(d.base)
+        create = "&::Soap::Make<::%s::%s>" % (name, d.cls) if d.is_class else "nullptr"
+        members = ("%s_members, %d" % (d.cls, len(d.members))) if d.members else "nullptr, 0"
+        literals = ("%s_literals, %d" % (d.cls, len(d.literals))) if d.kind in ("enum", "boolalias") else "nullptr, 0"
+        item = descriptor(d.item) if d.kind == "array" else "nullptr"
+        c.append('const ::Soap::TTypeInfo %s = {::Soap::TTypeKind::%s, ::Soap::TScalarKind::%s, "%s", %s, %s, %s, %s, %s};'
+                 % (d.cls, kind, scalar_of(d), d.cls, base, create, members, literals, item))
+    if unit.port:
+        port = unit.port
+        c.append('const ::Soap::TInterfaceInfo %s = {"%s", "%s", %s_methods, %d};'
+                 % (port.name, port.name, port.guid, port.name, len(port.operations)))
+    c.append("} // namespace info\n")
+    c.append("namespace {")
+    c.append("const ::Soap::TRegistration Registrations[] = {")
+    for op, subject, a, b, cc, dd, opts in unit.registrations:
+        if isinstance(subject, Port):
+            type_arg, port_arg = "nullptr", "&info::" + subject.name
+        else:
+            type_arg, port_arg = descriptor(subject), "nullptr"
+        if isinstance(opts, list):
+            opts = " | ".join("::Soap::" + o for o in opts)
+        elif isinstance(opts, str):
+            opts = "::Soap::" + opts
+        c.append("    {::Soap::TRegistrationOp::%s, %s, %s, %s, %s, %s, %s, %s}," % (
+            op, type_arg, port_arg, c_string(a), c_string(b), c_string(cc), c_string(dd), opts))
+    c.append("};")
+    declared = [descriptor(d) for d in own if not d.builtin]
+    c.append("const ::Soap::TTypeInfo* const Types[] = {%s};" % (", ".join(declared) if declared else "nullptr"))
+    c.append("} // namespace\n")
+    c.append('const ::Soap::TSoapUnit Unit = {"%s", "%s", Registrations, %d, Types, %d, %s};' % (
+        name, unit.code, len(unit.registrations), len(declared),
+        ("&info::" + unit.port.name) if unit.port else "nullptr"))
+    c.append("\nvoid Register(::Soap::TRemotableTypeRegistry& types, ::Soap::TInvokableClassRegistry& ports)\n{")
+    c.append("    ::Soap::RegisterUnit(Unit, types, ports);\n}\n")
+    c.append("} // namespace %s" % name)
+    return "\n".join(h) + "\n", "\n".join(c) + "\n"
+
+
+def write_if_changed(path, text):
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source-root", required=True)
+    parser.add_argument("--output-root", required=True)
+    parser.add_argument("--depfile")
+    parser.add_argument("unit")
+    args = parser.parse_args(argv)
+    used = []
+    try:
+        unit = build_unit(args.source_root, args.unit, used, {})
+        header, source = generate(unit)
+    except DescriptionError as e:
+        print("soapgen: %s" % e, file=sys.stderr)
+        return 1
+    base = os.path.join(args.output_root, os.path.splitext(args.unit)[0])
+    write_if_changed(base + ".h", header)
+    write_if_changed(base + ".cpp", source)
+    if args.depfile:
+        deps = " ".join(sorted(set(p.replace(" ", "\\ ") for p in used)))
+        write_if_changed(args.depfile, "%s.h %s.cpp: %s\n" % (base, base, deps))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
