@@ -181,3 +181,10 @@ void PaintPreparedPage(QPainter& painter, const TPreparedReport& report, const T
 {
     SheetPainter(painter, report, scale).Paint(page);
 }
+
+QPageLayout PreparedPageLayout(const TPreparedPage& page)
+{
+    return QPageLayout(QPageSize(QSizeF(page.landscape ? page.height : page.width, page.landscape ? page.width : page.height),
+                                 QPageSize::Millimeter),
+                       page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
