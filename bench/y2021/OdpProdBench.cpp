@@ -88,39 +88,38 @@ double Spust(const QString& pSoubor, int pRuns, const QProcessEnvironment& pPros
     return casy[casy.size() / 2];
 }
 
-struct Podlaha
+struct Kresleni
 {
-    double priprava = -1, export_ = -1, bare = -1;
+    double priprava = -1, kresleni = -1;
     int listy = 0;
 };
 
-// Medians of pRuns in-process runs of the bare mode.
-Podlaha SpustBare(const QString& pSoubor, int pRuns, const QProcessEnvironment& pProstredi)
+// Medians of pRuns in-process runs of a drawing mode ("--bare" or "--export").
+Kresleni SpustKresleni(const QString& pSoubor, const char* pRezim, int pRuns, const QProcessEnvironment& pProstredi)
 {
-    std::vector<double> priprava, export_, bare;
-    Podlaha p;
+    std::vector<double> priprava, kresleni;
+    Kresleni k;
     for (int i = 0; i < pRuns; ++i) {
         QProcess process;
         process.setProcessEnvironment(pProstredi);
-        process.start(QStringLiteral(TRALVIN_ODP_PROD_CLI), {QStringLiteral("--bare"), pSoubor});
-        double a = 0, b = 0, c = 0;
+        process.start(QStringLiteral(TRALVIN_ODP_PROD_CLI), {QString::fromLatin1(pRezim), pSoubor});
+        double a = 0, b = 0;
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
-            || std::sscanf(process.readAllStandardOutput().constData(), "%lf %lf %lf %d", &a, &b, &c, &p.listy) != 4) {
-            std::fprintf(stderr, "bare run failed (exit %d): %s\n", process.exitCode(), process.readAllStandardError().constData());
-            return Podlaha();
+            || std::sscanf(process.readAllStandardOutput().constData(), "%lf %lf %d", &a, &b, &k.listy) != 3) {
+            std::fprintf(stderr, "%s run failed (exit %d): %s\n", pRezim, process.exitCode(),
+                         process.readAllStandardError().constData());
+            return Kresleni();
         }
         priprava.push_back(a);
-        export_.push_back(b);
-        bare.push_back(c);
+        kresleni.push_back(b);
     }
     auto median = [](std::vector<double>& v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    p.priprava = median(priprava);
-    p.export_ = median(export_);
-    p.bare = median(bare);
-    return p;
+    k.priprava = median(priprava);
+    k.kresleni = median(kresleni);
+    return k;
 }
 
 double PametMB()
@@ -179,15 +178,16 @@ int main(int argc, char** argv)
         std::printf("%s: median %.3f s over %d runs (goal < %.1f s), processor time %.3f s per run, peak memory %.0f MB%s: %s\n",
                     p.nazev, cas, runs, p.cil, cpu, pamet, p.cilMB > 0 ? QStringLiteral(" (goal < %1 MB)").arg(p.cilMB).toLatin1().constData() : "",
                     ok ? "met" : "NOT met");
-        const Podlaha podlaha = SpustBare(soubor, runs, prostredi);
-        if (podlaha.bare <= 0)
+        const Kresleni bare = SpustKresleni(soubor, "--bare", runs, prostredi);
+        const Kresleni program = SpustKresleni(soubor, "--export", runs, prostredi);
+        if (bare.kresleni <= 0 || program.kresleni <= 0)
             return 1;
-        const double pomer = cas / podlaha.bare;
+        const double pomer = cas / bare.kresleni;
         const bool okPodlaha = p.cilPodlaha == 0 || pomer <= p.cilPodlaha;
         splneno = splneno && okPodlaha;
         std::printf("  bare drawing of its %d sheets: %.3f s; in-process fill and preparation %.3f s, the program's PDF "
                     "export %.3f s (%.2fx the bare drawing); whole run / bare drawing: %.2f%s\n",
-                    podlaha.listy, podlaha.bare, podlaha.priprava, podlaha.export_, podlaha.export_ / podlaha.bare, pomer,
+                    bare.listy, bare.kresleni, program.priprava, program.kresleni, program.kresleni / bare.kresleni, pomer,
                     p.cilPodlaha > 0 ? (okPodlaha ? " (goal <= 1.2: met)" : " (goal <= 1.2: NOT met)") : "");
     }
     return splneno ? 0 : 2;

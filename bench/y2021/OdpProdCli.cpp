@@ -3,9 +3,11 @@
 // timed ends with the exported file and not with a viewer starting.
 //
 // bench_odp_prod_cli FILE [HTML] [-o COPY]: with -o the shown file is copied to COPY.
-// bench_odp_prod_cli --bare FILE: prepares FILE's report in-process as the reader does and
-// prints, in seconds, the preparation, the program's PDF export and the bare drawing of
-// the same prepared items onto Qt's PDF writer, then the number of sheets.
+// bench_odp_prod_cli --bare FILE / --export FILE: prepares FILE's report in-process as the
+// reader does, then draws its prepared items bare onto Qt's PDF writer, or exports it with
+// the program's PDF export; prints the seconds of the preparation and of the drawing, and
+// the number of sheets. One drawing per process, so neither profits from the other's
+// warmed font caches.
 #include "app/Program.h"
 #include "app/Startup.h"
 #include "bench/report/BareDrawing.h"
@@ -32,7 +34,7 @@ public:
     }
 };
 
-int Bare(const QString& pSoubor)
+int Kresli(const QString& pSoubor, bool pBare)
 {
     QTemporaryDir temp;
     QElapsedTimer timer;
@@ -44,16 +46,18 @@ int Bare(const QString& pSoubor)
         return 1;
     const double priprava = double(timer.nsecsElapsed()) / 1e9;
     timer.restart();
-    TfrxPDFExport pdf;
-    pdf.SetFileName(temp.filePath(QStringLiteral("export.pdf")));
-    if (!report->Export(pdf))
-        return 1;
-    const double export_ = double(timer.nsecsElapsed()) / 1e9;
-    timer.restart();
-    if (!DrawPreparedBare(report->PreparedPages(), temp.filePath(QStringLiteral("bare.pdf"))))
-        return 1;
-    const double bare = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("%.4f %.4f %.4f %d\n", priprava, export_, bare, report->PreparedPages().Count());
+    const QString pdf = temp.filePath(QStringLiteral("vystup.pdf"));
+    if (pBare) {
+        if (!DrawPreparedBare(report->PreparedPages(), pdf))
+            return 1;
+    } else {
+        TfrxPDFExport export_;
+        export_.SetFileName(pdf);
+        if (!report->Export(export_))
+            return 1;
+    }
+    const double kresleni = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("%.4f %.4f %d\n", priprava, kresleni, report->PreparedPages().Count());
     return 0;
 }
 
@@ -66,8 +70,8 @@ int main(int argc, char** argv)
     RunStartup();
     RegisterCteckaHlaseni2021();
     QStringList args = QApplication::arguments().mid(1);
-    if (args.size() == 2 && args[0] == QLatin1String("--bare"))
-        return Bare(args[1]);
+    if (args.size() == 2 && (args[0] == QLatin1String("--bare") || args[0] == QLatin1String("--export")))
+        return Kresli(args[1], args[0] == QLatin1String("--bare"));
     RecordingShellService shell;
     RecordingShellService::Scope shellScope(shell);
     QString copy;
