@@ -90,28 +90,29 @@ double Spust(const QString& pSoubor, int pRuns, const QProcessEnvironment& pPros
 
 struct Kresleni
 {
-    double priprava = -1, kresleni = -1;
+    double priprava = -1, kresleni = -1, kresleniCpu = -1;
     int listy = 0;
 };
 
 // Medians of pRuns in-process runs of a drawing mode ("--bare" or "--export").
 Kresleni SpustKresleni(const QString& pSoubor, const char* pRezim, int pRuns, const QProcessEnvironment& pProstredi)
 {
-    std::vector<double> priprava, kresleni;
+    std::vector<double> priprava, kresleni, kresleniCpu;
     Kresleni k;
     for (int i = 0; i < pRuns; ++i) {
         QProcess process;
         process.setProcessEnvironment(pProstredi);
         process.start(QStringLiteral(TRALVIN_ODP_PROD_CLI), {QString::fromLatin1(pRezim), pSoubor});
-        double a = 0, b = 0;
+        double a = 0, b = 0, c = 0;
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
-            || std::sscanf(process.readAllStandardOutput().constData(), "%lf %lf %d", &a, &b, &k.listy) != 3) {
+            || std::sscanf(process.readAllStandardOutput().constData(), "%lf %lf %lf %d", &a, &b, &c, &k.listy) != 4) {
             std::fprintf(stderr, "%s run failed (exit %d): %s\n", pRezim, process.exitCode(),
                          process.readAllStandardError().constData());
             return Kresleni();
         }
         priprava.push_back(a);
         kresleni.push_back(b);
+        kresleniCpu.push_back(c);
     }
     auto median = [](std::vector<double>& v) {
         std::sort(v.begin(), v.end());
@@ -119,6 +120,7 @@ Kresleni SpustKresleni(const QString& pSoubor, const char* pRezim, int pRuns, co
     };
     k.priprava = median(priprava);
     k.kresleni = median(kresleni);
+    k.kresleniCpu = median(kresleniCpu);
     return k;
 }
 
@@ -182,12 +184,17 @@ int main(int argc, char** argv)
         const Kresleni program = SpustKresleni(soubor, "--export", runs, prostredi);
         if (bare.kresleni <= 0 || program.kresleni <= 0)
             return 1;
+        // On a busy machine wall times stretch unevenly; the processor times say the same
+        // more steadily, so both ratios are printed and the goal is checked on the wall one.
         const double pomer = cas / bare.kresleni;
+        const double pomerCpu = cpu / bare.kresleniCpu;
         const bool okPodlaha = p.cilPodlaha == 0 || pomer <= p.cilPodlaha;
         splneno = splneno && okPodlaha;
-        std::printf("  bare drawing of its %d sheets: %.3f s; in-process fill and preparation %.3f s, the program's PDF "
-                    "export %.3f s (%.2fx the bare drawing); whole run / bare drawing: %.2f%s\n",
-                    bare.listy, bare.kresleni, program.priprava, program.kresleni, program.kresleni / bare.kresleni, pomer,
+        std::printf("  bare drawing of its %d sheets: %.3f s (processor %.3f s); in-process fill and preparation %.3f s, "
+                    "the program's PDF export %.3f s (processor %.3f s, %.2fx the bare drawing); whole run / bare "
+                    "drawing: %.2f, in processor time %.2f%s\n",
+                    bare.listy, bare.kresleni, bare.kresleniCpu, program.priprava, program.kresleni, program.kresleniCpu,
+                    program.kresleniCpu / bare.kresleniCpu, pomer, pomerCpu,
                     p.cilPodlaha > 0 ? (okPodlaha ? " (goal <= 1.2: met)" : " (goal <= 1.2: NOT met)") : "");
     }
     return splneno ? 0 : 2;

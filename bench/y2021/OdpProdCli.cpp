@@ -5,8 +5,8 @@
 // bench_odp_prod_cli FILE [HTML] [-o COPY]: with -o the shown file is copied to COPY.
 // bench_odp_prod_cli --bare FILE / --export FILE: prepares FILE's report in-process as the
 // reader does, then draws its prepared items bare onto Qt's PDF writer, or exports it with
-// the program's PDF export; prints the seconds of the preparation and of the drawing, and
-// the number of sheets. One drawing per process, so neither profits from the other's
+// the program's PDF export; prints the seconds of the preparation and of the drawing (wall
+// and processor time), and the number of sheets. One drawing per process, so neither profits from the other's
 // warmed font caches.
 #include "app/Program.h"
 #include "app/Startup.h"
@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -46,6 +47,7 @@ int Kresli(const QString& pSoubor, bool pBare)
         return 1;
     const double priprava = double(timer.nsecsElapsed()) / 1e9;
     timer.restart();
+    const std::clock_t cpu = std::clock();
     const QString pdf = temp.filePath(QStringLiteral("vystup.pdf"));
     if (pBare) {
         if (!DrawPreparedBare(report->PreparedPages(), pdf))
@@ -57,7 +59,8 @@ int Kresli(const QString& pSoubor, bool pBare)
             return 1;
     }
     const double kresleni = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("%.4f %.4f %d\n", priprava, kresleni, report->PreparedPages().Count());
+    const double kresleniCpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
+    std::printf("%.4f %.4f %.4f %d\n", priprava, kresleni, kresleniCpu, report->PreparedPages().Count());
     return 0;
 }
 
