@@ -102,6 +102,7 @@ void TfrxVariables::Set(const QString& name, const QString& expression)
         item.key = Key(name);
         item.outside = true;
         item.heading = FLastHeading;
+        item.last = FItems.end();
         it = Insert(FItems.end(), std::move(item));
         if (FLastHeading != FItems.end())
             FLastHeading->last = it;
@@ -132,6 +133,12 @@ void TfrxVariables::AddVariable(const QString& category, const QString& name, co
     const QString heading = Heading(category);
     AddCategory(heading);
     const Iter h = Find(heading);
+    if (!h->category) {
+        // A variable set under a blank-led name holds the heading's name: no category to
+        // add to, so the value is set as for an undeclared name.
+        Set(name, expression);
+        return;
+    }
     const Iter existing = Find(name);
     if (existing == h)
         return;   // a variable cannot be its own category
@@ -143,6 +150,7 @@ void TfrxVariables::AddVariable(const QString& category, const QString& name, co
     item.key = Key(name);
     item.value = expression;
     item.heading = h;
+    item.last = FItems.end();
     h->last = Insert(std::next(h->last), std::move(item));
 }
 

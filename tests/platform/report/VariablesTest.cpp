@@ -111,6 +111,11 @@ TEST(ReportVariables, KeepsCategoryOrderCaseAndOutsideNames)
     EXPECT_EQ(v.VariablesList(QStringLiteral("Strana 1")), QStringList({"p1_Ico", "p2_Kod", "p2_Dalsi", "p1_nazev"}));
     v.AddVariable(QStringLiteral("Strana 1"), QStringLiteral("p1_Posledni"));
     EXPECT_EQ(v.Name(v.Count() - 1), QStringLiteral("p1_Posledni"));
+    // A blank-led name set by code is no category to add to.
+    v.Set(QStringLiteral(" Strana 3"), QStringLiteral("1"));
+    v.AddVariable(QStringLiteral("Strana 3"), QStringLiteral("p3_Kod"), QStringLiteral("2"));
+    EXPECT_EQ(v.CategoriesList(), QStringList({" Strana 1"}));
+    EXPECT_EQ(v.Get(QStringLiteral("p3_Kod")), QStringLiteral("2"));
     v.Clear();
     EXPECT_EQ(v.Count(), 0);
     EXPECT_FALSE(v.Contains(QStringLiteral("p1_Ico")));
