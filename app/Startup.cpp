@@ -3,6 +3,7 @@
 #include "controls/dVulImgList.h"
 #include "core/util/DAVersion.h"
 #include "years/2021/report/uCteckaHlaseni2021.h"
+#include "platform/system/Allocator.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/QtMessageService.h"
 #include "services/startup/SoapClients.h"
@@ -31,6 +32,9 @@ void PrepareQtPlatform()
 
 void RunStartup()
 {
+    // 0. Freed memory kept for reuse: first, before any report is read or prepared.
+    KeepFreedMemoryForReuse();
+
     // 1. The application's names and its own version (from the version block it carries).
     QApplication::setApplicationName(QStringLiteral("Tralvin Reader"));
     QApplication::setOrganizationName(QStringLiteral("Bremlix"));

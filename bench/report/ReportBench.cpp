@@ -1,7 +1,8 @@
 // Benchmark of the report engine against the floor of its design: (a) the engine prepares
 // a 250-page report of 10,000 master rows with 8 framed text cells each and exports it to
-// PDF (and HTML); (b) a bare program draws the same texts and frames straight onto Qt's PDF
-// writer. Prints the times, the peak memory and the file sizes. Not run by the tests.
+// PDF (and HTML); (b) a bare program draws the same prepared texts and frames straight onto
+// Qt's PDF writer. Prints the times, the peak memory and the file sizes. Not run by the tests.
+#include "bench/report/BareDrawing.h"
 #include "platform/report/DBDataset.h"
 #include "platform/report/HtmlExport.h"
 #include "platform/report/PdfExport.h"
@@ -12,8 +13,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sys/resource.h>
@@ -53,45 +52,6 @@ QString BenchTemplate()
         "<masterData dataset='t' height='%2'>%3</masterData>"
         "<pageFooter height='6'><memo x='0' y='1' w='190' h='5' align='center' size='7'>List [Page] z [TotalPages]</memo></pageFooter>"
         "</page></report>").arg(fields).arg(kRowHeight).arg(cells);
-}
-
-// (b): the same sheets drawn directly.
-void DrawBare(const QString& fileName, int pages)
-{
-    QPdfWriter writer(fileName);
-    writer.setResolution(1200);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF());
-    QPainter p(&writer);
-    const double s = 1200 / 25.4;
-    QFont font(ReportFonts::Instance().Family());
-    font.setPointSizeF(8);
-    QFont small(font);
-    small.setPointSizeF(7);
-    QPen pen(Qt::black);
-    pen.setWidthF(0.2 * s);
-    p.setPen(pen);
-    int row = 0;
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            writer.newPage();
-        p.setFont(font);
-        p.drawText(QRectF(10 * s, 10 * s, 190 * s, 6 * s), Qt::AlignRight | Qt::AlignTop,
-                   QStringLiteral("Strana %1 z %2").arg(page + 1).arg(pages));
-        double y = 18;
-        for (int r = 0; r < 40 && row < kRows; ++r, ++row) {
-            for (int c = 0; c < kCols; ++c) {
-                const QRectF cell((10 + c * kCellWidth) * s, y * s, kCellWidth * s, kRowHeight * s);
-                p.drawRect(cell);
-                p.drawText(cell.adjusted(0.5 * s, 0, -0.5 * s, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                           CellText(row, c));
-            }
-            y += kRowHeight;
-        }
-        p.setFont(small);
-        p.drawText(QRectF(10 * s, 282 * s, 190 * s, 5 * s), Qt::AlignHCenter | Qt::AlignTop,
-                   QStringLiteral("List %1 z %2").arg(page + 1).arg(pages));
-    }
 }
 
 } // namespace
@@ -143,7 +103,8 @@ int main(int argc, char** argv)
     const int pages = report.PreparedPages().Count();
 
     timer.restart();
-    DrawBare(dir.filePath(QStringLiteral("bare.pdf")), pages);
+    if (!DrawPreparedBare(report.PreparedPages(), dir.filePath(QStringLiteral("bare.pdf"))))
+        return 1;
     const qint64 bareMs = timer.elapsed();
 
     const qint64 engineMs = prepareMs + pdfMs;

@@ -2,10 +2,15 @@
 // of list 2 and 1,000 partners, and a typical one with 50 rows, each shown as PDF by the
 // program (bench_odp_prod_cli, the real start-up and road). Prints the wall time from
 // process start to the exported PDF (median of the runs) and the peak memory of the
-// program, against the goals (< 3 s and < 400 MB; < 0.5 s).
+// program, against the goals (< 3 s and < 400 MB; < 0.5 s). Then the floor: the same
+// report prepared in-process and its items drawn bare onto Qt's PDF writer (no engine, no
+// export bookkeeping); the whole run of the large report should take at most 1.2 times that
+// drawing. The split of preparation and the program's own export is printed beside it.
 //
-//   bench_odp_prod [RUNS]
+//   bench_odp_prod [RUNS [FOLDER]]: with FOLDER the generated reports are written there and
+//   kept (hlaseni_50.xml, hlaseni_5000.xml), to be profiled by hand.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -83,6 +88,42 @@ double Spust(const QString& pSoubor, int pRuns, const QProcessEnvironment& pPros
     return casy[casy.size() / 2];
 }
 
+struct Kresleni
+{
+    double priprava = -1, kresleni = -1, kresleniCpu = -1;
+    int listy = 0;
+};
+
+// Medians of pRuns in-process runs of a drawing mode ("--bare" or "--export").
+Kresleni SpustKresleni(const QString& pSoubor, const char* pRezim, int pRuns, const QProcessEnvironment& pProstredi)
+{
+    std::vector<double> priprava, kresleni, kresleniCpu;
+    Kresleni k;
+    for (int i = 0; i < pRuns; ++i) {
+        QProcess process;
+        process.setProcessEnvironment(pProstredi);
+        process.start(QStringLiteral(TRALVIN_ODP_PROD_CLI), {QString::fromLatin1(pRezim), pSoubor});
+        double a = 0, b = 0, c = 0;
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
+            || std::sscanf(process.readAllStandardOutput().constData(), "%lf %lf %lf %d", &a, &b, &c, &k.listy) != 4) {
+            std::fprintf(stderr, "%s run failed (exit %d): %s\n", pRezim, process.exitCode(),
+                         process.readAllStandardError().constData());
+            return Kresleni();
+        }
+        priprava.push_back(a);
+        kresleni.push_back(b);
+        kresleniCpu.push_back(c);
+    }
+    auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    k.priprava = median(priprava);
+    k.kresleni = median(kresleni);
+    k.kresleniCpu = median(kresleniCpu);
+    return k;
+}
+
 double PametMB()
 {
     rusage usage{};
@@ -116,11 +157,13 @@ int main(int argc, char** argv)
         int partneri;
         double cil;
         double cilMB;
-    } pripady[] = {{"typical report (50 rows, 10 partners)", 50, 10, 0.5, 0},
-                   {"large report (5,000 rows, 1,000 partners)", 5000, 1000, 3.0, 400}};
+        double cilPodlaha;   // whole run against the bare drawing; 0: none
+    } pripady[] = {{"typical report (50 rows, 10 partners)", 50, 10, 0.5, 0, 0},
+                   {"large report (5,000 rows, 1,000 partners)", 5000, 1000, 3.0, 400, 1.2}};
     bool splneno = true;
     for (const auto& p : pripady) {
-        const QString soubor = temp.filePath(QStringLiteral("hlaseni_%1.xml").arg(p.radky));
+        const QString soubor = (argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])) : QDir(temp.path()))
+                                   .filePath(QStringLiteral("hlaseni_%1.xml").arg(p.radky));
         QFile f(soubor);
         if (!f.open(QIODevice::WriteOnly))
             return 1;
@@ -137,6 +180,22 @@ int main(int argc, char** argv)
         std::printf("%s: median %.3f s over %d runs (goal < %.1f s), processor time %.3f s per run, peak memory %.0f MB%s: %s\n",
                     p.nazev, cas, runs, p.cil, cpu, pamet, p.cilMB > 0 ? QStringLiteral(" (goal < %1 MB)").arg(p.cilMB).toLatin1().constData() : "",
                     ok ? "met" : "NOT met");
+        const Kresleni bare = SpustKresleni(soubor, "--bare", runs, prostredi);
+        const Kresleni program = SpustKresleni(soubor, "--export", runs, prostredi);
+        if (bare.kresleni <= 0 || program.kresleni <= 0)
+            return 1;
+        // On a busy machine wall times stretch unevenly; the processor times say the same
+        // more steadily, so both ratios are printed and the goal is checked on the wall one.
+        const double pomer = cas / bare.kresleni;
+        const double pomerCpu = cpu / bare.kresleniCpu;
+        const bool okPodlaha = p.cilPodlaha == 0 || pomer <= p.cilPodlaha;
+        splneno = splneno && okPodlaha;
+        std::printf("  bare drawing of its %d sheets: %.3f s (processor %.3f s); in-process fill and preparation %.3f s, "
+                    "the program's PDF export %.3f s (processor %.3f s, %.2fx the bare drawing); whole run / bare "
+                    "drawing: %.2f, in processor time %.2f%s\n",
+                    bare.listy, bare.kresleni, bare.kresleniCpu, program.priprava, program.kresleni, program.kresleniCpu,
+                    program.kresleniCpu / bare.kresleniCpu, pomer, pomerCpu,
+                    p.cilPodlaha > 0 ? (okPodlaha ? " (goal <= 1.2: met)" : " (goal <= 1.2: NOT met)") : "");
     }
     return splneno ? 0 : 2;
 }

@@ -3,13 +3,68 @@
 // timed ends with the exported file and not with a viewer starting.
 //
 // bench_odp_prod_cli FILE [HTML] [-o COPY]: with -o the shown file is copied to COPY.
+// bench_odp_prod_cli --bare FILE / --export FILE: prepares FILE's report in-process as the
+// reader does, then draws its prepared items bare onto Qt's PDF writer, or exports it with
+// the program's PDF export; prints the seconds of the preparation and of the drawing (wall
+// and processor time), and the number of sheets. One drawing per process, so neither profits from the other's
+// warmed font caches.
 #include "app/Program.h"
 #include "app/Startup.h"
+#include "bench/report/BareDrawing.h"
+#include "platform/report/PdfExport.h"
+#include "platform/report/Report.h"
 #include "platform/ui/ShellService.h"
 #include "years/2021/report/uCteckaHlaseni2021.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+// The reader with its working copy set, as the reader base's preparation leaves it.
+class TCteckaBench : public TCteckaHlaseni2021
+{
+public:
+    explicit TCteckaBench(const QString& pSoubor) : TCteckaHlaseni2021(pSoubor, QString(), frmtPdf)
+    {
+        FFileTmp = pSoubor;
+    }
+};
+
+int Kresli(const QString& pSoubor, bool pBare)
+{
+    QTemporaryDir temp;
+    QElapsedTimer timer;
+    timer.start();
+    TCteckaBench ctecka(pSoubor);
+    TfrxReport* report = nullptr;
+    ctecka.p_ShowFileHandler(report);
+    if (!report)
+        return 1;
+    const double priprava = double(timer.nsecsElapsed()) / 1e9;
+    timer.restart();
+    const std::clock_t cpu = std::clock();
+    const QString pdf = temp.filePath(QStringLiteral("vystup.pdf"));
+    if (pBare) {
+        if (!DrawPreparedBare(report->PreparedPages(), pdf))
+            return 1;
+    } else {
+        TfrxPDFExport export_;
+        export_.SetFileName(pdf);
+        if (!report->Export(export_))
+            return 1;
+    }
+    const double kresleni = double(timer.nsecsElapsed()) / 1e9;
+    const double kresleniCpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
+    std::printf("%.4f %.4f %.4f %d\n", priprava, kresleni, kresleniCpu, report->PreparedPages().Count());
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,9 +72,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     RunStartup();
     RegisterCteckaHlaseni2021();
+    QStringList args = QApplication::arguments().mid(1);
+    if (args.size() == 2 && (args[0] == QLatin1String("--bare") || args[0] == QLatin1String("--export")))
+        return Kresli(args[1], args[0] == QLatin1String("--bare"));
     RecordingShellService shell;
     RecordingShellService::Scope shellScope(shell);
-    QStringList args = QApplication::arguments().mid(1);
     QString copy;
     if (const int o = int(args.indexOf(QStringLiteral("-o"))); o >= 0 && o + 1 < args.size()) {
         copy = args[o + 1];

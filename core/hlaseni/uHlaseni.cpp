@@ -56,26 +56,20 @@ bool SameNameAsciiNoCase(const QString& a, const QString& b)
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// Strict 32-bit integer: optional sign, then decimal digits only.
-bool IsInt32Text(const QString& s)
+// A whole number: optional sign, then decimal digits only, of any length. Amounts in
+// kilograms and reserves in crowns exceed 32 bits, so the text is kept as written
+// instead of going through a machine integer.
+bool IsWholeNumberText(const QString& s)
 {
     qsizetype i = 0;
-    bool negative = false;
-    if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-'))) {
-        negative = s.at(i) == QLatin1Char('-');
+    if (i < s.size() && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
         ++i;
-    }
     if (i == s.size())
         return false;
-    qint64 value = 0;
-    for (; i < s.size(); ++i) {
+    for (; i < s.size(); ++i)
         if (!IsDigit(s.at(i)))
             return false;
-        value = value * 10 + (s.at(i).unicode() - '0');
-        if (value > qint64(2147483648LL))
-            return false;
-    }
-    return negative ? value <= 2147483648LL : value <= 2147483647LL;
+    return true;
 }
 
 // A decimal number of the program's settings: sign, digits, one decimal comma, digits,
@@ -127,8 +121,9 @@ bool ParseDecimal(const QString& s, DecimalText& d)
 }
 
 // Rounds the number to pDecimals places, halves away from zero, and writes it with
-// exactly that many decimals after a comma. Empty when the number lies outside the range
-// of a double, which the forms treat as no number.
+// exactly that many decimals after a comma. Digits written out count whatever their
+// number; empty when an exponent scales the number beyond the range of a double, which
+// the forms treat as no number (and which keeps "1e9999" from printing 10,000 digits).
 QString FormatRounded(const DecimalText& d, int pDecimals)
 {
     QString digits = d.intDigits + d.fracDigits;
@@ -145,7 +140,7 @@ QString FormatRounded(const DecimalText& d, int pDecimals)
         intPart.remove(0, 1);
     if (intPart.isEmpty())
         intPart = QStringLiteral("0");
-    if (intPart.size() > 309)
+    if (d.exponent > 0 && intPart.size() > 309)
         return QString();
 
     const bool roundUp = fracPart.size() > pDecimals && fracPart.at(pDecimals) >= QLatin1Char('5');
@@ -231,7 +226,7 @@ QString THlaseni::p_NaformatujCislo(const QString& pVstupniRetezec, bool pOddelu
                            : text.contains(QLatin1Char(',')) ? QLatin1Char(',')
                                                              : QChar();
         if (sign.isNull()) {
-            if (IsInt32Text(text))
+            if (IsWholeNumberText(text))
                 result = pOddelujRady ? GroupDigitsBySpaces(text) : text;
             else
                 result = kChyba;
@@ -258,6 +253,11 @@ QString THlaseni::p_NaformatujCislo(const QString& pVstupniRetezec, bool pOddelu
         }
     }
     return pDejDoUvozovek ? QuotedStr(result) : result;
+}
+
+QString THlaseni::p_NaformatujCislo(qint64 pCislo, bool pOddelujRady, bool pDejDoUvozovek)
+{
+    return p_NaformatujCislo(QString::number(pCislo), pOddelujRady, 0, pDejDoUvozovek);
 }
 
 QString THlaseni::p_NaformatujBoolean(const QString& pVstupniRetezec, const QString& pRetezecAno,

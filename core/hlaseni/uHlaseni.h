@@ -71,8 +71,11 @@ public:
     static QString StripString(const QString& pString, bool pDejDoUvozovek);
     // A number of the file shown on a form: digit groups, pPocetDesetinnychMist decimals
     // (negative: as many as the file has), decimal comma; "#CHYBA" for what is no number.
+    // A whole number keeps its text, of any length.
     static QString p_NaformatujCislo(const QString& pVstupniRetezec, bool pOddelujRady,
                                      int pPocetDesetinnychMist, bool pDejDoUvozovek);
+    // A 64-bit whole number, grouped as its text would be.
+    static QString p_NaformatujCislo(qint64 pCislo, bool pOddelujRady, bool pDejDoUvozovek);
     // "1"/"true" give pRetezecAno, "0"/"false" pRetezecNe, anything else the empty text.
     static QString p_NaformatujBoolean(const QString& pVstupniRetezec, const QString& pRetezecAno,
                                        const QString& pRetezecNe, bool pDejDoUvozovek);

@@ -5,9 +5,11 @@
 #include "platform/report/ReportFonts.h"
 #include "platform/report/ReportObjects.h"
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 
 namespace {
 
@@ -38,6 +40,9 @@ private:
     const double s;
     ReportFonts& FFonts;
     QHash<quint64, QFont> FFontCache;
+    QHash<quint64, QRawFont> FRawFonts;
+    QList<quint32> FGlyphs;
+    QList<QPointF> FPositions;
     QRgb FPenColor = 1;
     float FPenWidth = -1;
     quint64 FFontKey = ~quint64(0);
@@ -114,13 +119,53 @@ private:
             for (const TPreparedRun& run : item.runs) {
                 SetFont(item.fontSize, quint8(item.fontStyle | run.style));
                 const QPointF at((x0 + run.x) * s, (y0 + run.y) * s);
-                if (run.start == 0 && run.length == item.text.size())
-                    p.drawText(at, item.text);   // the whole text: no copy
-                else
+                if (!Glyphs(item, run, at))
                     p.drawText(at, item.text.mid(run.start, run.length));
             }
         }
         Frame(item);
+    }
+
+    // Draws a run as glyphs placed at the advances the layout measured, so the PDF writer
+    // does not shape the text again (shaping was a fifth of writing a long report). False
+    // for what only shaping draws right: controls, surrogate pairs, underlining.
+    bool Glyphs(const TPreparedItem& item, const TPreparedRun& run, const QPointF& at)
+    {
+        const quint8 style = quint8(item.fontStyle | run.style);
+        if (style & tsUnderline)
+            return false;
+        const QChar* chars = item.text.constData() + run.start;
+        for (int i = 0; i < run.length; ++i)
+            if (chars[i].unicode() < 0x20 || chars[i].isSurrogate())
+                return false;
+        const quint64 key = (quint64(quint32(item.fontSize * 100)) << 8) | style;
+        auto raw = FRawFonts.find(key);
+        if (raw == FRawFonts.end()) {
+            QRawFont font = QRawFont::fromFont(FFonts.Font(item.fontSize, style));
+            if (font.isValid())
+                font.setPixelSize(item.fontSize * ((style & (tsSub | tsSup)) ? ReportFonts::kScriptScale : 1.0)
+                                  * kMmPerPt * s);
+            raw = FRawFonts.insert(key, font);
+        }
+        if (!raw->isValid())
+            return false;
+        FGlyphs.resize(run.length);
+        int count = run.length;
+        if (!raw->glyphIndexesForChars(chars, run.length, FGlyphs.data(), &count) || count != run.length)
+            return false;
+        FPositions.resize(count);
+        const double toDevice = item.fontSize * kMmPerPt * s;
+        double x = 0;
+        for (int i = 0; i < count; ++i) {
+            FPositions[i] = QPointF(x, 0);
+            x += FFonts.Advance(chars[i].unicode(), style) * toDevice;
+        }
+        QGlyphRun glyphs;
+        glyphs.setRawFont(*raw);
+        glyphs.setGlyphIndexes(FGlyphs);
+        glyphs.setPositions(FPositions);
+        p.drawGlyphRun(at, glyphs);
+        return true;
     }
 
     void Line(const TPreparedItem& item)
@@ -180,4 +225,11 @@ private:
 void PaintPreparedPage(QPainter& painter, const TPreparedReport& report, const TPreparedPage& page, double scale)
 {
     SheetPainter(painter, report, scale).Paint(page);
+}
+
+QPageLayout PreparedPageLayout(const TPreparedPage& page)
+{
+    return QPageLayout(QPageSize(QSizeF(page.landscape ? page.height : page.width, page.landscape ? page.width : page.height),
+                                 QPageSize::Millimeter),
+                       page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }

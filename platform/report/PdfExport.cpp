@@ -31,14 +31,8 @@ bool TfrxPDFExport::Export(const TPreparedReport& report)
     writer.setResolution(kResolution);
     writer.setCreator(QCoreApplication::applicationName());
     writer.setTitle(report.title);
-    auto layoutOf = [](const TPreparedPage& page) {
-        return QPageLayout(QPageSize(QSizeF(page.landscape ? page.height : page.width,
-                                            page.landscape ? page.width : page.height),
-                                     QPageSize::Millimeter),
-                           page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-    };
     if (!report.pages.empty())
-        writer.setPageLayout(layoutOf(report.pages.front()));
+        writer.setPageLayout(PreparedPageLayout(report.pages.front()));
     QPainter painter;
     if (!painter.begin(&writer)) {
         SetErrorMessage(QStringLiteral("Soubor %1 nelze zapsat.").arg(FileName()));
@@ -47,7 +41,7 @@ bool TfrxPDFExport::Export(const TPreparedReport& report)
     const double scale = kResolution / 25.4;
     for (size_t i = 0; i < report.pages.size(); ++i) {
         if (i > 0) {
-            writer.setPageLayout(layoutOf(report.pages[i]));
+            writer.setPageLayout(PreparedPageLayout(report.pages[i]));
             writer.newPage();
         }
         PaintPreparedPage(painter, report, report.pages[i], scale);

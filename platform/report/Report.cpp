@@ -25,6 +25,7 @@ void TfrxReport::Clear()
     data->SetName(QStringLiteral("Data"));
     Add(std::move(data));
     FVariables.Clear();
+    FMissingObjects.clear();
     FDeclared.clear();
     FDoublePass = false;
     FPreparedPages.Clear();
@@ -48,6 +49,7 @@ void TfrxReport::LoadFromText(const QByteArray& text, const QString& sourceName)
     FFileName = sourceName;
     try {
         LoadReportTemplate(*this, text, sourceName);
+        FVariables.SealDeclarations();
     } catch (...) {
         Clear();
         throw;
@@ -57,6 +59,14 @@ void TfrxReport::LoadFromText(const QByteArray& text, const QString& sourceName)
 TfrxPage* TfrxReport::Pages(int index) const
 {
     return static_cast<TfrxPage*>(Objects().at(index).get());
+}
+
+TfrxComponent* TfrxReport::FindObject(const QString& name) const
+{
+    TfrxComponent* found = TfrxComponent::FindObject(name);
+    if (!found && !FMissingObjects.contains(name))
+        FMissingObjects.append(name);
+    return found;
 }
 
 TfrxReportPage* TfrxReport::FindPage(const QString& name) const

@@ -49,6 +49,14 @@ public:
     TfrxVariables& Variables() { return FVariables; }
     const TfrxVariables& Variables() const { return FVariables; }
 
+    // The first object of the report named `name`, without regard to case. Since the
+    // template was loaded, the report records what code asked of it that the template does
+    // not have: names looked up here that find nothing, and variables set without being
+    // declared. Both print nothing, so tests check the records.
+    TfrxComponent* FindObject(const QString& name) const;
+    const QStringList& MissingObjects() const { return FMissingObjects; }
+    const QStringList& UndeclaredVariables() const { return FVariables.Undeclared(); }
+
     bool DoublePass() const { return FDoublePass; }
     void SetDoublePass(bool on) { FDoublePass = on; }
 
@@ -75,6 +83,7 @@ public:
 private:
     QString FFileName;
     TfrxVariables FVariables;
+    mutable QStringList FMissingObjects;
     bool FDoublePass = false;
     std::vector<TfrxDBDataset*> FDataSets;
     std::vector<TfrxDatasetDeclaration> FDeclared;

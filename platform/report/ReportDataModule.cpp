@@ -81,28 +81,42 @@ void TReportDataModule::Load()
     for (const TReportModuleEntry& entry : entries) {
         FComponentNames.append(entry.name);
         if (entry.isReport) {
-            auto report = std::make_unique<TfrxReport>(entry.name);
-            report->LoadFromFile(Folder() + entry.file);
-            report->SetName(entry.name);
-            FReportOrder.push_back(report.get());
-            FReports.push_back(std::move(report));
+            FReports.push_back({entry.name, entry.file, nullptr});
         } else {
             auto dataset = std::make_unique<TfrxDBDataset>(entry.name, entry.userName);
             FDatasetOrder.push_back(dataset.get());
             FDatasets.push_back(std::move(dataset));
         }
     }
-    for (TfrxReport* report : FReportOrder)
-        for (TfrxDBDataset* dataset : FDatasetOrder)
-            report->AddDataset(dataset);
 }
 
-TfrxReport* TReportDataModule::Report(const QString& name) const
+TfrxReport* TReportDataModule::Loaded(ReportSlot& slot)
 {
-    for (TfrxReport* report : FReportOrder)
-        if (report->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return report;
+    if (!slot.report) {
+        auto report = std::make_unique<TfrxReport>(slot.name);
+        report->LoadFromFile(Folder() + slot.file);
+        report->SetName(slot.name);
+        for (TfrxDBDataset* dataset : FDatasetOrder)
+            report->AddDataset(dataset);
+        slot.report = std::move(report);
+    }
+    return slot.report.get();
+}
+
+TfrxReport* TReportDataModule::Report(const QString& name)
+{
+    for (ReportSlot& slot : FReports)
+        if (slot.name.compare(name, Qt::CaseInsensitive) == 0)
+            return Loaded(slot);
     return nullptr;
+}
+
+std::vector<TfrxReport*> TReportDataModule::Reports()
+{
+    std::vector<TfrxReport*> reports;
+    for (ReportSlot& slot : FReports)
+        reports.push_back(Loaded(slot));
+    return reports;
 }
 
 TfrxDBDataset* TReportDataModule::Dataset(const QString& name) const
@@ -115,12 +129,13 @@ TfrxDBDataset* TReportDataModule::Dataset(const QString& name) const
 
 std::unique_ptr<TfrxReport> TReportDataModule::TakeReport(TfrxReport* report)
 {
-    auto it = std::find_if(FReports.begin(), FReports.end(), [&](const auto& r) { return r.get() == report; });
+    if (!report)
+        return nullptr;
+    auto it = std::find_if(FReports.begin(), FReports.end(), [&](const ReportSlot& s) { return s.report.get() == report; });
     if (it == FReports.end())
         return nullptr;
-    std::unique_ptr<TfrxReport> taken = std::move(*it);
+    std::unique_ptr<TfrxReport> taken = std::move(it->report);
     FReports.erase(it);
-    FReportOrder.erase(std::find(FReportOrder.begin(), FReportOrder.end(), report));
     return taken;
 }
 

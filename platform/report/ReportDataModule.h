@@ -1,9 +1,10 @@
 // The base of the template data modules (one per year reader, such as TdmReporty2021): it
 // creates the module's report and dataset components in the order its description
-// declares them and loads each report's template, all from the program's resources
-// (<root>/<module>/module.xml and <root>/<module>/<report>.xml; docs/templates.md). Every
-// report of the module can read every dataset component of it by user name. Destroying
-// the module frees the datasets attached to its components, each once.
+// declares them, all from the program's resources (<root>/<module>/module.xml and
+// <root>/<module>/<report>.xml; docs/templates.md). A report's template is loaded when the
+// report is first asked for: a run shows one form of a module of many. Every report of the
+// module can read every dataset component of it by user name. Destroying the module frees
+// the datasets attached to its components, each once.
 #pragma once
 
 #include <QString>
@@ -36,16 +37,18 @@ public:
     TReportDataModule(const TReportDataModule&) = delete;
     TReportDataModule& operator=(const TReportDataModule&) = delete;
 
-    // Creates the components and loads the templates; EReportError naming the template
-    // that failed.
+    // Reads the description and creates the dataset components; EReportError when the
+    // description is missing or malformed. Templates wait for their first use.
     void Load();
 
     const QString& Name() const { return FName; }
     QString Folder() const;
-    // Components by name, without regard to case; null when the module has none.
-    TfrxReport* Report(const QString& name) const;
+    // Components by name, without regard to case; null when the module has none. A report
+    // is loaded on first use: EReportError naming the template when it is not valid.
+    TfrxReport* Report(const QString& name);
     TfrxDBDataset* Dataset(const QString& name) const;
-    const std::vector<TfrxReport*>& Reports() const { return FReportOrder; }
+    // Every report of the module, each loaded.
+    std::vector<TfrxReport*> Reports();
     const std::vector<TfrxDBDataset*>& Datasets() const { return FDatasetOrder; }
     // Names of all components in declared order.
     const QStringList& ComponentNames() const { return FComponentNames; }
@@ -59,11 +62,21 @@ public:
     void DataModuleDestroy();
 
 private:
+    // A declared report: its template file and, once loaded, the report; taken reports
+    // leave the list.
+    struct ReportSlot
+    {
+        QString name;
+        QString file;
+        std::unique_ptr<TfrxReport> report;
+    };
+
     QString FName;
     QString FRoot;
-    std::vector<std::unique_ptr<TfrxReport>> FReports;
+    std::vector<ReportSlot> FReports;
     std::vector<std::unique_ptr<TfrxDBDataset>> FDatasets;
-    std::vector<TfrxReport*> FReportOrder;
     std::vector<TfrxDBDataset*> FDatasetOrder;
+
+    TfrxReport* Loaded(ReportSlot& slot);
     QStringList FComponentNames;
 };

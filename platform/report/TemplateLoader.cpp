@@ -41,6 +41,13 @@ const QStringList kLookAttrs = {
     QStringLiteral("frame"), QStringLiteral("frameWidth"), QStringLiteral("frameColor"), QStringLiteral("fill"),
     QStringLiteral("padding"), QStringLiteral("stretch"), QStringLiteral("expr"), QStringLiteral("html")};
 
+// Lists of names are split at runs of blanks; the expression is compiled once, not per list.
+const QRegularExpression& Blanks()
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return blanks;
+}
+
 QStringList Concat(QStringList a, const QStringList& b)
 {
     a.append(b);
@@ -153,7 +160,7 @@ private:
     QList<double> Numbers(const QString& text, const QString& name)
     {
         QList<double> values;
-        for (const QString& part : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        for (const QString& part : text.split(Blanks(), Qt::SkipEmptyParts)) {
             bool ok = false;
             values.append(part.toDouble(&ok));
             if (!ok)
@@ -390,7 +397,7 @@ private:
                 break;
             }
         }
-        for (const QString& word : words.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        for (const QString& word : words.split(Blanks(), Qt::SkipEmptyParts))
             items.append(ListItem{word, word});
         if (items.isEmpty())
             Fail(QStringLiteral("seznam \"%1\" je prázdný").arg(name));
@@ -404,7 +411,7 @@ private:
         decl.userName = Required(p, QStringLiteral("name"));
         const QString fields = p.value(QStringLiteral("fields")) + QLatin1Char(' ')
                                + Xml().readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-        decl.fields = fields.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        decl.fields = fields.split(Blanks(), Qt::SkipEmptyParts);
         for (const auto& other : FReport.DeclaredDatasets())
             if (other.userName.compare(decl.userName, Qt::CaseInsensitive) == 0)
                 Fail(QStringLiteral("datový zdroj \"%1\" je deklarován dvakrát").arg(decl.userName));
@@ -474,7 +481,7 @@ private:
         }
         OwnAttributes({});
         const QString text = Xml().readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-        for (const QString& pattern : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        for (const QString& pattern : text.split(Blanks(), Qt::SkipEmptyParts))
             ForEachBinding(pattern, [&] { AddVariable(category, Substitute(pattern), QString()); });
     }
 

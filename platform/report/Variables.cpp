@@ -1,118 +1,219 @@
 #include "platform/report/Variables.h"
 
-TfrxVariables::Item TfrxVariables::MakeItem(const QString& name, const QString& value)
+QString TfrxVariables::Heading(const QString& name)
 {
-    Item item;
-    item.name = name;
-    item.value = value;
-    return item;
+    return name.startsWith(QLatin1Char(' ')) ? name : QLatin1Char(' ') + name;
+}
+
+TfrxVariables::Iter TfrxVariables::Find(const QString& name) const
+{
+    auto& self = const_cast<TfrxVariables&>(*this);
+    const auto it = self.FIndex.constFind(Key(name));
+    return it == self.FIndex.cend() ? self.FItems.end() : it.value();
+}
+
+void TfrxVariables::Number() const
+{
+    if (FOrderValid)
+        return;
+    auto& items = const_cast<std::list<Item>&>(FItems);
+    FOrder.clear();
+    FOrder.reserve(items.size());
+    for (Iter it = items.begin(); it != items.end(); ++it) {
+        it->position = static_cast<int>(FOrder.size());
+        FOrder.push_back(it);
+    }
+    FOrderValid = true;
+}
+
+const TfrxVariables::Item& TfrxVariables::At(int index) const
+{
+    Number();
+    return *FOrder.at(index);
 }
 
 int TfrxVariables::IndexOf(const QString& name) const
 {
-    return FIndex.value(Key(name), -1);
+    const Iter it = Find(name);
+    if (it == FItems.end())
+        return -1;
+    Number();
+    return it->position;
 }
 
 QString TfrxVariables::Get(const QString& name) const
 {
-    const int index = IndexOf(name);
-    return index < 0 ? QString() : FItems[index].value;
+    const Iter it = Find(name);
+    return it == FItems.end() ? QString() : it->value;
+}
+
+TfrxVariables::Iter TfrxVariables::Insert(Iter before, Item item)
+{
+    const bool atEnd = before == FItems.end();
+    const Iter it = FItems.insert(before, std::move(item));
+    FIndex.insert(it->key, it);
+    if (atEnd && FOrderValid) {
+        it->position = static_cast<int>(FOrder.size());
+        FOrder.push_back(it);
+    } else {
+        FOrderValid = false;
+    }
+    return it;
+}
+
+void TfrxVariables::Erase(Iter it)
+{
+    FIndex.remove(it->key);
+    if (it->category) {
+        // Its block joins the block before it, as the flat list reads.
+        Iter previous = FItems.end();
+        if (it != FItems.begin()) {
+            const Iter before = std::prev(it);
+            previous = before->category ? before : before->heading;
+        }
+        const bool empty = it->last == it;
+        for (Iter member = std::next(it); !empty; ++member) {
+            member->heading = previous;
+            if (member == it->last)
+                break;
+        }
+        if (previous != FItems.end() && !empty)
+            previous->last = it->last;
+        if (FLastHeading == it)
+            FLastHeading = previous;
+    } else if (it->heading != FItems.end() && it->heading->last == it) {
+        it->heading->last = std::prev(it);
+    }
+    if (FOrderValid && !FOrder.empty() && FOrder.back() == it)
+        FOrder.pop_back();
+    else
+        FOrderValid = false;
+    FItems.erase(it);
 }
 
 void TfrxVariables::Set(const QString& name, const QString& expression)
 {
-    int index = IndexOf(name);
-    if (index < 0) {
-        FItems.push_back(MakeItem(name, QString()));
-        FItems.back().outside = true;
-        index = Count() - 1;
-        FIndex.insert(Key(name), index);
+    Iter it = Find(name);
+    if (it == FItems.end()) {
+        if (FSealed)
+            FUndeclared.append(name);
+        Item item;
+        item.name = name;
+        item.key = Key(name);
+        item.outside = true;
+        item.heading = FLastHeading;
+        item.last = FItems.end();
+        it = Insert(FItems.end(), std::move(item));
+        if (FLastHeading != FItems.end())
+            FLastHeading->last = it;
     }
-    Item& item = FItems[index];
-    item.value = expression;
-    item.compiled.reset();
-    item.compileError.clear();
-    item.compiledValid = false;
+    it->value = expression;
+    it->compiled.reset();
+    it->compileError.clear();
+    it->compiledValid = false;
 }
 
 void TfrxVariables::AddCategory(const QString& name)
 {
-    const QString heading = name.startsWith(QLatin1Char(' ')) ? name : QLatin1Char(' ') + name;
-    if (IndexOf(heading) >= 0)
+    const QString heading = Heading(name);
+    if (Find(heading) != FItems.end())
         return;
-    FItems.push_back(MakeItem(heading, QString()));
-    FIndex.insert(Key(heading), Count() - 1);
+    Item item;
+    item.name = heading;
+    item.key = Key(heading);
+    item.category = true;
+    item.heading = FItems.end();
+    const Iter it = Insert(FItems.end(), std::move(item));
+    it->last = it;
+    FLastHeading = it;
 }
 
 void TfrxVariables::AddVariable(const QString& category, const QString& name, const QString& expression)
 {
-    const QString heading = category.startsWith(QLatin1Char(' ')) ? category : QLatin1Char(' ') + category;
+    const QString heading = Heading(category);
     AddCategory(heading);
-    const int existing = IndexOf(name);
-    if (existing >= 0)
-        FItems.erase(FItems.begin() + existing);
-    int at = IndexOf(heading) + 1;
-    if (existing >= 0 && existing < at)
-        --at;
-    // After the last variable of the category: up to the next heading.
-    while (at < Count() && !IsCategory(at))
-        ++at;
-    FItems.insert(FItems.begin() + at, MakeItem(name, expression));
-    Reindex();
+    const Iter h = Find(heading);
+    if (!h->category) {
+        // A variable set under a blank-led name holds the heading's name: no category to
+        // add to, so the value is set as for an undeclared name.
+        Set(name, expression);
+        return;
+    }
+    const Iter existing = Find(name);
+    if (existing == h)
+        return;   // a variable cannot be its own category
+    if (existing != FItems.end())
+        Erase(existing);
+    // After the last item of the category's block: up to the next heading.
+    Item item;
+    item.name = name;
+    item.key = Key(name);
+    item.value = expression;
+    item.heading = h;
+    item.last = FItems.end();
+    h->last = Insert(std::next(h->last), std::move(item));
 }
 
 void TfrxVariables::Delete(int index)
 {
     if (index < 0 || index >= Count())
         return;
-    FItems.erase(FItems.begin() + index);
-    Reindex();
+    Number();
+    Erase(FOrder[index]);
 }
 
 void TfrxVariables::Clear()
 {
-    FItems.clear();
     FIndex.clear();
+    FItems.clear();
+    FOrder.clear();
+    FOrderValid = true;
+    FLastHeading = FItems.end();
+    FSealed = false;
+    FUndeclared.clear();
 }
 
 QStringList TfrxVariables::CategoriesList() const
 {
     QStringList list;
-    for (int i = 0; i < Count(); ++i)
-        if (IsCategory(i))
-            list.append(FItems[i].name);
+    for (const Item& item : FItems)
+        if (item.category)
+            list.append(item.name);
     return list;
 }
 
 QStringList TfrxVariables::VariablesList(const QString& category) const
 {
     QStringList list;
-    int i = IndexOf(category.startsWith(QLatin1Char(' ')) ? category : QLatin1Char(' ') + category);
-    if (i < 0)
+    const Iter h = Find(Heading(category));
+    if (h == FItems.end() || !h->category)
         return list;
-    for (++i; i < Count() && !IsCategory(i); ++i)
-        if (!FItems[i].outside)
-            list.append(FItems[i].name);
+    for (Iter it = h; it != h->last;) {
+        ++it;
+        if (!it->outside)
+            list.append(it->name);
+    }
     return list;
 }
 
 QStringList TfrxVariables::AllVariableNames() const
 {
     QStringList list;
-    for (int i = 0; i < Count(); ++i)
-        if (!IsCategory(i))
-            list.append(FItems[i].name);
+    for (const Item& item : FItems)
+        if (!item.category)
+            list.append(item.name);
     return list;
 }
 
 ExprPtr TfrxVariables::Compiled(const QString& name, bool* found) const
 {
-    const int index = IndexOf(name);
+    const Iter it = Find(name);
+    const bool variable = it != FItems.end() && !it->category;
     if (found)
-        *found = index >= 0 && !IsCategory(index);
-    if (index < 0 || IsCategory(index))
+        *found = variable;
+    if (!variable)
         return nullptr;
-    const Item& item = FItems[index];
+    const Item& item = *it;
     if (!item.compiledValid) {
         item.compiledValid = true;
         if (!item.value.trimmed().isEmpty()) {
@@ -126,11 +227,4 @@ ExprPtr TfrxVariables::Compiled(const QString& name, bool* found) const
     if (!item.compileError.isEmpty())
         throw EExpressionError(item.compileError);
     return item.compiled;
-}
-
-void TfrxVariables::Reindex()
-{
-    FIndex.clear();
-    for (int i = 0; i < Count(); ++i)
-        FIndex.insert(Key(FItems[i].name), i);
 }

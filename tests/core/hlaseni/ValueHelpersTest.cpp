@@ -4,6 +4,7 @@
 #include "core/hlaseni/uHlaseni.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -15,6 +16,14 @@ struct NumberCase
     bool quote;
     const char* expected;
 };
+
+template <size_t N> void ExpectNumbers(const NumberCase (&cases)[N])
+{
+    for (const NumberCase& c : cases)
+        EXPECT_EQ(THlaseni::p_NaformatujCislo(QString::fromUtf8(c.input), c.groups, c.decimals, c.quote),
+                  QString::fromUtf8(c.expected))
+            << c.input << " decimals " << c.decimals;
+}
 
 TEST(HlaseniCislo, FormatsNumbersAsTheFormsShowThem)
 {
@@ -30,7 +39,6 @@ TEST(HlaseniCislo, FormatsNumbersAsTheFormsShowThem)
         {"1.25", false, -1, false, "1,25"},
         {"0,5", false, -1, false, "0,5"},
         {"1,234.5", true, 2, false, "#CHYBA"},
-        {"12345678901", true, 0, false, "#CHYBA"},
         {"abc", false, 2, false, "#CHYBA"},
         {"", true, 2, false, ""},
         {"", true, 2, true, "''"},
@@ -43,10 +51,9 @@ TEST(HlaseniCislo, FormatsNumbersAsTheFormsShowThem)
         {"-0.4", false, 0, false, "0"},
         {"-0.5", false, 0, false, "-1"},
         {"123456789012345678.5", true, 0, false, "123 456 789 012 345 679"},
-        // integers keep their text; 32-bit limits
+        // whole numbers keep their text
         {"2147483647", false, 0, false, "2147483647"},
         {"-2147483648", false, 0, false, "-2147483648"},
-        {"2147483648", false, 0, false, "#CHYBA"},
         {"$1A", false, 0, false, "#CHYBA"},
         {"000", true, 2, false, "0"},
         {"-123", true, 0, false, "- 123"},
@@ -55,13 +62,50 @@ TEST(HlaseniCislo, FormatsNumbersAsTheFormsShowThem)
         {"1.5e3", true, 2, false, "1 500,00"},
         {"1.2.3", false, 2, false, "#CHYBA"},
         {"1.5e99999", false, 2, false, "#CHYBA"},
+        {"1e400", false, 0, false, "#CHYBA"},   // beyond a double only through its exponent
         {"1,", false, 2, false, "1,00"},
         {"12,3456", false, 3, false, "12,346"},
     };
-    for (const NumberCase& c : cases)
-        EXPECT_EQ(THlaseni::p_NaformatujCislo(QString::fromUtf8(c.input), c.groups, c.decimals, c.quote),
-                  QString::fromUtf8(c.expected))
-            << c.input << " decimals " << c.decimals;
+    ExpectNumbers(cases);
+}
+
+// Landfill reserves in crowns and amounts in kilograms exceed 32 bits: whole numbers of
+// any length, and decimals with many digits, print grouped and exact.
+TEST(HlaseniCislo, WholeNumbersAndLongDecimalsBeyondMachineIntegers)
+{
+    const NumberCase cases[] = {
+        {"2147483648", true, 0, false, "2 147 483 648"},   // 2^31
+        {"2147483648", false, 2, false, "2147483648"},
+        {"9007199254740993", true, 0, false, "9 007 199 254 740 993"},   // 2^53 + 1, no double holds it
+        {"1000000000000000000", true, 0, false, "1 000 000 000 000 000 000"},   // 10^18
+        {"-2147483649", true, 0, false, "-2 147 483 649"},
+        {"-9223372036854775809", true, 0, false, "-9 223 372 036 854 775 809"},   // below 64 bits
+        {"-100000000000", true, 0, true, "'- 100 000 000 000'"},   // the sign counts as a character
+        {"1234567890123456789012345", true, 0, false, "1 234 567 890 123 456 789 012 345"},
+        {"0001234567890123456789012345", false, 0, false, "1234567890123456789012345"},
+        {"12345678901234567890123.45", true, 1, false, "12 345 678 901 234 567 890 123,5"},
+        {"-9999999999999999999999.995", true, 2, false, "-10 000 000 000 000 000 000 000,00"},
+        {"0,0000000000000000000000015", false, 24, false, "0,000000000000000000000002"},
+    };
+    ExpectNumbers(cases);
+
+    const struct
+    {
+        qint64 value;
+        bool groups;
+        const char* expected;
+    } integers[] = {
+        {qint64(1) << 31, true, "2 147 483 648"},
+        {(qint64(1) << 53) + 1, true, "9 007 199 254 740 993"},
+        {1000000000000000000LL, true, "1 000 000 000 000 000 000"},
+        {std::numeric_limits<qint64>::max(), true, "9 223 372 036 854 775 807"},
+        {std::numeric_limits<qint64>::min(), true, "-9 223 372 036 854 775 808"},
+        {-(qint64(1) << 31) - 1, false, "-2147483649"},
+        {0, true, "0"},
+    };
+    for (const auto& c : integers)
+        EXPECT_EQ(THlaseni::p_NaformatujCislo(c.value, c.groups, false), QString::fromUtf8(c.expected)) << c.value;
+    EXPECT_EQ(THlaseni::p_NaformatujCislo(qint64(-123456), true, true), QStringLiteral("'- 123 456'"));
 }
 
 TEST(HlaseniCislo, GroupsDigitsFromTheRightCountingTheSign)

@@ -5,7 +5,10 @@
 #include "platform/dataset/DataSource.h"
 #include "platform/report/ReportDataModule.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +52,42 @@ TEST(ReportDataModule, LoadsComponentsInDeclaredOrderFromResources)
 
     TReportDataModule missing("TdmNeni");
     EXPECT_THROW(missing.Load(), EReportError);
+}
+
+// A run shows one form of a module of many: a template is read when its report is first
+// asked for, so a broken one fails only the run that needs it.
+TEST(ReportDataModule, LoadsATemplateOnFirstUse)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("TdmLine")));
+    auto write = [&](const QString& name, const QByteArray& text) {
+        QFile f(root.filePath(QStringLiteral("TdmLine/") + name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(QStringLiteral("module.xml"), "<module><report name='repDobra'/><report name='repVadna'/>"
+                                        "<dataset name='frxSet' userName='frxSet'/></module>");
+    write(QStringLiteral("repDobra.xml"), "<report name='repDobra'><variables><var name='a'/></variables>"
+                                          "<page name='Page1'/></report>");
+    write(QStringLiteral("repVadna.xml"), "<report name='repVadna'><nic/></report>");
+
+    TReportDataModule module(QStringLiteral("TdmLine"), root.path());
+    module.Load();
+    EXPECT_EQ(module.ComponentNames(), QStringList({"repDobra", "repVadna", "frxSet"}));
+    TfrxReport* dobra = module.Report(QStringLiteral("REPDOBRA"));
+    ASSERT_NE(dobra, nullptr);
+    EXPECT_EQ(dobra->Name(), "repDobra");
+    EXPECT_TRUE(dobra->Variables().Contains(QStringLiteral("a")));
+    EXPECT_EQ(dobra->FindDataset(QStringLiteral("frxSet")), module.Dataset(QStringLiteral("frxSet")));
+    EXPECT_EQ(module.Report(QStringLiteral("repDobra")), dobra);   // loaded once
+    try {
+        module.Report(QStringLiteral("repVadna"));
+        ADD_FAILURE() << "a broken template loaded";
+    } catch (const EReportError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("repVadna.xml"))) << e.Message().toStdString();
+    }
+    EXPECT_THROW(module.Reports(), EReportError);
+    EXPECT_EQ(module.Report(QStringLiteral("repNeni")), nullptr);
 }
 
 TEST(ReportDataModule, PrintsClientDatasetsAndFreesEachAttachedOnce)

@@ -5,14 +5,6 @@ TdmReporty2021::TdmReporty2021()
     : TReportDataModule(QStringLiteral("TdmReporty2021"))
 {
     Load();
-    repZarizeni = Report(QStringLiteral("repZarizeni"));
-    repODP_OZD = Report(QStringLiteral("repODP_OZD"));
-    repZarizeni541 = Report(QStringLiteral("repZarizeni541"));
-    repOdpProd = Report(QStringLiteral("repOdpProd"));
-    repOdpProdAv = Report(QStringLiteral("repOdpProdAv"));
-    repOdpProdEl = Report(QStringLiteral("repOdpProdEl"));
-    repKompost = Report(QStringLiteral("repKompost"));
-
     frxSetZarizeniOdpady = Dataset(QStringLiteral("frxSetZarizeniOdpady"));
     frxSetZarizeniNakladani = Dataset(QStringLiteral("frxSetZarizeniNakladani"));
     frxsetOdpProd = Dataset(QStringLiteral("frxsetOdpProd"));

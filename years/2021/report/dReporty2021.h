@@ -12,18 +12,11 @@ class TfrxReport;
 class TdmReporty2021 : public TReportDataModule
 {
 public:
-    // Loads every component and template; EReportError when a template is broken.
+    // Creates the components; EReportError when the module description is broken.
     TdmReporty2021();
     ~TdmReporty2021() override;
 
-    // Reports of the forms.
-    TfrxReport* repZarizeni = nullptr;
-    TfrxReport* repODP_OZD = nullptr;
-    TfrxReport* repZarizeni541 = nullptr;
-    TfrxReport* repOdpProd = nullptr;
-    TfrxReport* repOdpProdAv = nullptr;
-    TfrxReport* repOdpProdEl = nullptr;
-    TfrxReport* repKompost = nullptr;
+    // Reports of the forms are asked for by name (Report), which loads their templates.
 
     // Dataset components (the module's order; the user names are how templates name them).
     TfrxDBDataset* frxSetZarizeniOdpady = nullptr;

@@ -48,7 +48,7 @@ TEST(Ctecka2021, FileOf2022IsShownWithThe2021Report)
     TfrxReport* report = nullptr;
     ctecka.p_ShowFileHandler(report);
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report, ctecka.FReporty2021()->repZarizeni);
+    EXPECT_EQ(report, ctecka.FReporty2021()->Report(QStringLiteral("repZarizeni")));
     EXPECT_TRUE(report->Prepared());
     EXPECT_EQ(report->PreparedPages().Count(), 5);
     EXPECT_EQ(ctecka.FHlaseni2021()->Verze(), QStringLiteral("2022"));

@@ -101,16 +101,16 @@ std::unique_ptr<TZobrazeni> Zobraz(const QString& pSoubor)
     const QString koren = Koren(pSoubor);
     if (koren == QLatin1String("F_ODP_PROD")) {
         z->Hlaseni = Nacti(std::make_unique<THlaseniF_ODP_PROD_2021>(pSoubor, m.frxsetOdpProd, m.frxSetOdpProd_Kaly));
-        z->Report = m.repOdpProd;
+        z->Report = m.Report(QStringLiteral("repOdpProd"));
     } else if (koren == QLatin1String("F_ODP_PROD_AV")) {
         z->Hlaseni = Nacti(std::make_unique<THlaseniF_ODP_PROD_AV_2021>(pSoubor, m.frxsetOdpProd, m.frxsetOdpProdAv));
-        z->Report = m.repOdpProdAv;
+        z->Report = m.Report(QStringLiteral("repOdpProdAv"));
     } else if (koren == QLatin1String("F_ODP_PROD_EL")) {
         z->Hlaseni = Nacti(std::make_unique<THlaseniF_ODP_PROD_EL_2021>(pSoubor, m.frxsetOdpProd));
-        z->Report = m.repOdpProdEl;
+        z->Report = m.Report(QStringLiteral("repOdpProdEl"));
     } else if (koren == QLatin1String("F_ODP_KOMPOST")) {
         z->Hlaseni = Nacti(std::make_unique<THlaseni_F_ODP_KOMPOST_2021_1>(pSoubor, m.frxSetKompost, m.frxSetKompostObce));
-        z->Report = m.repKompost;
+        z->Report = m.Report(QStringLiteral("repKompost"));
     } else {
         throw std::runtime_error("not a production-family file");
     }

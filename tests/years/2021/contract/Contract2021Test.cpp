@@ -1,0 +1,93 @@
+// Every 2021 fixture through its form: the fillers set only variables their templates
+// declare and look up only objects that exist. And the check itself fails on a misspelt
+// variable or object name.
+#include "tests/support/FormContract.h"
+#include "tests/support/TestovaciRocnik.h"
+
+#include "platform/report/Report.h"
+#include "platform/xml/XmlNode.h"
+#include "years/2021/report/uCteckaHlaseni2021.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A filler with a misspelt variable and an object its template lacks.
+class THlaseniPreklep : public THlaseni
+{
+public:
+    using THlaseni::THlaseni;
+    void p_VyplnReport(TfrxReport* pReport) override
+    {
+        p_VymazPromenneReportu(pReport);
+        pReport->Variables().Set(QStringLiteral("nazev"), QStringLiteral("'A'"));
+        pReport->Variables().Set(QStringLiteral("nazve"), QStringLiteral("'B'"));
+        if (TfrxComponent* memo = pReport->FindObject(QStringLiteral("MEMNAZEV")))
+            memo->SetVisible(true);
+        if (TfrxComponent* memo = pReport->FindObject(QStringLiteral("memNazevFirmy")))
+            memo->SetVisible(false);
+    }
+};
+
+} // namespace
+
+TEST(Contract2021, EveryFixtureSetsOnlyDeclaredNames)
+{
+    // The 541 facility form shares the take-back page-1 header, which switches the
+    // whole-value fields of a foreign address; its template has none yet (a foreign
+    // reporter's country still lands in the municipality-code boxes there).
+    const QString mezera541 =
+        QStringLiteral("F_ODP_ZARIZENI_541_2020.xml | repZarizeni541 | object memStatOhlasovatel, object memZipOhlasovatel");
+    const QStringList table =
+        CheckFormContracts(Nastaveni2021(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2021"), {mezera541});
+    const QStringList expected = {
+        "F_OBL_AOS.xml | repOBL_AOS | -",
+        "F_OBL_AOS_ctvrtleti.xml | repOBL_AOS | -",
+        "F_OBL_RV.xml | repOBL_RV | -",
+        "F_OBL_RV_varianty.xml | repOBL_RV | -",
+        "F_OBL_RV_zjednodusena.xml | repOBL_RV | -",
+        "F_ODPRZ_BAT.xml | repODPRZ_BAT | -",
+        "F_ODPRZ_EL.xml | repODPRZ_EL | -",
+        "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -",
+        "F_ODP_KOMPOST.xml | repKompost | -",
+        "F_ODP_KOMPOST_bez_obci.xml | repKompost | -",
+        "F_ODP_OZD.xml | repODP_OZD | -",
+        "F_ODP_OZD_dopravce.xml | repODP_OZD | -",
+        "F_ODP_PROD.xml | repOdpProd | -",
+        "F_ODP_PROD_AV.xml | repOdpProdAv | -",
+        "F_ODP_PROD_EL.xml | repOdpProdEl | -",
+        "F_ODP_PROD_skladka_standardni.xml | repOdpProd | -",
+        "F_ODP_ZARIZENI.xml | repZarizeni | -",
+        mezera541,
+        "F_ODP_ZARIZENI_par33b.xml | repZarizeni | -",
+    };
+    EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+}
+
+TEST(Contract2021, CheckFailsOnAMisspeltVariableOrObject)
+{
+    QTemporaryDir slozka;
+    QFile soubor(slozka.filePath(QStringLiteral("preklep.xml")));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(TestovaciHlaseniXml());
+    soubor.close();
+
+    auto nastaveni = std::make_shared<TNastaveniRoku>(*TestovaciNastaveni());
+    nastaveni->Formulare[F_ODP_PROD].VytvorHlaseni = [](const QString& pXml, TReportDataModule&) {
+        return std::make_unique<THlaseniPreklep>(pXml);
+    };
+    QStringList table;
+    EXPECT_NONFATAL_FAILURE(table = CheckFormContracts(nastaveni, slozka.path()),
+                            "preklep.xml | repProd | variable nazve, object memNazevFirmy");
+    EXPECT_EQ(table.size(), 1);
+
+    // The same file with the test year's own filler keeps the contract; a known gap that
+    // has closed fails, so that its line goes.
+    EXPECT_EQ(CheckFormContracts(TestovaciNastaveni(), slozka.path()).join(QLatin1Char('\n')).toStdString(),
+              "preklep.xml | repProd | -");
+    EXPECT_NONFATAL_FAILURE(CheckFormContracts(TestovaciNastaveni(), slozka.path(), {QStringLiteral("preklep.xml | repProd | object x")}),
+                            "known gap no longer occurs: preklep.xml | repProd | object x");
+}
