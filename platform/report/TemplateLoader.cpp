@@ -985,7 +985,8 @@ private:
             source = QStringLiteral("<%1.\"%2\">").arg(field.left(dot), field.mid(dot + 1));
         }
         QList<int> positions;
-        if (p.contains(QStringLiteral("chars"))) {
+        const bool counted = !p.contains(QStringLiteral("chars"));
+        if (!counted) {
             for (double v : Numbers(p.value(QStringLiteral("chars")), QStringLiteral("chars")))
                 positions.append(int(v));
         } else {
@@ -1003,7 +1004,12 @@ private:
             Props cell = p;
             cell.insert(QStringLiteral("x"), QString::number(x0 + i * (w + gap), 'f', 4));
             cell.insert(QStringLiteral("name"), name.isEmpty() ? QString() : name + QString::number(i + 1));
-            MakeMemo(parent, cell, QStringLiteral("[Copy(%1,%2,1)]").arg(source).arg(positions[i]));
+            // Boxes counted from the first character: the last one prints whatever is
+            // left of a longer value, in a smaller font, so that no character is lost.
+            // Boxes of chosen positions print those characters only.
+            const bool last = counted && i + 1 == positions.size();
+            MakeMemo(parent, cell, last ? QStringLiteral("[Copy(%1,%2,Length(%1))]").arg(source).arg(positions[i])
+                                        : QStringLiteral("[Copy(%1,%2,1)]").arg(source).arg(positions[i]));
         }
     }
 

@@ -1,5 +1,6 @@
 // The check of templates: every module of the program's resources and the example of the
-// template documentation pass it; a module with faults is reported fault by fault.
+// template documentation pass it, long values included; a module with faults is reported
+// fault by fault.
 #include "ReportTestSupport.h"
 
 #include "platform/report/TemplateCheck.h"
@@ -19,6 +20,17 @@ TEST(ReportTemplateCheck, EveryModuleOfTheResourcesPasses)
     }
     const QStringList fixture = CheckTemplateModule(ReportFixture("TdmUkazka"));
     EXPECT_TRUE(fixture.isEmpty()) << fixture.join('\n').toStdString();
+}
+
+TEST(ReportTemplateCheck, EveryModuleOfTheResourcesKeepsLongValuesWhole)
+{
+    QDir root(QStringLiteral(TRALVIN_SOURCE_DIR "/resources/reports"));
+    const QStringList folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(folders.isEmpty());
+    for (const QString& folder : folders) {
+        const QStringList problems = CheckTemplateModuleLongValues(root.filePath(folder));
+        EXPECT_TRUE(problems.isEmpty()) << folder.toStdString() << ":\n" << problems.join('\n').toStdString();
+    }
 }
 
 TEST(ReportTemplateCheck, DocumentationExampleLoadsAndPasses)
