@@ -279,8 +279,9 @@ private:
                       - (footer && footer->Visible() ? footer->height : 0);
         if (FFinal) {
             // Views placed straight on the page: on every sheet of it, at fixed places.
+            RowChoice rows;
             for (const auto& child : FPage->Objects()) {
-                if (child->Kind() == TfrxObjectKind::Band || !child->Visible())
+                if (child->Kind() == TfrxObjectKind::Band || !Shown(static_cast<TfrxView*>(child.get()), rows))
                     continue;
                 std::vector<TPreparedItem> items;
                 BuildView(static_cast<TfrxView*>(child.get()), nullptr, true, items);
@@ -631,10 +632,13 @@ private:
         std::vector<std::pair<double, double>> stretched;   // top and bottom of objects growing with the band
         std::vector<size_t> fillToBottom;
         const size_t first = items.size();
+        RowChoice rows;
         for (const auto& child : band->Objects()) {
-            if (child->Kind() == TfrxObjectKind::Band || !child->Visible() || child.get() == FFlowingSubreport)
+            if (child->Kind() == TfrxObjectKind::Band || child.get() == FFlowingSubreport)
                 continue;
             auto* view = static_cast<TfrxView*>(child.get());
+            if (!Shown(view, rows))
+                continue;
             const bool memo = view->Kind() == TfrxObjectKind::Memo;
             const bool subreport = view->Kind() == TfrxObjectKind::Subreport;
             const bool grows = memo && band->stretch
@@ -680,6 +684,32 @@ private:
             }
         }
         return height;
+    }
+
+    // Which way the letter-box row met last prints: box by box, or whole over the row.
+    struct RowChoice
+    {
+        const TfrxBoxRow* row = nullptr;
+        bool whole = false;
+    };
+
+    // Whether a view prints: its visibility and, for a letter-box row, whether its value
+    // fits the boxes (one character each) or is longer and prints whole over the row.
+    bool Shown(const TfrxView* view, RowChoice& choice)
+    {
+        if (view->Kind() != TfrxObjectKind::Memo)
+            return view->Visible();
+        const auto* memo = static_cast<const TfrxMemoView*>(view);
+        const TfrxBoxRow* row = memo->boxRow.get();
+        if (!row || !row->whole || !row->first)
+            return memo->Visible();
+        if (choice.row != row) {
+            QString value;
+            std::vector<quint8> styles;
+            EvaluateMemo(row->whole, value, styles);
+            choice = {row, value.size() > row->count};
+        }
+        return memo == row->whole ? choice.whole && row->first->Visible() : !choice.whole && memo->Visible();
     }
 
     // How far the content of a band at `y` moves down because objects above it grew.

@@ -119,36 +119,55 @@ TEST(ReportWholeValue, LetterBoxesPrintEveryCharacter)
     struct Case
     {
         const char* value;
-        const char* lastBox;
+        bool boxes;      // one character per box, else the whole value over the row
         bool shrunk;
     };
     const std::vector<Case> cases = {
-        {"12345678", "8", false},
-        {"1234", "", false},
-        {"ATU12345678", "5678", true},
-        {"A-4240", "", false},
+        {"12345678", true, false},
+        {"1234", true, false},
+        {"ATU12345678", false, false},
+        {"L 18342 vedená u Městského soudu v Praze", false, true},
     };
     for (const Case& c : cases) {
+        const QString value = QString::fromUtf8(c.value);
         SCOPED_TRACE(c.value);
         TfrxReport report;
         LoadTemplate(report, "<variables><vars>ico</vars></variables><page name='Page1'>"
             "<reportTitle height='20'>"
-            "<boxes name='memIco' x='0' y='0' w='5' h='6' count='8' var='ico'/>"
+            "<boxes name='memIco' x='10' y='0' w='5' h='6' count='8' var='ico' size='9.5' bold='true'/>"
             "<boxes name='memDen' x='0' y='8' w='5' h='6' chars='1 2' var='ico'/>"
             "</reportTitle></page>");
-        report.Variables().Set("ico", QStringLiteral("'%1'").arg(QLatin1String(c.value)));
+        report.Variables().Set("ico", QLatin1Char('\'') + value + QLatin1Char('\''));
         report.PrepareReport();
         const TPreparedReport& p = report.PreparedPages();
-        QString all;
+        QString printed;
         for (int i = 1; i <= 8; ++i)
-            all += Printed(*FindItem(p, QStringLiteral("memIco%1").arg(i)));
-        EXPECT_EQ(all, QString::fromLatin1(c.value));
-        const TPreparedItem* last = FindItem(p, "memIco8");
-        EXPECT_EQ(last->text, QString::fromLatin1(c.lastBox));
-        EXPECT_EQ(bool(last->fit & pfShrunk), c.shrunk);
+            if (const TPreparedItem* box = FindItem(p, QStringLiteral("memIco%1").arg(i)))
+                printed += Printed(*box);
+        const TPreparedItem* whole = FindItem(p, "memIcoCele");
+        if (c.boxes) {
+            EXPECT_EQ(printed, value);
+            EXPECT_FALSE(whole);
+        } else {
+            EXPECT_TRUE(printed.isEmpty());
+            ASSERT_TRUE(whole);
+            EXPECT_EQ(Printed(*whole), WithoutBlanks(value));
+            EXPECT_EQ(whole->rect, QRectF(20, 10, 40, 6));
+            EXPECT_EQ(bool(whole->fit & pfShrunk), c.shrunk);
+            EXPECT_EQ(whole->frameSides, quint8(ftAll));
+        }
         // Boxes of chosen positions print those characters only.
-        EXPECT_EQ(FindItem(p, "memDen2")->text, QString::fromLatin1(c.value).mid(1, 1));
+        EXPECT_EQ(FindItem(p, "memDen2")->text, value.mid(1, 1));
+        EXPECT_FALSE(FindItem(p, "memDenCele"));
     }
+    // Code hiding the boxes hides the field too.
+    TfrxReport report;
+    LoadTemplate(report, "<variables><vars>ico</vars></variables><page name='Page1'><reportTitle height='20'>"
+        "<boxes name='memIco' x='10' y='0' w='5' h='6' count='2' var='ico'/></reportTitle></page>");
+    report.Variables().Set("ico", "'ATU123'");
+    static_cast<TfrxMemoView*>(report.FindObject("memIco1"))->SetVisible(false);
+    report.PrepareReport();
+    EXPECT_FALSE(FindItem(report.PreparedPages(), "memIcoCele"));
 }
 
 TEST(ReportWholeValue, ListInASubreportBreaksAcrossSheetsWithItsHeads)
