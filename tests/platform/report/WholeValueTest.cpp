@@ -99,6 +99,48 @@ TEST(ReportWholeValue, TextWrapsShrinksOrMakesItsBandGrow)
     }
 }
 
+TEST(ReportWholeValue, ATextTallerThanASheetGoesOnToTheNextSheetsLineByLine)
+{
+    TfrxReport report;
+    LoadTemplate(report, "<variables><vars>v</vars></variables><page name='Page1'>"
+        "<pageHeader height='8'><memo name='hlavicka' x='0' y='0' w='100' h='6'>hlavička</memo></pageHeader>"
+        "<reportTitle height='30'>"
+        "<memo name='dlouhy' x='0' y='5' w='60' h='10' frame='all'>[v]</memo>"
+        "<memo name='pod' x='0' y='20' w='60' h='6'>za textem</memo>"
+        "</reportTitle>"
+        "<pageFooter height='10'><memo name='pata' x='0' y='2' w='100' h='6'>pata</memo></pageFooter></page>");
+    const QString value = Words(12000);
+    report.Variables().Set("v", QLatin1Char('\'') + value + QLatin1Char('\''));
+    report.PrepareReport();
+    const TPreparedReport& p = report.PreparedPages();
+    ASSERT_GE(p.Count(), 2);
+    QString printed;
+    int parts = 0;
+    for (int s = 0; s < p.Count(); ++s) {
+        const TPreparedPage& sheet = p.pages[s];
+        double footerTop = 0;
+        for (const TPreparedItem& item : sheet.items)
+            if (item.name == "pata")
+                footerTop = item.rect.top();
+        for (const TPreparedItem& item : sheet.items) {
+            if (item.name != "dlouhy")
+                continue;
+            ++parts;
+            printed += Printed(item);
+            EXPECT_EQ(bool(item.fit & pfContinued), s + 1 < p.Count()) << "sheet " << s + 1;
+            EXPECT_LE(item.rect.bottom(), footerTop + 1e-6) << "sheet " << s + 1;
+            for (const TPreparedRun& run : item.runs)
+                EXPECT_LE(item.rect.top() + run.y, item.rect.bottom()) << "sheet " << s + 1;
+        }
+    }
+    EXPECT_EQ(parts, p.Count());
+    EXPECT_EQ(printed, WithoutBlanks(value));
+    int podSheet = -1;
+    ASSERT_TRUE(FindItem(p, "pod", &podSheet));
+    EXPECT_EQ(podSheet, p.Count() - 1);
+    EXPECT_EQ(TextsOf(p, "hlavicka").size(), p.Count());
+}
+
 TEST(ReportWholeValue, ObjectsOnThePageKeepTheirPlaceAndTheTextRunsOn)
 {
     TfrxReport report;
