@@ -780,7 +780,7 @@ private:
     {
         switch (view->Kind()) {
         case TfrxObjectKind::Memo:
-            return BuildMemo(static_cast<TfrxMemoView*>(view), band, items);
+            return BuildMemo(static_cast<TfrxMemoView*>(view), band, makeItems, items);
         case TfrxObjectKind::CheckBox: {
             auto* box = static_cast<TfrxCheckBoxView*>(view);
             TPreparedItem item = BaseItem(view, TPreparedKind::CheckBox);
@@ -940,13 +940,14 @@ private:
     }
 
     // Builds a text object; returns its bottom, below the box when its text needs more room.
-    double BuildMemo(const TfrxMemoView* memo, const TfrxBand* band, std::vector<TPreparedItem>& items)
+    double BuildMemo(const TfrxMemoView* memo, const TfrxBand* band, bool makeItem, std::vector<TPreparedItem>& items)
     {
         const bool constant = memo->Compiled().constant;
         if (constant) {
             auto it = FConstantTexts.constFind(memo);
             if (it != FConstantTexts.constEnd()) {
-                items.push_back(it->item);
+                if (makeItem)
+                    items.push_back(it->item);
                 return it->bottom;
             }
         }
