@@ -112,6 +112,11 @@ private:
                 const auto* band = static_cast<const TfrxBand*>(child.get());
                 if (!band->datasetName.isEmpty() && !Declared(band->datasetName))
                     Problem(where, QStringLiteral("datový zdroj \"%1\" není deklarován").arg(band->datasetName));
+                // A table of a dataset can run onto further sheets: its heads go with it.
+                const TfrxComponent* owner = band->Parent();
+                if (band->BandKind() == TfrxBandKind::Header && !band->reprintOnNewPage && owner
+                    && owner->Kind() == TfrxObjectKind::Band && !static_cast<const TfrxBand*>(owner)->datasetName.isEmpty())
+                    Problem(where, QStringLiteral("hlavička tabulky se na dalších listech neopakuje (reprint=\"true\")"));
                 if (!band->linkDetailField.isEmpty()) {
                     CheckField(band->datasetName, band->linkDetailField, where);
                     const TfrxComponent* master = band->Parent();

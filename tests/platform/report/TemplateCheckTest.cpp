@@ -64,6 +64,7 @@ TEST(ReportTemplateCheck, FaultsAreReportedOneByOne)
         "repChyby: memSyntaxe (stránka Page1): chyba ve výrazu",
         "repChyby: chkBox (stránka Page1): proměnná \"p1_Zaskrtnuto\" není deklarována",
         "repChyby: MasterData1 (stránka Page1): datový zdroj \"dsD\" není deklarován",
+        "repChyby: HlavickaBezOpakovani (stránka Page1): hlavička tabulky se na dalších listech neopakuje (reprint=\"true\")",
         "repChyby: datový zdroj \"dsB\" nemá v modulu komponentu",
         "nemá atribut \"barva\"",
         "navic.xml: šablona není v popisu modulu",
