@@ -11,6 +11,8 @@
 #include <QMap>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace {
 
 // The file is written as UTF-8 bytes straight away: big reports make hundreds of thousands
@@ -141,8 +143,23 @@ public:
             out.Mm(it.key() / 100.0);
             out += "pt}";
         }
-        out += "\n@page{margin:0}\n"
-               "@media print{body{padding:0;background:none}.p{margin:0;box-shadow:none;break-after:page}}\n"
+        // Every sheet prints on paper of its own size and orientation: one named page per
+        // kind of sheet, the first sheet's kind also for browsers without named pages.
+        out += "\n@page{margin:0;size:";
+        out += FPaperSizes.isEmpty() ? QByteArray("A4 portrait") : FPaperSizes.front();
+        out += "}\n";
+        for (int i = 0; i < FPaperSizes.size(); ++i) {
+            out += "@page k";
+            out.Integer(i);
+            out += "{margin:0;size:";
+            out += FPaperSizes[i];
+            out += "}.k";
+            out.Integer(i);
+            out += "{page:k";
+            out.Integer(i);
+            out += "}\n";
+        }
+        out += "@media print{body{padding:0;background:none}.p{margin:0;box-shadow:none;break-after:page}}\n"
                "</style></head><body>\n";
         out += body.data;
         out += "</body></html>\n";
@@ -156,11 +173,34 @@ private:
     double FBaseline = 0.85;
     QHash<int, QByteArray> FImageData;
     QMap<int, int> FSizeClasses;   // size in 1/100 pt -> class number
+    QList<QByteArray> FPaperSizes; // CSS page sizes in order of first use -> named page k<i>
+
+    // The CSS size of a sheet: "A4 portrait", "A4 landscape", or width and height.
+    static QByteArray PaperSize(const TPreparedPage& page)
+    {
+        const double shortSide = std::min(page.width, page.height), longSide = std::max(page.width, page.height);
+        if (std::abs(shortSide - 210) < 0.5 && std::abs(longSide - 297) < 0.5)
+            return page.width > page.height ? QByteArray("A4 landscape") : QByteArray("A4 portrait");
+        Bytes size;
+        size.Mm(page.width);
+        size += "mm ";
+        size.Mm(page.height);
+        size += "mm";
+        return size.data;
+    }
 
     void Page(const TPreparedPage& page)
     {
         Bytes& out = body;
-        out += "<div class=\"p\" style=\"width:";
+        const QByteArray paper = PaperSize(page);
+        qsizetype kind = FPaperSizes.indexOf(paper);
+        if (kind < 0) {
+            kind = FPaperSizes.size();
+            FPaperSizes.append(paper);
+        }
+        out += "<div class=\"p k";
+        out.Integer(kind);
+        out += "\" style=\"width:";
         out.Mm(page.width);
         out += "mm;height:";
         out.Mm(page.height);

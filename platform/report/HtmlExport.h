@@ -1,7 +1,8 @@
 // HTML export of a prepared report: one self-contained file (styles in one <style>, lines
 // and frames as inline SVG, pictures as data: addresses) in which every sheet is a block of
 // its paper size with every item at its place in millimetres, so that a browser shows and
-// prints it like the PDF. The markup is also well-formed XML.
+// prints it like the PDF (each sheet states its paper and orientation for printing). The
+// markup is also well-formed XML.
 #pragma once
 
 #include "platform/report/ExportFilter.h"

@@ -50,8 +50,15 @@ QString TPreparedReport::Dump() const
                        .arg(QLatin1String(kinds[int(item.kind)]),
                             item.name.isEmpty() ? QStringLiteral("-") : item.name,
                             Mm(item.rect.x()), Mm(item.rect.y()), Mm(item.rect.width()), Mm(item.rect.height()));
-            if (item.kind == TPreparedKind::Text)
+            if (item.kind == TPreparedKind::Text) {
                 out += QLatin1Char(' ') + Quoted(item.text);
+                if (item.fit & pfShrunk)
+                    out += QStringLiteral(" shrunk %1").arg(double(item.fontSize));
+                if (item.fit & pfOverflow)
+                    out += QStringLiteral(" overflow");
+                if (item.fit & pfContinued)
+                    out += QStringLiteral(" continued");
+            }
             else if (item.kind == TPreparedKind::CheckBox)
                 out += item.checked ? QStringLiteral(" checked") : QStringLiteral(" unchecked");
             out += QLatin1Char('\n');

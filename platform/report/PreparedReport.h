@@ -22,6 +22,12 @@ struct TPreparedRun
 
 enum class TPreparedKind : quint8 { Text, Rect, Line, Image, CheckBox };
 
+// How a text item kept its whole value: its font made smaller than the template's, its
+// box made taller than the template's (the band grew with it, or, on an object placed
+// straight on a page, the text runs on below the box), and its lines going on in the item
+// of the same name and text at the top of the next sheet (a band split across sheets).
+enum TPreparedFit : quint8 { pfShrunk = 1, pfOverflow = 2, pfContinued = 4 };
+
 struct TPreparedItem
 {
     TPreparedKind kind = TPreparedKind::Text;
@@ -33,6 +39,8 @@ struct TPreparedItem
     std::vector<TPreparedRun> runs;
     float fontSize = 9;      // points
     quint8 fontStyle = 0;    // TextStyleBits
+    quint8 fit = 0;          // TPreparedFit
+    quint8 vAlign = 0;       // 0 top, 1 centre, 2 bottom: where the lines sit when the box grows
     QRgb color = 0xff000000;
     // Frame (Text, Rect, CheckBox) and the line of a Line
     quint8 frameSides = 0;
@@ -71,6 +79,7 @@ public:
     // Every text item's text in sheet order, for searching.
     QStringList Texts(int page) const;
     // Plain-data form: one line per sheet and per item (kind, name, rectangle, text or
-    // state), stable enough for tests to compare.
+    // state, and "shrunk <size>", "overflow" or "continued" for a text that needed them),
+    // stable enough for tests to compare.
     QString Dump() const;
 };

@@ -3,6 +3,7 @@
 #include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataset.h"
+#include "platform/report/ReportFonts.h"
 #include "platform/report/TextLayout.h"
 
 #include <QHash>
@@ -12,6 +13,10 @@
 namespace {
 
 constexpr int kMaxVariableDepth = 32;
+// A text that does not fit its box is printed smaller, in these steps, down to this size.
+constexpr double kMinFontSize = 5;
+constexpr double kFontStep = 0.5;
+constexpr double kEps = 1e-6;
 
 QRgb ToRgb(const QColor& color)
 {
@@ -134,8 +139,28 @@ private:
 
     TfrxReportPage* FPage = nullptr;
     Flow* FFlow = nullptr;
-    std::vector<TfrxBand*> FReprint;        // headers of the data bands running, to repeat
+    // Headers of the data bands running, to repeat, with the indent they print at.
+    std::vector<std::pair<TfrxBand*, double>> FReprint;
+    double FIndent = 0;                     // of the bands of a subreport flowing on sheets
     std::vector<TPreparedItem> FScratch;    // items of the counting pass, thrown away
+    TfrxSubreport* FFlowingSubreport = nullptr;   // left out while its band is built
+    // Texts without expressions come out the same every time: laid out once.
+    struct ConstantText
+    {
+        TPreparedItem item;
+        double bottom = 0;
+    };
+    QHash<const TfrxMemoView*, ConstantText> FConstantTexts;
+
+    // An object of a band that came out taller than its box: the band's content below it
+    // moves down. Items [itemBegin, itemEnd) are its own.
+    struct Growth
+    {
+        double top = 0, bottom = 0, growth = 0;
+        size_t itemBegin = 0, itemEnd = 0;
+        bool text = false;
+        double total = 0;                   // the growth with that of the objects above it
+    };
 
     void CollectSubreportPages(const TfrxComponent& parent)
     {
@@ -210,14 +235,20 @@ private:
         Flow flow;
         FFlow = &flow;
         NewSheet();
+        RunBandsOf(page);
+        FinishSheet();
+        FFlow = nullptr;
+    }
+
+    // The report title and the data bands of a page, into the current flow.
+    void RunBandsOf(const TfrxReportPage* page)
+    {
         if (TfrxBand* title = page->FindBand(TfrxBandKind::ReportTitle))
             PrintBand(title);
         for (const auto& child : page->Objects())
             if (child->Kind() == TfrxObjectKind::Band
                 && static_cast<TfrxBand*>(child.get())->BandKind() == TfrxBandKind::MasterData)
                 RunData(static_cast<TfrxBand*>(child.get()));
-        FinishSheet();
-        FFlow = nullptr;
     }
 
     void NewSheet()
@@ -248,8 +279,9 @@ private:
                       - (footer && footer->Visible() ? footer->height : 0);
         if (FFinal) {
             // Views placed straight on the page: on every sheet of it, at fixed places.
+            RowChoice rows;
             for (const auto& child : FPage->Objects()) {
-                if (child->Kind() == TfrxObjectKind::Band || !child->Visible())
+                if (child->Kind() == TfrxObjectKind::Band || !Shown(static_cast<TfrxView*>(child.get()), rows))
                     continue;
                 std::vector<TPreparedItem> items;
                 BuildView(static_cast<TfrxView*>(child.get()), nullptr, true, items);
@@ -261,8 +293,11 @@ private:
         }
         if (TfrxBand* header = FPage->FindBand(TfrxBandKind::PageHeader))
             PlaceBand(header, false);
-        for (TfrxBand* header : FReprint)
+        for (const auto& [header, indent] : FReprint) {
+            flow.left = FPage->leftMargin + indent;
             PlaceBand(header, false);
+        }
+        flow.left = FPage->leftMargin + FIndent;
     }
 
     void FinishSheet()
@@ -270,6 +305,7 @@ private:
         TfrxBand* footer = FPage->FindBand(TfrxBandKind::PageFooter);
         if (footer && footer->Visible()) {
             FFlow->cursor = FFlow->bottom;
+            FFlow->left = FPage->leftMargin;
             PlaceBand(footer, false);
         }
     }
@@ -329,11 +365,18 @@ private:
         const int savedLine = FLine;
         const size_t reprintDepth = FReprint.size();
         if (band->header && band->header->Visible()) {
-            if (band->header->startNewPage && FFlow->hasContent && FFlow->breaks)
+            if (band->header->startNewPage && FFlow->hasContent && FFlow->breaks) {
                 BreakSheet();
+            } else if (FFlow->hasContent && FFlow->breaks) {
+                // Column heads never stay alone at the foot of a sheet.
+                std::vector<TPreparedItem> none;
+                const double need = BuildBand(band->header, false, none) + BuildBand(band, false, none);
+                if (FFlow->cursor + need > FFlow->bottom + kEps)
+                    BreakSheet();
+            }
             PrintBand(band->header);
             if (band->header->reprintOnNewPage && FFlow->breaks)
-                FReprint.push_back(band->header);
+                FReprint.push_back({band->header, FIndent});
         }
         FLine = 0;
         while (!atEnd()) {
@@ -364,24 +407,198 @@ private:
         return master ? master->FieldText(detail->linkMasterField) : QString();
     }
 
-    // Prints a band at the flow's cursor, starting a new sheet first when it does not fit.
+    // Prints a band at the flow's cursor, starting a new sheet first when it does not fit;
+    // a band taller than a whole sheet continues on the next ones.
     void PrintBand(TfrxBand* band)
     {
         if (!band->Visible())
             return;
         Flow& flow = *FFlow;
+        if (flow.breaks) {
+            if (TfrxSubreport* sub = FlowingSubreportOf(band)) {
+                PrintAroundSubreport(band, sub);
+                return;
+            }
+        }
         const bool needItems = FFinal || FSubreportDepth > 0;
         std::vector<TPreparedItem> items;
         double height = BuildBand(band, needItems, items);
-        if (flow.breaks && flow.hasContent && flow.cursor + height > flow.bottom + 1e-6) {
+        if (flow.breaks && flow.hasContent && flow.cursor + height > flow.bottom + kEps) {
             BreakSheet();
             // Built again on the new sheet, so that page numbers in it are the new ones.
             items.clear();
             height = BuildBand(band, needItems, items);
         }
+        if (flow.breaks && flow.cursor + height > flow.bottom + kEps && !needItems) {
+            // Split the same way in both passes: the counting pass needs the items too.
+            items.clear();
+            height = BuildBand(band, true, items);
+        }
+        PlaceItems(items, height);
+    }
+
+    // Places a built band at the cursor; what reaches below the sheet's foot continues at
+    // the top of the next sheets (after the page header and the repeated column heads).
+    void PlaceItems(std::vector<TPreparedItem>& items, double height)
+    {
+        Flow& flow = *FFlow;
+        for (int sheets = 0; flow.breaks && flow.cursor + height > flow.bottom + kEps && sheets < 1000; ++sheets) {
+            const double room = flow.bottom - flow.cursor;
+            if (room < 1) {
+                if (!flow.hasContent)
+                    break;       // the sheet's heads leave no room: printed as it is
+                BreakSheet();
+                continue;
+            }
+            std::vector<TPreparedItem> rest;
+            const double restHeight = SplitItems(items, room, height, rest);
+            Append(items, flow.left, flow.cursor);
+            flow.cursor += room;
+            flow.hasContent = true;
+            items = std::move(rest);
+            height = restHeight;
+            BreakSheet();
+        }
         Append(items, flow.left, flow.cursor);
         flow.cursor += height;
         flow.hasContent = true;
+    }
+
+    // Cuts band-relative items at `cut`: `items` keeps what lies above, `rest` gets what lies
+    // below, moved up by the cut. A text line is never cut: it goes whole to the part where
+    // its foot lies. Returns the height of the rest.
+    double SplitItems(std::vector<TPreparedItem>& items, double cut, double height, std::vector<TPreparedItem>& rest)
+    {
+        const ReportFonts& fonts = ReportFonts::Instance();
+        double restHeight = height - cut;
+        std::vector<TPreparedItem> kept;
+        for (TPreparedItem& item : items) {
+            const QRectF r = item.rect;
+            const double top = std::min(r.top(), r.top() + r.height());
+            const double bottom = std::max(r.top(), r.top() + r.height());
+            if (bottom <= cut + kEps || (top < cut && (item.kind == TPreparedKind::Image || item.kind == TPreparedKind::CheckBox))) {
+                kept.push_back(std::move(item));
+                continue;
+            }
+            if (top >= cut - kEps) {
+                item.rect.translate(0, -cut);
+                restHeight = std::max(restHeight, bottom - cut);
+                rest.push_back(std::move(item));
+                continue;
+            }
+            TPreparedItem lower = item;
+            if (item.kind == TPreparedKind::Line) {
+                // The point where the line crosses the cut divides it.
+                const double t = (cut - r.top()) / r.height();
+                const QPointF at(r.left() + t * r.width(), cut);
+                const QPointF p1 = r.topLeft(), p2(r.left() + r.width(), r.top() + r.height());
+                const QPointF upperEnd = p1.y() < p2.y() ? p1 : p2, lowerEnd = p1.y() < p2.y() ? p2 : p1;
+                item.rect = QRectF(upperEnd, QSizeF(at.x() - upperEnd.x(), at.y() - upperEnd.y()));
+                lower.rect = QRectF(QPointF(at.x(), 0), QSizeF(lowerEnd.x() - at.x(), lowerEnd.y() - cut));
+            } else {
+                item.rect.setBottom(cut);
+                lower.rect = QRectF(r.left(), 0, r.width(), bottom - cut);
+            }
+            if (item.kind == TPreparedKind::Text) {
+                const double em = item.fontSize * kMmPerPt;
+                const double offset = cut - r.top();
+                std::vector<TPreparedRun> runs = std::move(item.runs);
+                item.runs.clear();
+                lower.runs.clear();
+                double highest = 0;
+                for (TPreparedRun& run : runs) {
+                    if (run.y + fonts.Descent() * em <= offset + kEps) {
+                        item.runs.push_back(run);
+                        continue;
+                    }
+                    run.y -= float(offset);
+                    highest = std::min(highest, run.y - fonts.Ascent() * em);
+                    lower.runs.push_back(run);
+                }
+                // A line that began above the cut starts the continuation.
+                if (highest < 0) {
+                    for (TPreparedRun& run : lower.runs)
+                        run.y -= float(highest);
+                    lower.rect.setHeight(lower.rect.height() - highest);
+                }
+                // A part without lines is only the box: the text belongs to the other part.
+                if (lower.runs.empty())
+                    lower.text.clear();
+                else if (item.runs.empty())
+                    item.text.clear();
+                else
+                    item.fit |= pfContinued;
+            }
+            kept.push_back(std::move(item));
+            restHeight = std::max(restHeight, lower.rect.bottom());
+            rest.push_back(std::move(lower));
+        }
+        items = std::move(kept);
+        return restHeight;
+    }
+
+    // The subreport of a band that holds a list, when the band is printed where sheets
+    // break: its bands then flow on as the band's own (see PrintAroundSubreport).
+    TfrxSubreport* FlowingSubreportOf(const TfrxBand* band) const
+    {
+        TfrxSubreport* found = nullptr;
+        for (const auto& child : band->Objects()) {
+            if (child->Kind() != TfrxObjectKind::Subreport || !child->Visible())
+                continue;
+            if (found)
+                return nullptr;     // two side by side: printed together, in one block
+            found = static_cast<TfrxSubreport*>(child.get());
+        }
+        return found && found->page && FSubreportDepth == 0 ? found : nullptr;
+    }
+
+    // A band with a subreport: the band's objects above the subreport, then the bands of the
+    // subreport's page printed into this flow at the subreport's left edge (so that its rows
+    // break across sheets and its column heads repeat), then the band's objects below it.
+    void PrintAroundSubreport(TfrxBand* band, TfrxSubreport* sub)
+    {
+        Flow& flow = *FFlow;
+        std::vector<TPreparedItem> items;
+        FFlowingSubreport = sub;
+        const double height = BuildBand(band, true, items);
+        FFlowingSubreport = nullptr;
+        const double subBottom = sub->Top() + sub->Height();
+        std::vector<TPreparedItem> above, below;
+        double aboveHeight = sub->Top();
+        double firstBelow = height;
+        for (TPreparedItem& item : items) {
+            const double top = std::min(item.rect.top(), item.rect.bottom());
+            if (top >= subBottom - kEps) {
+                firstBelow = std::min(firstBelow, top);
+                below.push_back(std::move(item));
+            } else {
+                aboveHeight = std::max(aboveHeight, std::max(item.rect.top(), item.rect.bottom()));
+                above.push_back(std::move(item));
+            }
+        }
+        // The space between the subreport and what follows it stays.
+        const double belowTop = std::min(std::max(subBottom, aboveHeight), firstBelow);
+        if (flow.hasContent && flow.cursor + aboveHeight > flow.bottom + kEps)
+            BreakSheet();
+        PlaceItems(above, aboveHeight);
+        const double start = flow.cursor;
+        const int sheet = FPageAll;
+        const double indent = FIndent;
+        const int savedLine = FLine;
+        FIndent += sub->Left();
+        flow.left += sub->Left();
+        RunBandsOf(sub->page);
+        FIndent = indent;
+        flow.left -= sub->Left();
+        FLine = savedLine;
+        if (FPageAll == sheet)
+            flow.cursor = std::max(flow.cursor, start + sub->Height() - (aboveHeight - sub->Top()));
+        for (TPreparedItem& item : below)
+            item.rect.translate(0, -belowTop);
+        const double belowHeight = height - belowTop;
+        if (flow.hasContent && flow.cursor + belowHeight > flow.bottom + kEps)
+            BreakSheet();
+        PlaceItems(below, belowHeight);
     }
 
     // Prints a page header or footer at the cursor, with no break.
@@ -406,59 +623,154 @@ private:
     }
 
     // Builds the items of a band relative to its top-left corner and returns its height.
+    // Objects that came out taller than their boxes push the band's content below them down
+    // and stretch what reaches across their foot, and the band grows by as much.
     double BuildBand(TfrxBand* band, bool makeItems, std::vector<TPreparedItem>& items)
     {
         double height = band->height;
-        bool measure = makeItems || band->stretch;
-        if (!measure) {
-            for (const auto& child : band->Objects())
-                if (child->Kind() == TfrxObjectKind::Subreport && child->Visible())
-                    measure = true;
-            if (!measure)
-                return height;
-        }
-        std::vector<std::pair<const TfrxMemoView*, size_t>> fillToBottom;
+        std::vector<Growth> growths;
+        std::vector<std::pair<double, double>> stretched;   // top and bottom of objects growing with the band
+        std::vector<size_t> fillToBottom;
+        const size_t first = items.size();
+        RowChoice rows;
         for (const auto& child : band->Objects()) {
-            if (child->Kind() == TfrxObjectKind::Band || !child->Visible())
+            if (child->Kind() == TfrxObjectKind::Band || child.get() == FFlowingSubreport)
                 continue;
             auto* view = static_cast<TfrxView*>(child.get());
+            if (!Shown(view, rows))
+                continue;
             const bool memo = view->Kind() == TfrxObjectKind::Memo;
+            const bool subreport = view->Kind() == TfrxObjectKind::Subreport;
             const bool grows = memo && band->stretch
                                && static_cast<TfrxMemoView*>(view)->stretchMode != TfrxStretchMode::None;
-            if (!makeItems && !grows && view->Kind() != TfrxObjectKind::Subreport)
+            if (!makeItems && !memo && !subreport)
                 continue;
             const size_t before = items.size();
             const double bottom = BuildView(view, band, makeItems, items);
-            if (band->stretch || view->Kind() == TfrxObjectKind::Subreport)
-                height = std::max(height, bottom);
+            const double boxBottom = view->Top() + view->Height();
+            if (grows)
+                stretched.push_back({view->Top(), bottom});
+            else if (bottom > boxBottom + kEps)
+                growths.push_back({view->Top(), boxBottom, bottom - boxBottom, before, items.size(), memo, 0});
+            else if (band->stretch)
+                stretched.push_back({view->Top(), bottom});
             // In the measuring pass the items are dropped again below, so only a kept
             // item may be remembered for growing to the band's bottom.
             if (makeItems && grows
                 && static_cast<TfrxMemoView*>(view)->stretchMode == TfrxStretchMode::MaxHeight
                 && items.size() > before)
-                fillToBottom.push_back({static_cast<TfrxMemoView*>(view), before});
+                fillToBottom.push_back(before);
             if (!makeItems)
                 items.resize(before);
         }
-        for (const auto& [memo, index] : fillToBottom) {
+        if (!growths.empty()) {
+            std::sort(growths.begin(), growths.end(), [](const Growth& a, const Growth& b) { return a.bottom < b.bottom; });
+            for (Growth& g : growths)
+                g.total = Displacement(growths, g.top) + g.growth;
+            if (makeItems)
+                Displace(items, first, growths);
+            height += Displacement(growths, height);
+            for (auto& [top, bottom] : stretched)
+                bottom += Displacement(growths, top);
+        }
+        for (const auto& [top, bottom] : stretched)
+            height = std::max(height, bottom);
+        for (const size_t index : fillToBottom) {
             TPreparedItem& item = items[index];
-            const double grow = height - memo->Top() - item.rect.height();
-            if (grow > 1e-6) {
+            const double grow = height - item.rect.bottom();
+            if (grow > kEps) {
                 item.rect.setHeight(item.rect.height() + grow);
-                AlignVertically(*memo, item, grow);
+                ShiftRuns(item, grow);
             }
         }
         return height;
     }
 
-    // Moves the runs of a memo whose box grew by `grow` mm to keep its vertical alignment.
-    static void AlignVertically(const TfrxMemoView& memo, TPreparedItem& item, double grow)
+    // Which way the letter-box row met last prints: box by box, or whole over the row.
+    struct RowChoice
     {
-        double shift = 0;
-        if (memo.vAlign == TfrxVAlign::Center)
-            shift = grow / 2;
-        else if (memo.vAlign == TfrxVAlign::Bottom)
-            shift = grow;
+        const TfrxBoxRow* row = nullptr;
+        bool whole = false;
+    };
+
+    // Whether a view prints: its visibility and, for a letter-box row, whether its value
+    // fits the boxes (one character each) or is longer and prints whole over the row.
+    bool Shown(const TfrxView* view, RowChoice& choice)
+    {
+        if (view->Kind() != TfrxObjectKind::Memo)
+            return view->Visible();
+        const auto* memo = static_cast<const TfrxMemoView*>(view);
+        const TfrxBoxRow* row = memo->boxRow.get();
+        if (!row || !row->whole || !row->first)
+            return memo->Visible();
+        if (choice.row != row) {
+            QString value;
+            std::vector<quint8> styles;
+            EvaluateMemo(row->whole, value, styles);
+            choice = {row, value.size() > row->count};
+        }
+        return memo == row->whole ? choice.whole && row->first->Visible() : !choice.whole && memo->Visible();
+    }
+
+    // How far the content of a band at `y` moves down because objects above it grew.
+    static double Displacement(const std::vector<Growth>& growths, double y)
+    {
+        double d = 0;
+        for (const Growth& g : growths) {
+            if (g.bottom > y + kEps)
+                break;
+            d = std::max(d, g.total);
+        }
+        return d;
+    }
+
+    static void Displace(std::vector<TPreparedItem>& items, size_t first, const std::vector<Growth>& growths)
+    {
+        auto ownerOf = [&](size_t index) -> const Growth* {
+            for (const Growth& g : growths)
+                if (index >= g.itemBegin && index < g.itemEnd)
+                    return &g;
+            return nullptr;
+        };
+        for (size_t i = first; i < items.size(); ++i) {
+            TPreparedItem& item = items[i];
+            QRectF& r = item.rect;
+            const Growth* own = ownerOf(i);
+            if (own && !own->text) {
+                r.translate(0, Displacement(growths, own->top));   // the inside of a subreport moves as one
+                continue;
+            }
+            const double y1 = r.top(), y2 = r.top() + r.height();
+            const double d1 = Displacement(growths, y1);
+            if (own) {
+                // A text laid out taller than its box: down to the box's displaced foot.
+                const double laid = r.height();
+                const double foot = own->bottom + Displacement(growths, own->bottom);
+                r.moveTop(y1 + d1);
+                r.setHeight(std::max(laid, foot - r.top()));
+                ShiftRuns(item, r.height() - laid);
+                continue;
+            }
+            // A plain text (no frame, no fill) beside a grown one keeps its own box.
+            const bool plainText = item.kind == TPreparedKind::Text && !item.frameSides && qAlpha(item.fill) == 0;
+            if (item.kind == TPreparedKind::Image || item.kind == TPreparedKind::CheckBox || plainText) {
+                r.translate(0, d1);
+                continue;
+            }
+            const double d2 = Displacement(growths, y2);
+            r.moveTop(y1 + d1);
+            r.setHeight(y2 + d2 - r.top());
+            if (item.kind == TPreparedKind::Text && d2 > d1)
+                ShiftRuns(item, d2 - d1);
+        }
+    }
+
+    // Moves the runs of a text whose box grew by `grow` mm to keep its vertical alignment.
+    static void ShiftRuns(TPreparedItem& item, double grow)
+    {
+        const double shift = item.vAlign == 1 ? grow / 2 : item.vAlign == 2 ? grow : 0;
+        if (shift == 0)
+            return;
         for (TPreparedRun& run : item.runs)
             run.y += float(shift);
     }
@@ -468,7 +780,7 @@ private:
     {
         switch (view->Kind()) {
         case TfrxObjectKind::Memo:
-            return BuildMemo(static_cast<TfrxMemoView*>(view), band, items);
+            return BuildMemo(static_cast<TfrxMemoView*>(view), band, makeItems, items);
         case TfrxObjectKind::CheckBox: {
             auto* box = static_cast<TfrxCheckBoxView*>(view);
             TPreparedItem item = BaseItem(view, TPreparedKind::CheckBox);
@@ -579,8 +891,66 @@ private:
         }
     }
 
-    double BuildMemo(const TfrxMemoView* memo, const TfrxBand* band, std::vector<TPreparedItem>& items)
+    struct FittedText
     {
+        TextLayoutResult layout;
+        double size = 0;
+    };
+
+    // Lays a text out at the largest size, going down in steps to a floor, at which it fits
+    // its box: within the box's height (unless the box grows with its band), no line wider
+    // than the box, no word broken between two characters. When no size fits, words may
+    // break and a one-line text wraps; what does not fit even then is laid out at the floor
+    // and needs a taller box. Nothing of the text is ever left out.
+    static FittedText FitText(const TfrxMemoView* memo, const QString& text, const std::vector<quint8>& styles,
+                              quint8 fontStyle, double innerWidth, double innerHeight, bool growsWithBand)
+    {
+        const int align = memo->hAlign == TfrxHAlign::Center ? 1 : memo->hAlign == TfrxHAlign::Right ? 2 : 0;
+        const double size0 = memo->font.size;
+        auto layoutAt = [&](double size, bool wrap) {
+            return LayoutText(text, styles, size, fontStyle, innerWidth, wrap, align);
+        };
+        auto fits = [&](const TextLayoutResult& l, bool wrap, bool brokenWordsAllowed) {
+            return (growsWithBand || l.height <= innerHeight + 0.01) && (brokenWordsAllowed || !l.brokenWord)
+                   && (wrap || l.width <= innerWidth + 0.01);
+        };
+        FittedText first{layoutAt(size0, memo->wordWrap), size0};
+        if (text.isEmpty() || innerWidth <= 0 || fits(first.layout, memo->wordWrap, false))
+            return first;
+        const double floor = std::min(size0, kMinFontSize);
+        std::vector<double> sizes;
+        for (double size = size0 - kFontStep; size > floor + kEps; size -= kFontStep)
+            sizes.push_back(size);
+        if (floor < size0)
+            sizes.push_back(floor);
+        for (const double size : sizes) {
+            TextLayoutResult l = layoutAt(size, memo->wordWrap);
+            if (fits(l, memo->wordWrap, false))
+                return {std::move(l), size};
+        }
+        if (growsWithBand)
+            return memo->wordWrap ? std::move(first) : FittedText{layoutAt(size0, true), size0};
+        sizes.insert(sizes.begin(), size0);
+        for (const double size : sizes) {
+            TextLayoutResult l = layoutAt(size, true);
+            if (fits(l, true, true))
+                return {std::move(l), size};
+        }
+        return {layoutAt(floor, true), floor};
+    }
+
+    // Builds a text object; returns its bottom, below the box when its text needs more room.
+    double BuildMemo(const TfrxMemoView* memo, const TfrxBand* band, bool makeItem, std::vector<TPreparedItem>& items)
+    {
+        const bool constant = memo->Compiled().constant;
+        if (constant) {
+            auto it = FConstantTexts.constFind(memo);
+            if (it != FConstantTexts.constEnd()) {
+                if (makeItem)
+                    items.push_back(it->item);
+                return it->bottom;
+            }
+        }
         QString text;
         std::vector<quint8> styles;
         EvaluateMemo(memo, text, styles);
@@ -591,19 +961,24 @@ private:
             fontStyle |= tsItalic;
         if (memo->font.underline)
             fontStyle |= tsUnderline;
+        const bool growsWithBand = band && band->stretch && memo->stretchMode != TfrxStretchMode::None;
         const double innerWidth = memo->Width() - 2 * memo->paddingX;
-        const int align = memo->hAlign == TfrxHAlign::Center ? 1 : memo->hAlign == TfrxHAlign::Right ? 2 : 0;
-        TextLayoutResult layout = LayoutText(text, styles, memo->font.size, fontStyle, innerWidth,
-                                             memo->wordWrap, align);
-        double height = memo->Height();
-        if (band && band->stretch && memo->stretchMode != TfrxStretchMode::None)
-            height = std::max(height, layout.height + 2 * memo->paddingY);
+        FittedText fitted = FitText(memo, text, styles, fontStyle, innerWidth,
+                                    memo->Height() - 2 * memo->paddingY, growsWithBand);
+        TextLayoutResult& layout = fitted.layout;
+        const double needed = layout.height + 2 * memo->paddingY;
+        const double height = std::max(memo->Height(), needed);
 
         TPreparedItem item = BaseItem(memo, TPreparedKind::Text);
         item.rect.setHeight(height);
         item.text = std::move(text);
-        item.fontSize = float(memo->font.size);
+        item.fontSize = float(fitted.size);
         item.fontStyle = fontStyle;
+        if (fitted.size < memo->font.size)
+            item.fit |= pfShrunk;
+        if (!growsWithBand && needed > memo->Height() + 0.01)
+            item.fit |= pfOverflow;
+        item.vAlign = quint8(memo->vAlign == TfrxVAlign::Center ? 1 : memo->vAlign == TfrxVAlign::Bottom ? 2 : 0);
         item.color = ToRgb(memo->font.color);
         item.frameSides = memo->frame.sides;
         item.frameWidth = float(memo->frame.width);
@@ -618,20 +993,15 @@ private:
                 shift = innerHeight - layout.height;
         }
         item.runs = std::move(layout.runs);
-        const double lineHeight = LineHeightMm(memo->font.size);
-        const float firstBaseline = item.runs.empty() ? 0 : item.runs.front().y;
-        // Lines that fall below the box are not printed (the first line always is).
-        const double limit = height - memo->paddingY + 0.25 * lineHeight;
-        auto out = std::remove_if(item.runs.begin(), item.runs.end(), [&](const TPreparedRun& run) {
-            return run.y > firstBaseline + 0.01f && memo->paddingY + shift + run.y > limit;
-        });
-        item.runs.erase(out, item.runs.end());
         for (TPreparedRun& run : item.runs) {
             run.x += float(memo->paddingX);
             run.y += float(memo->paddingY + shift);
         }
+        const double bottom = memo->Top() + height;
+        if (constant)
+            FConstantTexts.insert(memo, ConstantText{item, bottom});
         items.push_back(std::move(item));
-        return memo->Top() + height;
+        return bottom;
     }
 
     double BuildSubreport(TfrxSubreport* sub, std::vector<TPreparedItem>& items)
@@ -648,12 +1018,7 @@ private:
         FFlow = &inner;
         ++FSubreportDepth;
         const int savedLine = FLine;
-        if (TfrxBand* title = sub->page->FindBand(TfrxBandKind::ReportTitle))
-            PrintBand(title);
-        for (const auto& child : sub->page->Objects())
-            if (child->Kind() == TfrxObjectKind::Band
-                && static_cast<TfrxBand*>(child.get())->BandKind() == TfrxBandKind::MasterData)
-                RunData(static_cast<TfrxBand*>(child.get()));
+        RunBandsOf(sub->page);
         FLine = savedLine;
         --FSubreportDepth;
         FFlow = outer;

@@ -94,6 +94,17 @@ enum class TfrxVAlign { Top, Center, Bottom };
 // reach the tallest cell).
 enum class TfrxStretchMode { None, Actual, MaxHeight };
 
+class TfrxMemoView;
+
+// A row of letter boxes, one character in each while the value fits them. A longer value
+// prints whole in one field over the row instead, so that no character is lost.
+struct TfrxBoxRow
+{
+    int count = 0;
+    TfrxMemoView* first = nullptr;     // the first box: its visibility is the row's
+    TfrxMemoView* whole = nullptr;     // the field over the row, printing the whole value
+};
+
 class TfrxMemoView : public TfrxView
 {
 public:
@@ -115,6 +126,7 @@ public:
     double paddingX = 0.5;             // mm between frame and text
     double paddingY = 0.3;
     TfrxStretchMode stretchMode = TfrxStretchMode::None;
+    std::shared_ptr<TfrxBoxRow> boxRow;   // of a letter box and of its row's whole field
 
     // The text split into literals and parsed expressions, made on first use.
     const CompiledText& Compiled() const;

@@ -1,10 +1,16 @@
 #include "platform/report/TemplateCheck.h"
 
+#include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataModule.h"
+#include "platform/report/ReportFonts.h"
+#include "platform/report/ReportMemoryTable.h"
 #include "platform/report/TemplateShared.h"
 
 #include <QDir>
+#include <QHash>
+#include <QSet>
+#include <memory>
 
 namespace {
 
@@ -107,6 +113,11 @@ private:
                 const auto* band = static_cast<const TfrxBand*>(child.get());
                 if (!band->datasetName.isEmpty() && !Declared(band->datasetName))
                     Problem(where, QStringLiteral("datový zdroj \"%1\" není deklarován").arg(band->datasetName));
+                // A table of a dataset can run onto further sheets: its heads go with it.
+                const TfrxComponent* owner = band->Parent();
+                if (band->BandKind() == TfrxBandKind::Header && !band->reprintOnNewPage && owner
+                    && owner->Kind() == TfrxObjectKind::Band && !static_cast<const TfrxBand*>(owner)->datasetName.isEmpty())
+                    Problem(where, QStringLiteral("hlavička tabulky se na dalších listech neopakuje (reprint=\"true\")"));
                 if (!band->linkDetailField.isEmpty()) {
                     CheckField(band->datasetName, band->linkDetailField, where);
                     const TfrxComponent* master = band->Parent();
@@ -123,7 +134,181 @@ private:
     }
 };
 
+struct LongValue
+{
+    const char* label;
+    QString text;
+};
+
+QString Repeated(const QString& piece, int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += piece;
+    return text.left(length).trimmed();
+}
+
+const std::vector<LongValue>& LongValues()
+{
+    static const std::vector<LongValue> values = {
+        {"dlouhý text", Repeated(QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy u Štěpánkovy "
+                                                "hospody v Dolní Lhotě nad Vltavou, č. p. 1234/56, "), 255)},
+        {"patnáctimístné číslo", QStringLiteral("123456789012345")},
+        {"název bez mezer", Repeated(QStringLiteral("Zpracovatelskéodpadovéspolečenstvíobcí"), 100)},
+    };
+    return values;
+}
+
+void ShowEverything(TfrxComponent& parent)
+{
+    for (const auto& child : parent.Objects()) {
+        child->SetVisible(true);
+        ShowEverything(*child);
+    }
+}
+
+// Marks the characters of a prepared text that its runs print within the sheet.
+void MarkPrinted(const TPreparedItem& item, const TPreparedPage& sheet, std::vector<bool>& printed)
+{
+    printed.resize(item.text.size(), false);
+    const double descent = ReportFonts::Instance().Descent() * item.fontSize * kMmPerPt;
+    for (const TPreparedRun& run : item.runs) {
+        if (item.rect.top() + run.y + descent > sheet.height + 0.01)
+            continue;
+        for (int i = run.start; i < run.start + run.length && i < int(printed.size()); ++i)
+            printed[i] = true;
+    }
+}
+
+int Unprinted(const QString& text, const std::vector<bool>& printed)
+{
+    int lost = 0;
+    for (int i = 0; i < text.size(); ++i)
+        if (!printed[i] && !text[i].isSpace())
+            ++lost;
+    return lost;
+}
+
+// Reads the module in `folder` and hands each of its reports, loaded, to `check`; a
+// module or template that does not load is a problem. `check` also gets the module's
+// components; so does the caller.
+template <class Check>
+std::vector<TReportModuleEntry> ForEachReport(const QString& folder, QStringList& problems, Check check)
+{
+    const QDir dir(folder);
+    std::vector<TReportModuleEntry> entries;
+    try {
+        entries = ReadReportModule(dir.filePath(QStringLiteral("module.xml")));
+    } catch (const EReportError& e) {
+        problems.append(e.Message());
+        return entries;
+    }
+    for (const TReportModuleEntry& entry : entries) {
+        if (!entry.isReport)
+            continue;
+        TfrxReport report(entry.name);
+        try {
+            report.LoadFromFile(dir.filePath(entry.file));
+        } catch (const EReportError& e) {
+            problems.append(e.Message());
+            continue;
+        }
+        report.SetName(entry.name);
+        check(entries, entry, report);
+    }
+    return entries;
+}
+
 } // namespace
+
+QStringList CheckReportLongValues(TfrxReport& report,
+                                  const std::function<void(TfrxReport&, const QString& round)>& prepared)
+{
+    QStringList problems;
+    for (int i = 0; i < report.PagesCount(); ++i)
+        report.Pages(i)->SetVisible(true);
+    ShowEverything(report);
+    TfrxVariables& vars = report.Variables();
+    QStringList free;
+    for (int i = 0; i < vars.Count(); ++i)
+        if (!vars.IsCategory(i) && vars.Value(i).trimmed().isEmpty())
+            free.append(vars.Name(i));
+    for (const LongValue& value : LongValues()) {
+        QString quoted = value.text;
+        quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+        quoted = QLatin1Char('\'') + quoted + QLatin1Char('\'');
+        for (const QString& name : free)
+            vars.Set(name, quoted);
+        std::vector<std::unique_ptr<ReportMemoryTable>> tables;
+        std::vector<std::unique_ptr<TfrxDBDataset>> datasets;
+        for (const TfrxDatasetDeclaration& decl : report.DeclaredDatasets()) {
+            auto table = std::make_unique<ReportMemoryTable>(decl.fields);
+            const QStringList row(decl.fields.size(), value.text);
+            for (int r = 0; r < 80; ++r)
+                table->AppendRow(row);
+            auto dataset = std::make_unique<TfrxDBDataset>(decl.userName, decl.userName);
+            dataset->SetTable(table.get());
+            report.AddDataset(dataset.get());
+            tables.push_back(std::move(table));
+            datasets.push_back(std::move(dataset));
+        }
+        try {
+            report.PrepareReport();
+            if (prepared)
+                prepared(report, QString::fromUtf8(value.label));
+            const TPreparedReport& result = report.PreparedPages();
+            QSet<QString> reported;   // an object once per page: its first sheet
+            // Texts split across sheets: what their earlier parts print, by name, left edge
+            // and text.
+            QHash<QString, std::vector<bool>> continued;
+            for (int s = 0; s < result.Count(); ++s) {
+                const TPreparedPage& sheet = result.pages[s];
+                for (const TPreparedItem& item : sheet.items) {
+                    if (item.kind != TPreparedKind::Text)
+                        continue;
+                    const QString part = item.name + QLatin1Char('\n') + QString::number(item.rect.x()) + QLatin1Char('\n') + item.text;
+                    std::vector<bool> printed = continued.take(part);
+                    MarkPrinted(item, sheet, printed);
+                    if (item.fit & pfContinued) {
+                        continued.insert(part, std::move(printed));
+                        continue;
+                    }
+                    const int lost = Unprinted(item.text, printed);
+                    if (!lost)
+                        continue;
+                    const QString key = sheet.name + QLatin1Char('/') + item.name;
+                    if (!item.name.isEmpty() && reported.contains(key))
+                        continue;
+                    reported.insert(key);
+                    problems.append(QStringLiteral("%1: %2 (stránka %3, list %4, %5): nevytiskne se %6 znaků")
+                                        .arg(report.Name(), item.name.isEmpty() ? QStringLiteral("objekt bez názvu na x %1, y %2 mm")
+                                                                     .arg(item.rect.x(), 0, 'f', 1).arg(item.rect.y(), 0, 'f', 1)
+                                                               : item.name,
+                                             sheet.name)
+                                        .arg(s + 1)
+                                        .arg(QString::fromUtf8(value.label))
+                                        .arg(lost));
+                }
+            }
+        } catch (const EReportError& e) {
+            problems.append(QStringLiteral("%1 (%2): %3").arg(report.Name(), QString::fromUtf8(value.label), e.Message()));
+        }
+        for (const auto& dataset : datasets)
+            report.RemoveDataset(dataset.get());
+    }
+    return problems;
+}
+
+QStringList CheckTemplateModuleLongValues(const QString& folder)
+{
+    QStringList problems;
+    if (const QDir shared(folder); !shared.exists(QStringLiteral("module.xml")) && shared.exists())
+        return problems; // fragments are checked where a template uses them
+    ForEachReport(folder, problems, [&](const std::vector<TReportModuleEntry>&, const TReportModuleEntry&, TfrxReport& report) {
+        problems += CheckReportLongValues(report);
+    });
+    return problems;
+}
 
 QStringList CheckReportTemplate(const TfrxReport& report)
 {
@@ -133,37 +318,23 @@ QStringList CheckReportTemplate(const TfrxReport& report)
 QStringList CheckTemplateModule(const QString& folder)
 {
     QStringList problems;
-    const QDir dir(folder);
-    if (!dir.exists(QStringLiteral("module.xml")) && dir.exists())
+    if (const QDir shared(folder); !shared.exists(QStringLiteral("module.xml")) && shared.exists())
         return CheckSharedTemplates(folder); // a folder of style sheets and fragments
-    std::vector<TReportModuleEntry> entries;
-    try {
-        entries = ReadReportModule(dir.filePath(QStringLiteral("module.xml")));
-    } catch (const EReportError& e) {
-        return {e.Message()};
-    }
-    QStringList userNames;
-    for (const TReportModuleEntry& entry : entries)
-        if (!entry.isReport)
-            userNames.append(entry.userName);
+    const std::vector<TReportModuleEntry> entries = ForEachReport(folder, problems,
+        [&](const std::vector<TReportModuleEntry>& all, const TReportModuleEntry& entry, TfrxReport& report) {
+            problems += CheckReportTemplate(report);
+            for (const TfrxDatasetDeclaration& decl : report.DeclaredDatasets())
+                if (!std::any_of(all.begin(), all.end(), [&](const TReportModuleEntry& e) {
+                        return !e.isReport && e.userName.compare(decl.userName, Qt::CaseInsensitive) == 0; }))
+                    problems.append(QStringLiteral("%1: datový zdroj \"%2\" nemá v modulu komponentu").arg(entry.name, decl.userName));
+        });
+    if (entries.empty())
+        return problems;
     QStringList listed;
-    for (const TReportModuleEntry& entry : entries) {
-        if (!entry.isReport)
-            continue;
-        listed.append(entry.file);
-        TfrxReport report(entry.name);
-        try {
-            report.LoadFromFile(dir.filePath(entry.file));
-        } catch (const EReportError& e) {
-            problems.append(e.Message());
-            continue;
-        }
-        report.SetName(entry.name);
-        problems += CheckReportTemplate(report);
-        for (const TfrxDatasetDeclaration& decl : report.DeclaredDatasets())
-            if (!userNames.contains(decl.userName, Qt::CaseInsensitive))
-                problems.append(QStringLiteral("%1: datový zdroj \"%2\" nemá v modulu komponentu").arg(entry.name, decl.userName));
-    }
+    for (const TReportModuleEntry& entry : entries)
+        if (entry.isReport)
+            listed.append(entry.file);
+    const QDir dir(folder);
     for (const QString& file : dir.entryList({QStringLiteral("*.xml")}, QDir::Files))
         if (file != QLatin1String("module.xml") && !listed.contains(file))
             problems.append(QStringLiteral("%1: šablona není v popisu modulu").arg(file));

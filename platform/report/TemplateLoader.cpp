@@ -1004,7 +1004,8 @@ private:
             source = QStringLiteral("<%1.\"%2\">").arg(field.left(dot), field.mid(dot + 1));
         }
         QList<int> positions;
-        if (p.contains(QStringLiteral("chars"))) {
+        const bool counted = !p.contains(QStringLiteral("chars"));
+        if (!counted) {
             for (double v : Numbers(p.value(QStringLiteral("chars")), QStringLiteral("chars")))
                 positions.append(int(v));
         } else {
@@ -1018,11 +1019,29 @@ private:
         const double w = Number(p, QStringLiteral("w"), 0, true);
         const double gap = Number(p, QStringLiteral("gap"), 0);
         const QString name = p.value(QStringLiteral("name"));
+        std::shared_ptr<TfrxBoxRow> row;
+        if (counted) {
+            // Boxes counted from the first character: a longer value prints whole in a
+            // field over the row. Boxes of chosen positions print those characters only.
+            row = std::make_shared<TfrxBoxRow>();
+            row->count = int(positions.size());
+        }
         for (int i = 0; i < positions.size(); ++i) {
             Props cell = p;
             cell.insert(QStringLiteral("x"), QString::number(x0 + i * (w + gap), 'f', 4));
             cell.insert(QStringLiteral("name"), name.isEmpty() ? QString() : name + QString::number(i + 1));
-            MakeMemo(parent, cell, QStringLiteral("[Copy(%1,%2,1)]").arg(source).arg(positions[i]));
+            TfrxMemoView* box = MakeMemo(parent, cell, QStringLiteral("[Copy(%1,%2,1)]").arg(source).arg(positions[i]));
+            box->boxRow = row;
+            if (row && i == 0)
+                row->first = box;
+        }
+        if (row) {
+            Props field = p;
+            field.insert(QStringLiteral("x"), QString::number(x0, 'f', 4));
+            field.insert(QStringLiteral("w"), QString::number(positions.size() * (w + gap) - gap, 'f', 4));
+            field.insert(QStringLiteral("name"), name.isEmpty() ? QString() : name + QStringLiteral("Cele"));
+            row->whole = MakeMemo(parent, field, QStringLiteral("[%1]").arg(source));
+            row->whole->boxRow = row;
         }
     }
 

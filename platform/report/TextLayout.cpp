@@ -3,6 +3,8 @@
 #include "platform/report/Expression.h"
 #include "platform/report/ReportFonts.h"
 
+#include <algorithm>
+
 double LineHeightMm(double pointSize)
 {
     const ReportFonts& fonts = ReportFonts::Instance();
@@ -18,10 +20,16 @@ TextLayoutResult LayoutText(const QString& text, const std::vector<quint8>& styl
     const bool rich = !styles.empty();
     auto styleAt = [&](int i) -> quint8 { return rich ? quint8(styles[i] | baseStyle) : baseStyle; };
     auto advance = [&](int i) -> double { return fonts.Advance(text[i].unicode(), styleAt(i)) * em; };
+    const int n = text.size();
+    // A blank between two digits joins the groups of one number: it is no place to break.
+    auto breakable = [&](int i) {
+        return text[i] == QLatin1Char(' ')
+               && !(i > 0 && i + 1 < n && text[i - 1].isDigit() && text[i + 1].isDigit());
+    };
+    TextLayoutResult result;
 
     struct Line { int start, end; };
     std::vector<Line> lines;
-    const int n = text.size();
     const bool wrap = wordWrap && width > 0;
     int paraStart = 0;
     while (paraStart <= n) {
@@ -40,7 +48,7 @@ TextLayoutResult LayoutText(const QString& text, const std::vector<quint8>& styl
             double widthAfterSpace = 0;
             for (int i = paraStart; i < paraLineEnd; ++i) {
                 const double cw = advance(i);
-                const bool space = text[i] == QLatin1Char(' ');
+                const bool space = breakable(i);
                 if (!space && w + cw > width + 1e-6 && i > lineStart) {
                     if (lastSpace >= lineStart) {
                         lines.push_back({lineStart, lastSpace});
@@ -50,6 +58,7 @@ TextLayoutResult LayoutText(const QString& text, const std::vector<quint8>& styl
                         lines.push_back({lineStart, i});
                         lineStart = i;
                         w = 0;
+                        result.brokenWord = true;
                     }
                     lastSpace = -1;
                     widthAfterSpace = 0;
@@ -67,7 +76,6 @@ TextLayoutResult LayoutText(const QString& text, const std::vector<quint8>& styl
         paraStart = paraEnd + 1;
     }
 
-    TextLayoutResult result;
     result.height = lines.size() * lineHeight;
     const double ascent = em * fonts.Ascent();
     for (size_t li = 0; li < lines.size(); ++li) {
@@ -80,6 +88,7 @@ TextLayoutResult LayoutText(const QString& text, const std::vector<quint8>& styl
         double lineWidth = 0;
         for (int i = line.start; i < visibleEnd; ++i)
             lineWidth += advance(i);
+        result.width = std::max(result.width, lineWidth);
         double x = 0;
         if (align == 1)
             x = (width - lineWidth) / 2;

@@ -13,10 +13,14 @@ struct TextLayoutResult
     // from its top.
     std::vector<TPreparedRun> runs;
     double height = 0;                // mm the lines need
+    double width = 0;                 // mm of the widest line
+    bool brokenWord = false;          // a word had to be broken between two of its characters
 };
 
 // `styles` holds one TextStyleBits value per character, or is empty for plain text.
-// `width` is the width available in mm; `align` 0 left, 1 centre, 2 right.
+// `width` is the width available in mm; `align` 0 left, 1 centre, 2 right. Lines break at
+// blanks, never at a blank between two digits (the group separator of a number); a word
+// wider than the line is broken between characters, which the result reports.
 TextLayoutResult LayoutText(const QString& text, const std::vector<quint8>& styles, double pointSize,
                             quint8 baseStyle, double width, bool wordWrap, int align);
 

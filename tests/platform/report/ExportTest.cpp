@@ -107,7 +107,7 @@ TEST_F(ReportExport, HtmlIsOneWellFormedFileWithPageBlocksAndEscapedValues)
         xml.readNext();
         if (xml.isStartElement()) {
             const QString cls = xml.attributes().value("class").toString();
-            if (xml.name() == QLatin1String("div") && cls == "p") {
+            if (xml.name() == QLatin1String("div") && cls.split(' ').contains("p")) {
                 pageSizes.append(xml.attributes().value("style").toString());
                 pageTexts.append(QString());
             } else if (xml.name() == QLatin1String("div")) {   // a line of text

@@ -216,13 +216,13 @@ TEST(ReportPrepare, StartNewPageAndTallBands)
     report.AddDataset(&db);
     report.PrepareReport();
     const TPreparedReport& p = report.PreparedPages();
-    // A1 (sheet 1), its table-3 header on a new sheet (2), A2 (3), header (4); then one
-    // sheet per tall band.
+    // A1 (sheet 1), its table-3 header on a new sheet (2), A2 (3), header (4); then each
+    // tall band on a sheet and its continuation on the next.
     EXPECT_EQ(TextsOf(p, "master"), QStringList({"A1 1", "A2 3"}));
     EXPECT_EQ(TextsOf(p, "hdr"), QStringList({"H1 2", "H2 4"}));
     EXPECT_EQ(TextsOf(p, "det"), QStringList({"x1", "x3", "x2"}));
     EXPECT_EQ(TextsOf(p, "tall"), QStringList({"T1", "T2"}));
-    EXPECT_EQ(p.Count(), 6);
+    EXPECT_EQ(p.Count(), 8);
 }
 
 TEST(ReportPrepare, StretchingRowsReachTheirTallestCell)
@@ -282,8 +282,9 @@ TEST(ReportPrepare, SubreportPrintsAnotherPageInside)
     EXPECT_DOUBLE_EQ(FindItem(p, "sh")->rect.topLeft().x(), 10 + 10);
     EXPECT_DOUBLE_EQ(FindItem(p, "sh")->rect.y(), 10 + 5);
     EXPECT_DOUBLE_EQ(last->rect.y(), 10 + 5 + 4 + 3 * 6);
-    // The band grew around the subreport: the next band starts below it.
-    EXPECT_DOUBLE_EQ(FindItem(p, "pod")->rect.y(), 10 + 5 + 4 + 4 * 6);
+    // The band grew by as much as the subreport outgrew its box: the next band starts
+    // below it, after the rest of the title band.
+    EXPECT_DOUBLE_EQ(FindItem(p, "pod")->rect.y(), 10 + 20 + (4 + 4 * 6 - 5));
 }
 
 TEST(ReportPrepare, DatasetsWithoutRowsPrintNothing)

@@ -1,5 +1,6 @@
 // The check of templates: every module of the program's resources and the example of the
-// template documentation pass it; a module with faults is reported fault by fault.
+// template documentation pass it, long values included; a module with faults is reported
+// fault by fault.
 #include "ReportTestSupport.h"
 
 #include "platform/report/TemplateCheck.h"
@@ -19,6 +20,17 @@ TEST(ReportTemplateCheck, EveryModuleOfTheResourcesPasses)
     }
     const QStringList fixture = CheckTemplateModule(ReportFixture("TdmUkazka"));
     EXPECT_TRUE(fixture.isEmpty()) << fixture.join('\n').toStdString();
+}
+
+TEST(ReportTemplateCheck, EveryModuleOfTheResourcesKeepsLongValuesWhole)
+{
+    QDir root(QStringLiteral(TRALVIN_SOURCE_DIR "/resources/reports"));
+    const QStringList folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_FALSE(folders.isEmpty());
+    for (const QString& folder : folders) {
+        const QStringList problems = CheckTemplateModuleLongValues(root.filePath(folder));
+        EXPECT_TRUE(problems.isEmpty()) << folder.toStdString() << ":\n" << problems.join('\n').toStdString();
+    }
 }
 
 TEST(ReportTemplateCheck, DocumentationExampleLoadsAndPasses)
@@ -52,6 +64,7 @@ TEST(ReportTemplateCheck, FaultsAreReportedOneByOne)
         "repChyby: memSyntaxe (stránka Page1): chyba ve výrazu",
         "repChyby: chkBox (stránka Page1): proměnná \"p1_Zaskrtnuto\" není deklarována",
         "repChyby: MasterData1 (stránka Page1): datový zdroj \"dsD\" není deklarován",
+        "repChyby: HlavickaBezOpakovani (stránka Page1): hlavička tabulky se na dalších listech neopakuje (reprint=\"true\")",
         "repChyby: datový zdroj \"dsB\" nemá v modulu komponentu",
         "nemá atribut \"barva\"",
         "navic.xml: šablona není v popisu modulu",

@@ -48,8 +48,11 @@ TEST(ReportTemplate, RepetitionConstructs)
     EXPECT_EQ(static_cast<const TfrxMemoView*>(cell)->frame.sides, ftAll);
     EXPECT_EQ(MemoText(r, "lbl2"), "PET");
     EXPECT_EQ(MemoText(r, "lbl1"), "Sklo");
-    // Character boxes: one-character expressions, side by side.
+    // Character boxes: one-character expressions, side by side, and for counted boxes a
+    // field over the row for a longer value.
     EXPECT_EQ(MemoText(r, "memIco3"), "[Copy(<p1_Ico>,3,1)]");
+    EXPECT_EQ(MemoText(r, "memIcoCele"), "[<p1_Ico>]");
+    EXPECT_DOUBLE_EQ(View(r, "memIcoCele")->Width(), 3 * 4 + 2 * 1);
     EXPECT_DOUBLE_EQ(View(r, "memIco3")->Left(), 50 + 2 * 5);
     EXPECT_EQ(MemoText(r, "memDat3"), "[Copy(<ds.\"DATUM\">,9,1)]");
     EXPECT_EQ(r.FindObject("memDat5"), nullptr);

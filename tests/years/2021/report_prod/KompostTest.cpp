@@ -110,3 +110,40 @@ TEST(Kompost, MissingListsArePreparedEmpty)
     EXPECT_TRUE(fixture->Report->Prepared());
     EXPECT_TRUE(fixture->Radky(QStringLiteral("frsetKompostObce"), kPoleObci).isEmpty());
 }
+
+TEST(Kompost, SeventyFourMunicipalitiesBreakAcrossSheetsWithTheirHeads)
+{
+    TSoubory soubory;
+    QString obce;
+    for (int i = 1; i <= 74; ++i)
+        obce += QStringLiteral("<obec><zujKod>%1</zujKod><zujNazev>Obec %2</zujNazev><ic>%3</ic></obec>")
+                    .arg(500000 + i).arg(i).arg(10000000 + i);
+    auto z = Zobraz(soubory.Zapis(QStringLiteral("k74.xml"),
+                                  Kompost(QStringLiteral("<proObce>%1</proObce>").arg(obce), QString())));
+    const TPreparedReport& p = z->Report->PreparedPages();
+    QStringList nazvy;
+    int listySObcemi = 0;
+    for (const TPreparedPage& list : p.pages) {
+        bool hlavicka = false, radek = false;
+        double pata = list.height;
+        for (const TPreparedItem& item : list.items) {
+            if (item.text.startsWith(QLatin1String("Strana ")))
+                pata = std::min(pata, item.rect.top());
+            if (item.name == QLatin1String("memObecNazev")) {
+                nazvy.append(item.text);
+                radek = true;
+                EXPECT_LE(item.rect.bottom(), pata + 1e-6) << item.text.toStdString();
+            }
+            if (item.text == QStringLiteral("IČZÚJ") && item.rect.height() < 7)
+                hlavicka = true;
+        }
+        if (radek) {
+            ++listySObcemi;
+            EXPECT_TRUE(hlavicka) << "list " << list.pageAll;
+        }
+    }
+    ASSERT_EQ(nazvy.size(), 74);
+    for (int i = 0; i < 74; ++i)
+        EXPECT_EQ(nazvy[i], QStringLiteral("Obec %1").arg(i + 1));
+    EXPECT_GE(listySObcemi, 2);
+}
