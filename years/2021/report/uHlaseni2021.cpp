@@ -16,6 +16,9 @@ namespace {
 const QString kAdresaCr = QStringLiteral("adresaCr");
 const QString kAddressNonCr = QStringLiteral("addressNonCr");
 
+const THlaseni2021::TObjektyAdresy kObjektyOhlasovatele{"memPsc", "memZuj", "memZipOhlasovatel", "memStatOhlasovatel",
+                                                        "memPscOhlasovatel", "memIcZujOhlasovatel"};
+
 // "predvolba cislo" of a telephone or fax element, control characters as blanks.
 QString Telefon(IXMLNode* pTelefon)
 {
@@ -185,6 +188,22 @@ TAdresaIszr2021 THlaseni2021::p_NactiAdresuIszr(IXMLNode* pAdresaVyber)
     return adresa;
 }
 
+void THlaseni2021::p_NastavCiziAdresu(TfrxReport* pReport, const TObjektyAdresy& pObjekty, bool pCizi)
+{
+    if (!pReport)
+        return;
+    // Every box of a row, however many the template has.
+    for (const char* boxy : {pObjekty.BoxyPsc, pObjekty.BoxyZuj})
+        for (int i = 1; TfrxComponent* box = pReport->FindObject(QString::fromLatin1(boxy) + QString::number(i)); ++i)
+            box->SetVisible(!pCizi);
+    TFastReportTisk::SetMemoVisibility(pReport, QString::fromLatin1(pObjekty.Zip), pCizi);
+    TFastReportTisk::SetMemoVisibility(pReport, QString::fromLatin1(pObjekty.Stat), pCizi);
+    if (pCizi) {
+        TFastReportTisk::SetMemoLabel(pReport, QString::fromLatin1(pObjekty.PopisPsc), QStringLiteral("ZIP kód:"));
+        TFastReportTisk::SetMemoLabel(pReport, QString::fromLatin1(pObjekty.PopisZuj), QStringLiteral("Název státu:"));
+    }
+}
+
 void THlaseni2021::p_NastavViditelnost(TfrxReport* pReport, const QString& pName, bool pVisible)
 {
     if (!pReport)
@@ -282,8 +301,7 @@ void THlaseni2021_ODPRZ::p_VyplnSekci1(TfrxReport* pReport)
     if (a) {
         IXMLNode* cr = a->ChildNodes().FindNode(kAdresaCr);
         if (p_MaObsah(cr)) {
-            TFastReportTisk::SetMemoVisibility(pReport, QStringLiteral("memStatOhlasovatel"), false);
-            TFastReportTisk::SetMemoVisibility(pReport, QStringLiteral("memZipOhlasovatel"), false);
+            p_NastavCiziAdresu(pReport, kObjektyOhlasovatele, false);
             const QString cp = p_VratHodnotuProReport(cr, QStringLiteral("cisloPopisne"), false);
             const QString co = p_VratHodnotuProReport(cr, QStringLiteral("cisloOrientacni"), false);
             const QString u = p_VratHodnotuProReport(cr, QStringLiteral("ulice"), false);
@@ -303,14 +321,7 @@ void THlaseni2021_ODPRZ::p_VyplnSekci1(TfrxReport* pReport)
         }
         IXMLNode* ciz = a->ChildNodes().FindNode(kAddressNonCr);
         if (p_MaObsah(ciz)) {
-            TFastReportTisk::SetMemoVisibility(pReport, QStringLiteral("memStatOhlasovatel"), true);
-            TFastReportTisk::SetMemoVisibility(pReport, QStringLiteral("memZipOhlasovatel"), true);
-            for (int i = 1; i <= 6; ++i)
-                TFastReportTisk::SetMemoVisibility(pReport, QStringLiteral("memZuj%1").arg(i), false);
-            for (int i = 1; i <= 5; ++i)
-                TFastReportTisk::SetMemoVisibility(pReport, QStringLiteral("memPsc%1").arg(i), false);
-            TFastReportTisk::SetMemoLabel(pReport, QStringLiteral("memPscOhlasovatel"), QStringLiteral("ZIP kód:"));
-            TFastReportTisk::SetMemoLabel(pReport, QStringLiteral("memIcZujOhlasovatel"), QStringLiteral("Název státu:"));
+            p_NastavCiziAdresu(pReport, kObjektyOhlasovatele, true);
             v.Set(QStringLiteral("p1_VyrobceUlice"), p_VratHodnotuProReport(ciz, QStringLiteral("addressLine1"), true));
             v.Set(QStringLiteral("p1_VyrobceObec"), p_VratHodnotuProReport(ciz, QStringLiteral("addressLine2"), true));
             v.Set(QStringLiteral("p1_VyrobcePsc"), p_VratHodnotuProReport(ciz, QStringLiteral("zipCode"), true));

@@ -150,6 +150,22 @@ public:
     // or else the address lines. Not found when the file gives the address otherwise.
     static TAdresaIszr2021 p_NactiAdresuIszr(IXMLNode* pAdresaVyber);
 
+    // The template objects of an address block that a foreign address changes: the letter
+    // boxes of the post code and the municipality code (named prefix + 1, 2, ...), the
+    // whole-value fields that take their place and the captions beside them.
+    struct TObjektyAdresy
+    {
+        const char* BoxyPsc;
+        const char* BoxyZuj;
+        const char* Zip;
+        const char* Stat;
+        const char* PopisPsc;
+        const char* PopisZuj;
+    };
+    // A foreign address prints its post code and country whole, in the fields that take the
+    // place of the boxes, captioned "ZIP kód:" and "Název státu:"; a Czech one in the boxes.
+    static void p_NastavCiziAdresu(TfrxReport* pReport, const TObjektyAdresy& pObjekty, bool pCizi);
+
     // Shows or hides a named object of any kind (text, check box, ...); nothing when absent.
     static void p_NastavViditelnost(TfrxReport* pReport, const QString& pName, bool pVisible);
     // Shows or hides a printed page (position 0 is the data page).

@@ -241,10 +241,10 @@ void THlaseni_F_ODPRZ_BAT_2021::p_VyplnTabulku5(IXMLNode* pSekce5, TfrxDBDataset
 {
     auto* tab5 = new TClientDataSet();
     tab5->FieldDefs().Add(QStringLiteral("ID"), ftInteger);
-    tab5->FieldDefs().Add(QStringLiteral("ZPUSOBNAKL"), ftString, 4);
+    tab5->FieldDefs().Add(QStringLiteral("ZPUSOBNAKL"), ftString, 0);
     // The formatted amount is never cut.
     tab5->FieldDefs().Add(QStringLiteral("MNOZSTVI"), ftString, 0);
-    tab5->FieldDefs().Add(QStringLiteral("PARTNER"), ftString, 200);
+    tab5->FieldDefs().Add(QStringLiteral("PARTNER"), ftString, 0);
     tab5->IndexDefs().Add(QStringLiteral("pkID"), QStringLiteral("ID"), TIndexOptions(ixPrimary | ixUnique));
     tab5->CreateDataSet();
     tab5->SetIndexName(QStringLiteral("pkID"));
@@ -284,8 +284,8 @@ void THlaseni_F_ODPRZ_BAT_2021::p_VyplnSekci7(IXMLNode* pSekce7, TfrxDBDataset* 
     auto* tab7 = new TClientDataSet();
     tab7->FieldDefs().Add(QStringLiteral("ID"), ftInteger);
     tab7->FieldDefs().Add(QStringLiteral("CISLO"), ftInteger);
-    tab7->FieldDefs().Add(QStringLiteral("VYROBCE"), ftString, 200);
-    tab7->FieldDefs().Add(QStringLiteral("ICO"), ftString, 8);
+    tab7->FieldDefs().Add(QStringLiteral("VYROBCE"), ftString, 0);
+    tab7->FieldDefs().Add(QStringLiteral("ICO"), ftString, 0);
     tab7->IndexDefs().Add(QStringLiteral("pkID"), QStringLiteral("ID"), TIndexOptions(ixPrimary | ixUnique));
     tab7->CreateDataSet();
     tab7->SetIndexName(QStringLiteral("pkID"));
@@ -320,6 +320,9 @@ void THlaseni_F_ODPRZ_BAT_2021::p_VyplnSekci8(TfrxReport* pReport, IXMLNode* pSe
     v.Set(QStringLiteral("Tab8_SamostatnaPriloha"),
           QuotedStr(Text(TMrizka2021::Uzel(pSekce8, QStringLiteral("samostatnaPrilohaRocniZpravy/soubor")),
                          QStringLiteral("fileName"))));
-    IXMLNode* soubor = pSekce8->ChildNodes().FindNode(QStringLiteral("soubor"));
-    v.Set(QStringLiteral("Tab8_Soubor"), QuotedStr(Text(soubor, QStringLiteral("fileName"))));
+    // Every further file the table lists, not only the first.
+    QStringList soubory;
+    for (IXMLNode* soubor : Odprz2021::Polozky(pSekce8, QStringLiteral("soubor")))
+        soubory << Text(soubor, QStringLiteral("fileName"));
+    v.Set(QStringLiteral("Tab8_Soubor"), QuotedStr(soubory.join(QStringLiteral(", "))));
 }

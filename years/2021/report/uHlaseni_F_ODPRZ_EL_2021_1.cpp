@@ -267,18 +267,18 @@ void THlaseni_F_ODPRZ_EL_2021::p_VyplnSekci3(IXMLNode* pSekce3, TfrxDBDataset* p
 {
     TClientDataSet* tab2 = new TClientDataSet();
     tab2->FieldDefs().Add(QStringLiteral("TAB2_ID"), ftInteger);
-    tab2->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 3);
+    tab2->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
     tab2->FieldDefs().Add(QStringLiteral("POCET_STRANEK_TAB3"), ftInteger);
     MrizkaTabulky2().PridejPole(tab2->FieldDefs());
-    tab2->FieldDefs().Add(QStringLiteral("POZNAMKA"), ftString, 600);
+    tab2->FieldDefs().Add(QStringLiteral("POZNAMKA"), ftString, 0);
     tab2->IndexDefs().Add(QStringLiteral("pkTAB2_ID"), QStringLiteral("TAB2_ID"), TIndexOptions(ixPrimary | ixUnique));
     tab2->CreateDataSet();
     tab2->SetIndexName(QStringLiteral("pkTAB2_ID"));
 
     TClientDataSet* tab3 = new TClientDataSet();
-    const std::pair<const char*, int> pole3[] = {{"SKUPINA", 3},    {"ODP_KATALOG", 10}, {"ODP_KATEGORIE", 3},
-                                                 {"ODP_NAZEV", 200}, {"MNOZSTVI", 0},     {"ZPUSOBNAKL", 4},
-                                                 {"PARTNER", 200},   {"UCEL_VYUZITI", 5}};
+    const std::pair<const char*, int> pole3[] = {{"SKUPINA", 0},    {"ODP_KATALOG", 0}, {"ODP_KATEGORIE", 0},
+                                                 {"ODP_NAZEV", 0}, {"MNOZSTVI", 0},     {"ZPUSOBNAKL", 0},
+                                                 {"PARTNER", 0},   {"UCEL_VYUZITI", 0}};
     tab3->FieldDefs().Add(QStringLiteral("TAB3_ID"), ftInteger);
     tab3->FieldDefs().Add(QStringLiteral("TAB2_ID"), ftInteger);
     tab3->FieldDefs().Add(QStringLiteral("PORADI"), ftInteger);
@@ -351,7 +351,7 @@ void THlaseni_F_ODPRZ_EL_2021::p_VyplnSekci3(IXMLNode* pSekce3, TfrxDBDataset* p
 void THlaseni_F_ODPRZ_EL_2021::p_VyplnSekci4(IXMLNode* pSekce4, TfrxDBDataset* pTab4DataSet)
 {
     TClientDataSet* tab4 = new TClientDataSet();
-    tab4->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 3);
+    tab4->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
     MrizkaTabulky4().PridejPole(tab4->FieldDefs());
     tab4->CreateDataSet();
     for (const QString& skupina : Skupiny1) {

@@ -123,12 +123,13 @@ void THlaseni_F_ODPRZ_PNEU_2021::p_VyplnSekci1(TfrxReport* pReport)
 QString THlaseni_F_ODPRZ_PNEU_2021::p_VratTextSubjektu(IXMLNode* pSubjekt)
 {
     const QString konec = QStringLiteral("\r\n");
-    QString vysledek;
-    if (THlaseni2021::p_MaObsah(p_ChildElement(pSubjekt, QStringLiteral("icp"))) ||
-        THlaseni2021::p_MaObsah(p_ChildElement(pSubjekt, QStringLiteral("icz"))))
-        vysledek = QStringLiteral("%1, %2, %3").arg(Text(pSubjekt, QStringLiteral("ic")),
-                                                    Odprz2021::IdentifikaceProvozovny(pSubjekt),
-                                                    Text(pSubjekt, QStringLiteral("nazev")));
+    // A company without an establishment number is still named by its IČO and name.
+    QStringList prvni;
+    for (const QString& cast : {Text(pSubjekt, QStringLiteral("ic")), Odprz2021::IdentifikaceProvozovny(pSubjekt),
+                                Text(pSubjekt, QStringLiteral("nazev"))})
+        if (!cast.isEmpty())
+            prvni << cast;
+    QString vysledek = prvni.join(QStringLiteral(", "));
     const QString ulice = TextPotomka(pSubjekt, "ulice");
     const QString cislo = SlozCisloPopisne(TextPotomka(pSubjekt, "cisloPopisne"), TextPotomka(pSubjekt, "cisloOrientacni"));
     vysledek = QStringLiteral("%1%2%3, %4").arg(vysledek, konec, ulice, cislo);
@@ -144,10 +145,10 @@ void THlaseni_F_ODPRZ_PNEU_2021::p_VyplnTabulku2(IXMLNode* pTabulka2, TfrxDBData
 {
     auto* tab2 = new TClientDataSet();
     tab2->FieldDefs().Add(QStringLiteral("ID"), ftInteger);
-    tab2->FieldDefs().Add(QStringLiteral("ZPUSOBNAKL"), ftString, 4);
+    tab2->FieldDefs().Add(QStringLiteral("ZPUSOBNAKL"), ftString, 0);
     // The formatted amount is never cut.
     tab2->FieldDefs().Add(QStringLiteral("MNOZSTVI"), ftString, 0);
-    tab2->FieldDefs().Add(QStringLiteral("PARTNER"), ftString, 200);
+    tab2->FieldDefs().Add(QStringLiteral("PARTNER"), ftString, 0);
     tab2->IndexDefs().Add(QStringLiteral("pkID"), QStringLiteral("ID"), TIndexOptions(ixPrimary | ixUnique));
     tab2->CreateDataSet();
     tab2->SetIndexName(QStringLiteral("pkID"));

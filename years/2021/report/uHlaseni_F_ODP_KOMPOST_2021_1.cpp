@@ -17,12 +17,12 @@ constexpr int StranaMnozstvi = 2;
 
 TClientDataSet* TabulkaMnozstvi()
 {
-    return NovaTabulka({{"ID", 5}, {"MNOZSTVI", 20}, {"PARTNER", 500}});
+    return NovaTabulka({{"ID", 0}, {"MNOZSTVI", 0}, {"PARTNER", 0}});
 }
 
 TClientDataSet* TabulkaObci()
 {
-    return NovaTabulka({{"NAZEV", 500}, {"ICO", 20}, {"ZUJ", 20}});
+    return NovaTabulka({{"NAZEV", 0}, {"ICO", 0}, {"ZUJ", 0}});
 }
 
 } // namespace

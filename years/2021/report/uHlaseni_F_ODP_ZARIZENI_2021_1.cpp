@@ -57,10 +57,16 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnReport(TfrxReport* pReport)
         return;
     if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce2()))
         p_VyplnSekci2(pReport);
-    if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce3()))
-        p_VyplnSekci3(pReport, FSetZarizeniOdpady, FSetZarizeniNakladani);
-    if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce3b()))
-        p_VyplnSekci3b(pReport, FSetZarizeniOdpady, FSetZarizeniNakladani);
+    // Sections 3 and 3b print on sheets of their own; one file may hold both.
+    IXMLNode* sekce3 = p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce3()) ? FXmlObjekt_ODP_ZARIZENI->Get_Sekce3() : nullptr;
+    IXMLNode* sekce3b =
+        p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce3b()) ? FXmlObjekt_ODP_ZARIZENI->Get_Sekce3b() : nullptr;
+    if (sekce3)
+        p_VyplnSekci3(pReport);
+    if (sekce3b)
+        p_VyplnSekci3b(pReport);
+    if (sekce3 || sekce3b)
+        p_VyplnSeznamy(pReport, sekce3, sekce3b);
 }
 
 void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci1(TfrxReport* pReport)
@@ -97,8 +103,7 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci2(TfrxReport* pReport)
     Zarizeni2021::VyplnDatumy(pReport, s, QStringLiteral("p2_"));
 }
 
-void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3(TfrxReport* pReport, TfrxDBDataset* pOdpady,
-                                                  TfrxDBDataset* pNakladani)
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3(TfrxReport* pReport)
 {
     if (!pReport)
         return;
@@ -123,11 +128,10 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3(TfrxReport* pReport, TfrxDBDat
     for (int i = 0; i < 4; ++i)
         v.Set(QStringLiteral("p3_kapacita%1").arg(i + 1),
               p_VratHodnotuProReport(kapacita, QString::fromLatin1(kapacity[i]), true));
-    p_VyplnMisto(pReport, s, false, pOdpady, pNakladani);
+    p_VyplnMisto(pReport, s, false);
 }
 
-void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3b(TfrxReport* pReport, TfrxDBDataset* pOdpady,
-                                                   TfrxDBDataset* pNakladani)
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3b(TfrxReport* pReport)
 {
     if (!pReport)
         return;
@@ -138,19 +142,19 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3b(TfrxReport* pReport, TfrxDBDa
                         p_MaPotomka(kaly, QStringLiteral("bezJejichDocasnehoUlozeni")));
     p_NastavViditelnost(pReport, QStringLiteral("chkKalySUlozenim"),
                         p_MaPotomka(kaly, QStringLiteral("sJejichDocasnymUlozenim")));
-    p_VyplnMisto(pReport, s, true, pOdpady, pNakladani);
+    p_VyplnMisto(pReport, s, true);
 }
 
-void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnMisto(TfrxReport* pReport, IXMLNode* pSekce, bool pSekce3b,
-                                                 TfrxDBDataset* pOdpady, TfrxDBDataset* pNakladani)
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnMisto(TfrxReport* pReport, IXMLNode* pSekce, bool pSekce3b)
 {
     TfrxVariables& v = pReport->Variables();
+    const QString p = pSekce3b ? QStringLiteral("p3b_") : QStringLiteral("p3_");
     // A first-report flag that is missing or no yes/no value prints empty instead of
     // stopping the whole report.
-    v.Set(QStringLiteral("p3_prvniohlaseni"), QuotedStr(p_AnoNe(pSekce, QStringLiteral("jePrvniOhlaseni"))));
-    v.Set(QStringLiteral("p3_icz"), p_VratHodnotuProReport(pSekce, QStringLiteral("icz"), true));
-    Zarizeni2021::VyplnDatumy(pReport, pSekce, QStringLiteral("p3_"));
-    v.Set(QStringLiteral("p3_provozovnaNazev"), p_VratHodnotuProReport(pSekce, QStringLiteral("nazev"), true));
+    v.Set(p + QStringLiteral("prvniohlaseni"), QuotedStr(p_AnoNe(pSekce, QStringLiteral("jePrvniOhlaseni"))));
+    v.Set(p + QStringLiteral("icz"), p_VratHodnotuProReport(pSekce, QStringLiteral("icz"), true));
+    Zarizeni2021::VyplnDatumy(pReport, pSekce, p);
+    v.Set(p + QStringLiteral("provozovnaNazev"), p_VratHodnotuProReport(pSekce, QStringLiteral("nazev"), true));
 
     const Zarizeni2021::TAdresaUmisteni adresa = Zarizeni2021::NactiAdresuUmisteni(pSekce);
     if (adresa.Nalezena) {
@@ -162,24 +166,27 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnMisto(TfrxReport* pReport, IXMLNode* 
         } else {
             cisla = SlozCisloPopisne(adresa.CisloPopisne, adresa.CisloOrientacni);
         }
-        v.Set(QStringLiteral("p3_provozovnaUlice"),
+        v.Set(p + QStringLiteral("provozovnaUlice"),
               QuotedStr(adresa.ZRegistru ? adresa.Ulice : adresa.Ulice + QLatin1Char(' ') + cisla));
-        v.Set(QStringLiteral("p3_provozovnaObec"), adresa.Obec);
-        v.Set(QStringLiteral("p3_provozovnaPsc"), adresa.Psc);
-        v.Set(QStringLiteral("p3_provozovnaIczuj"), adresa.Iczuj);
+        v.Set(p + QStringLiteral("provozovnaObec"), adresa.Obec);
+        v.Set(p + QStringLiteral("provozovnaPsc"), adresa.Psc);
+        v.Set(p + QStringLiteral("provozovnaIczuj"), adresa.Iczuj);
     } else {
-        for (const char* nazev : {"p3_provozovnaUlice", "p3_provozovnaObec", "p3_provozovnaPsc", "p3_provozovnaIczuj"})
-            v.Set(QString::fromLatin1(nazev), QuotedStr(QString()));
+        for (const char* nazev : {"provozovnaUlice", "provozovnaObec", "provozovnaPsc", "provozovnaIczuj"})
+            v.Set(p + QString::fromLatin1(nazev), QuotedStr(QString()));
     }
 
     IXMLNode* souradnice = pSekce->ChildNodes().FindNode(QStringLiteral("souradnice"));
-    v.Set(QStringLiteral("p3_provozovnaGPSn"),
+    v.Set(p + QStringLiteral("provozovnaGPSn"),
           souradnice ? p_VratSouradniceText(p_ChildElement(souradnice, QStringLiteral("souradniceN"))) : QuotedStr(QString()));
-    v.Set(QStringLiteral("p3_provozovnaGPSe"),
+    v.Set(p + QStringLiteral("provozovnaGPSe"),
           souradnice ? p_VratSouradniceText(p_ChildElement(souradnice, QStringLiteral("souradniceE"))) : QuotedStr(QString()));
+}
 
-    const int odpady = Zarizeni2021::VyplnOdpady(pSekce, pOdpady, pNakladani);
-    const int kody = Zarizeni2021::VyplnZpusobyNakladani(pSekce, pNakladani, pOdpady);
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSeznamy(TfrxReport* pReport, IXMLNode* pSekce3, IXMLNode* pSekce3b)
+{
+    const int odpady = Zarizeni2021::VyplnOdpady({pSekce3, pSekce3b}, FSetZarizeniOdpady, FSetZarizeniNakladani);
+    const int kody = Zarizeni2021::VyplnZpusobyNakladani({pSekce3, pSekce3b}, FSetZarizeniNakladani, FSetZarizeniOdpady);
     // The lists page shows whichever list the file fills: a facility that names its
     // accepted wastes but no handling code still has them printed.
     p_NastavStranu(pReport, StranaSeznamy, odpady > 0 || kody > 0);

@@ -38,11 +38,13 @@ protected:
 
 private:
     void p_VyplnSekci2(TfrxReport* pReport);
-    void p_VyplnSekci3(TfrxReport* pReport, TfrxDBDataset* pOdpady, TfrxDBDataset* pNakladani);
-    void p_VyplnSekci3b(TfrxReport* pReport, TfrxDBDataset* pOdpady, TfrxDBDataset* pNakladani);
-    // What sections 3 and 3b fill alike; pSekce3b picks the page and the house-number form.
-    void p_VyplnMisto(TfrxReport* pReport, IXMLNode* pSekce, bool pSekce3b, TfrxDBDataset* pOdpady,
-                      TfrxDBDataset* pNakladani);
+    void p_VyplnSekci3(TfrxReport* pReport);
+    void p_VyplnSekci3b(TfrxReport* pReport);
+    // What sections 3 and 3b fill alike, each into variables of its own sheet ("p3_",
+    // "p3b_"); pSekce3b also picks the house-number form.
+    void p_VyplnMisto(TfrxReport* pReport, IXMLNode* pSekce, bool pSekce3b);
+    // The lists page: the wastes and handling codes of sections 3 and 3b, section 3 first.
+    void p_VyplnSeznamy(TfrxReport* pReport, IXMLNode* pSekce3, IXMLNode* pSekce3b);
 
     F_ODP_ZARIZENI_2021_1::IXMLF_ODP_ZARIZENI* FXmlObjekt_ODP_ZARIZENI = nullptr;
     TfrxDBDataset* FSetZarizeniOdpady = nullptr;

@@ -199,7 +199,7 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnSekci3(TfrxReport* pReport, 
             v.Set(QStringLiteral("p3_kapacita%1").arg(i + 1),
                   p_VratHodnotuProReport(kapacita, QString::fromLatin1(kapacity[i]), true));
     }
-    const int odpady = Zarizeni2021::VyplnOdpady(s, pOdpady, pNakladani);
-    const int kody = Zarizeni2021::VyplnZpusobyNakladani(s, pNakladani, pOdpady);
+    const int odpady = Zarizeni2021::VyplnOdpady({s}, pOdpady, pNakladani);
+    const int kody = Zarizeni2021::VyplnZpusobyNakladani({s}, pNakladani, pOdpady);
     p_NastavStranu(pReport, StranaSeznamy, odpady > 0 || kody > 0);
 }

@@ -106,15 +106,15 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci1(TfrxReport* pReport)
 
 void THlaseniF_ODP_PROD_2021::p_VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet)
 {
-    TClientDataSet* t = NovaTabulka({{"TAB2_ID", 5},
-                                      {"ODP_KATALOG", 10},
-                                      {"ODP_KATEGORIE", 3},
-                                      {"ODP_NAZEV", 200},
-                                      {"MNOZSTVI_CELKEM", 20},
-                                      {"MNOZSTVI_MINUS", 20},
-                                      {"ZPUSOBNAKL", 4},
-                                      {"PARTNER", 500},
-                                      {"CISLO_OSVEDCENI", 20}});
+    TClientDataSet* t = NovaTabulka({{"TAB2_ID", 0},
+                                      {"ODP_KATALOG", 0},
+                                      {"ODP_KATEGORIE", 0},
+                                      {"ODP_NAZEV", 0},
+                                      {"MNOZSTVI_CELKEM", 0},
+                                      {"MNOZSTVI_MINUS", 0},
+                                      {"ZPUSOBNAKL", 0},
+                                      {"PARTNER", 0},
+                                      {"CISLO_OSVEDCENI", 0}});
     p_PripojTabulku(pDataSet, t, {FOdpProdDataSetKaly});
     if (!p_MaObsah(pSekce2)) {
         p_NastavStranu(pReport, StranaOdpady, false);
@@ -156,12 +156,12 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci3(TfrxReport* pReport, IXMLNode* pSekc
         return;
     }
     p_NastavStranu(pReport, StranaKaly, true);
-    TClientDataSet* t = NovaTabulka({{"KodOdp", 6}, {"typSubjektu", 300}, {"kalSusina", 50}, {"kalPh", 50},
-                                      {"kalCd", 50}, {"kalCu", 50}, {"kalHg", 50}, {"kalPb", 50}, {"kalZn", 50},
-                                      {"kalAs", 50}, {"kalCr", 50}, {"kalNi", 50}, {"kalAox", 50}, {"kalPcb", 50},
-                                      {"kalPau", 50}, {"typMikroBioUkazatelu", 50}, {"kalMikroBioMin", 50},
-                                      {"kalMikroBioMax", 50}, {"kalTermoMin", 50}, {"kalTermoMax", 50},
-                                      {"kalSalmPoz", 50}, {"kalSalmNeg", 50}});
+    TClientDataSet* t = NovaTabulka({{"KodOdp", 0}, {"typSubjektu", 0}, {"kalSusina", 0}, {"kalPh", 0},
+                                      {"kalCd", 0}, {"kalCu", 0}, {"kalHg", 0}, {"kalPb", 0}, {"kalZn", 0},
+                                      {"kalAs", 0}, {"kalCr", 0}, {"kalNi", 0}, {"kalAox", 0}, {"kalPcb", 0},
+                                      {"kalPau", 0}, {"typMikroBioUkazatelu", 0}, {"kalMikroBioMin", 0},
+                                      {"kalMikroBioMax", 0}, {"kalTermoMin", 0}, {"kalTermoMax", 0},
+                                      {"kalSalmPoz", 0}, {"kalSalmNeg", 0}});
     p_PripojTabulku(pDataSet, t, {FOdpProdDataSet});
     auto cislo = [](IXMLNode* pNode, const QString& pNazev) {
         return p_VratCisloText(pNode, pNazev, false, QString(), true, 6);

@@ -16,15 +16,15 @@ enum Strana { StranaAutovraky = 2, StranaOstatni = 3, StranaMaterialy = 4, Stran
 
 TClientDataSet* NovaTabulkaAv()
 {
-    return NovaTabulka({{"ID", 5},
-                        {"ODP_KATALOG", 10},
-                        {"ODP_KATEGORIE", 3},
-                        {"ODP_NAZEV", 200},
-                        {"MNOZSTVI_PLUS", 20},
-                        {"MNOZSTVI_MINUS", 20},
-                        {"ZPUSOBNAKL", 4},
-                        {"PARTNER", 500},
-                        {"SLOUPEC9", 20}});
+    return NovaTabulka({{"ID", 0},
+                        {"ODP_KATALOG", 0},
+                        {"ODP_KATEGORIE", 0},
+                        {"ODP_NAZEV", 0},
+                        {"MNOZSTVI_PLUS", 0},
+                        {"MNOZSTVI_MINUS", 0},
+                        {"ZPUSOBNAKL", 0},
+                        {"PARTNER", 0},
+                        {"SLOUPEC9", 0}});
 }
 
 // Amounts of lists 4 and 5: three decimals, digit groups, quoted.

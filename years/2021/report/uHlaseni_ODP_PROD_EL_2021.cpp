@@ -73,16 +73,16 @@ void THlaseniF_ODP_PROD_EL_2021::p_VyplnSekci2(TfrxReport* pReport, IXMLNode* pS
         p_NastavStranu(pReport, StranaOdpady, false);
         return;
     }
-    TClientDataSet* t = NovaTabulka({{"ID", 5},
-                                      {"ODP_KATALOG", 10},
-                                      {"ODP_KATEGORIE", 3},
-                                      {"ODP_NAZEV", 200},
-                                      {"ODP_ELSKUP", 10},
-                                      {"MNOZSTVI_PLUS", 20},
-                                      {"MNOZSTVI_MINUS", 20},
-                                      {"ZPUSOBNAKL", 4},
-                                      {"PARTNER", 500},
-                                      {"CISLO_OSVEDCENI", 20}});
+    TClientDataSet* t = NovaTabulka({{"ID", 0},
+                                      {"ODP_KATALOG", 0},
+                                      {"ODP_KATEGORIE", 0},
+                                      {"ODP_NAZEV", 0},
+                                      {"ODP_ELSKUP", 0},
+                                      {"MNOZSTVI_PLUS", 0},
+                                      {"MNOZSTVI_MINUS", 0},
+                                      {"ZPUSOBNAKL", 0},
+                                      {"PARTNER", 0},
+                                      {"CISLO_OSVEDCENI", 0}});
     static const TPravidlaRadku pravidla{"ID", "celkem", "MNOZSTVI_PLUS", "zTohoPodleSloupce8", "MNOZSTVI_MINUS", 6,
                                          "CISLO_OSVEDCENI", true, "ODP_ELSKUP"};
     PridejRadky(t, pSekce2, QStringLiteral("odpadSeq"), TPartneri(pSekce2, QStringLiteral("partnerSeq")), pravidla);

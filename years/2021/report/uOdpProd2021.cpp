@@ -257,9 +257,10 @@ QString NuloveHlaseni(IXMLNode* pProvozovna)
 namespace {
 
 // The four address lines (street, municipality, post code, municipality code) of an
-// "adresa" element: a written-out Czech address, or else one from the basic registers,
-// which the file holds as much as the other and the form has the same places for.
-void VyplnAdresu(TfrxVariables& v, IXMLNode* pAdresa, const char* const (&pPromenne)[4])
+// "adresa" element: a written-out Czech address, a foreign one (its lines, ZIP code and
+// country in the same places), or else one from the basic registers, which the file holds
+// as much as the others. True for a foreign address.
+bool VyplnAdresu(TfrxVariables& v, IXMLNode* pAdresa, const char* const (&pPromenne)[4])
 {
     IXMLNode* vyber = Dite(pAdresa, QStringLiteral("adresaVyber"));
     IXMLNode* a = Cesta(vyber, {"adresaNonIszr", "adresaCr"});
@@ -268,15 +269,23 @@ void VyplnAdresu(TfrxVariables& v, IXMLNode* pAdresa, const char* const (&pProme
         v.Set(QString::fromLatin1(pPromenne[1]), THlaseni::p_VratHodnotuProReport(a, QStringLiteral("zujNazev"), true));
         v.Set(QString::fromLatin1(pPromenne[2]), THlaseni::p_VratHodnotuProReport(a, QStringLiteral("psc"), true));
         v.Set(QString::fromLatin1(pPromenne[3]), THlaseni::p_VratHodnotuProReport(a, QStringLiteral("zujKod"), true));
-        return;
+        return false;
+    }
+    IXMLNode* cizi = Cesta(vyber, {"adresaNonIszr", "addressNonCr"});
+    if (THlaseni2021::p_MaObsah(cizi)) {
+        const char* const radky[4] = {"addressLine1", "addressLine2", "zipCode", "countryName"};
+        for (int i = 0; i < 4; ++i)
+            v.Set(QString::fromLatin1(pPromenne[i]), THlaseni::p_VratHodnotuProReport(cizi, QString::fromLatin1(radky[i]), true));
+        return true;
     }
     const TAdresaIszr2021 iszr = THlaseni2021::p_NactiAdresuIszr(vyber);
     if (!iszr.Nalezena)
-        return;
+        return false;
     v.Set(QString::fromLatin1(pPromenne[0]), THlaseni::QuotedStr(iszr.Ulice));
     v.Set(QString::fromLatin1(pPromenne[1]), THlaseni::QuotedStr(iszr.Obec));
     v.Set(QString::fromLatin1(pPromenne[2]), THlaseni::QuotedStr(iszr.Psc));
     v.Set(QString::fromLatin1(pPromenne[3]), THlaseni::QuotedStr(iszr.Zuj));
+    return false;
 }
 
 const char* const kAdresaPuvodce[4] = {"puvUlice", "puvObec", "puvPsc", "puvZuj"};
@@ -350,7 +359,11 @@ void THlaseni2021_ODP_PROD::p_VyplnSekci1(TfrxReport* pReport)
         break;
     }
 
-    VyplnAdresu(v, p_ChildElement(s->FOhlasovatel, QStringLiteral("adresa")), kAdresaPuvodce);
+    // A foreign reporter's post code and country do not fit the letter boxes of a Czech one.
+    static const TObjektyAdresy objekty{"memPuvPsc", "memPuvZuj", "memPuvZip", "memPuvStat", "memPuvPscPopis",
+                                        "memPuvZujPopis"};
+    p_NastavCiziAdresu(pReport, objekty,
+                       VyplnAdresu(v, p_ChildElement(s->FOhlasovatel, QStringLiteral("adresa")), kAdresaPuvodce));
 
     if (s->FOhlasovatelOstatni)
         v.Set(QStringLiteral("puvOrp"), p_VratHodnotuProReport(s->FOhlasovatelOstatni, QStringLiteral("orp"), true));

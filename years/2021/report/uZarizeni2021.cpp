@@ -21,7 +21,7 @@ IXMLNode* Potomek(IXMLNode* pParent, const QString& pNazev)
     return THlaseni::p_ChildElement(pParent, pNazev);
 }
 
-// A table of text fields, created and open. Names are kept whole: a field limited to its
+// A table of text fields, created and open. Texts are kept whole: a field limited to a
 // nominal width would cut long waste names from the printed list.
 TClientDataSet* NovaTabulka(std::initializer_list<std::pair<const char*, int>> pPole)
 {
@@ -67,34 +67,42 @@ void VyplnDatumy(TfrxReport* pReport, IXMLNode* pSekce, const QString& pPrefix)
     }
 }
 
-int VyplnOdpady(IXMLNode* pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy)
+int VyplnOdpady(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy)
 {
     if (!pDataset)
         return 0;
-    TClientDataSet* tabulka = NovaTabulka({{"KATALOG_CISLO", 6}, {"KATEGORIE", 5}, {"NAZEV", 0}});
+    TClientDataSet* tabulka = NovaTabulka({{"KATALOG_CISLO", 0}, {"KATEGORIE", 0}, {"NAZEV", 0}});
     THlaseni2021::p_PripojTabulku(pDataset, tabulka, {pDruhy});
-    IXMLNode* katalog = pSekce ? pSekce->ChildNodes().FindNode(QStringLiteral("katalogOdpadu")) : nullptr;
-    return VyplnRadky(tabulka, katalog, [tabulka](IXMLNode* odpad) {
-        IXMLNode* cislo = Potomek(odpad, QStringLiteral("katalogoveCisloOdpadu"));
-        QString kategorie = Hodnota(odpad, QStringLiteral("kategorieOdpaduVyberVycet"));
-        kategorie.replace(QLatin1Char('_'), QLatin1Char('/'));
-        tabulka->FieldByName(QStringLiteral("KATALOG_CISLO"))->SetAsString(Hodnota(cislo, QStringLiteral("kod")));
-        tabulka->FieldByName(QStringLiteral("KATEGORIE"))->SetAsString(kategorie);
-        tabulka->FieldByName(QStringLiteral("NAZEV"))->SetAsString(Hodnota(cislo, QStringLiteral("nazev")));
-    });
+    int pocet = 0;
+    for (IXMLNode* sekce : pSekce) {
+        IXMLNode* katalog = sekce ? sekce->ChildNodes().FindNode(QStringLiteral("katalogOdpadu")) : nullptr;
+        pocet += VyplnRadky(tabulka, katalog, [tabulka](IXMLNode* odpad) {
+            IXMLNode* cislo = Potomek(odpad, QStringLiteral("katalogoveCisloOdpadu"));
+            QString kategorie = Hodnota(odpad, QStringLiteral("kategorieOdpaduVyberVycet"));
+            kategorie.replace(QLatin1Char('_'), QLatin1Char('/'));
+            tabulka->FieldByName(QStringLiteral("KATALOG_CISLO"))->SetAsString(Hodnota(cislo, QStringLiteral("kod")));
+            tabulka->FieldByName(QStringLiteral("KATEGORIE"))->SetAsString(kategorie);
+            tabulka->FieldByName(QStringLiteral("NAZEV"))->SetAsString(Hodnota(cislo, QStringLiteral("nazev")));
+        });
+    }
+    return pocet;
 }
 
-int VyplnZpusobyNakladani(IXMLNode* pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy)
+int VyplnZpusobyNakladani(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy)
 {
     if (!pDataset)
         return 0;
-    TClientDataSet* tabulka = NovaTabulka({{"KOD", 4}, {"NAZEV", 0}});
+    TClientDataSet* tabulka = NovaTabulka({{"KOD", 0}, {"NAZEV", 0}});
     THlaseni2021::p_PripojTabulku(pDataset, tabulka, {pDruhy});
-    IXMLNode* kody = pSekce ? pSekce->ChildNodes().FindNode(QStringLiteral("kodyZpusobuNakladani")) : nullptr;
-    return VyplnRadky(tabulka, kody, [tabulka](IXMLNode* kod) {
-        tabulka->FieldByName(QStringLiteral("KOD"))->SetAsString(Hodnota(kod, QStringLiteral("kod")));
-        tabulka->FieldByName(QStringLiteral("NAZEV"))->SetAsString(Hodnota(kod, QStringLiteral("nazev")));
-    });
+    int pocet = 0;
+    for (IXMLNode* sekce : pSekce) {
+        IXMLNode* kody = sekce ? sekce->ChildNodes().FindNode(QStringLiteral("kodyZpusobuNakladani")) : nullptr;
+        pocet += VyplnRadky(tabulka, kody, [tabulka](IXMLNode* kod) {
+            tabulka->FieldByName(QStringLiteral("KOD"))->SetAsString(Hodnota(kod, QStringLiteral("kod")));
+            tabulka->FieldByName(QStringLiteral("NAZEV"))->SetAsString(Hodnota(kod, QStringLiteral("nazev")));
+        });
+    }
+    return pocet;
 }
 
 TAdresaUmisteni NactiAdresuUmisteni(IXMLNode* pSekce)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
 class IXMLNode;
 class TfrxDBDataset;
@@ -15,12 +16,13 @@ namespace Zarizeni2021 {
 // "...preruseni", "...obnoveni" and "...ukonceni", as "dd.mm.yyyy", quoted.
 void VyplnDatumy(TfrxReport* pReport, IXMLNode* pSekce, const QString& pPrefix);
 
-// The accepted wastes of pSekce/"katalogOdpadu" as a new table (KATALOG_CISLO, KATEGORIE,
-// NAZEV) attached to pDataset; the table it replaces is freed unless pDruhy still holds
-// it. Returns the number of rows; nothing (0) without a dataset component.
-int VyplnOdpady(IXMLNode* pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy);
-// The handling codes of pSekce/"kodyZpusobuNakladani" (KOD, NAZEV), the same way.
-int VyplnZpusobyNakladani(IXMLNode* pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy);
+// The accepted wastes of every section's "katalogOdpadu", section by section, as a new
+// table (KATALOG_CISLO, KATEGORIE, NAZEV) attached to pDataset; the table it replaces is
+// freed unless pDruhy still holds it. Returns the number of rows; nothing (0) without a
+// dataset component.
+int VyplnOdpady(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy);
+// The handling codes of every section's "kodyZpusobuNakladani" (KOD, NAZEV), the same way.
+int VyplnZpusobyNakladani(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy);
 
 // The site address of pSekce/"adresaUmisteni": a Czech address outside the register
 // (street, house numbers, municipality, post code and municipality code), or an address of

@@ -62,6 +62,8 @@ TEST(OdprzBat2021, FullFileFillsSelectedGroupsAndPrintedForm)
         {"tab7_totalpages", "1"},
         {"Tab8_Priloha3_url", "https://www.akumulatory-morava.cz/zprava-2021/priloha3"},
         {"Tab8_Priloha8_soubor", "příloha_8.pdf"},
+        // Every further file, not only the first.
+        {"Tab8_Soubor", "fotodokumentace.zip, plná_moc.pdf"},
         {"Tab8_Poznamky", "Údaje za skupinu 2 nejsou vykazovány – výrobce je neuvádí na trh."},
     };
     for (const auto& [nazev, hodnota] : ocekavane)

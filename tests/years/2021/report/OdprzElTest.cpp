@@ -258,6 +258,22 @@ TEST(OdprzEl2021, PartnerTextsAndMissingReferences)
                            "0|6|1|O/N|"}));
 }
 
+// A partner text longer than any nominal field width keeps its address to the end.
+TEST(OdprzEl2021, PartnerTextIsNeverCut)
+{
+    const QString nazev = QStringLiteral("Sdružení pro zpětný odběr a zpracování elektrozařízení ").repeated(4).trimmed();
+    auto z = ZobrazEl(QStringLiteral(
+        "<sekce3><tabulka2a3Seq><tabulka2><skupinaElektrozarizeniVyberVycet>S_1</skupinaElektrozarizeniVyberVycet>"
+        "</tabulka2><tabulka3><odpadList3Seq><bilanceSeq><partnerIndex>1</partnerIndex></bilanceSeq></odpadList3Seq>"
+        "</tabulka3></tabulka2a3Seq><partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>1</ic>"
+        "<nazev>%1</nazev><ulice>Dlouhá</ulice><cisloPopisne>1234</cisloPopisne><cisloOrientacni>56a</cisloOrientacni>"
+        "<psc>11000</psc><obecNazev>Praha</obecNazev><iczuj>554782</iczuj></subjekt></partner></partnerSeq></sekce3>")
+                          .arg(nazev));
+    const QString partner = QStringLiteral("(Firma) 1, %1, Dlouhá, 1234/56a, 11000, Praha, 554782").arg(nazev);
+    ASSERT_GT(partner.size(), 250);
+    EXPECT_EQ(Tabulka3PoSkupinach(*z, {"PARTNER"}), QStringList({QStringLiteral("0|1|1|") + partner}));
+}
+
 TEST(OdprzEl2021, AmountsKeepEveryDigitAndDefaults)
 {
     auto z = ZobrazEl(QStringLiteral(

@@ -98,10 +98,15 @@ TEST(OdprzPneu2021, PartnerTexts)
         {Subjekt("<ic>1</ic><nazev>A</nazev><icz><icz>CZ9</icz></icz><ulice>Dlouhá</ulice><cisloPopisne>12"
                  "</cisloPopisne><iczuj>554782</iczuj><obecNazev>Praha</obecNazev><psc>11000</psc>"),
          "0|R3|1|1, CZ9, A\r\nDlouhá, 12\r\n554782, Praha, 11000"},
-        // Neither number: an empty first line; no street element: the line starts with ", ".
+        // Neither number: the company is still named by its IČO and name; no street element:
+        // the line starts with ", ".
         {Subjekt("<ic>1</ic><nazev>A</nazev><cisloPopisne>12</cisloPopisne><cisloOrientacni>3a</cisloOrientacni>"
                  "<iczuj>554782</iczuj><obecNazev>Praha</obecNazev><psc>11000</psc>"),
-         "0|R3|1|\r\n, 12/3a\r\n554782, Praha, 11000"},
+         "0|R3|1|1, A\r\n, 12/3a\r\n554782, Praha, 11000"},
+        // Nothing to name it by: an empty first line.
+        {Subjekt("<ulice>Krátká</ulice><cisloPopisne>5</cisloPopisne><iczuj>554782</iczuj><obecNazev>Praha"
+                 "</obecNazev><psc>11000</psc>"),
+         "0|R3|1|\r\nKrátká, 5\r\n554782, Praha, 11000"},
         // No municipality code: the line keeps the rest.
         {Subjekt("<ic>1</ic><nazev>A</nazev><icp><icp>100</icp></icp><ulice>U Lesa</ulice><obecNazev>Praha"
                  "</obecNazev>"),

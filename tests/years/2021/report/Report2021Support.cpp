@@ -63,6 +63,15 @@ QString TZobrazeni2021::Vytisteno() const
     return texty.join(QLatin1Char('\n'));
 }
 
+std::optional<QString> TZobrazeni2021::Vytisteny(const QString& pName) const
+{
+    for (const TPreparedPage& page : Report->PreparedPages().pages)
+        for (const TPreparedItem& item : page.items)
+            if (item.name.compare(pName, Qt::CaseInsensitive) == 0)
+                return item.text;
+    return std::nullopt;
+}
+
 std::unique_ptr<TZobrazeni2021> Zobraz(const QString& pSoubor)
 {
     auto z = std::make_unique<TZobrazeni2021>();

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 class TfrxReport;
 
@@ -32,6 +33,8 @@ struct TZobrazeni2021
     QStringList Radky(const QString& pUserName) const;
     // Every text of the prepared report.
     QString Vytisteno() const;
+    // The printed text of a named object (first sheet it is on); empty when it is not printed.
+    std::optional<QString> Vytisteny(const QString& pName) const;
 };
 
 // Shows a file; fixtures are named by their path below tests/fixtures/2021.

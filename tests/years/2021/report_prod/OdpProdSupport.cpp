@@ -69,6 +69,15 @@ QString TZobrazeni::Texty() const
     return texty.join(QLatin1Char('\n'));
 }
 
+std::optional<QString> TZobrazeni::Vytisteny(const QString& pName) const
+{
+    for (const TPreparedPage& page : Report->PreparedPages().pages)
+        for (const TPreparedItem& item : page.items)
+            if (item.name.compare(pName, Qt::CaseInsensitive) == 0)
+                return item.text;
+    return std::nullopt;
+}
+
 int TZobrazeni::PocetListu() const
 {
     return Report->PreparedPages().Count();

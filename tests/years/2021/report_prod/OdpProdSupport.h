@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 class TdmReporty2021;
 class THlaseni;
@@ -28,6 +29,8 @@ public:
     bool Zaskrtnuto(const QString& pName) const;
     // Every text of the prepared report.
     QString Texty() const;
+    // The printed text of a named object (first sheet it is on); empty when it is not printed.
+    std::optional<QString> Vytisteny(const QString& pName) const;
     int PocetListu() const;
 
     std::unique_ptr<TdmReporty2021> Modul;
