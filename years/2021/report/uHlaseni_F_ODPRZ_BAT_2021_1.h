@@ -8,7 +8,7 @@
 
 #include "years/2021/report/uHlaseni2021.h"
 
-class TMrizka2021;
+class TMrizka;
 
 namespace F_ODPRZ_BAT_2021_1 {
 class IXMLF_ODPRZ_BAT;
@@ -39,10 +39,10 @@ public:
     TSekce1_ODPRZ_BAT_2021* Sekce1() const { return Sekce1Jako<TSekce1_ODPRZ_BAT_2021>(); }
 
     // The grids of tables 2 (below "sekce2"), 3 (group 1), 4 and 6 (a row per group, below the root).
-    static const TMrizka2021& MrizkaTabulky2();
-    static const TMrizka2021& MrizkaTabulky3();
-    static const TMrizka2021& MrizkaTabulky4();
-    static const TMrizka2021& MrizkaTabulky6();
+    static const TMrizka& MrizkaTabulky2();
+    static const TMrizka& MrizkaTabulky3();
+    static const TMrizka& MrizkaTabulky4();
+    static const TMrizka& MrizkaTabulky6();
     // The way the obligation is fulfilled, as printed.
     static QString p_TypHlaseni(const QString& pKod);
 

@@ -7,7 +7,11 @@
 
 #include "years/2021/report/uHlaseni2021.h"
 
-class TMrizka2021;
+class TMrizka;
+
+namespace PartneriHlaseni {
+class TPartneri;
+}
 
 namespace F_ODPRZ_EL_2021_1 {
 class IXMLF_ODPRZ_EL;
@@ -40,16 +44,14 @@ public:
 
     // The group key of "prefix_group" in lower case; "XXX" for any text without exactly one "_".
     static QString p_VratKodSkupiny(const QString& pText);
-    // The text of the partner whose "partnerIndex" is pPartnerIndex among the items
-    // "partnerSeq" of pSekce (kind, identification, name and address); empty when none.
-    static QString p_VratTextPartnera(IXMLNode* pSekce, const QString& pPartnerIndex);
-    // Doubled separators of a partner text reduced: ",," to "," and then ", ," to ", ".
-    static QString p_VycistiOddelovace(QString pText);
+    // The text of the partner with that "partnerIndex" (kind, identification, name and
+    // address); empty when there is none.
+    static QString p_VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex);
 
     // Table 1 (variables "Tab1Sk<group><column><unit>") and the amounts of table 2
     // (fields "<row>_T" / "<row>_KS").
-    static const TMrizka2021& MrizkaTabulky1();
-    static const TMrizka2021& MrizkaTabulky2();
+    static const TMrizka& MrizkaTabulky1();
+    static const TMrizka& MrizkaTabulky2();
 
 protected:
     std::unique_ptr<TSekce1_2021> p_VytvorSekci1() override;

@@ -6,7 +6,7 @@
 
 #include "years/2021/report/uHlaseni2021.h"
 
-class TMrizka2021;
+class TMrizka;
 
 namespace F_ODPRZ_PNEU_2021_1 {
 class IXMLF_ODPRZ_PNEU;
@@ -36,7 +36,7 @@ public:
     TSekce1_ODPRZ_PNEU_2021* Sekce1() const { return Sekce1Jako<TSekce1_ODPRZ_PNEU_2021>(); }
 
     // Table 1: the variables "Tab1<column>" below "tabulka1".
-    static const TMrizka2021& MrizkaTabulky1();
+    static const TMrizka& MrizkaTabulky1();
     // A Czech partner company in three lines: identification numbers and name, street and
     // house number, municipality code, municipality and post code.
     static QString p_VratTextSubjektu(IXMLNode* pSubjekt);

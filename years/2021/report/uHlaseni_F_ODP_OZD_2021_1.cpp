@@ -137,7 +137,7 @@ void THlaseni_F_ODP_OZD_2021_1::p_VyplnReport(TfrxReport* pReport)
         v.Set(QStringLiteral("p1_psc"), QuotedStr(Primo(ciz, "zipCode")));
         v.Set(QStringLiteral("p1_stat"), QuotedStr(Primo(ciz, "countryName")));
         v.Set(QStringLiteral("p1_statkod"), QuotedStr(Primo(ciz, "countryCode")));
-    } else if (const TAdresaIszr2021 iszr = p_NactiAdresuIszr(adresaVyber); iszr.Nalezena) {
+    } else if (const TAdresaIszr iszr = p_NactiAdresuIszr(adresaVyber); iszr.Nalezena) {
         v.Set(QStringLiteral("p1_ulice"), QuotedStr(iszr.Ulice));
         v.Set(QStringLiteral("p1_obec"), QuotedStr(iszr.Obec));
         v.Set(QStringLiteral("p1_psc"), QuotedStr(iszr.Psc));

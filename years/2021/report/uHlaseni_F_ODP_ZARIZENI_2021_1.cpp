@@ -4,7 +4,7 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_ODP_ZARIZENI_2021_1.h"
-#include "years/2021/report/uZarizeni2021.h"
+#include "core/hlaseni/uZarizeniHlaseni.h"
 
 using namespace F_ODP_ZARIZENI_2021_1;
 
@@ -100,7 +100,7 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci2(TfrxReport* pReport)
     IXMLSekce2Typ* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce2();
     p_NastavStranu(pReport, StranaSekce2, true);
     pReport->Variables().Set(QStringLiteral("p2_icz"), p_VratHodnotuProReport(s, QStringLiteral("icz"), true));
-    Zarizeni2021::VyplnDatumy(pReport, s, QStringLiteral("p2_"));
+    ZarizeniHlaseni::VyplnDatumy(pReport, s, QStringLiteral("p2_"));
 }
 
 void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3(TfrxReport* pReport)
@@ -110,7 +110,7 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3(TfrxReport* pReport)
     IXMLSekce3Typ* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce3();
     TfrxVariables& v = pReport->Variables();
     p_NastavStranu(pReport, StranaSekce3, true);
-    IXMLNode* povoleni = s->ChildNodes().FindNode(QStringLiteral("integrovanePovoleni"));
+    IXMLNode* povoleni = p_Dite(s, QStringLiteral("integrovanePovoleni"));
     v.Set(QStringLiteral("p3_integrovanepovoleni"), QuotedStr(povoleni ? QStringLiteral("ANO") : QString()));
     v.Set(QStringLiteral("p3_pid"), povoleni ? p_VratHodnotuProReport(povoleni, QStringLiteral("pid"), true)
                                              : QuotedStr(QString()));
@@ -137,7 +137,7 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3b(TfrxReport* pReport)
         return;
     IXMLSekce3bTyp* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce3b();
     p_NastavStranu(pReport, StranaSekce3b, true);
-    IXMLNode* kaly = s->ChildNodes().FindNode(QStringLiteral("pouzivaniUpravenychKalu"));
+    IXMLNode* kaly = p_Dite(s, QStringLiteral("pouzivaniUpravenychKalu"));
     p_NastavViditelnost(pReport, QStringLiteral("chkKalyBezUlozeni"),
                         p_MaPotomka(kaly, QStringLiteral("bezJejichDocasnehoUlozeni")));
     p_NastavViditelnost(pReport, QStringLiteral("chkKalySUlozenim"),
@@ -153,10 +153,10 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnMisto(TfrxReport* pReport, IXMLNode* 
     // stopping the whole report.
     v.Set(p + QStringLiteral("prvniohlaseni"), QuotedStr(p_AnoNe(pSekce, QStringLiteral("jePrvniOhlaseni"))));
     v.Set(p + QStringLiteral("icz"), p_VratHodnotuProReport(pSekce, QStringLiteral("icz"), true));
-    Zarizeni2021::VyplnDatumy(pReport, pSekce, p);
+    ZarizeniHlaseni::VyplnDatumy(pReport, pSekce, p);
     v.Set(p + QStringLiteral("provozovnaNazev"), p_VratHodnotuProReport(pSekce, QStringLiteral("nazev"), true));
 
-    const Zarizeni2021::TAdresaUmisteni adresa = Zarizeni2021::NactiAdresuUmisteni(pSekce);
+    const ZarizeniHlaseni::TAdresaUmisteni adresa = ZarizeniHlaseni::NactiAdresuUmisteni(pSekce);
     if (adresa.Nalezena) {
         QString cisla;
         if (pSekce3b) {
@@ -176,7 +176,7 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnMisto(TfrxReport* pReport, IXMLNode* 
             v.Set(p + QString::fromLatin1(nazev), QuotedStr(QString()));
     }
 
-    IXMLNode* souradnice = pSekce->ChildNodes().FindNode(QStringLiteral("souradnice"));
+    IXMLNode* souradnice = p_Dite(pSekce, QStringLiteral("souradnice"));
     v.Set(p + QStringLiteral("provozovnaGPSn"),
           souradnice ? p_VratSouradniceText(p_ChildElement(souradnice, QStringLiteral("souradniceN"))) : QuotedStr(QString()));
     v.Set(p + QStringLiteral("provozovnaGPSe"),
@@ -185,8 +185,8 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnMisto(TfrxReport* pReport, IXMLNode* 
 
 void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSeznamy(TfrxReport* pReport, IXMLNode* pSekce3, IXMLNode* pSekce3b)
 {
-    const int odpady = Zarizeni2021::VyplnOdpady({pSekce3, pSekce3b}, FSetZarizeniOdpady, FSetZarizeniNakladani);
-    const int kody = Zarizeni2021::VyplnZpusobyNakladani({pSekce3, pSekce3b}, FSetZarizeniNakladani, FSetZarizeniOdpady);
+    const int odpady = ZarizeniHlaseni::VyplnOdpady({pSekce3, pSekce3b}, FSetZarizeniOdpady, FSetZarizeniNakladani);
+    const int kody = ZarizeniHlaseni::VyplnZpusobyNakladani({pSekce3, pSekce3b}, FSetZarizeniNakladani, FSetZarizeniOdpady);
     // The lists page shows whichever list the file fills: a facility that names its
     // accepted wastes but no handling code still has them printed.
     p_NastavStranu(pReport, StranaSeznamy, odpady > 0 || kody > 0);

@@ -7,7 +7,7 @@
 
 #include "years/2021/report/uHlaseni2021.h"
 
-class TMrizka2021;
+class TMrizka;
 
 namespace F_OBL_AOS_2021_1 {
 class IXMLF_OBL_AOS;
@@ -38,10 +38,10 @@ public:
 
     // The material tables: first page ("%1" the prefix is part of the pattern) and second page,
     // over the rows of a table element.
-    static const TMrizka2021& MrizkaSpotrebiteli();
-    static const TMrizka2021& MrizkaSpotrebiteliPokracovani();
-    static const TMrizka2021& MrizkaObalu();
-    static const TMrizka2021& MrizkaObaluPokracovani();
+    static const TMrizka& MrizkaSpotrebiteli();
+    static const TMrizka& MrizkaSpotrebiteliPokracovani();
+    static const TMrizka& MrizkaObalu();
+    static const TMrizka& MrizkaObaluPokracovani();
 
     // The first present period child of "ohlasovaneObdobi" (0 "rocni", 1 to 4 the quarters), or -1.
     static int p_Obdobi(IXMLNode* pOhlasovaneObdobi);

@@ -8,7 +8,7 @@
 
 #include "years/2021/report/uHlaseni2021.h"
 
-class TMrizka2021;
+class TMrizka;
 
 namespace F_OBL_RV_2021_1 {
 class IXMLF_OBL_RV;
@@ -34,10 +34,10 @@ public:
     TSekce1_OBL_RV_2021* Sekce1() const { return Sekce1Jako<TSekce1_OBL_RV_2021>(); }
 
     // Annex 2 ("p2_"), annex 3 on its two pages ("p3_", "p4_") and annex 4 ("p6_").
-    static const TMrizka2021& MrizkaPrilohy2();
-    static const TMrizka2021& MrizkaPrilohy3();
-    static const TMrizka2021& MrizkaPrilohy3Pokracovani();
-    static const TMrizka2021& MrizkaPrilohy4();
+    static const TMrizka& MrizkaPrilohy2();
+    static const TMrizka& MrizkaPrilohy3();
+    static const TMrizka& MrizkaPrilohy3Pokracovani();
+    static const TMrizka& MrizkaPrilohy4();
 
     // Reporter, address and the person who filled the statement in: page 1 of this form and
     // of the authorised packaging company report, whose variables have the same names.

@@ -7,10 +7,14 @@
 #include "platform/ui/MessageService.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_ODP_PROD_2021_1.h"
-#include "years/2021/report/uOdpProd2021.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
+#include "core/hlaseni/uPartneriHlaseni.h"
+#include "core/hlaseni/uRadkyOdpadu.h"
 
 using namespace F_ODP_PROD_2021_1;
-using namespace OdpProd2021;
+using namespace HlavickaHlaseni;
+using namespace PartneriHlaseni;
+using namespace RadkyOdpadu;
 
 namespace {
 
@@ -68,10 +72,10 @@ void THlaseniF_ODP_PROD_2021::p_VyplnReport(TfrxReport* pReport)
         return;
     IXMLNode* root = FXmlObjekt_ODP_PROD;
     if (FOdpProdDataSet)
-        p_VyplnSekci2(pReport, Dite(root, QStringLiteral("sekce2")), FOdpProdDataSet);
-    p_VyplnSekci3(pReport, Dite(root, QStringLiteral("sekce3")), FOdpProdDataSetKaly);
-    p_VyplnSekci4(pReport, Dite(root, QStringLiteral("sekce4")));
-    p_VyplnSekci5(pReport, Dite(root, QStringLiteral("sekce5")));
+        p_VyplnSekci2(pReport, p_Dite(root, QStringLiteral("sekce2")), FOdpProdDataSet);
+    p_VyplnSekci3(pReport, p_Dite(root, QStringLiteral("sekce3")), FOdpProdDataSetKaly);
+    p_VyplnSekci4(pReport, p_Dite(root, QStringLiteral("sekce4")));
+    p_VyplnSekci5(pReport, p_Dite(root, QStringLiteral("sekce5")));
 }
 
 void THlaseniF_ODP_PROD_2021::p_VyplnSekci1(TfrxReport* pReport)
@@ -90,10 +94,10 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci1(TfrxReport* pReport)
     // Participation in the municipal collection system, with the codes of the wastes.
     v.Set(QStringLiteral("proZapojeni"), QuotedStr(QStringLiteral("NE")));
     try {
-        IXMLNode* odpady = Dite(Dite(po, QStringLiteral("zapojeniDoSystemuSberuKomunOdpadu")), QStringLiteral("odpady"));
+        IXMLNode* odpady = p_Dite(p_Dite(po, QStringLiteral("zapojeniDoSystemuSberuKomunOdpadu")), QStringLiteral("odpady"));
         if (odpady) {
             QStringList kody;
-            for (IXMLNode* zaznam : Deti(odpady, QStringLiteral("odpadySeq")))
+            for (IXMLNode* zaznam : p_Deti(odpady, QStringLiteral("odpadySeq")))
                 kody << p_VratHodnotuProReport(zaznam, QStringLiteral("kod"), false);
             if (!kody.isEmpty())
                 v.Set(QStringLiteral("proZapojeni"), QuotedStr(QStringLiteral("ANO")));
@@ -106,15 +110,10 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci1(TfrxReport* pReport)
 
 void THlaseniF_ODP_PROD_2021::p_VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet)
 {
-    TClientDataSet* t = NovaTabulka({{"TAB2_ID", 0},
-                                      {"ODP_KATALOG", 0},
-                                      {"ODP_KATEGORIE", 0},
-                                      {"ODP_NAZEV", 0},
-                                      {"MNOZSTVI_CELKEM", 0},
-                                      {"MNOZSTVI_MINUS", 0},
-                                      {"ZPUSOBNAKL", 0},
-                                      {"PARTNER", 0},
-                                      {"CISLO_OSVEDCENI", 0}});
+    TClientDataSet* t = p_NovaTabulka({QStringLiteral("TAB2_ID"), QStringLiteral("ODP_KATALOG"), QStringLiteral("ODP_KATEGORIE"),
+                                       QStringLiteral("ODP_NAZEV"), QStringLiteral("MNOZSTVI_CELKEM"),
+                                       QStringLiteral("MNOZSTVI_MINUS"), QStringLiteral("ZPUSOBNAKL"),
+                                       QStringLiteral("PARTNER"), QStringLiteral("CISLO_OSVEDCENI")});
     p_PripojTabulku(pDataSet, t, {FOdpProdDataSetKaly});
     if (!p_MaObsah(pSekce2)) {
         p_NastavStranu(pReport, StranaOdpady, false);
@@ -156,12 +155,12 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci3(TfrxReport* pReport, IXMLNode* pSekc
         return;
     }
     p_NastavStranu(pReport, StranaKaly, true);
-    TClientDataSet* t = NovaTabulka({{"KodOdp", 0}, {"typSubjektu", 0}, {"kalSusina", 0}, {"kalPh", 0},
-                                      {"kalCd", 0}, {"kalCu", 0}, {"kalHg", 0}, {"kalPb", 0}, {"kalZn", 0},
-                                      {"kalAs", 0}, {"kalCr", 0}, {"kalNi", 0}, {"kalAox", 0}, {"kalPcb", 0},
-                                      {"kalPau", 0}, {"typMikroBioUkazatelu", 0}, {"kalMikroBioMin", 0},
-                                      {"kalMikroBioMax", 0}, {"kalTermoMin", 0}, {"kalTermoMax", 0},
-                                      {"kalSalmPoz", 0}, {"kalSalmNeg", 0}});
+    QStringList pole{QStringLiteral("KodOdp"), QStringLiteral("typSubjektu")};
+    for (const char* nazev : {"kalSusina", "kalPh", "kalCd", "kalCu", "kalHg", "kalPb", "kalZn", "kalAs", "kalCr", "kalNi",
+                              "kalAox", "kalPcb", "kalPau", "typMikroBioUkazatelu", "kalMikroBioMin", "kalMikroBioMax",
+                              "kalTermoMin", "kalTermoMax", "kalSalmPoz", "kalSalmNeg"})
+        pole << QString::fromLatin1(nazev);
+    TClientDataSet* t = p_NovaTabulka(pole);
     p_PripojTabulku(pDataSet, t, {FOdpProdDataSet});
     auto cislo = [](IXMLNode* pNode, const QString& pNazev) {
         return p_VratCisloText(pNode, pNazev, false, QString(), true, 6);
@@ -171,7 +170,7 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci3(TfrxReport* pReport, IXMLNode* pSekc
                                              {"kalZn", "zn"},         {"kalAs", "as"}, {"kalCr", "cr"},
                                              {"kalNi", "ni"},         {"kalAox", "aox"}, {"kalPcb", "pcb"},
                                              {"kalPau", "pau"}};
-    for (IXMLNode* r : Deti(Dite(pSekce3, QStringLiteral("tabulkySekce3")), QStringLiteral("tabulkaSekce3Seq"))) {
+    for (IXMLNode* r : p_Deti(p_Dite(pSekce3, QStringLiteral("tabulkySekce3")), QStringLiteral("tabulkaSekce3Seq"))) {
         t->Append();
         t->FieldByName(QStringLiteral("KodOdp"))->SetAsString(p_VratHodnotuProReport(r, QStringLiteral("uvedenyKod"), false));
         t->FieldByName(QStringLiteral("typSubjektu"))
@@ -212,9 +211,9 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci4(TfrxReport* pReport, IXMLNode* pSekc
         return p_VratCisloText(pNode, QString::fromLatin1(pNazev), true, QString(), true, 6);
     };
     IXMLNode* t = p_ChildElement(pSekce4, QStringLiteral("tabulka1"));
-    IXMLNode* vyber = Cesta(t, {"skladky", "skladkaOdpVyber"});
-    IXMLNode* sd = Dite(vyber, QStringLiteral("standardni"));
-    IXMLNode* vs = Dite(vyber, QStringLiteral("viceskupinova"));
+    IXMLNode* vyber = p_Cesta(t, QStringLiteral("skladky/skladkaOdpVyber"));
+    IXMLNode* sd = p_Dite(vyber, QStringLiteral("standardni"));
+    IXMLNode* vs = p_Dite(vyber, QStringLiteral("viceskupinova"));
     if (p_MaObsah(sd)) {
         v.Set(QStringLiteral("skaJedVybrana"), QuotedStr(QStringLiteral("Ano")));
         v.Set(QStringLiteral("skaViceVybrana"), QuotedStr(QStringLiteral("Ne")));
@@ -226,7 +225,7 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci4(TfrxReport* pReport, IXMLNode* pSekc
         v.Set(QStringLiteral("skaJedVybrana"), QuotedStr(QStringLiteral("Ne")));
         v.Set(QStringLiteral("skaViceVybrana"), QuotedStr(QStringLiteral("Ano")));
         for (const char* skupina : {"sio", "sno", "soo"}) {
-            IXMLNode* c = Cesta(vs, {skupina, "je", "kapacita"});
+            IXMLNode* c = p_Cesta(vs, QString::fromLatin1(skupina) + QStringLiteral("/je/kapacita"));
             const QString s = QString::fromLatin1(skupina).toUpper();
             v.Set(QStringLiteral("ska%1KapM3").arg(s), cislo(c, "volnaKapacitaM3"));
             v.Set(QStringLiteral("ska%1KapT").arg(s), cislo(c, "volnaKapacitaT"));

@@ -5,10 +5,14 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_ODP_PROD_AV_2021_1.h"
-#include "years/2021/report/uOdpProd2021.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
+#include "core/hlaseni/uPartneriHlaseni.h"
+#include "core/hlaseni/uRadkyOdpadu.h"
 
 using namespace F_ODP_PROD_AV_2021_1;
-using namespace OdpProd2021;
+using namespace HlavickaHlaseni;
+using namespace PartneriHlaseni;
+using namespace RadkyOdpadu;
 
 namespace {
 
@@ -16,15 +20,10 @@ enum Strana { StranaAutovraky = 2, StranaOstatni = 3, StranaMaterialy = 4, Stran
 
 TClientDataSet* NovaTabulkaAv()
 {
-    return NovaTabulka({{"ID", 0},
-                        {"ODP_KATALOG", 0},
-                        {"ODP_KATEGORIE", 0},
-                        {"ODP_NAZEV", 0},
-                        {"MNOZSTVI_PLUS", 0},
-                        {"MNOZSTVI_MINUS", 0},
-                        {"ZPUSOBNAKL", 0},
-                        {"PARTNER", 0},
-                        {"SLOUPEC9", 0}});
+    return THlaseni2021::p_NovaTabulka({QStringLiteral("ID"), QStringLiteral("ODP_KATALOG"), QStringLiteral("ODP_KATEGORIE"),
+                                        QStringLiteral("ODP_NAZEV"), QStringLiteral("MNOZSTVI_PLUS"),
+                                        QStringLiteral("MNOZSTVI_MINUS"), QStringLiteral("ZPUSOBNAKL"),
+                                        QStringLiteral("PARTNER"), QStringLiteral("SLOUPEC9")});
 }
 
 // Amounts of lists 4 and 5: three decimals, digit groups, quoted.
@@ -80,9 +79,9 @@ void THlaseniF_ODP_PROD_AV_2021::p_VyplnReport(TfrxReport* pReport)
         return;
     IXMLNode* root = FXmlObjekt_ODP_PROD_AV;
     if (FOdpProdDataSet && FOdpProdAvDataSet)
-        p_VyplnSekci2(pReport, Dite(root, QStringLiteral("sekce2")));
-    p_VyplnSekci4(pReport, Dite(root, QStringLiteral("sekce4")));
-    p_VyplnSekci5(pReport, Dite(root, QStringLiteral("sekce5")));
+        p_VyplnSekci2(pReport, p_Dite(root, QStringLiteral("sekce2")));
+    p_VyplnSekci4(pReport, p_Dite(root, QStringLiteral("sekce4")));
+    p_VyplnSekci5(pReport, p_Dite(root, QStringLiteral("sekce5")));
 }
 
 void THlaseniF_ODP_PROD_AV_2021::p_VyplnSekci1(TfrxReport* pReport)

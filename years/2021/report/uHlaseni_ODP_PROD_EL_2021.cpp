@@ -5,10 +5,14 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_ODP_PROD_EL_2021_1.h"
-#include "years/2021/report/uOdpProd2021.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
+#include "core/hlaseni/uPartneriHlaseni.h"
+#include "core/hlaseni/uRadkyOdpadu.h"
 
 using namespace F_ODP_PROD_EL_2021_1;
-using namespace OdpProd2021;
+using namespace HlavickaHlaseni;
+using namespace PartneriHlaseni;
+using namespace RadkyOdpadu;
 
 namespace {
 
@@ -55,7 +59,7 @@ void THlaseniF_ODP_PROD_EL_2021::p_VyplnReport(TfrxReport* pReport)
     p_InicializujDatasety({FOdpProdDataSet}, nullptr);
     p_VyplnSekci1(pReport);
     if (pReport && FXmlObjekt_ODP_PROD_EL && FOdpProdDataSet)
-        p_VyplnSekci2(pReport, Dite(FXmlObjekt_ODP_PROD_EL, QStringLiteral("sekce2")), FOdpProdDataSet);
+        p_VyplnSekci2(pReport, p_Dite(FXmlObjekt_ODP_PROD_EL, QStringLiteral("sekce2")), FOdpProdDataSet);
 }
 
 void THlaseniF_ODP_PROD_EL_2021::p_VyplnSekci1(TfrxReport* pReport)
@@ -73,16 +77,10 @@ void THlaseniF_ODP_PROD_EL_2021::p_VyplnSekci2(TfrxReport* pReport, IXMLNode* pS
         p_NastavStranu(pReport, StranaOdpady, false);
         return;
     }
-    TClientDataSet* t = NovaTabulka({{"ID", 0},
-                                      {"ODP_KATALOG", 0},
-                                      {"ODP_KATEGORIE", 0},
-                                      {"ODP_NAZEV", 0},
-                                      {"ODP_ELSKUP", 0},
-                                      {"MNOZSTVI_PLUS", 0},
-                                      {"MNOZSTVI_MINUS", 0},
-                                      {"ZPUSOBNAKL", 0},
-                                      {"PARTNER", 0},
-                                      {"CISLO_OSVEDCENI", 0}});
+    TClientDataSet* t = p_NovaTabulka({QStringLiteral("ID"), QStringLiteral("ODP_KATALOG"), QStringLiteral("ODP_KATEGORIE"),
+                                       QStringLiteral("ODP_NAZEV"), QStringLiteral("ODP_ELSKUP"), QStringLiteral("MNOZSTVI_PLUS"),
+                                       QStringLiteral("MNOZSTVI_MINUS"), QStringLiteral("ZPUSOBNAKL"),
+                                       QStringLiteral("PARTNER"), QStringLiteral("CISLO_OSVEDCENI")});
     static const TPravidlaRadku pravidla{"ID", "celkem", "MNOZSTVI_PLUS", "zTohoPodleSloupce8", "MNOZSTVI_MINUS", 6,
                                          "CISLO_OSVEDCENI", true, "ODP_ELSKUP"};
     PridejRadky(t, pSekce2, QStringLiteral("odpadSeq"), TPartneri(pSekce2, QStringLiteral("partnerSeq")), pravidla);

@@ -1,5 +1,5 @@
 // The shared part of the 2021 report data: the take-back page-1 header (reporter variants,
-// address forms, filled-in-by data), the section-1 properties and the coordinate text.
+// address forms, filled-in-by data) and the section-1 properties.
 #include "tests/years/2021/report/Report2021Support.h"
 
 #include "platform/report/Report.h"
@@ -227,25 +227,6 @@ TEST(Sekce1_2021, SupplementaryReportAndItsRegularNumber)
         EXPECT_EQ(sekce.DoplneneHlaseni(), p.doplnene);
         EXPECT_EQ(sekce.EvidCisloRadnehoHlaseni(), QString::fromUtf8(p.cislo));
     }
-}
-
-TEST(Hlaseni2021, CoordinateTextReadsEmptyPartsAsZero)
-{
-    TDocasnySoubor soubory;
-    const QString path = soubory.Zapis(
-        QStringLiteral("h.xml"),
-        Hlaseni2021Xml(QStringLiteral("F_ODP_ZARIZENI"),
-                       QStringLiteral("<a><degrees>49</degrees><minutes>5</minutes><seconds>12.3</seconds></a><b/>"
-                                      "<c><degrees>16</degrees><seconds></seconds></c>")));
-    THlaseniF_ODP_ZARIZENI_2021_1 hlaseni(path, nullptr, nullptr);
-    hlaseni.Init();
-    IXMLNode* root = hlaseni.XmlObjekt();
-    EXPECT_EQ(hlaseni.p_VratSouradniceText(THlaseni::p_ChildElement(root, QStringLiteral("a"))),
-              THlaseni::QuotedStr(QStringLiteral("49° 5' 12.3''")));
-    EXPECT_EQ(hlaseni.p_VratSouradniceText(THlaseni::p_ChildElement(root, QStringLiteral("b"))),
-              THlaseni::QuotedStr(QStringLiteral("0° 0' 0''")));
-    EXPECT_EQ(hlaseni.p_VratSouradniceText(THlaseni::p_ChildElement(root, QStringLiteral("c"))),
-              THlaseni::QuotedStr(QStringLiteral("16° 0' 0''")));
 }
 
 } // namespace

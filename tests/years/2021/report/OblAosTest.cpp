@@ -5,7 +5,7 @@
 
 #include "platform/report/Report.h"
 #include "years/2021/report/uHlaseni_OBL_AOS_2021_1.h"
-#include "years/2021/report/uMrizka2021.h"
+#include "core/hlaseni/uMrizka.h"
 
 #include <gtest/gtest.h>
 
@@ -114,14 +114,14 @@ TEST(OblAos2021, MaterialTablesAndTheirGrids)
     EXPECT_EQ(z->Var(QStringLiteral("p3_OstatniRecyklaceProc")), QStringLiteral("55,5000"));
     EXPECT_EQ(z->Var(QStringLiteral("p4_SkloVyrobaJednocestne")), QString());
 
-    const std::pair<const TMrizka2021*, const char*> mrizky[] = {{&Aos::MrizkaSpotrebiteli(), "p2"},
+    const std::pair<const TMrizka*, const char*> mrizky[] = {{&Aos::MrizkaSpotrebiteli(), "p2"},
                                                                  {&Aos::MrizkaSpotrebiteliPokracovani(), "p3"},
                                                                  {&Aos::MrizkaObalu(), "p4"},
                                                                  {&Aos::MrizkaObaluPokracovani(), "p5"}};
     int pocet = 0;
     for (const auto& [mrizka, bunky] : mrizky)
-        for (const TMrizkaRadek2021& radek : mrizka->Radky())
-            for (const TMrizkaSloupec2021& sloupec : mrizka->Sloupce()) {
+        for (const TMrizkaRadek& radek : mrizka->Radky())
+            for (const TMrizkaSloupec& sloupec : mrizka->Sloupce()) {
                 const QString nazev = mrizka->Nazev(radek, sloupec);
                 ++pocet;
                 EXPECT_GE(z->Report->Variables().IndexOf(nazev), 0) << nazev.toStdString();

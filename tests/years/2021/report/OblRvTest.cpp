@@ -6,7 +6,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/MessageService.h"
 #include "years/2021/report/uHlaseni_OBL_RV_2021.h"
-#include "years/2021/report/uMrizka2021.h"
+#include "core/hlaseni/uMrizka.h"
 
 #include <gtest/gtest.h>
 
@@ -83,12 +83,12 @@ TEST(OblRv2021, FullCombinedFile)
 TEST(OblRv2021, GridsMatchTemplate)
 {
     auto z = Zobraz(Fixture2021(QStringLiteral("F_OBL_RV.xml")));
-    const std::pair<const TMrizka2021*, const char*> mrizky[] = {{&Rv::MrizkaPrilohy3(), "p3"},
+    const std::pair<const TMrizka*, const char*> mrizky[] = {{&Rv::MrizkaPrilohy3(), "p3"},
                                                                  {&Rv::MrizkaPrilohy3Pokracovani(), "p4"},
                                                                  {&Rv::MrizkaPrilohy4(), "p6"}};
     for (const auto& [mrizka, bunky] : mrizky)
-        for (const TMrizkaRadek2021& radek : mrizka->Radky())
-            for (const TMrizkaSloupec2021& sloupec : mrizka->Sloupce()) {
+        for (const TMrizkaRadek& radek : mrizka->Radky())
+            for (const TMrizkaSloupec& sloupec : mrizka->Sloupce()) {
                 const QString nazev = mrizka->Nazev(radek, sloupec);
                 EXPECT_GE(z->Report->Variables().IndexOf(nazev), 0) << nazev.toStdString();
                 EXPECT_EQ(z->Text(QStringLiteral("%1_%2_%3").arg(QLatin1String(bunky), radek.Klic, sloupec.Pripona)),

@@ -7,7 +7,7 @@
 #include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
 #include "years/2021/report/uHlaseni_F_ODPRZ_BAT_2021_1.h"
-#include "years/2021/report/uMrizka2021.h"
+#include "core/hlaseni/uMrizka.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ TEST(OdprzBat2021, FullFileFillsSelectedGroupsAndPrintedForm)
 TEST(OdprzBat2021, GridsMatchTemplate)
 {
     auto z = ZobrazBat(QStringLiteral("<sekce2><vyber1>true</vyber1><vyber2>1</vyber2><vyber3>true</vyber3></sekce2>"));
-    for (const TMrizka2021* mrizka : {&Bat::MrizkaTabulky2(), &Bat::MrizkaTabulky3(), &Bat::MrizkaTabulky4(),
+    for (const TMrizka* mrizka : {&Bat::MrizkaTabulky2(), &Bat::MrizkaTabulky3(), &Bat::MrizkaTabulky4(),
                                       &Bat::MrizkaTabulky6()})
         for (const QString& nazev : mrizka->Nazvy())
             EXPECT_GE(z->Report->Variables().IndexOf(nazev), 0) << nazev.toStdString();

@@ -8,7 +8,7 @@
 #include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
 #include "years/2021/report/uHlaseni_F_ODPRZ_EL_2021_1.h"
-#include "years/2021/report/uMrizka2021.h"
+#include "core/hlaseni/uMrizka.h"
 
 #include <gtest/gtest.h>
 
@@ -148,10 +148,10 @@ TEST(OdprzEl2021, FullFileFillsHeaderTablesAndPrintedForm)
 TEST(OdprzEl2021, TableOneGridMatchesTemplate)
 {
     auto z = Zobraz(Fixture2021(QStringLiteral("F_ODPRZ_EL.xml")));
-    const TMrizka2021& mrizka = El::MrizkaTabulky1();
+    const TMrizka& mrizka = El::MrizkaTabulky1();
     EXPECT_EQ(mrizka.Nazvy().size(), 56);
-    for (const TMrizkaRadek2021& radek : mrizka.Radky())
-        for (const TMrizkaSloupec2021& sloupec : mrizka.Sloupce()) {
+    for (const TMrizkaRadek& radek : mrizka.Radky())
+        for (const TMrizkaSloupec& sloupec : mrizka.Sloupce()) {
             const QString nazev = mrizka.Nazev(radek, sloupec);
             EXPECT_EQ(z->Report->Variables().Name(z->Report->Variables().IndexOf(nazev)), nazev);
             EXPECT_EQ(z->Text(QStringLiteral("t1_%1_%2").arg(radek.Klic, sloupec.Pripona)),

@@ -6,7 +6,7 @@
 #include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
 #include "years/2021/report/uHlaseni_F_ODPRZ_PNEU_2021_1.h"
-#include "years/2021/report/uMrizka2021.h"
+#include "core/hlaseni/uMrizka.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST(OdprzPneu2021, FullFileFillsHeaderTablesAndPrintedForm)
 TEST(OdprzPneu2021, TableOneGridMatchesTemplate)
 {
     auto z = Zobraz(Fixture2021(QStringLiteral("F_ODPRZ_PNEU.xml")));
-    const TMrizka2021& mrizka = THlaseni_F_ODPRZ_PNEU_2021::MrizkaTabulky1();
+    const TMrizka& mrizka = THlaseni_F_ODPRZ_PNEU_2021::MrizkaTabulky1();
     ASSERT_EQ(mrizka.Nazvy().size(), 13);
     const QString tisk = z->Vytisteno();
     for (const QString& nazev : mrizka.Nazvy()) {

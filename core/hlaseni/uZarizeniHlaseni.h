@@ -1,6 +1,6 @@
-// What the two facility reports of 2021 (the older act and act 541/2020) read the same way
-// from their sections: operation dates, the accepted-waste and handling-code tables. Each
-// form has its own binding types, so these read the elements by name.
+// What the facility reports (the older act and act 541/2020) read the same way from their
+// sections: operation dates, the site address, the accepted-waste and handling-code tables.
+// Each form of each year has its own binding types, so these read the elements by name.
 #pragma once
 
 #include <QString>
@@ -10,7 +10,7 @@ class IXMLNode;
 class TfrxDBDataset;
 class TfrxReport;
 
-namespace Zarizeni2021 {
+namespace ZarizeniHlaseni {
 
 // The four operation dates under pSekce/"datumVyber" into "<pPrefix>datumzahajeni",
 // "...preruseni", "...obnoveni" and "...ukonceni", as "dd.mm.yyyy", quoted.
@@ -39,4 +39,4 @@ struct TAdresaUmisteni
 };
 TAdresaUmisteni NactiAdresuUmisteni(IXMLNode* pSekce);
 
-} // namespace Zarizeni2021
+} // namespace ZarizeniHlaseni
