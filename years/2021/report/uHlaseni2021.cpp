@@ -46,22 +46,6 @@ QString TSekce1_ODPRZ_2021::p_GetEvidCisloRadnehoHlaseni() const
 
 // --- the year base -----------------------------------------------------------------------
 
-THlaseni2021::THlaseni2021(const QString& pXmlSouborCesta)
-    : THlaseniRoku(pXmlSouborCesta)
-{
-}
-
-THlaseni2021::~THlaseni2021()
-{
-    // The section-1 object holds nodes of the documents the base keeps: it goes first.
-    FSekce1.reset();
-}
-
-TSekce1_2021* THlaseni2021::p_GetSekce1()
-{
-    return FSekce1.get();
-}
-
 QString THlaseni2021::p_VratMnozstviText(IXMLNode* pParentNode, const QString& pNazevNode, bool pDejDoUvozovek,
                                          const QString& pDefaultHodnota, bool pOddelujRady)
 {

@@ -5,10 +5,11 @@
 //
 // A report-data object binds its working copy more than once (the reader binds it again
 // after construction) and the section-1 object keeps the nodes of the first binding, so
-// every document a report-data object loads stays alive until the object is destroyed.
+// every document a report-data object loads stays alive until the object is destroyed
+// (core/hlaseni/uHlaseniFormular.h).
 #pragma once
 
-#include "core/hlaseni/uHlaseniRoku.h"
+#include "core/hlaseni/uHlaseniFormular.h"
 #include "platform/base/Exception.h"
 #include "platform/xml/XmlNode.h"
 
@@ -31,6 +32,7 @@ class IXMLOverovatelOdpTyp;
 class IXMLOhlasovatelOdpProdOstatniTyp;
 class IXMLProvozovnaOdpProdTyp;
 class IXMLProvozovnaOdpProdAvElTyp;
+class IXMLProvozovnaOdpProdOstatniTyp;
 }
 
 // The first section of a 2021 report as its binding interfaces. A form's own section-1
@@ -100,50 +102,37 @@ public:
     F_ODP_common_2021_1::IXMLProvozovnaOdpProdAvElTyp* FProvozovna = nullptr;
 };
 
-class THlaseni2021 : public THlaseniRoku
+// Section 1 of those two forms over the form's section-1 interface IS: the same elements in
+// both binding units.
+template <class IS, class IOverovatelOstatni>
+class TSekce1_ODP_AV_EL_Formular2021 : public TSekce1Formular<TSekce1_ODP_AV_EL_2021, IS>
 {
 public:
-    explicit THlaseni2021(const QString& pXmlSouborCesta);
-    ~THlaseni2021() override;
+    IOverovatelOstatni* FOverovatelOstatni = nullptr;
+    F_ODP_common_2021_1::IXMLProvozovnaOdpProdOstatniTyp* FProvozovnaOstatni = nullptr;
 
-    virtual TSekce1_2021* p_GetSekce1();
-    TSekce1_2021* Sekce1() { return p_GetSekce1(); }
+    void p_NactiFormular(IS* pSekce) override
+    {
+        this->FOverovatel = pSekce->Get_Overovatel();
+        FOverovatelOstatni = pSekce->Get_OverovatelOstatni();
+        this->FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
+        // The establishment has its own type: the family header leaves it alone.
+        this->TSekce1_ODP_AV_EL_2021::FProvozovna = pSekce->Get_Provozovna();
+        FProvozovnaOstatni = pSekce->Get_ProvozovnaOstatni();
+        this->FPoznamka = THlaseni::p_VratHodnotuProReport(pSekce, QStringLiteral("poznamka"), false);
+    }
+};
+
+// The year base: the section-1 object of a 2021 form (built by the first binding of the
+// form's THlaseniFormular) and the amounts with four decimals.
+class THlaseni2021 : public THlaseniSekce1<TSekce1_2021>
+{
+public:
+    using THlaseniSekce1::THlaseniSekce1;
 
     // An amount with four decimals.
     static QString p_VratMnozstviText(IXMLNode* pParentNode, const QString& pNazevNode, bool pDejDoUvozovek,
                                       const QString& pDefaultHodnota, bool pOddelujRady);
-
-protected:
-    // The form's section-1 object over the bound root's "sekce1".
-    virtual std::unique_ptr<TSekce1_2021> p_VytvorSekci1() = 0;
-
-    // FSekce1 as a form's own section-1 class; nullptr when there is none.
-    template <class T> T* Sekce1Jako() const
-    {
-        if (!FSekce1)
-            return nullptr;
-        T* sekce = dynamic_cast<T*>(FSekce1.get());
-        if (!sekce)
-            throw Exception(QStringLiteral("Sekce 1 hlášení není očekávaného typu."));
-        return sekce;
-    }
-
-    using THlaseniRoku::p_NactiKoren;
-    // Binds the file, keeping the root as the form's root interface in pKoren; False for an
-    // empty path. The first binding also builds the section-1 object, which keeps the nodes of
-    // that document when the file is bound again.
-    template <class I>
-    bool p_NactiKoren(const QString& pXmlSouborCesta, const QString& pRootTag, const TXMLNodeClass& pRootClass,
-                      I*& pKoren)
-    {
-        IXMLNode* root = p_NactiKoren(pXmlSouborCesta, pRootTag, pRootClass);
-        pKoren = root ? XmlCast<I>(root) : nullptr;
-        if (root && !FSekce1)
-            FSekce1 = p_VytvorSekci1();
-        return root != nullptr;
-    }
-
-    std::unique_ptr<TSekce1_2021> FSekce1;
 };
 
 // Base of the take-back, packaging and facility forms.

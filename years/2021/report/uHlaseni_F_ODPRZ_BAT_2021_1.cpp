@@ -32,15 +32,10 @@ std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce)
 
 } // namespace
 
-bool TSekce1_ODPRZ_BAT_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_ODPRZ_BAT_2021::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
-    FZaSpravnost = sekce->Get_ZaSpravnost();
-    return true;
+    FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
+    FZaSpravnost = pSekce->Get_ZaSpravnost();
 }
 
 const TMrizka& THlaseni_F_ODPRZ_BAT_2021::MrizkaTabulky2()
@@ -131,29 +126,6 @@ QString THlaseni_F_ODPRZ_BAT_2021::p_TypHlaseni(const QString& pKod)
     return QStringLiteral("Kolektivní systém");
 }
 
-THlaseni_F_ODPRZ_BAT_2021::THlaseni_F_ODPRZ_BAT_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pTab5Sk1DataSet,
-                                                     TfrxDBDataset* pTab5Sk2DataSet, TfrxDBDataset* pTab5Sk3DataSet,
-                                                     TfrxDBDataset* pTab7DataSet)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-    , FTab5Sk1DataSet(pTab5Sk1DataSet)
-    , FTab5Sk2DataSet(pTab5Sk2DataSet)
-    , FTab5Sk3DataSet(pTab5Sk3DataSet)
-    , FTab7DataSet(pTab7DataSet)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseni_F_ODPRZ_BAT_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODPRZ_BAT_2021>();
-    sekce->Init(FXmlObjekt_ODPRZ_BAT->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseni_F_ODPRZ_BAT_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODPRZ_BAT"), TXMLF_ODPRZ_BAT::Class, FXmlObjekt_ODPRZ_BAT);
-}
-
 void THlaseni_F_ODPRZ_BAT_2021::p_PripojTabulku(TfrxDBDataset* pCil, TDataSet* pTabulka)
 {
     THlaseni2021::p_PripojTabulku(pCil, pTabulka, {FTab5Sk1DataSet, FTab5Sk2DataSet, FTab5Sk3DataSet, FTab7DataSet});
@@ -168,9 +140,9 @@ void THlaseni_F_ODPRZ_BAT_2021::p_VyplnReport(TfrxReport* pReport)
     for (int strana = PrvniStranaSkupiny; strana < PrvniStranaSkupiny + 9; ++strana)
         p_NastavStranu(pReport, strana, false);
     p_VyplnSekci1(pReport);
-    if (!FXmlObjekt_ODPRZ_BAT)
+    if (!FKoren)
         return;
-    IXMLNode* koren = FXmlObjekt_ODPRZ_BAT;
+    IXMLNode* koren = FKoren;
     MrizkaTabulky2().VyplnPromenne(pReport, p_ChildElement(koren, QStringLiteral("sekce2")));
     if (FTab5Sk1DataSet && FTab5Sk2DataSet && FTab5Sk3DataSet)
         p_VyplnSkupiny(pReport, FTab5Sk1DataSet, FTab5Sk2DataSet, FTab5Sk3DataSet);
@@ -203,7 +175,7 @@ void THlaseni_F_ODPRZ_BAT_2021::p_VyplnSekci1(TfrxReport* pReport)
 void THlaseni_F_ODPRZ_BAT_2021::p_VyplnSkupiny(TfrxReport* pReport, TfrxDBDataset* pSk1, TfrxDBDataset* pSk2,
                                                TfrxDBDataset* pSk3)
 {
-    IXMLNode* koren = FXmlObjekt_ODPRZ_BAT;
+    IXMLNode* koren = FKoren;
     IXMLNode* sekce2 = p_ChildElement(koren, QStringLiteral("sekce2"));
     TfrxVariables& v = pReport->Variables();
     // The years before the reported one print as numbers; a file without a year prints none.

@@ -28,16 +28,11 @@ const QString Skupiny1[] = {QStringLiteral("1"),  QStringLiteral("2"), QStringLi
 
 // --- section 1 -----------------------------------------------------------------------------
 
-bool TSekce1_ODPRZ_EL_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_ODPRZ_EL_2021::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
-    FProvozovna = sekce->Get_Provozovna();
-    FProvozovnaOstatni = sekce->Get_ProvozovnaOstatni();
-    return true;
+    FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
+    FProvozovna = pSekce->Get_Provozovna();
+    FProvozovnaOstatni = pSekce->Get_ProvozovnaOstatni();
 }
 
 // --- the grids -------------------------------------------------------------------------------
@@ -122,27 +117,6 @@ static const TMrizka& MrizkaTabulky4()
 
 // --- the report data -----------------------------------------------------------------------
 
-THlaseni_F_ODPRZ_EL_2021::THlaseni_F_ODPRZ_EL_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pTab2DataSet,
-                                                   TfrxDBDataset* pTab3DataSet, TfrxDBDataset* pTab4DataSet)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-    , FTab2DataSet(pTab2DataSet)
-    , FTab3DataSet(pTab3DataSet)
-    , FTab4DataSet(pTab4DataSet)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseni_F_ODPRZ_EL_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODPRZ_EL_2021>();
-    sekce->Init(FXmlObjekt_ODPRZ_EL->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseni_F_ODPRZ_EL_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODPRZ_EL"), TXMLF_ODPRZ_EL::Class, FXmlObjekt_ODPRZ_EL);
-}
-
 void THlaseni_F_ODPRZ_EL_2021::p_VyplnReport(TfrxReport* pReport)
 {
     if (!pReport)
@@ -150,9 +124,9 @@ void THlaseni_F_ODPRZ_EL_2021::p_VyplnReport(TfrxReport* pReport)
     p_VymazPromenneReportu(pReport);
     p_InicializujDatasety({FTab2DataSet, FTab3DataSet, FTab4DataSet}, nullptr);
     p_VyplnSekci1(pReport);
-    if (!FXmlObjekt_ODPRZ_EL)
+    if (!FKoren)
         return;
-    IXMLNode* koren = FXmlObjekt_ODPRZ_EL;
+    IXMLNode* koren = FKoren;
     p_VyplnSekci2(pReport, p_ChildElement(koren, QStringLiteral("sekce2")));
     if (FTab2DataSet && FTab3DataSet)
         p_VyplnSekci3(p_ChildElement(koren, QStringLiteral("sekce3")), FTab2DataSet, FTab3DataSet);

@@ -27,16 +27,11 @@ QString TextPotomka(IXMLNode* pUzel, const char* pNazev)
 
 } // namespace
 
-bool TSekce1_ODPRZ_PNEU_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_ODPRZ_PNEU_2021::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
-    FProvozovna = sekce->Get_Provozovna();
-    FPoznamky = THlaseni::p_VratHodnotuProReport(sekce, QStringLiteral("poznamky"), false);
-    return true;
+    FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
+    FProvozovna = pSekce->Get_Provozovna();
+    FPoznamky = THlaseni::p_VratHodnotuProReport(pSekce, QStringLiteral("poznamky"), false);
 }
 
 const TMrizka& THlaseni_F_ODPRZ_PNEU_2021::MrizkaTabulky1()
@@ -67,25 +62,6 @@ const TMrizka& THlaseni_F_ODPRZ_PNEU_2021::MrizkaTabulky1()
     return mrizka;
 }
 
-THlaseni_F_ODPRZ_PNEU_2021::THlaseni_F_ODPRZ_PNEU_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pTab2DataSet)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-    , FTab2DataSet(pTab2DataSet)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseni_F_ODPRZ_PNEU_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODPRZ_PNEU_2021>();
-    sekce->Init(FXmlObjekt_ODPRZ_PNEU->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseni_F_ODPRZ_PNEU_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODPRZ_PNEU"), TXMLF_ODPRZ_PNEU::Class,
-                        FXmlObjekt_ODPRZ_PNEU);
-}
-
 void THlaseni_F_ODPRZ_PNEU_2021::p_VyplnReport(TfrxReport* pReport)
 {
     if (!pReport)
@@ -93,13 +69,13 @@ void THlaseni_F_ODPRZ_PNEU_2021::p_VyplnReport(TfrxReport* pReport)
     p_VymazPromenneReportu(pReport);
     p_InicializujDatasety({FTab2DataSet}, nullptr);
     p_VyplnSekci1(pReport);
-    if (!FXmlObjekt_ODPRZ_PNEU)
+    if (!FKoren)
         return;
-    IXMLNode* tabulky = p_Cesta(FXmlObjekt_ODPRZ_PNEU, QStringLiteral("sekce2/tabulka1a2"));
+    IXMLNode* tabulky = p_Cesta(FKoren, QStringLiteral("sekce2/tabulka1a2"));
     MrizkaTabulky1().VyplnPromenne(pReport, p_ChildElement(tabulky, QStringLiteral("tabulka1")));
     if (FTab2DataSet)
         p_VyplnTabulku2(p_ChildElement(tabulky, QStringLiteral("tabulka2")), FTab2DataSet);
-    p_VyplnSekci3(pReport, p_ChildElement(FXmlObjekt_ODPRZ_PNEU, QStringLiteral("sekce3")));
+    p_VyplnSekci3(pReport, p_ChildElement(FKoren, QStringLiteral("sekce3")));
 }
 
 void THlaseni_F_ODPRZ_PNEU_2021::p_VyplnSekci1(TfrxReport* pReport)

@@ -31,37 +31,12 @@ TClientDataSet* TabulkaObci()
 
 } // namespace
 
-bool TSekce1_F_ODP_KOMPOST_2021_1::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_F_ODP_KOMPOST_2021_1::p_NactiFormular(IXMLSekceZakladniUdajeTyp* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekceZakladniUdajeTyp>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOverovatel = sekce->Get_Overovatel();
-    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
-    FProvozovna = sekce->Get_Provozovna();
-    FPoznamka = THlaseni::p_VratHodnotuProReport(sekce, QStringLiteral("poznamka"), false);
-    return true;
-}
-
-THlaseni_F_ODP_KOMPOST_2021_1::THlaseni_F_ODP_KOMPOST_2021_1(const QString& pXmlSouborCesta,
-                                                             TfrxDBDataset* pSetMnozstvi, TfrxDBDataset* pSetObce)
-    : THlaseni2021_ODP_PROD(pXmlSouborCesta)
-    , FSetMnozstvi(pSetMnozstvi)
-    , FSetObce(pSetObce)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseni_F_ODP_KOMPOST_2021_1::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_F_ODP_KOMPOST_2021_1>();
-    sekce->Init(FXmlObjekt_F_ODP_KOMPOST_2021_1->Get_SekceZakladniUdaje());
-    return sekce;
-}
-
-bool THlaseni_F_ODP_KOMPOST_2021_1::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_KOMPOST"), TXMLF_ODP_KOMPOST::Class, FXmlObjekt_F_ODP_KOMPOST_2021_1);
+    FOverovatel = pSekce->Get_Overovatel();
+    FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
+    FProvozovna = pSekce->Get_Provozovna();
+    FPoznamka = THlaseni::p_VratHodnotuProReport(pSekce, QStringLiteral("poznamka"), false);
 }
 
 void THlaseni_F_ODP_KOMPOST_2021_1::p_VyplnReport(TfrxReport* pReport)
@@ -72,9 +47,9 @@ void THlaseni_F_ODP_KOMPOST_2021_1::p_VyplnReport(TfrxReport* pReport)
     p_PripojTabulku(FSetMnozstvi, TabulkaMnozstvi(), {});
     p_PripojTabulku(FSetObce, TabulkaObci(), {});
     p_VyplnSekci1(pReport);
-    if (!pReport || !FXmlObjekt_F_ODP_KOMPOST_2021_1 || !FSetMnozstvi || !FSetObce)
+    if (!pReport || !FKoren || !FSetMnozstvi || !FSetObce)
         return;
-    IXMLNode* root = FXmlObjekt_F_ODP_KOMPOST_2021_1;
+    IXMLNode* root = FKoren;
     p_VyplnMnozstvi(pReport, p_Dite(root, QStringLiteral("sekceHlaseniMnozstvi")), FSetMnozstvi);
     p_VyplnObce(pReport, p_Cesta(root, QStringLiteral("sekceZakladniUdaje/proObce")), FSetObce);
 }

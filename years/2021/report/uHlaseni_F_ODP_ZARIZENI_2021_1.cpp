@@ -14,37 +14,10 @@ enum Strana { StranaIdentifikace = 1, StranaSekce2 = 2, StranaSekce3 = 3, Strana
 
 } // namespace
 
-bool TSekce1_ODP_ZARIZENI_2021_1::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_ODP_ZARIZENI_2021_1::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOverovatel = sekce->Get_Overovatel();
-    FZarizeni = sekce->Get_Zarizeni();
-    return true;
-}
-
-THlaseniF_ODP_ZARIZENI_2021_1::THlaseniF_ODP_ZARIZENI_2021_1(const QString& pXmlSouborCesta,
-                                                             TfrxDBDataset* pZarizeniOdpadyDataSet,
-                                                             TfrxDBDataset* pZarizeniNakladaniDataSet)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-    , FSetZarizeniOdpady(pZarizeniOdpadyDataSet)
-    , FSetZarizeniNakladani(pZarizeniNakladaniDataSet)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseniF_ODP_ZARIZENI_2021_1::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODP_ZARIZENI_2021_1>();
-    sekce->Init(FXmlObjekt_ODP_ZARIZENI->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseniF_ODP_ZARIZENI_2021_1::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_ZARIZENI"), TXMLF_ODP_ZARIZENI::Class,
-                        FXmlObjekt_ODP_ZARIZENI);
+    FOverovatel = pSekce->Get_Overovatel();
+    FZarizeni = pSekce->Get_Zarizeni();
 }
 
 void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnReport(TfrxReport* pReport)
@@ -53,14 +26,13 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnReport(TfrxReport* pReport)
     p_SkryjVsechnyStranyReportu(pReport);
     p_InicializujDatasety({FSetZarizeniOdpady, FSetZarizeniNakladani}, nullptr);
     p_VyplnSekci1(pReport);
-    if (!FXmlObjekt_ODP_ZARIZENI)
+    if (!FKoren)
         return;
-    if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce2()))
+    if (p_MaObsah(FKoren->Get_Sekce2()))
         p_VyplnSekci2(pReport);
     // Sections 3 and 3b print on sheets of their own; one file may hold both.
-    IXMLNode* sekce3 = p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce3()) ? FXmlObjekt_ODP_ZARIZENI->Get_Sekce3() : nullptr;
-    IXMLNode* sekce3b =
-        p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce3b()) ? FXmlObjekt_ODP_ZARIZENI->Get_Sekce3b() : nullptr;
+    IXMLNode* sekce3 = p_MaObsah(FKoren->Get_Sekce3()) ? FKoren->Get_Sekce3() : nullptr;
+    IXMLNode* sekce3b = p_MaObsah(FKoren->Get_Sekce3b()) ? FKoren->Get_Sekce3b() : nullptr;
     if (sekce3)
         p_VyplnSekci3(pReport);
     if (sekce3b)
@@ -97,7 +69,7 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci2(TfrxReport* pReport)
 {
     if (!pReport)
         return;
-    IXMLSekce2Typ* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce2();
+    IXMLSekce2Typ* s = FKoren->Get_Sekce2();
     p_NastavStranu(pReport, StranaSekce2, true);
     pReport->Variables().Set(QStringLiteral("p2_icz"), p_VratHodnotuProReport(s, QStringLiteral("icz"), true));
     ZarizeniHlaseni::VyplnDatumy(pReport, s, QStringLiteral("p2_"));
@@ -107,7 +79,7 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3(TfrxReport* pReport)
 {
     if (!pReport)
         return;
-    IXMLSekce3Typ* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce3();
+    IXMLSekce3Typ* s = FKoren->Get_Sekce3();
     TfrxVariables& v = pReport->Variables();
     p_NastavStranu(pReport, StranaSekce3, true);
     IXMLNode* povoleni = p_Dite(s, QStringLiteral("integrovanePovoleni"));
@@ -135,7 +107,7 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3b(TfrxReport* pReport)
 {
     if (!pReport)
         return;
-    IXMLSekce3bTyp* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce3b();
+    IXMLSekce3bTyp* s = FKoren->Get_Sekce3b();
     p_NastavStranu(pReport, StranaSekce3b, true);
     IXMLNode* kaly = p_Dite(s, QStringLiteral("pouzivaniUpravenychKalu"));
     p_NastavViditelnost(pReport, QStringLiteral("chkKalyBezUlozeni"),

@@ -36,37 +36,11 @@ void NastavAno(TfrxReport* pReport, const QString& pName, bool pAno)
 
 } // namespace
 
-bool TSekce1_ODP_ZARIZENI_541_2020_2021_1::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_ODP_ZARIZENI_541_2020_2021_1::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOverovatel = sekce->Get_Overovatel();
-    FZarizeni = sekce->Get_Zarizeni();
-    FZarizeniPodporeneOpzp = THlaseni2021::p_Ano(sekce, QStringLiteral("zarizeniPodporeneOpzp")) ? 1 : 0;
-    return true;
-}
-
-THlaseniF_ODP_ZARIZENI_541_2020_2021_1::THlaseniF_ODP_ZARIZENI_541_2020_2021_1(
-    const QString& pXmlSouborCesta, TfrxDBDataset* pZarizeniOdpadyDataSet, TfrxDBDataset* pZarizeniNakladaniDataSet)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-    , FSetZarizeniOdpady(pZarizeniOdpadyDataSet)
-    , FSetZarizeniNakladani(pZarizeniNakladaniDataSet)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODP_ZARIZENI_541_2020_2021_1>();
-    sekce->Init(FXmlObjekt_ODP_ZARIZENI->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_ZARIZENI_541_2020"), TXMLF_ODP_ZARIZENI_541_2020::Class,
-                        FXmlObjekt_ODP_ZARIZENI);
+    FOverovatel = pSekce->Get_Overovatel();
+    FZarizeni = pSekce->Get_Zarizeni();
+    FZarizeniPodporeneOpzp = THlaseni2021::p_Ano(pSekce, QStringLiteral("zarizeniPodporeneOpzp")) ? 1 : 0;
 }
 
 void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnReport(TfrxReport* pReport)
@@ -75,11 +49,11 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnReport(TfrxReport* pReport)
     p_SkryjVsechnyStranyReportu(pReport);
     p_InicializujDatasety({FSetZarizeniOdpady, FSetZarizeniNakladani}, nullptr);
     p_VyplnSekci1(pReport);
-    if (!FXmlObjekt_ODP_ZARIZENI)
+    if (!FKoren)
         return;
-    if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce2()))
+    if (p_MaObsah(FKoren->Get_Sekce2()))
         p_VyplnSekci2(pReport);
-    if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce3()))
+    if (p_MaObsah(FKoren->Get_Sekce3()))
         p_VyplnSekci3(pReport, FSetZarizeniOdpady, FSetZarizeniNakladani);
 }
 
@@ -110,7 +84,7 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnSekci2(TfrxReport* pReport)
 {
     if (!pReport)
         return;
-    IXMLSekce2Typ* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce2();
+    IXMLSekce2Typ* s = FKoren->Get_Sekce2();
     TfrxVariables& v = pReport->Variables();
     p_NastavStranu(pReport, StranaSekce2, true);
     v.Set(QStringLiteral("p2_icz"), p_VratHodnotuProReport(s, QStringLiteral("icz"), true));
@@ -128,7 +102,7 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnSekci3(TfrxReport* pReport, 
 {
     if (!pReport)
         return;
-    IXMLSekce3Typ* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce3();
+    IXMLSekce3Typ* s = FKoren->Get_Sekce3();
     TfrxVariables& v = pReport->Variables();
     const QString ano = QuotedStr(QStringLiteral("ANO"));
     p_NastavStranu(pReport, StranaSekce3, true);

@@ -143,39 +143,22 @@ const TMrizka& THlaseni_F_OBL_AOS_2021::MrizkaObaluPokracovani()
     return mrizka;
 }
 
-THlaseni_F_OBL_AOS_2021::THlaseni_F_OBL_AOS_2021(const QString& pXmlSouborCesta)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseni_F_OBL_AOS_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_OBL_AOS_2021>();
-    sekce->Init(FXmlObjekt_OBL_AOS->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseni_F_OBL_AOS_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_OBL_AOS"), TXMLF_OBL_AOS::Class, FXmlObjekt_OBL_AOS);
-}
-
 void THlaseni_F_OBL_AOS_2021::p_VyplnReport(TfrxReport* pReport)
 {
     if (!pReport)
         return;
     p_VymazPromenneReportu(pReport);
     p_VyplnSekci1(pReport);
-    if (FXmlObjekt_OBL_AOS)
+    if (FKoren)
         p_VyplnSekci2(pReport);
 }
 
 void THlaseni_F_OBL_AOS_2021::p_VyplnSekci1(TfrxReport* pReport)
 {
-    if (!pReport || !FXmlObjekt_OBL_AOS)
+    if (!pReport || !FKoren)
         return;
     TfrxVariables& v = pReport->Variables();
-    IXMLNode* s1 = p_ChildElement(FXmlObjekt_OBL_AOS, QStringLiteral("sekce1"));
+    IXMLNode* s1 = p_ChildElement(FKoren, QStringLiteral("sekce1"));
     THlaseni_F_OBL_RV_2021::p_OznacRadneDoplnene(pReport, s1);
 
     IXMLNode* oo = p_ChildElement(s1, QStringLiteral("ohlasovaneObdobi"));
@@ -197,7 +180,7 @@ void THlaseni_F_OBL_AOS_2021::p_VyplnSekci1(TfrxReport* pReport)
 
 void THlaseni_F_OBL_AOS_2021::p_VyplnSekci2(TfrxReport* pReport)
 {
-    IXMLNode* s2 = p_ChildElement(FXmlObjekt_OBL_AOS, QStringLiteral("sekce2"));
+    IXMLNode* s2 = p_ChildElement(FKoren, QStringLiteral("sekce2"));
     TfrxVariables& v = pReport->Variables();
     if (MaObsah(s2, "mnozstviObalu")) {
         IXMLNode* tabulka = p_ChildElement(s2, QStringLiteral("mnozstviObalu"));

@@ -57,14 +57,9 @@ bool MaObsah(IXMLNode* pRodic, const char* pNazev)
 
 } // namespace
 
-bool TSekce1_OBL_RV_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_OBL_RV_2021::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FIdentifikacniCisloDleSeznamuOsob = THlaseni2021::p_Hodnota(sekce, QStringLiteral("identifikacniCisloDleSeznamuOsob"));
-    return true;
+    FIdentifikacniCisloDleSeznamuOsob = THlaseni2021::p_Hodnota(pSekce, QStringLiteral("identifikacniCisloDleSeznamuOsob"));
 }
 
 const TMrizka& THlaseni_F_OBL_RV_2021::MrizkaPrilohy2()
@@ -153,42 +148,25 @@ const TMrizka& THlaseni_F_OBL_RV_2021::MrizkaPrilohy4()
     return mrizka;
 }
 
-THlaseni_F_OBL_RV_2021::THlaseni_F_OBL_RV_2021(const QString& pXmlSouborCesta)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseni_F_OBL_RV_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_OBL_RV_2021>();
-    sekce->Init(FXmlObjekt_OBL_RV->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseni_F_OBL_RV_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_OBL_RV"), TXMLF_OBL_RV::Class, FXmlObjekt_OBL_RV);
-}
-
 void THlaseni_F_OBL_RV_2021::p_VyplnReport(TfrxReport* pReport)
 {
     if (!pReport)
         return;
     p_VymazPromenneReportu(pReport);
     p_VyplnSekci1(pReport);
-    if (FXmlObjekt_OBL_RV)
+    if (FKoren)
         p_VyplnPrilohy(pReport);
 }
 
 void THlaseni_F_OBL_RV_2021::p_VyplnSekci1(TfrxReport* pReport)
 {
-    if (!pReport || !FXmlObjekt_OBL_RV)
+    if (!pReport || !FKoren)
         return;
     TfrxVariables& v = pReport->Variables();
-    IXMLNode* s1 = p_ChildElement(FXmlObjekt_OBL_RV, QStringLiteral("sekce1"));
+    IXMLNode* s1 = p_ChildElement(FKoren, QStringLiteral("sekce1"));
     p_OznacRadneDoplnene(pReport, s1);
     v.Set(QStringLiteral("p1_ZaRok"), QuotedStr(p_CeleCisloText(s1, QStringLiteral("rok"))));
-    p_OznacVyberPriloh(pReport, p_Cesta(FXmlObjekt_OBL_RV, QStringLiteral("sekce2/prilohyVyber")));
+    p_OznacVyberPriloh(pReport, p_Cesta(FKoren, QStringLiteral("sekce2/prilohyVyber")));
     IXMLNode* ohlasovatel = p_ChildElement(s1, QStringLiteral("ohlasovatel"));
     p_VyplnOhlasovatele(pReport, p_ChildElement(ohlasovatel, QStringLiteral("spolecnostVyber")));
     p_VyplnAdresuOhlasovatele(pReport, p_ChildElement(ohlasovatel, QStringLiteral("adresa")));
@@ -347,7 +325,7 @@ void THlaseni_F_OBL_RV_2021::p_VyplnOznameni(TfrxReport* pReport, IXMLNode* pOzn
 
 void THlaseni_F_OBL_RV_2021::p_VyplnPrilohy(TfrxReport* pReport)
 {
-    IXMLNode* p = p_Cesta(FXmlObjekt_OBL_RV, QStringLiteral("sekce2/prilohyVyber"));
+    IXMLNode* p = p_Cesta(FKoren, QStringLiteral("sekce2/prilohyVyber"));
     IXMLNode* poznamky = nullptr;
     QString pripona;
     if (MaObsah(p, "jednocestneObaly")) {

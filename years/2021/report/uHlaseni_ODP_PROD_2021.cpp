@@ -22,39 +22,14 @@ enum Strana { StranaOdpady = 2, StranaKaly = 3, StranaSkladka = 4, StranaObec = 
 
 } // namespace
 
-bool TSekce1_ODP_PROD_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_ODP_PROD_2021::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOverovatel = sekce->Get_Overovatel();
-    FOverovatelOstatni = sekce->Get_OverovatelOstatni();
-    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
-    FProvozovna = sekce->Get_Provozovna();
-    FProvozovnaOstatni = sekce->Get_ProvozovnaOstatni();
-    FPoznamka = THlaseni::p_VratHodnotuProReport(sekce, QStringLiteral("poznamka"), false);
-    return true;
-}
-
-THlaseniF_ODP_PROD_2021::THlaseniF_ODP_PROD_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pOdpProdDataSet,
-                                                 TfrxDBDataset* pOdpProdDataSetKaly)
-    : THlaseni2021_ODP_PROD(pXmlSouborCesta)
-    , FOdpProdDataSet(pOdpProdDataSet)
-    , FOdpProdDataSetKaly(pOdpProdDataSetKaly)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseniF_ODP_PROD_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODP_PROD_2021>();
-    sekce->Init(FXmlObjekt_ODP_PROD->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseniF_ODP_PROD_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_PROD"), TXMLF_ODP_PROD::Class, FXmlObjekt_ODP_PROD);
+    FOverovatel = pSekce->Get_Overovatel();
+    FOverovatelOstatni = pSekce->Get_OverovatelOstatni();
+    FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
+    FProvozovna = pSekce->Get_Provozovna();
+    FProvozovnaOstatni = pSekce->Get_ProvozovnaOstatni();
+    FPoznamka = THlaseni::p_VratHodnotuProReport(pSekce, QStringLiteral("poznamka"), false);
 }
 
 void THlaseniF_ODP_PROD_2021::p_VyplnReport(TfrxReport* pReport)
@@ -68,9 +43,9 @@ void THlaseniF_ODP_PROD_2021::p_VyplnReport(TfrxReport* pReport)
                                          "např. otevřením souboru hlášení v aplikaci Internet Explorer"),
                           QStringLiteral("Informace"), MessageBoxFlags::MB_OK | MessageBoxFlags::MB_ICONINFORMATION);
     }
-    if (!pReport || !FXmlObjekt_ODP_PROD)
+    if (!pReport || !FKoren)
         return;
-    IXMLNode* root = FXmlObjekt_ODP_PROD;
+    IXMLNode* root = FKoren;
     if (FOdpProdDataSet)
         p_VyplnSekci2(pReport, p_Dite(root, QStringLiteral("sekce2")), FOdpProdDataSet);
     p_VyplnSekci3(pReport, p_Dite(root, QStringLiteral("sekce3")), FOdpProdDataSetKaly);

@@ -34,50 +34,14 @@ QString Mnozstvi3(IXMLNode* pNode, const char* pNazev)
 
 } // namespace
 
-bool TSekce1_ODP_PROD_AV_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
-{
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOverovatel = sekce->Get_Overovatel();
-    FOverovatelOstatni = sekce->Get_OverovatelOstatni();
-    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
-    // The establishment of this form has its own type: the family header leaves it alone.
-    TSekce1_ODP_AV_EL_2021::FProvozovna = sekce->Get_Provozovna();
-    FProvozovnaOstatni = sekce->Get_ProvozovnaOstatni();
-    FPoznamka = THlaseni::p_VratHodnotuProReport(sekce, QStringLiteral("poznamka"), false);
-    return true;
-}
-
-THlaseniF_ODP_PROD_AV_2021::THlaseniF_ODP_PROD_AV_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pOdpProdDataSet,
-                                                       TfrxDBDataset* pOdpProdAvDataSet)
-    : THlaseni2021_ODP_PROD(pXmlSouborCesta)
-    , FOdpProdDataSet(pOdpProdDataSet)
-    , FOdpProdAvDataSet(pOdpProdAvDataSet)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseniF_ODP_PROD_AV_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODP_PROD_AV_2021>();
-    sekce->Init(FXmlObjekt_ODP_PROD_AV->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseniF_ODP_PROD_AV_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_PROD_AV"), TXMLF_ODP_PROD_AV::Class, FXmlObjekt_ODP_PROD_AV);
-}
-
 void THlaseniF_ODP_PROD_AV_2021::p_VyplnReport(TfrxReport* pReport)
 {
     p_VymazPromenneReportu(pReport);
     p_InicializujDatasety({FOdpProdDataSet, FOdpProdAvDataSet}, nullptr);
     p_VyplnSekci1(pReport);
-    if (!pReport || !FXmlObjekt_ODP_PROD_AV)
+    if (!pReport || !FKoren)
         return;
-    IXMLNode* root = FXmlObjekt_ODP_PROD_AV;
+    IXMLNode* root = FKoren;
     if (FOdpProdDataSet && FOdpProdAvDataSet)
         p_VyplnSekci2(pReport, p_Dite(root, QStringLiteral("sekce2")));
     p_VyplnSekci4(pReport, p_Dite(root, QStringLiteral("sekce4")));

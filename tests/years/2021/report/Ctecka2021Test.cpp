@@ -48,7 +48,7 @@ TEST(Ctecka2021, FileOf2022IsShownWithThe2021Report)
     TfrxReport* report = nullptr;
     ctecka.p_ShowFileHandler(report);
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report, ctecka.FReporty2021()->repZarizeni);
+    EXPECT_EQ(report, ctecka.FReporty2021()->Report(QStringLiteral("repZarizeni")));
     EXPECT_TRUE(report->Prepared());
     EXPECT_EQ(report->PreparedPages().Count(), 5);
     EXPECT_EQ(ctecka.FHlaseni2021()->Verze(), QStringLiteral("2022"));
@@ -98,15 +98,15 @@ TEST(Ctecka2021, AttachedTablesAreFreedOnce)
         TfrxReport* report = nullptr;
         ctecka->p_ShowFileHandler(report);
         TdmReporty2021* modul = ctecka->FReporty2021();
-        ASSERT_NE(modul->frxSetZarizeniOdpady->DataSet(), nullptr);
-        EXPECT_EQ(modul->frxSetZarizeniOdpady->DataSet(), modul->frxSetZarizeniNakladani->DataSet());
+        ASSERT_NE(modul->Dataset(QStringLiteral("frxSetZarizeniOdpady"))->DataSet(), nullptr);
+        EXPECT_EQ(modul->Dataset(QStringLiteral("frxSetZarizeniOdpady"))->DataSet(), modul->Dataset(QStringLiteral("frxSetZarizeniNakladani"))->DataSet());
         ctecka.reset();
     }
     {
         // Both sections: each list replaced twice, the placeholder once.
         auto z = Zobraz(Fixture2021(QStringLiteral("F_ODP_ZARIZENI.xml")));
-        QPointer<TDataSet> odpady = z->Modul->frxSetZarizeniOdpady->DataSet();
-        QPointer<TDataSet> nakladani = z->Modul->frxSetZarizeniNakladani->DataSet();
+        QPointer<TDataSet> odpady = z->Modul->Dataset(QStringLiteral("frxSetZarizeniOdpady"))->DataSet();
+        QPointer<TDataSet> nakladani = z->Modul->Dataset(QStringLiteral("frxSetZarizeniNakladani"))->DataSet();
         ASSERT_NE(odpady.data(), nakladani.data());
         z->Modul.reset();
         EXPECT_TRUE(odpady.isNull());

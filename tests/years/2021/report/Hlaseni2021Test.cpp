@@ -172,7 +172,7 @@ TEST(Hlavicka2021, ForeignAddressSwitchesTheAddressObjects)
     for (int i = 1; i <= 5; ++i)
         memo(QStringLiteral("memPsc%1").arg(i), QString(), true);
 
-    THlaseniF_ODP_ZARIZENI_2021_1 hlaseni(path, nullptr, nullptr);
+    THlaseniF_ODP_ZARIZENI_2021_1 hlaseni(path);
     hlaseni.Init();
     hlaseni.p_VyplnSekci1(&report);
 
@@ -220,7 +220,7 @@ TEST(Sekce1_2021, SupplementaryReportAndItsRegularNumber)
         const QString path = soubory.Zapis(
             QStringLiteral("h.xml"),
             Sekce1(QStringLiteral("<radneDoplneneHlaseni>%1</radneDoplneneHlaseni>").arg(QString::fromUtf8(p.obsah))));
-        THlaseniF_ODP_ZARIZENI_2021_1 hlaseni(path, nullptr, nullptr);
+        THlaseniF_ODP_ZARIZENI_2021_1 hlaseni(path);
         hlaseni.Init();
         TSekce1TakeBack sekce;
         sekce.FRadneDoplneneHlaseni = hlaseni.Sekce1()->FRadneDoplneneHlaseni;

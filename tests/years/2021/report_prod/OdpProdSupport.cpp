@@ -4,14 +4,11 @@
 #include "platform/dataset/Field.h"
 #include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
+#include "core/reader/CteckaKoren.h"
 #include "years/2021/report/dReporty2021.h"
-#include "years/2021/report/uHlaseni_F_ODP_KOMPOST_2021_1.h"
-#include "years/2021/report/uHlaseni_ODP_PROD_2021.h"
-#include "years/2021/report/uHlaseni_ODP_PROD_AV_2021.h"
-#include "years/2021/report/uHlaseni_ODP_PROD_EL_2021.h"
+#include "years/2021/report/uCteckaHlaseni2021.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <stdexcept>
 
 TZobrazeni::~TZobrazeni()
@@ -83,46 +80,17 @@ int TZobrazeni::PocetListu() const
     return Report->PreparedPages().Count();
 }
 
-namespace {
-
-template <class T> std::unique_ptr<THlaseni> Nacti(std::unique_ptr<T> pHlaseni)
-{
-    pHlaseni->Init();
-    return pHlaseni;
-}
-
-QString Koren(const QString& pSoubor)
-{
-    QFile f(pSoubor);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    static const QRegularExpression re(QStringLiteral("<(F_[A-Z_]+)[\\s>]"));
-    return re.match(QString::fromUtf8(f.readAll())).captured(1);
-}
-
-} // namespace
-
 std::unique_ptr<TZobrazeni> Zobraz(const QString& pSoubor)
 {
     auto z = std::make_unique<TZobrazeni>();
-    z->Modul = std::make_unique<TdmReporty2021>();
-    TdmReporty2021& m = *z->Modul;
-    const QString koren = Koren(pSoubor);
-    if (koren == QLatin1String("F_ODP_PROD")) {
-        z->Hlaseni = Nacti(std::make_unique<THlaseniF_ODP_PROD_2021>(pSoubor, m.frxsetOdpProd, m.frxSetOdpProd_Kaly));
-        z->Report = m.repOdpProd;
-    } else if (koren == QLatin1String("F_ODP_PROD_AV")) {
-        z->Hlaseni = Nacti(std::make_unique<THlaseniF_ODP_PROD_AV_2021>(pSoubor, m.frxsetOdpProd, m.frxsetOdpProdAv));
-        z->Report = m.repOdpProdAv;
-    } else if (koren == QLatin1String("F_ODP_PROD_EL")) {
-        z->Hlaseni = Nacti(std::make_unique<THlaseniF_ODP_PROD_EL_2021>(pSoubor, m.frxsetOdpProd));
-        z->Report = m.repOdpProdEl;
-    } else if (koren == QLatin1String("F_ODP_KOMPOST")) {
-        z->Hlaseni = Nacti(std::make_unique<THlaseni_F_ODP_KOMPOST_2021_1>(pSoubor, m.frxSetKompost, m.frxSetKompostObce));
-        z->Report = m.repKompost;
-    } else {
+    const TDSMzpKod kod = KorenMzpKod(NactiKorenHlaseni(pSoubor).LocalName);
+    if (kod != F_ODP_PROD && kod != F_ODP_PROD_AV && kod != F_ODP_PROD_EL && kod != F_ODP_KOMPOST)
         throw std::runtime_error("not a production-family file");
-    }
+    const TFormularRoku& formular = Nastaveni2021()->Formulare.at(kod);
+    z->Modul = std::make_unique<TdmReporty2021>();
+    z->Hlaseni = formular.VytvorHlaseni(pSoubor, *z->Modul);
+    z->Hlaseni->Init();
+    z->Report = z->Modul->Report(formular.Report);
     // As the reader does: bind again, import, fill, prepare.
     z->Hlaseni->p_LoadXmlObject(pSoubor);
     z->Hlaseni->p_ImportDat();
