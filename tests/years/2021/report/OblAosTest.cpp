@@ -1,7 +1,7 @@
 // The 2021 authorised packaging company report: annual and quarterly periods, the pages of
 // the blocks a file holds, the material grids shared with the template, and the bag counts
 // and weights printed as formatted texts.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include "platform/report/Report.h"
 #include "years/2021/report/uHlaseni_OBL_AOS_2021_1.h"
@@ -13,12 +13,12 @@ namespace {
 
 using Aos = THlaseni_F_OBL_AOS_2021;
 
-std::unique_ptr<TZobrazeni2021> ZobrazAos(const QString& pObsah)
+std::unique_ptr<TZobrazeni> ZobrazAos(const QString& pObsah)
 {
-    static TDocasnySoubor slozka;
+    static TSoubory slozka;
     static int cislo = 0;
     return Zobraz(slozka.Zapis(QStringLiteral("aos%1.xml").arg(++cislo),
-                               Hlaseni2021Xml(QStringLiteral("F_OBL_AOS"), pObsah)));
+                               HlaseniXml(QStringLiteral("F_OBL_AOS"), pObsah)));
 }
 
 TEST(OblAos2021, AnnualFileWithEveryBlock)

@@ -1,7 +1,7 @@
 // The 2021 packaging statement: the five annex choices with their pages and crosses, the
 // annex grids shared with the template, the lists of suppliers and customers, the reporter
 // and address variants, the § 15a notice and a file that chooses no annex set.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include "platform/report/Report.h"
 #include "platform/ui/MessageService.h"
@@ -14,12 +14,12 @@ namespace {
 
 using Rv = THlaseni_F_OBL_RV_2021;
 
-std::unique_ptr<TZobrazeni2021> ZobrazRv(const QString& pSekce1, const QString& pVyber)
+std::unique_ptr<TZobrazeni> ZobrazRv(const QString& pSekce1, const QString& pVyber)
 {
-    static TDocasnySoubor slozka;
+    static TSoubory slozka;
     static int cislo = 0;
     return Zobraz(slozka.Zapis(QStringLiteral("rv%1.xml").arg(++cislo),
-                               Hlaseni2021Xml(QStringLiteral("F_OBL_RV"),
+                               HlaseniXml(QStringLiteral("F_OBL_RV"),
                                               QStringLiteral("<sekce1>%1</sekce1><sekce2><prilohyVyber>%2</prilohyVyber>"
                                                              "</sekce2>")
                                                   .arg(pSekce1, pVyber))));
@@ -28,7 +28,7 @@ std::unique_ptr<TZobrazeni2021> ZobrazRv(const QString& pSekce1, const QString& 
 const QStringList Krizky = {"p1_OpakovanePouzitelneNesplnujiKriteria", "p1_OpakovanePouzitelne",
                             "p1_OpakovanePouzitelneKtereNevyhovuji", "p1_RocniVykazProOsoby", "p1_OznameniOSplneni"};
 
-QStringList ViditelneKrizky(const TZobrazeni2021& z)
+QStringList ViditelneKrizky(const TZobrazeni& z)
 {
     QStringList k;
     for (const QString& krizek : Krizky)

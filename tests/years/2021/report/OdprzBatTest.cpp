@@ -1,7 +1,7 @@
 // The 2021 battery take-back report: a full file, the group pages chosen by the selection
 // flags, the page estimates of tables 5 and 7 at their boundaries, the partner texts and the
 // way the obligation is fulfilled.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include "platform/dataset/DataSet.h"
 #include "platform/report/DBDataset.h"
@@ -15,12 +15,12 @@ namespace {
 
 using Bat = THlaseni_F_ODPRZ_BAT_2021;
 
-std::unique_ptr<TZobrazeni2021> ZobrazBat(const QString& pObsah)
+std::unique_ptr<TZobrazeni> ZobrazBat(const QString& pObsah)
 {
-    static TDocasnySoubor slozka;
+    static TSoubory slozka;
     static int cislo = 0;
     return Zobraz(slozka.Zapis(QStringLiteral("bat%1.xml").arg(++cislo),
-                               Hlaseni2021Xml(QStringLiteral("F_ODPRZ_BAT"), pObsah)));
+                               HlaseniXml(QStringLiteral("F_ODPRZ_BAT"), pObsah)));
 }
 
 QString Zaznamy(int pPocet, const QString& pObsah = QStringLiteral("<predaneMnozstvi>1</predaneMnozstvi>"))

@@ -1,7 +1,7 @@
 // The 2021 electrical-equipment take-back report: what a full file fills, table 1 as a grid
 // shared with the template, tables 2 and 3 linked per group with their page estimates,
 // table 4, the partner texts, and files that leave optional parts out.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
@@ -16,15 +16,15 @@ namespace {
 
 using El = THlaseni_F_ODPRZ_EL_2021;
 
-std::unique_ptr<TZobrazeni2021> ZobrazEl(const QString& pObsah)
+std::unique_ptr<TZobrazeni> ZobrazEl(const QString& pObsah)
 {
-    static TDocasnySoubor slozka;
+    static TSoubory slozka;
     static int cislo = 0;
     return Zobraz(slozka.Zapis(QStringLiteral("el%1.xml").arg(++cislo),
-                               Hlaseni2021Xml(QStringLiteral("F_ODPRZ_EL"), pObsah)));
+                               HlaseniXml(QStringLiteral("F_ODPRZ_EL"), pObsah)));
 }
 
-TDataSet* Tabulka(const TZobrazeni2021& z, const char* pUserName)
+TDataSet* Tabulka(const TZobrazeni& z, const char* pUserName)
 {
     TfrxDBDataset* d = z.Modul->Dataset(QString::fromLatin1(pUserName));
     return d ? d->DataSet() : nullptr;
@@ -37,7 +37,7 @@ QString Pole(TDataSet* t, const char* pNazev)
 
 // Table 3 as the report's detail band sees it: for each row of table 2 the rows its link
 // lets through, as "TAB2_ID:TAB3_ID:SKUPINA:..." with the given fields.
-QStringList Tabulka3PoSkupinach(const TZobrazeni2021& z, std::initializer_list<const char*> pPole)
+QStringList Tabulka3PoSkupinach(const TZobrazeni& z, std::initializer_list<const char*> pPole)
 {
     QStringList radky;
     TDataSet* t2 = Tabulka(z, "frxSetODPRZ_EL_Tab2");
@@ -304,9 +304,9 @@ TEST(OdprzEl2021, AmountsKeepEveryDigitAndDefaults)
 
 TEST(OdprzEl2021, Version2022IsShownAlike)
 {
-    TDocasnySoubor slozka;
+    TSoubory slozka;
     auto z = Zobraz(slozka.Zapis(QStringLiteral("el2022.xml"),
-                                 Hlaseni2021Xml(QStringLiteral("F_ODPRZ_EL"),
+                                 HlaseniXml(QStringLiteral("F_ODPRZ_EL"),
                                                 QStringLiteral("<sekce1><rok>2022</rok></sekce1>"),
                                                 QStringLiteral("2022"))));
     EXPECT_EQ(z->Var(QStringLiteral("p1_Rok")), QStringLiteral("2022"));

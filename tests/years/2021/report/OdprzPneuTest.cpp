@@ -1,6 +1,6 @@
 // The 2021 tyre take-back report: a full file, table 1 through its grid, the partner texts
 // of table 2, the attachments, and files that leave optional parts out.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include "platform/dataset/DataSet.h"
 #include "platform/report/DBDataset.h"
@@ -12,12 +12,12 @@
 
 namespace {
 
-std::unique_ptr<TZobrazeni2021> ZobrazPneu(const QString& pObsah)
+std::unique_ptr<TZobrazeni> ZobrazPneu(const QString& pObsah)
 {
-    static TDocasnySoubor slozka;
+    static TSoubory slozka;
     static int cislo = 0;
     return Zobraz(slozka.Zapis(QStringLiteral("pneu%1.xml").arg(++cislo),
-                               Hlaseni2021Xml(QStringLiteral("F_ODPRZ_PNEU"), pObsah)));
+                               HlaseniXml(QStringLiteral("F_ODPRZ_PNEU"), pObsah)));
 }
 
 // Table 2 of a file with the given "tabulka2Seq" items.

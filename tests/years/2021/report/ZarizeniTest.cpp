@@ -1,6 +1,6 @@
 // The 2021 facility report: what a full file fills, which pages and check boxes show, the
 // two tables, and the rules for house numbers, coordinates and yes/no values.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 QString Zarizeni(const QString& pObsah)
 {
-    return Hlaseni2021Xml(QStringLiteral("F_ODP_ZARIZENI"), pObsah);
+    return HlaseniXml(QStringLiteral("F_ODP_ZARIZENI"), pObsah);
 }
 
 TEST(Zarizeni2021, FullFileFillsEveryPage)
@@ -97,7 +97,7 @@ TEST(Zarizeni2021, FullFileFillsEveryPage)
 
 TEST(Zarizeni2021, FirstLegalBasisPresentIsTheOnlyBoxShown)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     struct Pripad
     {
         const char* zarizeni;
@@ -122,7 +122,7 @@ TEST(Zarizeni2021, FirstLegalBasisPresentIsTheOnlyBoxShown)
 
 TEST(Zarizeni2021, OnlySectionTwoShowsPagesOneAndTwo)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     auto z = Zobraz(soubory.Zapis(QStringLiteral("z.xml"),
                                   Zarizeni(QStringLiteral("<sekce1/><sekce2><icz>CZA00001</icz></sekce2><sekce3/>"))));
     EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1", "Page2"}));
@@ -134,7 +134,7 @@ TEST(Zarizeni2021, OnlySectionTwoShowsPagesOneAndTwo)
 // A facility that names accepted wastes but no handling code still gets its list printed.
 TEST(Zarizeni2021, WasteListWithoutHandlingCodesIsPrinted)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     auto z = Zobraz(soubory.Zapis(
         QStringLiteral("z.xml"),
         Zarizeni(QStringLiteral("<sekce3><jePrvniOhlaseni>1</jePrvniOhlaseni><katalogOdpadu><odpadSeq>"
@@ -151,7 +151,7 @@ TEST(Zarizeni2021, WasteListWithoutHandlingCodesIsPrinted)
 
 TEST(Zarizeni2021, MobileFacilityYesOnlyForOneOrTrue)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     const std::pair<const char*, const char*> pripady[] = {
         {"1", "ANO"}, {"true", "ANO"}, {"TRUE", "ANO"}, {"0", "NE"}, {"ano", "NE"}, {"", "NE"}};
     for (const auto& [text, ocekavano] : pripady) {
@@ -170,7 +170,7 @@ TEST(Zarizeni2021, SiteAddressAndCoordinatesOnPagesThreeAndThreeB)
         "<adresaUmisteni><adresaVyber><adresaNonIszr><adresaCr><zujKod>582786</zujKod><zujNazev>Brno</zujNazev>"
         "<ulice>Polní</ulice><psc>60200</psc><cisloOrientacni>2</cisloOrientacni><cisloPopisne>7</cisloPopisne>"
         "</adresaCr></adresaNonIszr></adresaVyber></adresaUmisteni>");
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     auto z3 = Zobraz(soubory.Zapis(
         QStringLiteral("z3.xml"),
         Zarizeni(QStringLiteral("<sekce3><jePrvniOhlaseni>1</jePrvniOhlaseni>%1</sekce3>").arg(adresa))));
@@ -200,7 +200,7 @@ TEST(Zarizeni2021, SiteAddressAndCoordinatesOnPagesThreeAndThreeB)
 // flag prints empty instead of the whole report failing.
 TEST(Zarizeni2021, MissingFirstReportFlagDoesNotStopTheReport)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     auto z = Zobraz(soubory.Zapis(
         QStringLiteral("z.xml"),
         Zarizeni(QStringLiteral("<sekce1><zarizeni><par33bOdst1/></zarizeni></sekce1><sekce3><jePrvniOhlaseni>"
@@ -228,10 +228,10 @@ TEST(Zarizeni2021, ForeignReporterAddressPrintsWhole)
         "<countryName>Rakousko</countryName><addressLine1>Hauptstraße 112</addressLine1><addressLine2>Marchtrenk"
         "</addressLine2><zipCode>A-4614</zipCode></addressNonCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
         "</sekce1>");
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     for (const char* koren : {"F_ODP_ZARIZENI", "F_ODP_ZARIZENI_541_2020"}) {
         SCOPED_TRACE(koren);
-        auto z = Zobraz(soubory.Zapis(QStringLiteral("cizi.xml"), Hlaseni2021Xml(QString::fromLatin1(koren), ohlasovatel)));
+        auto z = Zobraz(soubory.Zapis(QStringLiteral("cizi.xml"), HlaseniXml(QString::fromLatin1(koren), ohlasovatel)));
         EXPECT_EQ(z->Var(QStringLiteral("p1_VyrobceUlice")), QStringLiteral("Hauptstraße 112"));
         EXPECT_EQ(z->Var(QStringLiteral("p1_VyrobceObec")), QStringLiteral("Marchtrenk"));
         EXPECT_EQ(z->Vytisteny(QStringLiteral("memZipOhlasovatel")), QStringLiteral("A-4614"));

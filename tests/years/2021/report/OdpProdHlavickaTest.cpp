@@ -1,6 +1,6 @@
 // The production family's page-1 header: reporter variants, street rule, date, zero-report
 // flag, establishment number and its label, telephone and note.
-#include "tests/years/2021/report_prod/OdpProdSupport.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include <gtest/gtest.h>
 
