@@ -1,6 +1,7 @@
 // The page-1 headers of the take-back and production forms.
 #include "core/hlaseni/uHlavickaHlaseni.h"
 
+#include "core/report/DAFastReportTisk.h"
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 
@@ -112,6 +113,94 @@ void VyplnProvozovnuCisly(TfrxVariables& v, IXMLNode* pProvozovna, const std::ve
     v.Set(QStringLiteral("proOrp"), Text(pProvozovna, "orp", true));
 }
 
+// The packaging forms' page 1.
+void OznacRadneDoplnene(TfrxReport* pReport, IXMLNode* pSekce1)
+{
+    const QString evidCislo =
+        H::p_Hodnota(H::p_Cesta(pSekce1, QStringLiteral("radneDoplneneHlaseni/doplnene")),
+                     QStringLiteral("evidencniCislo"));
+    const bool doplnene = !evidCislo.isEmpty();
+    TFastReportTisk::SetMemoVisibility(pReport, QStringLiteral("p1_RadneHlaseni"), !doplnene);
+    TFastReportTisk::SetMemoVisibility(pReport, QStringLiteral("p1_DoplneneHlaseni"), doplnene);
+    pReport->Variables().Set(QStringLiteral("p1_EvidCisloRadnehoHlaseni"), H::QuotedStr(doplnene ? evidCislo : QString()));
+}
+
+void VyplnOhlasovateleObalu(TfrxReport* pReport, IXMLNode* pSpolecnostVyber)
+{
+    const char* const varianty[][2] = {{"pravnickaOsoba", "Právnická osoba"},
+                                       {"fyzickaOsobaPodnikajici", "Fyzická podnikající osoba"},
+                                       {"zahranicniOsoba", "Zahraniční osoba"},
+                                       {"pravnickaOsobaBezIc", "Právnická osoba bez IČ"}};
+    for (int i = 0; i < 4; ++i) {
+        IXMLNode* osoba = H::p_Dite(pSpolecnostVyber, QString::fromLatin1(varianty[i][0]));
+        if (!H::p_MaObsah(osoba))
+            continue;
+        TfrxVariables& v = pReport->Variables();
+        v.Set(QStringLiteral("p1_TypOhlasovatele"), H::QuotedStr(QString::fromUtf8(varianty[i][1])));
+        v.Set(QStringLiteral("p1_Nazev"), H::QuotedStr(H::p_Hodnota(osoba, QStringLiteral("nazev"))));
+        v.Set(QStringLiteral("p1_ICO"), H::QuotedStr(i < 2 ? H::p_Hodnota(osoba, QStringLiteral("ic")) : QString()));
+        return;
+    }
+}
+
+void VyplnAdresuObalu(TfrxReport* pReport, IXMLNode* pAdresa)
+{
+    IXMLNode* vyber = H::p_Dite(pAdresa, QStringLiteral("adresaVyber"));
+    IXMLNode* iszr = H::p_Dite(vyber, QStringLiteral("adresaIszr"));
+    IXMLNode* jina = H::p_Dite(vyber, QStringLiteral("adresaNonIszr"));
+    IXMLNode* polozkova = H::p_Dite(iszr, QStringLiteral("adresaPolozkova"));
+    IXMLNode* cr = H::p_Dite(jina, QStringLiteral("adresaCr"));
+    IXMLNode* cizi = H::p_Dite(jina, QStringLiteral("addressNonCr"));
+    QString ulice, cislo, obec, psc, iczuj;
+    if (H::p_MaObsah(polozkova)) {
+        ulice = H::p_Hodnota(polozkova, QStringLiteral("uliceNazev"));
+        cislo = H::p_CeleCisloText(polozkova, QStringLiteral("cisloDomovni"));
+        obec = H::p_Hodnota(polozkova, QStringLiteral("obecNazev"));
+        psc = H::p_CeleCisloText(polozkova, QStringLiteral("postaKod"));
+        iczuj = H::p_CeleCisloText(polozkova, QStringLiteral("adresniMistoKod"));
+    } else if (H::p_MaObsah(iszr)) {
+        // A register address given as lines: the street line and the municipality lines.
+        const TAdresaIszr adresa = H::p_NactiAdresuIszr(vyber);
+        ulice = adresa.Ulice;
+        obec = adresa.Obec;
+    } else if (H::p_MaObsah(cr)) {
+        ulice = H::p_Hodnota(cr, QStringLiteral("ulice"));
+        cislo = H::p_Hodnota(cr, QStringLiteral("cisloPopisne"));
+        obec = H::p_Hodnota(cr, QStringLiteral("iczujNazev"));
+        psc = H::p_CeleCisloText(cr, QStringLiteral("psc"));
+        iczuj = H::p_CeleCisloText(cr, QStringLiteral("iczujKod"));
+    } else if (H::p_MaObsah(cizi)) {
+        ulice = H::p_Hodnota(cizi, QStringLiteral("addressLine1"));
+        cislo = QStringLiteral(" ");
+        obec = H::p_Hodnota(cizi, QStringLiteral("addressLine2"));
+        psc = H::p_Hodnota(cizi, QStringLiteral("zipCode"));
+        iczuj = QStringLiteral(" ");
+    } else {
+        return;
+    }
+    TfrxVariables& v = pReport->Variables();
+    v.Set(QStringLiteral("p1_Ulice"), H::QuotedStr(ulice));
+    v.Set(QStringLiteral("p1_CisloPopisne"), H::QuotedStr(cislo));
+    v.Set(QStringLiteral("p1_Obec"), H::QuotedStr(obec));
+    v.Set(QStringLiteral("p1_PSC"), H::QuotedStr(psc));
+    v.Set(QStringLiteral("p1_ICZUJ"), H::QuotedStr(iczuj));
+}
+
+void VyplnZpracovateleObalu(TfrxReport* pReport, IXMLNode* pHlaseniVyplnil)
+{
+    TfrxVariables& v = pReport->Variables();
+    IXMLNode* kontakt = H::p_Dite(pHlaseniVyplnil, QStringLiteral("kontakt"));
+    IXMLNode* telefon = H::p_Dite(kontakt, QStringLiteral("telefon"));
+    v.Set(QStringLiteral("p1_JmenoAPrijmeni"),
+          H::QuotedStr(H::p_Hodnota(pHlaseniVyplnil, QStringLiteral("jmeno")) + QLatin1Char(' ')
+                       + H::p_Hodnota(pHlaseniVyplnil, QStringLiteral("prijmeni"))));
+    v.Set(QStringLiteral("p1_EMail"), H::QuotedStr(H::p_Hodnota(kontakt, QStringLiteral("email"))));
+    v.Set(QStringLiteral("p1_Telefon"),
+          H::QuotedStr(H::p_Hodnota(telefon, QStringLiteral("predvolba")) + H::p_Hodnota(telefon, QStringLiteral("cislo"))));
+    v.Set(QStringLiteral("p1_DatumVyhotoveni"),
+          H::QuotedStr(H::p_PrevratDatum(H::p_Hodnota(pHlaseniVyplnil, QStringLiteral("datumVyplneni")), false)));
+}
+
 } // namespace
 
 QString UliceText(IXMLNode* pAdresaCr)
@@ -188,6 +277,17 @@ void VyplnOdpProd(TfrxReport* pReport, const TSekce1Uzly& pSekce, const TParamet
         VyplnProvozovnuCisly(v, pSekce.Provozovna, pParametry.Cisla, pParametry.CisloPopis, pParametry.NuloveHlaseni);
 
     v.Set(Nazev(pParametry.Poznamka), H::StripString(pSekce.Poznamka, true));
+}
+
+void VyplnObaly(TfrxReport* pReport, IXMLNode* pSekce1)
+{
+    if (!pReport)
+        return;
+    OznacRadneDoplnene(pReport, pSekce1);
+    IXMLNode* ohlasovatel = H::p_Dite(pSekce1, QStringLiteral("ohlasovatel"));
+    VyplnOhlasovateleObalu(pReport, H::p_Dite(ohlasovatel, QStringLiteral("spolecnostVyber")));
+    VyplnAdresuObalu(pReport, H::p_Dite(ohlasovatel, QStringLiteral("adresa")));
+    VyplnZpracovateleObalu(pReport, H::p_Dite(pSekce1, QStringLiteral("hlaseniVyplnil")));
 }
 
 QString NuloveHlaseni(IXMLNode* pProvozovna)

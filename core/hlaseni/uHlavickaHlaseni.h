@@ -89,6 +89,12 @@ struct TParametryOdpProd
 // office the report goes to, the establishment and the note.
 void VyplnOdpProd(TfrxReport* pReport, const TSekce1Uzly& pSekce, const TParametryOdpProd& pParametry = {});
 
+// The page 1 of the packaging forms (statement, authorised packaging company) from their
+// "sekce1": the crosses of a regular or supplementary report and the number of the regular
+// one, the reporter's kind, name and IČO, the address (itemised or in lines from the basic
+// registers, Czech, foreign) and who filled it in.
+void VyplnObaly(TfrxReport* pReport, IXMLNode* pSekce1);
+
 // The street line of a Czech address element: street, house and orientation numbers
 // ("Dlouhá 12/3a", "Dlouhá 3a", "Dlouhá"), quoted as a report expression.
 QString UliceText(IXMLNode* pAdresaCr);

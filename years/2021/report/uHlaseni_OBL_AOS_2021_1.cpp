@@ -9,6 +9,7 @@
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_OBL_AOS_2021_1.h"
 #include "years/2021/report/uHlaseni_OBL_RV_2021.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
 #include "core/hlaseni/uMrizka.h"
 #include "core/hlaseni/uPartneriHlaseni.h"
 
@@ -159,7 +160,7 @@ void THlaseni_F_OBL_AOS_2021::p_VyplnSekci1(TfrxReport* pReport)
         return;
     TfrxVariables& v = pReport->Variables();
     IXMLNode* s1 = p_ChildElement(FKoren, QStringLiteral("sekce1"));
-    THlaseni_F_OBL_RV_2021::p_OznacRadneDoplnene(pReport, s1);
+    HlavickaHlaseni::VyplnObaly(pReport, s1);
 
     IXMLNode* oo = p_ChildElement(s1, QStringLiteral("ohlasovaneObdobi"));
     const int obdobi = p_Obdobi(oo);
@@ -168,10 +169,6 @@ void THlaseni_F_OBL_AOS_2021::p_VyplnSekci1(TfrxReport* pReport)
                    : p_CeleCisloText(p_ChildElement(oo, QString::fromLatin1(Obdobi[obdobi])), QStringLiteral("rok"));
     v.Set(QStringLiteral("p1_ZaRok"), QuotedStr(rok));
 
-    IXMLNode* ohlasovatel = p_ChildElement(s1, QStringLiteral("ohlasovatel"));
-    THlaseni_F_OBL_RV_2021::p_VyplnOhlasovatele(pReport, p_ChildElement(ohlasovatel, QStringLiteral("spolecnostVyber")));
-    THlaseni_F_OBL_RV_2021::p_VyplnAdresuOhlasovatele(pReport, p_ChildElement(ohlasovatel, QStringLiteral("adresa")));
-    THlaseni_F_OBL_RV_2021::p_VyplnZpracovatele(pReport, p_ChildElement(s1, QStringLiteral("hlaseniVyplnil")));
     v.Set(QStringLiteral("p1_ZaSpravnostOdpovida"), QuotedStr(p_Hodnota(s1, QStringLiteral("zaSpravnostOdpovida"))));
     v.Set(QStringLiteral("p1_IdentifikatorAOS"), QuotedStr(p_Hodnota(s1, QStringLiteral("identifikatorAOS"))));
     const QString obdobiText = obdobi < 0 ? QString() : obdobi == 0 ? QStringLiteral("Roční") : QStringLiteral("Q%1").arg(obdobi);

@@ -10,6 +10,7 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_OBL_RV_2021_1.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
 #include "core/hlaseni/uMrizka.h"
 #include "core/hlaseni/uPartneriHlaseni.h"
 
@@ -164,25 +165,11 @@ void THlaseni_F_OBL_RV_2021::p_VyplnSekci1(TfrxReport* pReport)
         return;
     TfrxVariables& v = pReport->Variables();
     IXMLNode* s1 = p_ChildElement(FKoren, QStringLiteral("sekce1"));
-    p_OznacRadneDoplnene(pReport, s1);
+    HlavickaHlaseni::VyplnObaly(pReport, s1);
     v.Set(QStringLiteral("p1_ZaRok"), QuotedStr(p_CeleCisloText(s1, QStringLiteral("rok"))));
     p_OznacVyberPriloh(pReport, p_Cesta(FKoren, QStringLiteral("sekce2/prilohyVyber")));
-    IXMLNode* ohlasovatel = p_ChildElement(s1, QStringLiteral("ohlasovatel"));
-    p_VyplnOhlasovatele(pReport, p_ChildElement(ohlasovatel, QStringLiteral("spolecnostVyber")));
-    p_VyplnAdresuOhlasovatele(pReport, p_ChildElement(ohlasovatel, QStringLiteral("adresa")));
-    p_VyplnZpracovatele(pReport, p_ChildElement(s1, QStringLiteral("hlaseniVyplnil")));
     v.Set(QStringLiteral("p1_RegistracniCisloDleSeznamuOsob"),
           QuotedStr(p_Hodnota(s1, QStringLiteral("identifikacniCisloDleSeznamuOsob"))));
-}
-
-void THlaseni_F_OBL_RV_2021::p_OznacRadneDoplnene(TfrxReport* pReport, IXMLNode* pSekce1)
-{
-    const QString evidCislo =
-        p_Hodnota(p_Cesta(pSekce1, QStringLiteral("radneDoplneneHlaseni/doplnene")), QStringLiteral("evidencniCislo"));
-    const bool doplnene = !evidCislo.isEmpty();
-    TFastReportTisk::SetMemoVisibility(pReport, QStringLiteral("p1_RadneHlaseni"), !doplnene);
-    TFastReportTisk::SetMemoVisibility(pReport, QStringLiteral("p1_DoplneneHlaseni"), doplnene);
-    pReport->Variables().Set(QStringLiteral("p1_EvidCisloRadnehoHlaseni"), QuotedStr(doplnene ? evidCislo : QString()));
 }
 
 void THlaseni_F_OBL_RV_2021::p_OznacVyberPriloh(TfrxReport* pReport, IXMLNode* pPrilohyVyber)
@@ -203,81 +190,6 @@ void THlaseni_F_OBL_RV_2021::p_OznacVyberPriloh(TfrxReport* pReport, IXMLNode* p
         krizek = QStringLiteral("p1_OznameniOSplneni");
     if (!krizek.isEmpty())
         TFastReportTisk::SetMemoVisibility(pReport, krizek, true);
-}
-
-void THlaseni_F_OBL_RV_2021::p_VyplnOhlasovatele(TfrxReport* pReport, IXMLNode* pSpolecnostVyber)
-{
-    const char* const varianty[][2] = {{"pravnickaOsoba", "Právnická osoba"},
-                                       {"fyzickaOsobaPodnikajici", "Fyzická podnikající osoba"},
-                                       {"zahranicniOsoba", "Zahraniční osoba"},
-                                       {"pravnickaOsobaBezIc", "Právnická osoba bez IČ"}};
-    for (int i = 0; i < 4; ++i) {
-        IXMLNode* osoba = p_ChildElement(pSpolecnostVyber, QString::fromLatin1(varianty[i][0]));
-        if (!p_MaObsah(osoba))
-            continue;
-        TfrxVariables& v = pReport->Variables();
-        v.Set(QStringLiteral("p1_TypOhlasovatele"), QuotedStr(QString::fromUtf8(varianty[i][1])));
-        v.Set(QStringLiteral("p1_Nazev"), QuotedStr(p_Hodnota(osoba, QStringLiteral("nazev"))));
-        v.Set(QStringLiteral("p1_ICO"), QuotedStr(i < 2 ? p_Hodnota(osoba, QStringLiteral("ic")) : QString()));
-        return;
-    }
-}
-
-void THlaseni_F_OBL_RV_2021::p_VyplnAdresuOhlasovatele(TfrxReport* pReport, IXMLNode* pAdresa)
-{
-    IXMLNode* vyber = p_ChildElement(pAdresa, QStringLiteral("adresaVyber"));
-    IXMLNode* iszr = p_ChildElement(vyber, QStringLiteral("adresaIszr"));
-    IXMLNode* jina = p_ChildElement(vyber, QStringLiteral("adresaNonIszr"));
-    IXMLNode* polozkova = p_ChildElement(iszr, QStringLiteral("adresaPolozkova"));
-    IXMLNode* cr = p_ChildElement(jina, QStringLiteral("adresaCr"));
-    IXMLNode* cizi = p_ChildElement(jina, QStringLiteral("addressNonCr"));
-    QString ulice, cislo, obec, psc, iczuj;
-    if (p_MaObsah(polozkova)) {
-        ulice = p_Hodnota(polozkova, QStringLiteral("uliceNazev"));
-        cislo = p_CeleCisloText(polozkova, QStringLiteral("cisloDomovni"));
-        obec = p_Hodnota(polozkova, QStringLiteral("obecNazev"));
-        psc = p_CeleCisloText(polozkova, QStringLiteral("postaKod"));
-        iczuj = p_CeleCisloText(polozkova, QStringLiteral("adresniMistoKod"));
-    } else if (p_MaObsah(iszr)) {
-        // A register address given as lines: the street line and the municipality lines.
-        const TAdresaIszr adresa = p_NactiAdresuIszr(vyber);
-        ulice = adresa.Ulice;
-        obec = adresa.Obec;
-    } else if (p_MaObsah(cr)) {
-        ulice = p_Hodnota(cr, QStringLiteral("ulice"));
-        cislo = p_Hodnota(cr, QStringLiteral("cisloPopisne"));
-        obec = p_Hodnota(cr, QStringLiteral("iczujNazev"));
-        psc = p_CeleCisloText(cr, QStringLiteral("psc"));
-        iczuj = p_CeleCisloText(cr, QStringLiteral("iczujKod"));
-    } else if (p_MaObsah(cizi)) {
-        ulice = p_Hodnota(cizi, QStringLiteral("addressLine1"));
-        cislo = QStringLiteral(" ");
-        obec = p_Hodnota(cizi, QStringLiteral("addressLine2"));
-        psc = p_Hodnota(cizi, QStringLiteral("zipCode"));
-        iczuj = QStringLiteral(" ");
-    } else {
-        return;
-    }
-    TfrxVariables& v = pReport->Variables();
-    v.Set(QStringLiteral("p1_Ulice"), QuotedStr(ulice));
-    v.Set(QStringLiteral("p1_CisloPopisne"), QuotedStr(cislo));
-    v.Set(QStringLiteral("p1_Obec"), QuotedStr(obec));
-    v.Set(QStringLiteral("p1_PSC"), QuotedStr(psc));
-    v.Set(QStringLiteral("p1_ICZUJ"), QuotedStr(iczuj));
-}
-
-void THlaseni_F_OBL_RV_2021::p_VyplnZpracovatele(TfrxReport* pReport, IXMLNode* pHlaseniVyplnil)
-{
-    TfrxVariables& v = pReport->Variables();
-    IXMLNode* kontakt = p_ChildElement(pHlaseniVyplnil, QStringLiteral("kontakt"));
-    IXMLNode* telefon = p_ChildElement(kontakt, QStringLiteral("telefon"));
-    v.Set(QStringLiteral("p1_JmenoAPrijmeni"), QuotedStr(p_Hodnota(pHlaseniVyplnil, QStringLiteral("jmeno")) + QLatin1Char(' ') +
-                                                         p_Hodnota(pHlaseniVyplnil, QStringLiteral("prijmeni"))));
-    v.Set(QStringLiteral("p1_EMail"), QuotedStr(p_Hodnota(kontakt, QStringLiteral("email"))));
-    v.Set(QStringLiteral("p1_Telefon"),
-          QuotedStr(p_Hodnota(telefon, QStringLiteral("predvolba")) + p_Hodnota(telefon, QStringLiteral("cislo"))));
-    v.Set(QStringLiteral("p1_DatumVyhotoveni"),
-          QuotedStr(p_PrevratDatum(p_Hodnota(pHlaseniVyplnil, QStringLiteral("datumVyplneni")), false)));
 }
 
 void THlaseni_F_OBL_RV_2021::p_VyplnPoznamkuP2(TfrxReport* pReport, IXMLNode* pVyber)

@@ -36,13 +36,6 @@ public:
     static const TMrizka& MrizkaPrilohy3Pokracovani();
     static const TMrizka& MrizkaPrilohy4();
 
-    // Reporter, address and the person who filled the statement in: page 1 of this form and
-    // of the authorised packaging company report, whose variables have the same names.
-    static void p_VyplnOhlasovatele(TfrxReport* pReport, IXMLNode* pSpolecnostVyber);
-    static void p_VyplnAdresuOhlasovatele(TfrxReport* pReport, IXMLNode* pAdresa);
-    static void p_VyplnZpracovatele(TfrxReport* pReport, IXMLNode* pHlaseniVyplnil);
-    // The crosses of a regular or supplementary report and the number of the regular report.
-    static void p_OznacRadneDoplnene(TfrxReport* pReport, IXMLNode* pSekce1);
 
 private:
     void p_OznacVyberPriloh(TfrxReport* pReport, IXMLNode* pPrilohyVyber);
