@@ -353,6 +353,21 @@ IXMLNode* THlaseni::p_ChildElement(IXMLNode* pNode, const QString& pChildNode)
     return nullptr;
 }
 
+std::vector<IXMLNode*> THlaseni::p_ChildElements(IXMLNode* pNode, const QString& pChildNode)
+{
+    std::vector<IXMLNode*> children;
+    if (!pNode)
+        return children;
+    const TXMLNodeList list = pNode->ChildNodes();
+    const int count = list.Count();
+    for (int i = 0; i < count; ++i) {
+        IXMLNode* child = list.Nodes(i);
+        if (child->NodeType() == TNodeType::ntElement && SameNameAsciiNoCase(child->NodeName(), pChildNode))
+            children.push_back(child);
+    }
+    return children;
+}
+
 bool THlaseni::p_ChildElementExists(IXMLNode* pNode, const QString& pChildNode)
 {
     return p_ChildElement(pNode, pChildNode) != nullptr;

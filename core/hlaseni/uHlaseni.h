@@ -46,6 +46,8 @@ public:
     // case; nullptr when there is none.
     static IXMLNode* p_ChildElement(IXMLNode* pNode, const QString& pChildNode);
     static bool p_ChildElementExists(IXMLNode* pNode, const QString& pChildNode);
+    // Every child element whose node name equals pChildNode by the same rule, in document order.
+    static std::vector<IXMLNode*> p_ChildElements(IXMLNode* pNode, const QString& pChildNode);
 
     // --- operations on the report ---
 

@@ -19,11 +19,6 @@
 
 namespace {
 
-TdmReporty2021& Modul(TReportDataModule& pReporty)
-{
-    return static_cast<TdmReporty2021&>(pReporty);
-}
-
 TNastaveniRoku VytvorNastaveni()
 {
     TNastaveniRoku n;
@@ -32,72 +27,36 @@ TNastaveniRoku VytvorNastaveni()
     n.NelzeZobrazitText = QStringLiteral("Tento typ hlášení za rok 2021 nelze zobrazit.");
     n.VytvorReporty = [] { return std::make_unique<TdmReporty2021>(); };
 
+    // One line per form: its class with the module's dataset components in the order the
+    // class takes them, and its report.
     n.Formulare[F_ODP_ZARIZENI] = {
-        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
-            return std::make_unique<THlaseniF_ODP_ZARIZENI_2021_1>(pXml, Modul(r).frxSetZarizeniOdpady,
-                                                                   Modul(r).frxSetZarizeniNakladani);
-        },
+        VytvorFormular<THlaseniF_ODP_ZARIZENI_2021_1>({"frxSetZarizeniOdpady", "frxSetZarizeniNakladani"}),
         QStringLiteral("repZarizeni")};
-    n.Formulare[F_ODP_OZD] = {
-        [](const QString& pXml, TReportDataModule&) -> std::unique_ptr<THlaseni> {
-            return std::make_unique<THlaseni_F_ODP_OZD_2021_1>(pXml);
-        },
-        QStringLiteral("repODP_OZD")};
+    n.Formulare[F_ODP_OZD] = {VytvorFormular<THlaseni_F_ODP_OZD_2021_1>(), QStringLiteral("repODP_OZD")};
     n.Formulare[F_ODP_ZARIZENI_541_2020] = {
-        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
-            return std::make_unique<THlaseniF_ODP_ZARIZENI_541_2020_2021_1>(pXml, Modul(r).frxSetZarizeniOdpady,
-                                                                            Modul(r).frxSetZarizeniNakladani);
-        },
+        VytvorFormular<THlaseniF_ODP_ZARIZENI_541_2020_2021_1>({"frxSetZarizeniOdpady", "frxSetZarizeniNakladani"}),
         QStringLiteral("repZarizeni541")};
-    n.Formulare[F_ODP_PROD] = {
-        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
-            return std::make_unique<THlaseniF_ODP_PROD_2021>(pXml, Modul(r).frxsetOdpProd, Modul(r).frxSetOdpProd_Kaly);
-        },
-        QStringLiteral("repOdpProd")};
-    n.Formulare[F_ODP_PROD_EL] = {
-        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
-            return std::make_unique<THlaseniF_ODP_PROD_EL_2021>(pXml, Modul(r).frxsetOdpProd);
-        },
-        QStringLiteral("repOdpProdEl")};
-    n.Formulare[F_ODP_PROD_AV] = {
-        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
-            return std::make_unique<THlaseniF_ODP_PROD_AV_2021>(pXml, Modul(r).frxsetOdpProd, Modul(r).frxsetOdpProdAv);
-        },
-        QStringLiteral("repOdpProdAv")};
+    n.Formulare[F_ODP_PROD] = {VytvorFormular<THlaseniF_ODP_PROD_2021>({"frxsetOdpProd", "frxSetOdpProd_Kaly"}),
+                               QStringLiteral("repOdpProd")};
+    n.Formulare[F_ODP_PROD_EL] = {VytvorFormular<THlaseniF_ODP_PROD_EL_2021>({"frxsetOdpProd"}),
+                                  QStringLiteral("repOdpProdEl")};
+    n.Formulare[F_ODP_PROD_AV] = {VytvorFormular<THlaseniF_ODP_PROD_AV_2021>({"frxsetOdpProd", "frxsetOdpProdAv"}),
+                                  QStringLiteral("repOdpProdAv")};
     n.Formulare[F_ODP_KOMPOST] = {
-        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
-            return std::make_unique<THlaseni_F_ODP_KOMPOST_2021_1>(pXml, Modul(r).frxSetKompost,
-                                                                   Modul(r).frxSetKompostObce);
-        },
+        VytvorFormular<THlaseni_F_ODP_KOMPOST_2021_1>({"frxSetKompost", "frxSetKompostObce"}),
         QStringLiteral("repKompost")};
-    n.Formulare[F_ODPRZ_EL] = {
-        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
-            return std::make_unique<THlaseni_F_ODPRZ_EL_2021>(pXml, Modul(r).frxSetODPRZ_EL_Tab2,
-                                                              Modul(r).frxSetODPRZ_EL_Tab3, Modul(r).frxSetODPRZ_EL_Tab4);
-        },
-        QStringLiteral("repODPRZ_EL")};
-    n.Formulare[F_ODPRZ_PNEU] = {
-        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
-            return std::make_unique<THlaseni_F_ODPRZ_PNEU_2021>(pXml, Modul(r).frxSetODPRZ_PNEU_Tab2);
-        },
-        QStringLiteral("repODPRZ_PNEU")};
-    n.Formulare[F_ODPRZ_BAT] = {
-        [](const QString& pXml, TReportDataModule& r) -> std::unique_ptr<THlaseni> {
-            return std::make_unique<THlaseni_F_ODPRZ_BAT_2021>(pXml, Modul(r).frxSetODPRZ_BAT_Tab5Sk1,
-                                                               Modul(r).frxSetODPRZ_BAT_Tab5Sk2,
-                                                               Modul(r).frxSetODPRZ_BAT_Tab5Sk3, Modul(r).frxSetODPRZ_BAT_Tab7);
-        },
-        QStringLiteral("repODPRZ_BAT")};
-    n.Formulare[F_OBL_RV] = {
-        [](const QString& pXml, TReportDataModule&) -> std::unique_ptr<THlaseni> {
-            return std::make_unique<THlaseni_F_OBL_RV_2021>(pXml);
-        },
-        QStringLiteral("repOBL_RV")};
-    n.Formulare[F_OBL_AOS] = {
-        [](const QString& pXml, TReportDataModule&) -> std::unique_ptr<THlaseni> {
-            return std::make_unique<THlaseni_F_OBL_AOS_2021>(pXml);
-        },
-        QStringLiteral("repOBL_AOS")};
+    n.Formulare[F_ODPRZ_EL] = {VytvorFormular<THlaseni_F_ODPRZ_EL_2021>(
+                                   {"frxSetODPRZ_EL_Tab2", "frxSetODPRZ_EL_Tab3", "frxSetODPRZ_EL_Tab4"}),
+                               QStringLiteral("repODPRZ_EL")};
+    n.Formulare[F_ODPRZ_PNEU] = {VytvorFormular<THlaseni_F_ODPRZ_PNEU_2021>({"frxSetODPRZ_PNEU_Tab2"}),
+                                 QStringLiteral("repODPRZ_PNEU")};
+    n.Formulare[F_ODPRZ_BAT] = {VytvorFormular<THlaseni_F_ODPRZ_BAT_2021>({"frxSetODPRZ_BAT_Tab5Sk1",
+                                                                           "frxSetODPRZ_BAT_Tab5Sk2",
+                                                                           "frxSetODPRZ_BAT_Tab5Sk3",
+                                                                           "frxSetODPRZ_BAT_Tab7"}),
+                                QStringLiteral("repODPRZ_BAT")};
+    n.Formulare[F_OBL_RV] = {VytvorFormular<THlaseni_F_OBL_RV_2021>(), QStringLiteral("repOBL_RV")};
+    n.Formulare[F_OBL_AOS] = {VytvorFormular<THlaseni_F_OBL_AOS_2021>(), QStringLiteral("repOBL_AOS")};
     return n;
 }
 

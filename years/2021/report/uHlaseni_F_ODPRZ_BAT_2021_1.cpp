@@ -11,22 +11,20 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_ODPRZ_BAT_2021_1.h"
-#include "years/2021/report/uMrizka2021.h"
-#include "years/2021/report/uOdprz2021.h"
+#include "core/hlaseni/uMrizka.h"
+#include "core/hlaseni/uPartneriHlaseni.h"
 
 using namespace F_ODPRZ_BAT_2021_1;
-using Odprz2021::NahradPrvni;
-using Odprz2021::Polozky;
-using Odprz2021::Text;
+using PartneriHlaseni::NahradPrvni;
 
 namespace {
 
 // Printed pages: table 4, 5 and 6 of group n are pages 3n, 3n + 1 and 3n + 2 (n from 1).
 constexpr int PrvniStranaSkupiny = 3;
 
-std::vector<TMrizkaRadek2021> RadkySkupin(const char* pSekce)
+std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce)
 {
-    std::vector<TMrizkaRadek2021> radky;
+    std::vector<TMrizkaRadek> radky;
     for (int n = 1; n <= 3; ++n)
         radky.push_back({QStringLiteral("Sk%1").arg(n), QStringLiteral("skupina%1/%2").arg(n).arg(QLatin1String(pSekce))});
     return radky;
@@ -34,22 +32,17 @@ std::vector<TMrizkaRadek2021> RadkySkupin(const char* pSekce)
 
 } // namespace
 
-bool TSekce1_ODPRZ_BAT_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_ODPRZ_BAT_2021::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
-    FZaSpravnost = sekce->Get_ZaSpravnost();
-    return true;
+    FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
+    FZaSpravnost = pSekce->Get_ZaSpravnost();
 }
 
-const TMrizka2021& THlaseni_F_ODPRZ_BAT_2021::MrizkaTabulky2()
+const TMrizka& THlaseni_F_ODPRZ_BAT_2021::MrizkaTabulky2()
 {
-    static const TMrizka2021 mrizka(
+    static const TMrizka mrizka(
         QStringLiteral("p1_%1%2"), {{QString(), QString()}},
-        TMrizka2021::Sloupce({{"Sk1PriAlkalicke", "skupina1/primarni/alkalicke"},
+        TMrizka::Sloupce({{"Sk1PriAlkalicke", "skupina1/primarni/alkalicke"},
                  {"Sk1PriZinkove", "skupina1/primarni/zinkove"},
                  {"Sk1PriLithiove", "skupina1/primarni/lithiove"},
                  {"Sk1PriKnoflikove", "skupina1/primarni/knoflikove"},
@@ -74,19 +67,19 @@ const TMrizka2021& THlaseni_F_ODPRZ_BAT_2021::MrizkaTabulky2()
     return mrizka;
 }
 
-const TMrizka2021& THlaseni_F_ODPRZ_BAT_2021::MrizkaTabulky3()
+const TMrizka& THlaseni_F_ODPRZ_BAT_2021::MrizkaTabulky3()
 {
-    static const TMrizka2021 mrizka(
+    static const TMrizka mrizka(
         QStringLiteral("Sk1Tab3%1%2"), {{QString(), QStringLiteral("skupina1/sekce3")}},
-        TMrizka2021::Sloupce({{"X1", "obdobiX1"}, {"X2", "obdobiX2"}, {"X3", "obdobiX3"}, {"Celkem", "celkem"}}));
+        TMrizka::Sloupce({{"X1", "obdobiX1"}, {"X2", "obdobiX2"}, {"X3", "obdobiX3"}, {"Celkem", "celkem"}}));
     return mrizka;
 }
 
-const TMrizka2021& THlaseni_F_ODPRZ_BAT_2021::MrizkaTabulky4()
+const TMrizka& THlaseni_F_ODPRZ_BAT_2021::MrizkaTabulky4()
 {
     // The lithium-ion amount is named "ZtohoLiOn", as the printed form reads it.
-    static const TMrizka2021 mrizka(QStringLiteral("%1Tab4%2"), RadkySkupin("sekce4"),
-                                    TMrizka2021::Sloupce({{"Obce", "mnozstviOdObci"},
+    static const TMrizka mrizka(QStringLiteral("%1Tab4%2"), RadkySkupin("sekce4"),
+                                    TMrizka::Sloupce({{"Obce", "mnozstviOdObci"},
                                              {"Prodejce", "mnozstviUPoslednichProdejcu"},
                                              {"JinyZpusob", "mnozstviJinyZpusobZajisteni"},
                                              {"Elektrozarizeni", "mnozstviOdZpracovateluEl"},
@@ -108,10 +101,10 @@ const TMrizka2021& THlaseni_F_ODPRZ_BAT_2021::MrizkaTabulky4()
     return mrizka;
 }
 
-const TMrizka2021& THlaseni_F_ODPRZ_BAT_2021::MrizkaTabulky6()
+const TMrizka& THlaseni_F_ODPRZ_BAT_2021::MrizkaTabulky6()
 {
-    static const TMrizka2021 mrizka = [] {
-        std::vector<TMrizkaSloupec2021> sloupce;
+    static const TMrizka mrizka = [] {
+        std::vector<TMrizkaSloupec> sloupce;
         const char* const typy[] = {"olovene", "niklKadmiove", "kadmium", "ostatni"};
         for (int t = 1; t <= 4; ++t) {
             const QString typ = QString::fromLatin1(typy[t - 1]) + QLatin1Char('/');
@@ -119,7 +112,7 @@ const TMrizka2021& THlaseni_F_ODPRZ_BAT_2021::MrizkaTabulky6()
             sloupce.push_back({QStringLiteral("Typ%1MaterialoveVyuziti").arg(t), typ + QStringLiteral("recyklace")});
             sloupce.push_back({QStringLiteral("Typ%1UcinnostRecyklace").arg(t), typ + QStringLiteral("ucinnost")});
         }
-        return TMrizka2021(QStringLiteral("%1Tab6%2"), RadkySkupin("sekce6"), std::move(sloupce));
+        return TMrizka(QStringLiteral("%1Tab6%2"), RadkySkupin("sekce6"), std::move(sloupce));
     }();
     return mrizka;
 }
@@ -131,29 +124,6 @@ QString THlaseni_F_ODPRZ_BAT_2021::p_TypHlaseni(const QString& pKod)
     if (pKod == QLatin1String("SOLIDARNI_SYSTEM"))
         return QStringLiteral("Solidární systém");
     return QStringLiteral("Kolektivní systém");
-}
-
-THlaseni_F_ODPRZ_BAT_2021::THlaseni_F_ODPRZ_BAT_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pTab5Sk1DataSet,
-                                                     TfrxDBDataset* pTab5Sk2DataSet, TfrxDBDataset* pTab5Sk3DataSet,
-                                                     TfrxDBDataset* pTab7DataSet)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-    , FTab5Sk1DataSet(pTab5Sk1DataSet)
-    , FTab5Sk2DataSet(pTab5Sk2DataSet)
-    , FTab5Sk3DataSet(pTab5Sk3DataSet)
-    , FTab7DataSet(pTab7DataSet)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseni_F_ODPRZ_BAT_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODPRZ_BAT_2021>();
-    sekce->Init(FXmlObjekt_ODPRZ_BAT->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseni_F_ODPRZ_BAT_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODPRZ_BAT"), TXMLF_ODPRZ_BAT::Class, FXmlObjekt_ODPRZ_BAT);
 }
 
 void THlaseni_F_ODPRZ_BAT_2021::p_PripojTabulku(TfrxDBDataset* pCil, TDataSet* pTabulka)
@@ -170,9 +140,9 @@ void THlaseni_F_ODPRZ_BAT_2021::p_VyplnReport(TfrxReport* pReport)
     for (int strana = PrvniStranaSkupiny; strana < PrvniStranaSkupiny + 9; ++strana)
         p_NastavStranu(pReport, strana, false);
     p_VyplnSekci1(pReport);
-    if (!FXmlObjekt_ODPRZ_BAT)
+    if (!FKoren)
         return;
-    IXMLNode* koren = FXmlObjekt_ODPRZ_BAT;
+    IXMLNode* koren = FKoren;
     MrizkaTabulky2().VyplnPromenne(pReport, p_ChildElement(koren, QStringLiteral("sekce2")));
     if (FTab5Sk1DataSet && FTab5Sk2DataSet && FTab5Sk3DataSet)
         p_VyplnSkupiny(pReport, FTab5Sk1DataSet, FTab5Sk2DataSet, FTab5Sk3DataSet);
@@ -194,18 +164,18 @@ void THlaseni_F_ODPRZ_BAT_2021::p_VyplnSekci1(TfrxReport* pReport)
         return;
     TfrxVariables& v = pReport->Variables();
     v.Set(QStringLiteral("p1_TypHlaseni"),
-          QuotedStr(p_TypHlaseni(p_Text(s->FOhlasovatelOstatni ? s->FOhlasovatelOstatni->ChildNodes().FindNode(
+          QuotedStr(p_TypHlaseni(p_Text(s->FOhlasovatelOstatni ? p_Dite(s->FOhlasovatelOstatni, 
                                                                       QStringLiteral("zpusobPlneniPovinnostiVyberVycet"))
                                                                 : nullptr))));
     v.Set(QStringLiteral("p1_ZaSpravnost"),
-          QuotedStr(QStringLiteral("%1 %2").arg(Text(s->FZaSpravnost, QStringLiteral("jmeno")),
-                                                Text(s->FZaSpravnost, QStringLiteral("prijmeni")))));
+          QuotedStr(QStringLiteral("%1 %2").arg(p_Hodnota(s->FZaSpravnost, QStringLiteral("jmeno")),
+                                                p_Hodnota(s->FZaSpravnost, QStringLiteral("prijmeni")))));
 }
 
 void THlaseni_F_ODPRZ_BAT_2021::p_VyplnSkupiny(TfrxReport* pReport, TfrxDBDataset* pSk1, TfrxDBDataset* pSk2,
                                                TfrxDBDataset* pSk3)
 {
-    IXMLNode* koren = FXmlObjekt_ODPRZ_BAT;
+    IXMLNode* koren = FKoren;
     IXMLNode* sekce2 = p_ChildElement(koren, QStringLiteral("sekce2"));
     TfrxVariables& v = pReport->Variables();
     // The years before the reported one print as numbers; a file without a year prints none.
@@ -241,39 +211,23 @@ void THlaseni_F_ODPRZ_BAT_2021::p_VyplnTabulku5(IXMLNode* pSekce5, TfrxDBDataset
 {
     auto* tab5 = new TClientDataSet();
     tab5->FieldDefs().Add(QStringLiteral("ID"), ftInteger);
-    tab5->FieldDefs().Add(QStringLiteral("ZPUSOBNAKL"), ftString, 4);
+    tab5->FieldDefs().Add(QStringLiteral("ZPUSOBNAKL"), ftString, 0);
     // The formatted amount is never cut.
     tab5->FieldDefs().Add(QStringLiteral("MNOZSTVI"), ftString, 0);
-    tab5->FieldDefs().Add(QStringLiteral("PARTNER"), ftString, 200);
+    tab5->FieldDefs().Add(QStringLiteral("PARTNER"), ftString, 0);
     tab5->IndexDefs().Add(QStringLiteral("pkID"), QStringLiteral("ID"), TIndexOptions(ixPrimary | ixUnique));
     tab5->CreateDataSet();
     tab5->SetIndexName(QStringLiteral("pkID"));
     int i = 0;
-    for (IXMLNode* zaznam : Polozky(pSekce5, QStringLiteral("zaznam"))) {
+    for (IXMLNode* zaznam : p_Deti(pSekce5, QStringLiteral("zaznam"))) {
         tab5->Append();
         tab5->FieldByName(QStringLiteral("ID"))->SetAsInteger(i++);
-        tab5->FieldByName(QStringLiteral("ZPUSOBNAKL"))->SetAsString(Text(zaznam, QStringLiteral("zpusobNakladaniKod")));
+        tab5->FieldByName(QStringLiteral("ZPUSOBNAKL"))->SetAsString(p_Hodnota(zaznam, QStringLiteral("zpusobNakladaniKod")));
         tab5->FieldByName(QStringLiteral("MNOZSTVI"))
             ->SetAsString(p_VratMnozstviText(zaznam, QStringLiteral("predaneMnozstvi"), false, QString(), true));
-        IXMLNode* partner = p_ChildElement(zaznam, QStringLiteral("partner"));
-        IXMLNode* subjekt = p_ChildElement(partner, QStringLiteral("subjekt"));
-        IXMLNode* zahranicni = p_ChildElement(partner, QStringLiteral("zahranicniSubjekt"));
-        QString text;
-        if (p_MaObsah(subjekt)) {
-            const QString id = Odprz2021::IdentifikaceProvozovny(subjekt);
-            auto t = [subjekt](const char* pNazev) { return Text(subjekt, QString::fromLatin1(pNazev)); };
-            text = QStringLiteral("(Firma) %1, %2, %3, %4, %5, %6, %7, %8")
-                       .arg(t("ic"), t("nazev"), id, t("ulice"), SlozCisloPopisne(t("cisloPopisne"), t("cisloOrientacni")),
-                            p_CeleCisloText(subjekt, QStringLiteral("psc")), t("obecNazev"),
-                            p_CeleCisloText(subjekt, QStringLiteral("iczuj")));
-        } else if (p_MaObsah(zahranicni)) {
-            text = QStringLiteral("(Zahraniční subjekt) %1 %2")
-                       .arg(Text(zahranicni, QStringLiteral("statKod")), Text(zahranicni, QStringLiteral("statNazev")));
-        }
-        if (!text.isEmpty()) {
-            text = NahradPrvni(text, QStringLiteral(", ,"), QStringLiteral(", "));
-            tab5->FieldByName(QStringLiteral("PARTNER"))->SetAsString(NahradPrvni(text, QStringLiteral(",,"), QStringLiteral(",")));
-        }
+        const QString text = PartneriHlaseni::Popis(p_Dite(zaznam, QStringLiteral("partner")), PartneriHlaseni::PopisBaterii());
+        if (!text.isEmpty())
+            tab5->FieldByName(QStringLiteral("PARTNER"))->SetAsString(text);
         tab5->Post();
     }
     p_PripojTabulku(pDataSet, tab5);
@@ -284,21 +238,21 @@ void THlaseni_F_ODPRZ_BAT_2021::p_VyplnSekci7(IXMLNode* pSekce7, TfrxDBDataset* 
     auto* tab7 = new TClientDataSet();
     tab7->FieldDefs().Add(QStringLiteral("ID"), ftInteger);
     tab7->FieldDefs().Add(QStringLiteral("CISLO"), ftInteger);
-    tab7->FieldDefs().Add(QStringLiteral("VYROBCE"), ftString, 200);
-    tab7->FieldDefs().Add(QStringLiteral("ICO"), ftString, 8);
+    tab7->FieldDefs().Add(QStringLiteral("VYROBCE"), ftString, 0);
+    tab7->FieldDefs().Add(QStringLiteral("ICO"), ftString, 0);
     tab7->IndexDefs().Add(QStringLiteral("pkID"), QStringLiteral("ID"), TIndexOptions(ixPrimary | ixUnique));
     tab7->CreateDataSet();
     tab7->SetIndexName(QStringLiteral("pkID"));
     int i = 0;
-    for (IXMLNode* zaznam : Polozky(pSekce7, QStringLiteral("zaznam"))) {
+    for (IXMLNode* zaznam : p_Deti(pSekce7, QStringLiteral("zaznam"))) {
         tab7->Append();
         tab7->FieldByName(QStringLiteral("ID"))->SetAsInteger(i++);
         bool cislo = false;
         const int hodnota = p_CeleCisloText(zaznam, QStringLiteral("cislo")).toInt(&cislo);
         if (cislo)
             tab7->FieldByName(QStringLiteral("CISLO"))->SetAsInteger(hodnota);
-        tab7->FieldByName(QStringLiteral("VYROBCE"))->SetAsString(Text(zaznam, QStringLiteral("vyrobce")));
-        tab7->FieldByName(QStringLiteral("ICO"))->SetAsString(p_NormalizujIco(Text(zaznam, QStringLiteral("ico"))));
+        tab7->FieldByName(QStringLiteral("VYROBCE"))->SetAsString(p_Hodnota(zaznam, QStringLiteral("vyrobce")));
+        tab7->FieldByName(QStringLiteral("ICO"))->SetAsString(p_NormalizujIco(p_Hodnota(zaznam, QStringLiteral("ico"))));
         tab7->Post();
     }
     p_PripojTabulku(pDataSet, tab7);
@@ -310,16 +264,19 @@ void THlaseni_F_ODPRZ_BAT_2021::p_VyplnSekci8(TfrxReport* pReport, IXMLNode* pSe
         return;
     TfrxVariables& v = pReport->Variables();
     for (int i = 1; i <= 8; ++i) {
-        IXMLNode* priloha = pSekce8->ChildNodes().FindNode(QStringLiteral("priloha%1").arg(i));
+        IXMLNode* priloha = p_Dite(pSekce8, QStringLiteral("priloha%1").arg(i));
         const QString zaklad = QStringLiteral("Tab8_Priloha%1_").arg(i);
-        v.Set(zaklad + QStringLiteral("url"), QuotedStr(Text(priloha, QStringLiteral("url"))));
+        v.Set(zaklad + QStringLiteral("url"), QuotedStr(p_Hodnota(priloha, QStringLiteral("url"))));
         v.Set(zaklad + QStringLiteral("soubor"),
-              QuotedStr(Text(p_ChildElement(priloha, QStringLiteral("soubor")), QStringLiteral("fileName"))));
+              QuotedStr(p_Hodnota(p_ChildElement(priloha, QStringLiteral("soubor")), QStringLiteral("fileName"))));
     }
-    v.Set(QStringLiteral("Tab8_Poznamky"), QuotedStr(Text(pSekce8, QStringLiteral("poznamky"))));
+    v.Set(QStringLiteral("Tab8_Poznamky"), QuotedStr(p_Hodnota(pSekce8, QStringLiteral("poznamky"))));
     v.Set(QStringLiteral("Tab8_SamostatnaPriloha"),
-          QuotedStr(Text(TMrizka2021::Uzel(pSekce8, QStringLiteral("samostatnaPrilohaRocniZpravy/soubor")),
+          QuotedStr(p_Hodnota(p_Cesta(pSekce8, QStringLiteral("samostatnaPrilohaRocniZpravy/soubor")),
                          QStringLiteral("fileName"))));
-    IXMLNode* soubor = pSekce8->ChildNodes().FindNode(QStringLiteral("soubor"));
-    v.Set(QStringLiteral("Tab8_Soubor"), QuotedStr(Text(soubor, QStringLiteral("fileName"))));
+    // Every further file the table lists, not only the first.
+    QStringList soubory;
+    for (IXMLNode* soubor : p_Deti(pSekce8, QStringLiteral("soubor")))
+        soubory << p_Hodnota(soubor, QStringLiteral("fileName"));
+    v.Set(QStringLiteral("Tab8_Soubor"), QuotedStr(soubory.join(QStringLiteral(", "))));
 }

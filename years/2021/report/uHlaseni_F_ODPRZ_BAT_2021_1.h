@@ -6,48 +6,38 @@
 // producers the report is filed for) and table 8 (attachments).
 #pragma once
 
+#include "core/hlaseni/uHlaseniFormular.h"
+#include "years/2021/bindings/F_ODPRZ_BAT_2021_1.h"
 #include "years/2021/report/uHlaseni2021.h"
 
-class TMrizka2021;
+class TMrizka;
 
-namespace F_ODPRZ_BAT_2021_1 {
-class IXMLF_ODPRZ_BAT;
-class IXMLOhlasovatelOdpRzBatOstatniTyp;
-class IXMLZaSpravnostTyp;
-}
-
-class TSekce1_ODPRZ_BAT_2021 : public TSekce1_ODPRZ_2021
+class TSekce1_ODPRZ_BAT_2021 : public TSekce1Formular<TSekce1_ODPRZ_2021, F_ODPRZ_BAT_2021_1::IXMLSekce1Typ>
 {
 public:
-    bool p_LoadSekce1(IXMLNode* pXmlSekce1Node) override;
+    void p_NactiFormular(F_ODPRZ_BAT_2021_1::IXMLSekce1Typ* pSekce) override;
 
     F_ODPRZ_BAT_2021_1::IXMLOhlasovatelOdpRzBatOstatniTyp* FOhlasovatelOstatni = nullptr;
     F_ODPRZ_BAT_2021_1::IXMLZaSpravnostTyp* FZaSpravnost = nullptr;
 };
 
-class THlaseni_F_ODPRZ_BAT_2021 : public THlaseni2021_ODPRZ
+class THlaseni_F_ODPRZ_BAT_2021
+    : public THlaseniFormular<THlaseni2021_ODPRZ, TSekce1_ODPRZ_BAT_2021, F_ODPRZ_BAT_2021_1::IXMLF_ODPRZ_BAT,
+                              F_ODPRZ_BAT_2021_1::TXMLF_ODPRZ_BAT, F_ODPRZ_BAT>
 {
 public:
-    THlaseni_F_ODPRZ_BAT_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pTab5Sk1DataSet,
-                              TfrxDBDataset* pTab5Sk2DataSet, TfrxDBDataset* pTab5Sk3DataSet,
-                              TfrxDBDataset* pTab7DataSet);
+    using THlaseniFormular::THlaseniFormular;
 
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
     void p_VyplnReport(TfrxReport* pReport) override;
     void p_VyplnSekci1(TfrxReport* pReport) override;
 
-    TSekce1_ODPRZ_BAT_2021* Sekce1() const { return Sekce1Jako<TSekce1_ODPRZ_BAT_2021>(); }
-
     // The grids of tables 2 (below "sekce2"), 3 (group 1), 4 and 6 (a row per group, below the root).
-    static const TMrizka2021& MrizkaTabulky2();
-    static const TMrizka2021& MrizkaTabulky3();
-    static const TMrizka2021& MrizkaTabulky4();
-    static const TMrizka2021& MrizkaTabulky6();
+    static const TMrizka& MrizkaTabulky2();
+    static const TMrizka& MrizkaTabulky3();
+    static const TMrizka& MrizkaTabulky4();
+    static const TMrizka& MrizkaTabulky6();
     // The way the obligation is fulfilled, as printed.
     static QString p_TypHlaseni(const QString& pKod);
-
-protected:
-    std::unique_ptr<TSekce1_2021> p_VytvorSekci1() override;
 
 private:
     void p_VyplnSkupiny(TfrxReport* pReport, TfrxDBDataset* pSk1, TfrxDBDataset* pSk2, TfrxDBDataset* pSk3);
@@ -56,9 +46,8 @@ private:
     void p_VyplnSekci8(TfrxReport* pReport, IXMLNode* pSekce8);
     void p_PripojTabulku(TfrxDBDataset* pCil, TDataSet* pTabulka);
 
-    F_ODPRZ_BAT_2021_1::IXMLF_ODPRZ_BAT* FXmlObjekt_ODPRZ_BAT = nullptr;
-    TfrxDBDataset* FTab5Sk1DataSet = nullptr;
-    TfrxDBDataset* FTab5Sk2DataSet = nullptr;
-    TfrxDBDataset* FTab5Sk3DataSet = nullptr;
-    TfrxDBDataset* FTab7DataSet = nullptr;
+    TfrxDBDataset* FTab5Sk1DataSet = Dataset(0);
+    TfrxDBDataset* FTab5Sk2DataSet = Dataset(1);
+    TfrxDBDataset* FTab5Sk3DataSet = Dataset(2);
+    TfrxDBDataset* FTab7DataSet = Dataset(3);
 };

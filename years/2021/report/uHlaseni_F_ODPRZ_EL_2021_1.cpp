@@ -12,15 +12,12 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_ODPRZ_EL_2021_1.h"
-#include "years/2021/report/uMrizka2021.h"
-#include "years/2021/report/uOdprz2021.h"
+#include "core/hlaseni/uMrizka.h"
+#include "core/hlaseni/uPartneriHlaseni.h"
 
 #include <cmath>
 
 using namespace F_ODPRZ_EL_2021_1;
-using Odprz2021::IdentifikaceProvozovny;
-using Odprz2021::Polozky;
-using Odprz2021::Text;
 
 namespace {
 
@@ -31,27 +28,22 @@ const QString Skupiny1[] = {QStringLiteral("1"),  QStringLiteral("2"), QStringLi
 
 // --- section 1 -----------------------------------------------------------------------------
 
-bool TSekce1_ODPRZ_EL_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_ODPRZ_EL_2021::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
-    FProvozovna = sekce->Get_Provozovna();
-    FProvozovnaOstatni = sekce->Get_ProvozovnaOstatni();
-    return true;
+    FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
+    FProvozovna = pSekce->Get_Provozovna();
+    FProvozovnaOstatni = pSekce->Get_ProvozovnaOstatni();
 }
 
 // --- the grids -------------------------------------------------------------------------------
 
-const TMrizka2021& THlaseni_F_ODPRZ_EL_2021::MrizkaTabulky1()
+const TMrizka& THlaseni_F_ODPRZ_EL_2021::MrizkaTabulky1()
 {
-    static const TMrizka2021 mrizka = [] {
-        std::vector<TMrizkaRadek2021> radky;
+    static const TMrizka mrizka = [] {
+        std::vector<TMrizkaRadek> radky;
         for (const QString& skupina : Skupiny1)
             radky.push_back({skupina, QStringLiteral("skupina") + skupina});
-        std::vector<TMrizkaSloupec2021> sloupce;
+        std::vector<TMrizkaSloupec> sloupce;
         const char* const sloupceTabulky[][2] = {
             {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
         for (const auto& sloupec : sloupceTabulky) {
@@ -60,14 +52,14 @@ const TMrizka2021& THlaseni_F_ODPRZ_EL_2021::MrizkaTabulky1()
             sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("Ks"),
                                QString::fromLatin1(sloupec[1]) + QStringLiteral("/ks")});
         }
-        return TMrizka2021(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
+        return TMrizka(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
     }();
     return mrizka;
 }
 
-const TMrizka2021& THlaseni_F_ODPRZ_EL_2021::MrizkaTabulky2()
+const TMrizka& THlaseni_F_ODPRZ_EL_2021::MrizkaTabulky2()
 {
-    static const TMrizka2021 mrizka = [] {
+    static const TMrizka mrizka = [] {
         const char* const odber = "mnozstviZpetneOdebranychElektrozarizeni/";
         const char* const sber = "mnozstviOddeleneSebranychElektroodpadu/";
         const char* const nakl = "zpusobNakladaniSElektroodpady/";
@@ -97,21 +89,21 @@ const TMrizka2021& THlaseni_F_ODPRZ_EL_2021::MrizkaTabulky2()
             {"NAKLADANI_VYVOZNEEU_MAT", QLatin1String(nakl) + QStringLiteral("vyvozMimoEuMaterialoveVyuziti")},
             {"NAKLADANI_VYVOZNEEU_OPET", QLatin1String(nakl) + QStringLiteral("vyvozMimoEuOpetovnePouziti")},
         };
-        std::vector<TMrizkaRadek2021> radky;
+        std::vector<TMrizkaRadek> radky;
         for (const auto& radek : radkyTabulky)
             radky.push_back({QString::fromLatin1(radek.first), radek.second});
         // A missing tonnage prints as nought, a missing piece count as nothing.
-        std::vector<TMrizkaSloupec2021> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
+        std::vector<TMrizkaSloupec> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
                                                    {QStringLiteral("_KS"), QStringLiteral("kusy"), 4, QString()}};
-        return TMrizka2021(QStringLiteral("%1%2"), std::move(radky), std::move(sloupce));
+        return TMrizka(QStringLiteral("%1%2"), std::move(radky), std::move(sloupce));
     }();
     return mrizka;
 }
 
 // Table 4: one record per group, its fields named by the column suffixes.
-static const TMrizka2021& MrizkaTabulky4()
+static const TMrizka& MrizkaTabulky4()
 {
-    static const TMrizka2021 mrizka(
+    static const TMrizka mrizka(
         QStringLiteral("%2"), {{QString(), QString()}},
         {{QStringLiteral("ODBER"), QStringLiteral("celkoveMnozstviZpracovanychElektroodpadu")},
          {QStringLiteral("VYUZITI_P"), QStringLiteral("vyuzitiProcenta")},
@@ -125,27 +117,6 @@ static const TMrizka2021& MrizkaTabulky4()
 
 // --- the report data -----------------------------------------------------------------------
 
-THlaseni_F_ODPRZ_EL_2021::THlaseni_F_ODPRZ_EL_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pTab2DataSet,
-                                                   TfrxDBDataset* pTab3DataSet, TfrxDBDataset* pTab4DataSet)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-    , FTab2DataSet(pTab2DataSet)
-    , FTab3DataSet(pTab3DataSet)
-    , FTab4DataSet(pTab4DataSet)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseni_F_ODPRZ_EL_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODPRZ_EL_2021>();
-    sekce->Init(FXmlObjekt_ODPRZ_EL->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseni_F_ODPRZ_EL_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODPRZ_EL"), TXMLF_ODPRZ_EL::Class, FXmlObjekt_ODPRZ_EL);
-}
-
 void THlaseni_F_ODPRZ_EL_2021::p_VyplnReport(TfrxReport* pReport)
 {
     if (!pReport)
@@ -153,9 +124,9 @@ void THlaseni_F_ODPRZ_EL_2021::p_VyplnReport(TfrxReport* pReport)
     p_VymazPromenneReportu(pReport);
     p_InicializujDatasety({FTab2DataSet, FTab3DataSet, FTab4DataSet}, nullptr);
     p_VyplnSekci1(pReport);
-    if (!FXmlObjekt_ODPRZ_EL)
+    if (!FKoren)
         return;
-    IXMLNode* koren = FXmlObjekt_ODPRZ_EL;
+    IXMLNode* koren = FKoren;
     p_VyplnSekci2(pReport, p_ChildElement(koren, QStringLiteral("sekce2")));
     if (FTab2DataSet && FTab3DataSet)
         p_VyplnSekci3(p_ChildElement(koren, QStringLiteral("sekce3")), FTab2DataSet, FTab3DataSet);
@@ -177,14 +148,14 @@ void THlaseni_F_ODPRZ_EL_2021::p_VyplnSekci1(TfrxReport* pReport)
         return;
     TfrxVariables& v = pReport->Variables();
     IXMLNode* cislo = p_ChildElement(s->FProvozovna, QStringLiteral("evidencniCislo"));
-    const QString vyrobce = Text(cislo, QStringLiteral("evidencniCisloVyrobce"));
+    const QString vyrobce = p_Hodnota(cislo, QStringLiteral("evidencniCisloVyrobce"));
     if (!vyrobce.isEmpty()) {
         v.Set(QStringLiteral("p1_TypVyrobce"), QuotedStr(QStringLiteral("Evidenční číslo výrobce - Seznam:")));
         v.Set(QStringLiteral("p1_VyrobceEvidCislo"), QuotedStr(vyrobce));
     } else {
         v.Set(QStringLiteral("p1_TypVyrobce"),
               QuotedStr(QStringLiteral("Evidenční číslo provozovatele kolektivního systému - Seznam:")));
-        v.Set(QStringLiteral("p1_VyrobceEvidCislo"), QuotedStr(Text(cislo, QStringLiteral("evidencniCisloProvozovatele"))));
+        v.Set(QStringLiteral("p1_VyrobceEvidCislo"), QuotedStr(p_Hodnota(cislo, QStringLiteral("evidencniCisloProvozovatele"))));
     }
     v.Set(QStringLiteral("p1_VyrobceOrp"), QuotedStr(p_CeleCisloText(s->FOhlasovatelOstatni, QStringLiteral("orp"))));
 }
@@ -203,63 +174,9 @@ QString THlaseni_F_ODPRZ_EL_2021::p_VratKodSkupiny(const QString& pText)
     return casti.size() == 2 ? casti.at(1).toLower() : QStringLiteral("XXX");
 }
 
-QString THlaseni_F_ODPRZ_EL_2021::p_VycistiOddelovace(QString pText)
+QString THlaseni_F_ODPRZ_EL_2021::p_VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex)
 {
-    pText = Odprz2021::NahradVse(pText, QStringLiteral(",,"), QStringLiteral(","));
-    return Odprz2021::NahradVse(pText, QStringLiteral(", ,"), QStringLiteral(", "));
-}
-
-QString THlaseni_F_ODPRZ_EL_2021::p_VratTextPartnera(IXMLNode* pSekce, const QString& pPartnerIndex)
-{
-    QString vysledek;
-    try {
-        IXMLNode* partner = nullptr;
-        for (IXMLNode* polozka : Polozky(pSekce, QStringLiteral("partnerSeq"))) {
-            if (p_CeleCisloText(polozka, QStringLiteral("partnerIndex")) == pPartnerIndex) {
-                partner = p_ChildElement(polozka, QStringLiteral("partner"));
-                break;
-            }
-        }
-        if (!partner)
-            return QString();
-        const QString druhy[] = {QStringLiteral("subjekt"), QStringLiteral("subjektBezIc"), QStringLiteral("obcanObce"),
-                                 QStringLiteral("obec"), QStringLiteral("zahranicniSubjekt")};
-        IXMLNode* druh = nullptr;
-        QString nazevDruhu;
-        for (const QString& d : druhy) {
-            IXMLNode* kandidat = p_ChildElement(partner, d);
-            if (p_MaObsah(kandidat)) {
-                druh = kandidat;
-                nazevDruhu = d;
-                break;
-            }
-        }
-        if (!druh)
-            return QString();
-        auto t = [druh](const char* pNazev) { return Text(druh, QString::fromLatin1(pNazev)); };
-        const QString cislo = SlozCisloPopisne(t("cisloPopisne"), t("cisloOrientacni"));
-        if (nazevDruhu == QLatin1String("subjekt"))
-            vysledek = QStringLiteral("(Firma) %1, %2, %3, %4, %5, %6, %7, %8")
-                           .arg(t("ic"), t("nazev"), IdentifikaceProvozovny(druh), t("ulice"), cislo, t("psc"),
-                                t("obecNazev"), t("iczuj"));
-        else if (nazevDruhu == QLatin1String("subjektBezIc"))
-            vysledek = QStringLiteral("(Subjekt bez IČO) %1, %2, %3, %4, %5, %6, %7, %8, %9")
-                           .arg(t("statKod"), t("statNazev"),
-                                Text(p_ChildElement(druh, QStringLiteral("icp")), QStringLiteral("icp")), t("nazev"),
-                                t("ulice"), cislo, t("psc"), t("obecNazev"), t("iczuj"));
-        else if (nazevDruhu == QLatin1String("obcanObce"))
-            vysledek = QStringLiteral("(Občan obce) %1, %2").arg(t("obecNazev"), t("iczuj"));
-        else if (nazevDruhu == QLatin1String("obec"))
-            vysledek = QStringLiteral("(Obec) %1, %2, %3, %4, %5, %6, %7, %8")
-                           .arg(t("ic"), IdentifikaceProvozovny(druh), t("nazev"), t("ulice"), cislo, t("psc"),
-                                t("obecNazev"), t("iczuj"));
-        else
-            vysledek = QStringLiteral("(Zahraniční subjekt) %1 %2").arg(t("statKod"), t("statNazev"));
-        vysledek = p_NormalizovatRetezec(vysledek);
-    } catch (const Exception&) {
-        vysledek.clear();
-    }
-    return p_VycistiOddelovace(vysledek);
+    return PartneriHlaseni::Popis(pPartneri, pPartnerIndex, PartneriHlaseni::PopisZpetnehoOdberu());
 }
 
 void THlaseni_F_ODPRZ_EL_2021::p_VyplnSekci3(IXMLNode* pSekce3, TfrxDBDataset* pTab2DataSet,
@@ -267,18 +184,18 @@ void THlaseni_F_ODPRZ_EL_2021::p_VyplnSekci3(IXMLNode* pSekce3, TfrxDBDataset* p
 {
     TClientDataSet* tab2 = new TClientDataSet();
     tab2->FieldDefs().Add(QStringLiteral("TAB2_ID"), ftInteger);
-    tab2->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 3);
+    tab2->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
     tab2->FieldDefs().Add(QStringLiteral("POCET_STRANEK_TAB3"), ftInteger);
     MrizkaTabulky2().PridejPole(tab2->FieldDefs());
-    tab2->FieldDefs().Add(QStringLiteral("POZNAMKA"), ftString, 600);
+    tab2->FieldDefs().Add(QStringLiteral("POZNAMKA"), ftString, 0);
     tab2->IndexDefs().Add(QStringLiteral("pkTAB2_ID"), QStringLiteral("TAB2_ID"), TIndexOptions(ixPrimary | ixUnique));
     tab2->CreateDataSet();
     tab2->SetIndexName(QStringLiteral("pkTAB2_ID"));
 
     TClientDataSet* tab3 = new TClientDataSet();
-    const std::pair<const char*, int> pole3[] = {{"SKUPINA", 3},    {"ODP_KATALOG", 10}, {"ODP_KATEGORIE", 3},
-                                                 {"ODP_NAZEV", 200}, {"MNOZSTVI", 0},     {"ZPUSOBNAKL", 4},
-                                                 {"PARTNER", 200},   {"UCEL_VYUZITI", 5}};
+    const std::pair<const char*, int> pole3[] = {{"SKUPINA", 0},    {"ODP_KATALOG", 0}, {"ODP_KATEGORIE", 0},
+                                                 {"ODP_NAZEV", 0}, {"MNOZSTVI", 0},     {"ZPUSOBNAKL", 0},
+                                                 {"PARTNER", 0},   {"UCEL_VYUZITI", 0}};
     tab3->FieldDefs().Add(QStringLiteral("TAB3_ID"), ftInteger);
     tab3->FieldDefs().Add(QStringLiteral("TAB2_ID"), ftInteger);
     tab3->FieldDefs().Add(QStringLiteral("PORADI"), ftInteger);
@@ -293,17 +210,18 @@ void THlaseni_F_ODPRZ_EL_2021::p_VyplnSekci3(IXMLNode* pSekce3, TfrxDBDataset* p
     zdroj->SetDataSet(tab2);
 
     int cisloRadku = 1;
-    const std::vector<IXMLNode*> skupiny = Polozky(pSekce3, QStringLiteral("tabulka2a3Seq"));
+    const PartneriHlaseni::TPartneri partneri(pSekce3, QStringLiteral("partnerSeq"));
+    const std::vector<IXMLNode*> skupiny = p_Deti(pSekce3, QStringLiteral("tabulka2a3Seq"));
     for (int i = 0; i < int(skupiny.size()); ++i) {
         IXMLNode* t2 = p_ChildElement(skupiny[size_t(i)], QStringLiteral("tabulka2"));
         IXMLNode* t3 = p_ChildElement(skupiny[size_t(i)], QStringLiteral("tabulka3"));
-        const QString klic = p_VratKodSkupiny(Text(t2, QStringLiteral("skupinaElektrozarizeniVyberVycet")));
+        const QString klic = p_VratKodSkupiny(p_Hodnota(t2, QStringLiteral("skupinaElektrozarizeniVyberVycet")));
         int radky = 1;
         tab2->Append();
         tab2->FieldByName(QStringLiteral("TAB2_ID"))->SetAsInteger(i);
         tab2->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(klic);
         MrizkaTabulky2().VyplnPole(tab2, t2);
-        tab2->FieldByName(QStringLiteral("POZNAMKA"))->SetAsString(Text(t2, QStringLiteral("poznamka")));
+        tab2->FieldByName(QStringLiteral("POZNAMKA"))->SetAsString(p_Hodnota(t2, QStringLiteral("poznamka")));
 
         auto novyRadek3 = [&] {
             tab3->Append();
@@ -311,27 +229,27 @@ void THlaseni_F_ODPRZ_EL_2021::p_VyplnSekci3(IXMLNode* pSekce3, TfrxDBDataset* p
             tab3->FieldByName(QStringLiteral("TAB2_ID"))->SetAsInteger(i);
             tab3->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(klic);
         };
-        const std::vector<IXMLNode*> odpady = Polozky(t3, QStringLiteral("odpadList3Seq"));
+        const std::vector<IXMLNode*> odpady = p_Deti(t3, QStringLiteral("odpadList3Seq"));
         for (IXMLNode* odpad : odpady) {
-            const std::vector<IXMLNode*> bilance = Polozky(odpad, QStringLiteral("bilanceSeq"));
+            const std::vector<IXMLNode*> bilance = p_Deti(odpad, QStringLiteral("bilanceSeq"));
             radky += int(bilance.size());
             IXMLNode* katalog = p_ChildElement(odpad, QStringLiteral("katalogoveCisloOdpadu"));
             for (IXMLNode* b : bilance) {
                 novyRadek3();
-                tab3->FieldByName(QStringLiteral("ODP_KATALOG"))->SetAsString(Text(katalog, QStringLiteral("kod")));
+                tab3->FieldByName(QStringLiteral("ODP_KATALOG"))->SetAsString(p_Hodnota(katalog, QStringLiteral("kod")));
                 tab3->FieldByName(QStringLiteral("ODP_KATEGORIE"))
-                    ->SetAsString(Text(odpad, QStringLiteral("kategorieOdpaduVyberVycet")).replace(QLatin1Char('_'), QLatin1Char('/')));
-                tab3->FieldByName(QStringLiteral("ODP_NAZEV"))->SetAsString(Text(katalog, QStringLiteral("nazev")));
+                    ->SetAsString(p_Hodnota(odpad, QStringLiteral("kategorieOdpaduVyberVycet")).replace(QLatin1Char('_'), QLatin1Char('/')));
+                tab3->FieldByName(QStringLiteral("ODP_NAZEV"))->SetAsString(p_Hodnota(katalog, QStringLiteral("nazev")));
                 tab3->FieldByName(QStringLiteral("MNOZSTVI"))
                     ->SetAsString(p_VratMnozstviText(b, QStringLiteral("celkoveMnozstviOdpadu"), false, QString(), true));
                 tab3->FieldByName(QStringLiteral("ZPUSOBNAKL"))
-                    ->SetAsString(Text(p_ChildElement(b, QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod")));
+                    ->SetAsString(p_Hodnota(p_ChildElement(b, QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod")));
                 const QString index = p_CeleCisloText(b, QStringLiteral("partnerIndex"));
                 if (!index.isEmpty())
-                    tab3->FieldByName(QStringLiteral("PARTNER"))->SetAsString(p_VratTextPartnera(pSekce3, index));
+                    tab3->FieldByName(QStringLiteral("PARTNER"))->SetAsString(p_VratTextPartnera(partneri, index));
                 if (p_MaPotomka(b, QStringLiteral("ucelVyuziti")))
                     tab3->FieldByName(QStringLiteral("UCEL_VYUZITI"))
-                        ->SetAsString(Text(b, QStringLiteral("ucelVyuziti")).left(4));
+                        ->SetAsString(p_Hodnota(b, QStringLiteral("ucelVyuziti")).left(4));
                 tab3->Post();
             }
         }
@@ -351,7 +269,7 @@ void THlaseni_F_ODPRZ_EL_2021::p_VyplnSekci3(IXMLNode* pSekce3, TfrxDBDataset* p
 void THlaseni_F_ODPRZ_EL_2021::p_VyplnSekci4(IXMLNode* pSekce4, TfrxDBDataset* pTab4DataSet)
 {
     TClientDataSet* tab4 = new TClientDataSet();
-    tab4->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 3);
+    tab4->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
     MrizkaTabulky4().PridejPole(tab4->FieldDefs());
     tab4->CreateDataSet();
     for (const QString& skupina : Skupiny1) {
@@ -376,6 +294,6 @@ void THlaseni_F_ODPRZ_EL_2021::p_VyplnSekci5(TfrxReport* pReport, IXMLNode* pSek
     for (int n = 1; n <= 8; ++n) {
         IXMLNode* priloha = p_ChildElement(pSekce5, QString::fromLatin1(prilohy[n - 1]));
         pReport->Variables().Set(QStringLiteral("Tab8_Priloha%1_soubor").arg(n),
-                                 QuotedStr(Text(priloha, QStringLiteral("fileName"))));
+                                 QuotedStr(p_Hodnota(priloha, QStringLiteral("fileName"))));
     }
 }

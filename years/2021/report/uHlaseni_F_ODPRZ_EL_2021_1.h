@@ -5,54 +5,46 @@
 // (recovery targets per group) and table 5 (the names of the separate annexes).
 #pragma once
 
+#include "core/hlaseni/uHlaseniFormular.h"
+#include "years/2021/bindings/F_ODPRZ_EL_2021_1.h"
 #include "years/2021/report/uHlaseni2021.h"
 
-class TMrizka2021;
+class TMrizka;
 
-namespace F_ODPRZ_EL_2021_1 {
-class IXMLF_ODPRZ_EL;
-class IXMLOhlasovatelOdpRzElOstatniTyp;
-class IXMLProvozovnaOdpRzElTyp;
-class IXMLProvozovnaOdpRzElOstatniTyp;
+namespace PartneriHlaseni {
+class TPartneri;
 }
 
-class TSekce1_ODPRZ_EL_2021 : public TSekce1_ODPRZ_2021
+class TSekce1_ODPRZ_EL_2021 : public TSekce1Formular<TSekce1_ODPRZ_2021, F_ODPRZ_EL_2021_1::IXMLSekce1Typ>
 {
 public:
-    bool p_LoadSekce1(IXMLNode* pXmlSekce1Node) override;
+    void p_NactiFormular(F_ODPRZ_EL_2021_1::IXMLSekce1Typ* pSekce) override;
 
     F_ODPRZ_EL_2021_1::IXMLOhlasovatelOdpRzElOstatniTyp* FOhlasovatelOstatni = nullptr;
     F_ODPRZ_EL_2021_1::IXMLProvozovnaOdpRzElTyp* FProvozovna = nullptr;
     F_ODPRZ_EL_2021_1::IXMLProvozovnaOdpRzElOstatniTyp* FProvozovnaOstatni = nullptr;
 };
 
-class THlaseni_F_ODPRZ_EL_2021 : public THlaseni2021_ODPRZ
+class THlaseni_F_ODPRZ_EL_2021
+    : public THlaseniFormular<THlaseni2021_ODPRZ, TSekce1_ODPRZ_EL_2021, F_ODPRZ_EL_2021_1::IXMLF_ODPRZ_EL,
+                              F_ODPRZ_EL_2021_1::TXMLF_ODPRZ_EL, F_ODPRZ_EL>
 {
 public:
-    THlaseni_F_ODPRZ_EL_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pTab2DataSet,
-                             TfrxDBDataset* pTab3DataSet, TfrxDBDataset* pTab4DataSet);
+    using THlaseniFormular::THlaseniFormular;
 
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
     void p_VyplnReport(TfrxReport* pReport) override;
     void p_VyplnSekci1(TfrxReport* pReport) override;
 
-    TSekce1_ODPRZ_EL_2021* Sekce1() const { return Sekce1Jako<TSekce1_ODPRZ_EL_2021>(); }
-
     // The group key of "prefix_group" in lower case; "XXX" for any text without exactly one "_".
     static QString p_VratKodSkupiny(const QString& pText);
-    // The text of the partner whose "partnerIndex" is pPartnerIndex among the items
-    // "partnerSeq" of pSekce (kind, identification, name and address); empty when none.
-    static QString p_VratTextPartnera(IXMLNode* pSekce, const QString& pPartnerIndex);
-    // Doubled separators of a partner text reduced: ",," to "," and then ", ," to ", ".
-    static QString p_VycistiOddelovace(QString pText);
+    // The text of the partner with that "partnerIndex" (kind, identification, name and
+    // address); empty when there is none.
+    static QString p_VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex);
 
     // Table 1 (variables "Tab1Sk<group><column><unit>") and the amounts of table 2
     // (fields "<row>_T" / "<row>_KS").
-    static const TMrizka2021& MrizkaTabulky1();
-    static const TMrizka2021& MrizkaTabulky2();
-
-protected:
-    std::unique_ptr<TSekce1_2021> p_VytvorSekci1() override;
+    static const TMrizka& MrizkaTabulky1();
+    static const TMrizka& MrizkaTabulky2();
 
 private:
     void p_VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2);
@@ -60,8 +52,7 @@ private:
     void p_VyplnSekci4(IXMLNode* pSekce4, TfrxDBDataset* pTab4DataSet);
     void p_VyplnSekci5(TfrxReport* pReport, IXMLNode* pSekce5);
 
-    F_ODPRZ_EL_2021_1::IXMLF_ODPRZ_EL* FXmlObjekt_ODPRZ_EL = nullptr;
-    TfrxDBDataset* FTab2DataSet = nullptr;
-    TfrxDBDataset* FTab3DataSet = nullptr;
-    TfrxDBDataset* FTab4DataSet = nullptr;
+    TfrxDBDataset* FTab2DataSet = Dataset(0);
+    TfrxDBDataset* FTab3DataSet = Dataset(1);
+    TfrxDBDataset* FTab4DataSet = Dataset(2);
 };

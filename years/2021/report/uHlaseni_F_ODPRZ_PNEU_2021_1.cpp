@@ -10,40 +10,33 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_ODPRZ_PNEU_2021_1.h"
-#include "years/2021/report/uMrizka2021.h"
-#include "years/2021/report/uOdprz2021.h"
+#include "core/hlaseni/uMrizka.h"
+#include "core/hlaseni/uPartneriHlaseni.h"
 
 using namespace F_ODPRZ_PNEU_2021_1;
-using Odprz2021::NahradPrvni;
-using Odprz2021::NahradVse;
-using Odprz2021::Text;
+using PartneriHlaseni::NahradPrvni;
+using PartneriHlaseni::NahradVse;
 
 namespace {
 
 // The text of a direct child named exactly pNazev; empty when there is none.
 QString TextPotomka(IXMLNode* pUzel, const char* pNazev)
 {
-    IXMLNode* dite = pUzel ? pUzel->ChildNodes().FindNode(QString::fromLatin1(pNazev)) : nullptr;
-    return THlaseni2021::p_Text(dite);
+    return THlaseni2021::p_Text(THlaseni2021::p_Dite(pUzel, QString::fromLatin1(pNazev)));
 }
 
 } // namespace
 
-bool TSekce1_ODPRZ_PNEU_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_ODPRZ_PNEU_2021::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
-    FProvozovna = sekce->Get_Provozovna();
-    FPoznamky = THlaseni::p_VratHodnotuProReport(sekce, QStringLiteral("poznamky"), false);
-    return true;
+    FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
+    FProvozovna = pSekce->Get_Provozovna();
+    FPoznamky = THlaseni::p_VratHodnotuProReport(pSekce, QStringLiteral("poznamky"), false);
 }
 
-const TMrizka2021& THlaseni_F_ODPRZ_PNEU_2021::MrizkaTabulky1()
+const TMrizka& THlaseni_F_ODPRZ_PNEU_2021::MrizkaTabulky1()
 {
-    static const TMrizka2021 mrizka = [] {
+    static const TMrizka mrizka = [] {
         const QString odber = QStringLiteral("celkoveMnozstviZpetneOdebranychPneumatik/");
         const QString nakl = QStringLiteral("zpusobNakladaniSeZpetneOdebranymiPneumatikami/");
         const std::pair<const char*, QString> sloupce[] = {
@@ -61,31 +54,12 @@ const TMrizka2021& THlaseni_F_ODPRZ_PNEU_2021::MrizkaTabulky1()
             {"NakladaniJine", nakl + QStringLiteral("jinyZpusobNakladani")},
             {"NakladaniZustatek", nakl + QStringLiteral("zustatekNaSkladuK31ProsinciVykazovanehoRoku")},
         };
-        std::vector<TMrizkaSloupec2021> s;
+        std::vector<TMrizkaSloupec> s;
         for (const auto& sloupec : sloupce)
             s.push_back({QString::fromLatin1(sloupec.first), sloupec.second});
-        return TMrizka2021(QStringLiteral("Tab1%1%2"), {{QString(), QString()}}, std::move(s));
+        return TMrizka(QStringLiteral("Tab1%1%2"), {{QString(), QString()}}, std::move(s));
     }();
     return mrizka;
-}
-
-THlaseni_F_ODPRZ_PNEU_2021::THlaseni_F_ODPRZ_PNEU_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pTab2DataSet)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-    , FTab2DataSet(pTab2DataSet)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseni_F_ODPRZ_PNEU_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODPRZ_PNEU_2021>();
-    sekce->Init(FXmlObjekt_ODPRZ_PNEU->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseni_F_ODPRZ_PNEU_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODPRZ_PNEU"), TXMLF_ODPRZ_PNEU::Class,
-                        FXmlObjekt_ODPRZ_PNEU);
 }
 
 void THlaseni_F_ODPRZ_PNEU_2021::p_VyplnReport(TfrxReport* pReport)
@@ -95,13 +69,13 @@ void THlaseni_F_ODPRZ_PNEU_2021::p_VyplnReport(TfrxReport* pReport)
     p_VymazPromenneReportu(pReport);
     p_InicializujDatasety({FTab2DataSet}, nullptr);
     p_VyplnSekci1(pReport);
-    if (!FXmlObjekt_ODPRZ_PNEU)
+    if (!FKoren)
         return;
-    IXMLNode* tabulky = TMrizka2021::Uzel(FXmlObjekt_ODPRZ_PNEU, QStringLiteral("sekce2/tabulka1a2"));
+    IXMLNode* tabulky = p_Cesta(FKoren, QStringLiteral("sekce2/tabulka1a2"));
     MrizkaTabulky1().VyplnPromenne(pReport, p_ChildElement(tabulky, QStringLiteral("tabulka1")));
     if (FTab2DataSet)
         p_VyplnTabulku2(p_ChildElement(tabulky, QStringLiteral("tabulka2")), FTab2DataSet);
-    p_VyplnSekci3(pReport, p_ChildElement(FXmlObjekt_ODPRZ_PNEU, QStringLiteral("sekce3")));
+    p_VyplnSekci3(pReport, p_ChildElement(FKoren, QStringLiteral("sekce3")));
 }
 
 void THlaseni_F_ODPRZ_PNEU_2021::p_VyplnSekci1(TfrxReport* pReport)
@@ -115,27 +89,28 @@ void THlaseni_F_ODPRZ_PNEU_2021::p_VyplnSekci1(TfrxReport* pReport)
     TfrxVariables& v = pReport->Variables();
     v.Set(QStringLiteral("p1_Poznamky"), StripString(s->FPoznamky, true));
     IXMLNode* cislo = p_ChildElement(s->FProvozovna, QStringLiteral("evidencniCislo"));
-    v.Set(QStringLiteral("p1_EvidCisloOsoby"), QuotedStr(Text(cislo, QStringLiteral("evidencniCisloPovinneOsoby"))));
+    v.Set(QStringLiteral("p1_EvidCisloOsoby"), QuotedStr(p_Hodnota(cislo, QStringLiteral("evidencniCisloPovinneOsoby"))));
     v.Set(QStringLiteral("p1_EvidCisloProvozovatele"),
-          QuotedStr(Text(cislo, QStringLiteral("evidencniCisloProvozovatele"))));
+          QuotedStr(p_Hodnota(cislo, QStringLiteral("evidencniCisloProvozovatele"))));
 }
 
 QString THlaseni_F_ODPRZ_PNEU_2021::p_VratTextSubjektu(IXMLNode* pSubjekt)
 {
     const QString konec = QStringLiteral("\r\n");
-    QString vysledek;
-    if (THlaseni2021::p_MaObsah(p_ChildElement(pSubjekt, QStringLiteral("icp"))) ||
-        THlaseni2021::p_MaObsah(p_ChildElement(pSubjekt, QStringLiteral("icz"))))
-        vysledek = QStringLiteral("%1, %2, %3").arg(Text(pSubjekt, QStringLiteral("ic")),
-                                                    Odprz2021::IdentifikaceProvozovny(pSubjekt),
-                                                    Text(pSubjekt, QStringLiteral("nazev")));
+    // A company without an establishment number is still named by its IČO and name.
+    QStringList prvni;
+    for (const QString& cast : {p_Hodnota(pSubjekt, QStringLiteral("ic")), PartneriHlaseni::IdentifikaceProvozovny(pSubjekt),
+                                p_Hodnota(pSubjekt, QStringLiteral("nazev"))})
+        if (!cast.isEmpty())
+            prvni << cast;
+    QString vysledek = prvni.join(QStringLiteral(", "));
     const QString ulice = TextPotomka(pSubjekt, "ulice");
     const QString cislo = SlozCisloPopisne(TextPotomka(pSubjekt, "cisloPopisne"), TextPotomka(pSubjekt, "cisloOrientacni"));
     vysledek = QStringLiteral("%1%2%3, %4").arg(vysledek, konec, ulice, cislo);
     // The municipality code is a number: printed in decimal, and left out when the file has none.
     vysledek = QStringLiteral("%1%2%3, %4, %5")
                    .arg(vysledek, konec, THlaseni2021::p_CeleCisloText(pSubjekt, QStringLiteral("iczuj")),
-                        Text(pSubjekt, QStringLiteral("obecNazev")), TextPotomka(pSubjekt, "psc"));
+                        p_Hodnota(pSubjekt, QStringLiteral("obecNazev")), TextPotomka(pSubjekt, "psc"));
     vysledek = NahradVse(vysledek, QStringLiteral(",,"), QStringLiteral(","));
     return NahradVse(vysledek, QStringLiteral(", ,"), QStringLiteral(", "));
 }
@@ -144,18 +119,18 @@ void THlaseni_F_ODPRZ_PNEU_2021::p_VyplnTabulku2(IXMLNode* pTabulka2, TfrxDBData
 {
     auto* tab2 = new TClientDataSet();
     tab2->FieldDefs().Add(QStringLiteral("ID"), ftInteger);
-    tab2->FieldDefs().Add(QStringLiteral("ZPUSOBNAKL"), ftString, 4);
+    tab2->FieldDefs().Add(QStringLiteral("ZPUSOBNAKL"), ftString, 0);
     // The formatted amount is never cut.
     tab2->FieldDefs().Add(QStringLiteral("MNOZSTVI"), ftString, 0);
-    tab2->FieldDefs().Add(QStringLiteral("PARTNER"), ftString, 200);
+    tab2->FieldDefs().Add(QStringLiteral("PARTNER"), ftString, 0);
     tab2->IndexDefs().Add(QStringLiteral("pkID"), QStringLiteral("ID"), TIndexOptions(ixPrimary | ixUnique));
     tab2->CreateDataSet();
     tab2->SetIndexName(QStringLiteral("pkID"));
     int i = 0;
-    for (IXMLNode* polozka : Odprz2021::Polozky(pTabulka2, QStringLiteral("tabulka2Seq"))) {
+    for (IXMLNode* polozka : p_Deti(pTabulka2, QStringLiteral("tabulka2Seq"))) {
         tab2->Append();
         tab2->FieldByName(QStringLiteral("ID"))->SetAsInteger(i++);
-        tab2->FieldByName(QStringLiteral("ZPUSOBNAKL"))->SetAsString(Text(polozka, QStringLiteral("kodZpusobNakladani")));
+        tab2->FieldByName(QStringLiteral("ZPUSOBNAKL"))->SetAsString(p_Hodnota(polozka, QStringLiteral("kodZpusobNakladani")));
         tab2->FieldByName(QStringLiteral("MNOZSTVI"))
             ->SetAsString(p_VratMnozstviText(polozka, QStringLiteral("predaneMnozstvi"), false, QString(), true));
         IXMLNode* partner = p_ChildElement(polozka, QStringLiteral("partner"));
@@ -166,8 +141,8 @@ void THlaseni_F_ODPRZ_PNEU_2021::p_VyplnTabulku2(IXMLNode* pTabulka2, TfrxDBData
         if (p_MaObsah(subjekt))
             text = p_VratTextSubjektu(subjekt);
         else if (p_MaObsah(zahranicni))
-            text = QStringLiteral("%1 %2").arg(Text(zahranicni, QStringLiteral("statKod")),
-                                               Text(zahranicni, QStringLiteral("statNazev")));
+            text = QStringLiteral("%1 %2").arg(p_Hodnota(zahranicni, QStringLiteral("statKod")),
+                                               p_Hodnota(zahranicni, QStringLiteral("statNazev")));
         else
             maPartnera = false;
         if (maPartnera) {
@@ -186,14 +161,14 @@ void THlaseni_F_ODPRZ_PNEU_2021::p_VyplnSekci3(TfrxReport* pReport, IXMLNode* pS
         return;
     TfrxVariables& v = pReport->Variables();
     for (int i = 1; i <= 6; ++i) {
-        IXMLNode* priloha = pSekce3->ChildNodes().FindNode(QStringLiteral("priloha%1").arg(i));
+        IXMLNode* priloha = p_Dite(pSekce3, QStringLiteral("priloha%1").arg(i));
         const QString zaklad = QStringLiteral("Tab3_Priloha%1_").arg(i);
-        v.Set(zaklad + QStringLiteral("URL"), QuotedStr(Text(priloha, QStringLiteral("url"))));
+        v.Set(zaklad + QStringLiteral("URL"), QuotedStr(p_Hodnota(priloha, QStringLiteral("url"))));
         v.Set(zaklad + QStringLiteral("Soubor"),
-              QuotedStr(Text(p_ChildElement(priloha, QStringLiteral("soubor")), QStringLiteral("fileName"))));
+              QuotedStr(p_Hodnota(p_ChildElement(priloha, QStringLiteral("soubor")), QStringLiteral("fileName"))));
     }
-    v.Set(QStringLiteral("Tab3_komentar"), QuotedStr(Text(pSekce3, QStringLiteral("komentar"))));
+    v.Set(QStringLiteral("Tab3_komentar"), QuotedStr(p_Hodnota(pSekce3, QStringLiteral("komentar"))));
     v.Set(QStringLiteral("Tab3_SamostatnaPriloha"),
-          QuotedStr(Text(TMrizka2021::Uzel(pSekce3, QStringLiteral("samostatnaPrilohaRocniZpravy/soubor")),
+          QuotedStr(p_Hodnota(p_Cesta(pSekce3, QStringLiteral("samostatnaPrilohaRocniZpravy/soubor")),
                          QStringLiteral("fileName"))));
 }

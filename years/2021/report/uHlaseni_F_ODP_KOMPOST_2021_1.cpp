@@ -6,10 +6,14 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_ODP_KOMPOST_2021_1.h"
-#include "years/2021/report/uOdpProd2021.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
+#include "core/hlaseni/uPartneriHlaseni.h"
+#include "core/hlaseni/uRadkyOdpadu.h"
 
 using namespace F_ODP_KOMPOST_2021_1;
-using namespace OdpProd2021;
+using namespace HlavickaHlaseni;
+using namespace PartneriHlaseni;
+using namespace RadkyOdpadu;
 
 namespace {
 
@@ -17,47 +21,22 @@ constexpr int StranaMnozstvi = 2;
 
 TClientDataSet* TabulkaMnozstvi()
 {
-    return NovaTabulka({{"ID", 5}, {"MNOZSTVI", 20}, {"PARTNER", 500}});
+    return THlaseni2021::p_NovaTabulka({QStringLiteral("ID"), QStringLiteral("MNOZSTVI"), QStringLiteral("PARTNER")});
 }
 
 TClientDataSet* TabulkaObci()
 {
-    return NovaTabulka({{"NAZEV", 500}, {"ICO", 20}, {"ZUJ", 20}});
+    return THlaseni2021::p_NovaTabulka({QStringLiteral("NAZEV"), QStringLiteral("ICO"), QStringLiteral("ZUJ")});
 }
 
 } // namespace
 
-bool TSekce1_F_ODP_KOMPOST_2021_1::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_F_ODP_KOMPOST_2021_1::p_NactiFormular(IXMLSekceZakladniUdajeTyp* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekceZakladniUdajeTyp>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOverovatel = sekce->Get_Overovatel();
-    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
-    FProvozovna = sekce->Get_Provozovna();
-    FPoznamka = THlaseni::p_VratHodnotuProReport(sekce, QStringLiteral("poznamka"), false);
-    return true;
-}
-
-THlaseni_F_ODP_KOMPOST_2021_1::THlaseni_F_ODP_KOMPOST_2021_1(const QString& pXmlSouborCesta,
-                                                             TfrxDBDataset* pSetMnozstvi, TfrxDBDataset* pSetObce)
-    : THlaseni2021_ODP_PROD(pXmlSouborCesta)
-    , FSetMnozstvi(pSetMnozstvi)
-    , FSetObce(pSetObce)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseni_F_ODP_KOMPOST_2021_1::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_F_ODP_KOMPOST_2021_1>();
-    sekce->Init(FXmlObjekt_F_ODP_KOMPOST_2021_1->Get_SekceZakladniUdaje());
-    return sekce;
-}
-
-bool THlaseni_F_ODP_KOMPOST_2021_1::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_KOMPOST"), TXMLF_ODP_KOMPOST::Class, FXmlObjekt_F_ODP_KOMPOST_2021_1);
+    FOverovatel = pSekce->Get_Overovatel();
+    FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
+    FProvozovna = pSekce->Get_Provozovna();
+    FPoznamka = THlaseni::p_VratHodnotuProReport(pSekce, QStringLiteral("poznamka"), false);
 }
 
 void THlaseni_F_ODP_KOMPOST_2021_1::p_VyplnReport(TfrxReport* pReport)
@@ -68,11 +47,11 @@ void THlaseni_F_ODP_KOMPOST_2021_1::p_VyplnReport(TfrxReport* pReport)
     p_PripojTabulku(FSetMnozstvi, TabulkaMnozstvi(), {});
     p_PripojTabulku(FSetObce, TabulkaObci(), {});
     p_VyplnSekci1(pReport);
-    if (!pReport || !FXmlObjekt_F_ODP_KOMPOST_2021_1 || !FSetMnozstvi || !FSetObce)
+    if (!pReport || !FKoren || !FSetMnozstvi || !FSetObce)
         return;
-    IXMLNode* root = FXmlObjekt_F_ODP_KOMPOST_2021_1;
-    p_VyplnMnozstvi(pReport, Dite(root, QStringLiteral("sekceHlaseniMnozstvi")), FSetMnozstvi);
-    p_VyplnObce(pReport, Cesta(root, {"sekceZakladniUdaje", "proObce"}), FSetObce);
+    IXMLNode* root = FKoren;
+    p_VyplnMnozstvi(pReport, p_Dite(root, QStringLiteral("sekceHlaseniMnozstvi")), FSetMnozstvi);
+    p_VyplnObce(pReport, p_Cesta(root, QStringLiteral("sekceZakladniUdaje/proObce")), FSetObce);
 }
 
 void THlaseni_F_ODP_KOMPOST_2021_1::p_VyplnSekci1(TfrxReport* pReport)
@@ -102,13 +81,13 @@ void THlaseni_F_ODP_KOMPOST_2021_1::p_VyplnMnozstvi(TfrxReport* pReport, IXMLNod
     TField* fId = t->FieldByName(QStringLiteral("ID"));
     TField* fMnozstvi = t->FieldByName(QStringLiteral("MNOZSTVI"));
     TField* fPartner = t->FieldByName(QStringLiteral("PARTNER"));
-    for (IXMLNode* e : Deti(pSekce, QStringLiteral("mnozstviSeq"))) {
+    for (IXMLNode* e : p_Deti(pSekce, QStringLiteral("mnozstviSeq"))) {
         t->Append();
         fId->SetAsString(p_VratCisloText(e, QStringLiteral("poradoveCislo"), false, QString(), true, 6));
         fMnozstvi->SetAsString(p_VratCisloText(e, QStringLiteral("mnozstvi"), false, QString(), true, 6));
         const QString index = p_VratHodnotuProReport(e, QStringLiteral("partnerIndex"), false);
         if (!index.isEmpty())
-            fPartner->SetAsString(PopisObcePartnera(partneri, index));
+            fPartner->SetAsString(Popis(partneri, index, PopisObce()));
         t->Post();
     }
     p_PripojTabulku(pDataSet, t, {});
@@ -119,7 +98,7 @@ void THlaseni_F_ODP_KOMPOST_2021_1::p_VyplnObce(TfrxReport*, IXMLNode* pObce, Tf
     if (!p_MaObsah(pObce))
         return;
     TClientDataSet* t = TabulkaObci();
-    for (IXMLNode* o : Deti(pObce, QStringLiteral("obec"))) {
+    for (IXMLNode* o : p_Deti(pObce, QStringLiteral("obec"))) {
         t->Append();
         t->FieldByName(QStringLiteral("ICO"))->SetAsString(p_VratHodnotuProReport(o, QStringLiteral("ic"), false));
         t->FieldByName(QStringLiteral("ZUJ"))->SetAsString(p_VratHodnotuProReport(o, QStringLiteral("ZujKod"), false));

@@ -4,45 +4,42 @@
 // from (list 2). Its basic data stand in "sekceZakladniUdaje" instead of "sekce1".
 #pragma once
 
+#include "core/hlaseni/uHlaseniFormular.h"
+#include "years/2021/bindings/F_ODP_KOMPOST_2021_1.h"
 #include "years/2021/report/uHlaseni2021.h"
 
-namespace F_ODP_KOMPOST_2021_1 {
-class IXMLF_ODP_KOMPOST;
-class IXMLOhlasovatelOdpKompostOstatniTyp;
-}
 namespace F_ODP_common_2021_1 {
 class IXMLProvozovnaOdpPouzeIcpTyp;
 }
 
-class TSekce1_F_ODP_KOMPOST_2021_1 : public TSekce1_ODP_2021
+class TSekce1_F_ODP_KOMPOST_2021_1 : public TSekce1Formular<TSekce1_ODP_2021, F_ODP_KOMPOST_2021_1::IXMLSekceZakladniUdajeTyp>
 {
 public:
-    bool p_LoadSekce1(IXMLNode* pXmlSekce1Node) override;
+    void p_NactiFormular(F_ODP_KOMPOST_2021_1::IXMLSekceZakladniUdajeTyp* pSekce) override;
 
     // The form's own variants; they hide the parent's fields of the same names.
     F_ODP_KOMPOST_2021_1::IXMLOhlasovatelOdpKompostOstatniTyp* FOhlasovatelOstatni = nullptr;
     F_ODP_common_2021_1::IXMLProvozovnaOdpPouzeIcpTyp* FProvozovna = nullptr;
 };
 
-class THlaseni_F_ODP_KOMPOST_2021_1 : public THlaseni2021_ODP_PROD
+class THlaseni_F_ODP_KOMPOST_2021_1
+    : public THlaseniFormular<THlaseni2021_ODP_PROD, TSekce1_F_ODP_KOMPOST_2021_1, F_ODP_KOMPOST_2021_1::IXMLF_ODP_KOMPOST,
+                              F_ODP_KOMPOST_2021_1::TXMLF_ODP_KOMPOST, F_ODP_KOMPOST>
 {
 public:
-    THlaseni_F_ODP_KOMPOST_2021_1(const QString& pXmlSouborCesta, TfrxDBDataset* pSetMnozstvi, TfrxDBDataset* pSetObce);
+    using THlaseniFormular::THlaseniFormular;
 
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
     void p_VyplnReport(TfrxReport* pReport) override;
     void p_VyplnSekci1(TfrxReport* pReport) override;
 
-    TSekce1_F_ODP_KOMPOST_2021_1* Sekce1() const { return Sekce1Jako<TSekce1_F_ODP_KOMPOST_2021_1>(); }
-
 protected:
-    std::unique_ptr<TSekce1_2021> p_VytvorSekci1() override;
+    // Section 1 of this form is "sekceZakladniUdaje".
+    IXMLNode* p_Sekce1Uzel() override { return FKoren->Get_SekceZakladniUdaje(); }
 
 private:
     void p_VyplnMnozstvi(TfrxReport* pReport, IXMLNode* pSekce, TfrxDBDataset* pDataSet);
     void p_VyplnObce(TfrxReport* pReport, IXMLNode* pObce, TfrxDBDataset* pDataSet);
 
-    F_ODP_KOMPOST_2021_1::IXMLF_ODP_KOMPOST* FXmlObjekt_F_ODP_KOMPOST_2021_1 = nullptr;
-    TfrxDBDataset* FSetMnozstvi = nullptr;
-    TfrxDBDataset* FSetObce = nullptr;
+    TfrxDBDataset* FSetMnozstvi = Dataset(0);
+    TfrxDBDataset* FSetObce = Dataset(1);
 };

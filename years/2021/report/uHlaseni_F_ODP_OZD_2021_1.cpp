@@ -24,32 +24,10 @@ QString Datum(IXMLNode* pElement)
 
 } // namespace
 
-bool TSekce1_ODP_OZD_2021_1::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_ODP_OZD_2021_1::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOverovatel = sekce->Get_Overovatel();
-    FIdentifikaceOhlasovatele = sekce->Get_IdentifikaceOhlasovatele();
-    return true;
-}
-
-THlaseni_F_ODP_OZD_2021_1::THlaseni_F_ODP_OZD_2021_1(const QString& pXmlSouborCesta)
-    : THlaseni2021(pXmlSouborCesta)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseni_F_ODP_OZD_2021_1::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODP_OZD_2021_1>();
-    sekce->Init(FXmlObjekt_DOP->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseni_F_ODP_OZD_2021_1::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_OZD"), TXMLF_ODP_OZD::Class, FXmlObjekt_DOP);
+    FOverovatel = pSekce->Get_Overovatel();
+    FIdentifikaceOhlasovatele = pSekce->Get_IdentifikaceOhlasovatele();
 }
 
 bool THlaseni_F_ODP_OZD_2021_1::p_ImportDat()
@@ -57,7 +35,7 @@ bool THlaseni_F_ODP_OZD_2021_1::p_ImportDat()
     if (!THlaseni2021::p_ImportDat())
         return false;
     TSekce1_ODP_OZD_2021_1* sekce = Sekce1();
-    if (sekce && sekce->p_LoadSekce1(FXmlObjekt_DOP->Get_Sekce1()))
+    if (sekce && sekce->p_LoadSekce1(FKoren->Get_Sekce1()))
         return true;
     ShowWarning(QStringLiteral("Nastala chyba při načítání Sekce 1 - údaje mohou být nekompletní"));
     return false;
@@ -70,12 +48,12 @@ void THlaseni_F_ODP_OZD_2021_1::p_VyplnReport(TfrxReport* pReport)
     p_VymazPromenneReportu(pReport);
     TfrxVariables& v = pReport->Variables();
     TSekce1_ODP_OZD_2021_1* s = Sekce1();
-    if (!FXmlObjekt_DOP || !s)
+    if (!FKoren || !s)
         return;
     const QString ano = QuotedStr(QStringLiteral("ANO"));
 
     v.Set(QStringLiteral("p1_koduradu"),
-          p_VratHodnotuProReport(p_ChildElement(FXmlObjekt_DOP->Get_Sekce1(), QStringLiteral("overovatel")),
+          p_VratHodnotuProReport(p_ChildElement(FKoren->Get_Sekce1(), QStringLiteral("overovatel")),
                                  QStringLiteral("kod"), true));
 
     // Activities: independent of each other.
@@ -137,7 +115,7 @@ void THlaseni_F_ODP_OZD_2021_1::p_VyplnReport(TfrxReport* pReport)
         v.Set(QStringLiteral("p1_psc"), QuotedStr(Primo(ciz, "zipCode")));
         v.Set(QStringLiteral("p1_stat"), QuotedStr(Primo(ciz, "countryName")));
         v.Set(QStringLiteral("p1_statkod"), QuotedStr(Primo(ciz, "countryCode")));
-    } else if (const TAdresaIszr2021 iszr = p_NactiAdresuIszr(adresaVyber); iszr.Nalezena) {
+    } else if (const TAdresaIszr iszr = p_NactiAdresuIszr(adresaVyber); iszr.Nalezena) {
         v.Set(QStringLiteral("p1_ulice"), QuotedStr(iszr.Ulice));
         v.Set(QStringLiteral("p1_obec"), QuotedStr(iszr.Obec));
         v.Set(QStringLiteral("p1_psc"), QuotedStr(iszr.Psc));
@@ -157,7 +135,7 @@ void THlaseni_F_ODP_OZD_2021_1::p_VyplnReport(TfrxReport* pReport)
     }
 
     // Activity dates.
-    if (IXMLNode* datumy = p_ChildElement(p_ChildElement(FXmlObjekt_DOP, QStringLiteral("sekce2")),
+    if (IXMLNode* datumy = p_ChildElement(p_ChildElement(FKoren, QStringLiteral("sekce2")),
                                           QStringLiteral("DatumVyber"))) {
         v.Set(QStringLiteral("p1_datumzahajeni"), Datum(p_ChildElement(datumy, QStringLiteral("datumZahajeniProvozu"))));
         v.Set(QStringLiteral("p1_datumpreruseni"), Datum(p_ChildElement(datumy, QStringLiteral("datumPreruseniProvozu"))));

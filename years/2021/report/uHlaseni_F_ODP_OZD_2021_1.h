@@ -3,39 +3,30 @@
 // resumed or ended them.
 #pragma once
 
+#include "core/hlaseni/uHlaseniFormular.h"
+#include "years/2021/bindings/F_ODP_OZD_2021_1.h"
 #include "years/2021/report/uHlaseni2021.h"
 
-namespace F_ODP_OZD_2021_1 {
-class IXMLF_ODP_OZD;
-class IXMLKrajskyUradTyp;
-class IXMLIdentifikaceOhlasovateleTyp;
-}
-
-class TSekce1_ODP_OZD_2021_1 : public TSekce1_2021
+class TSekce1_ODP_OZD_2021_1 : public TSekce1Formular<TSekce1_2021, F_ODP_OZD_2021_1::IXMLSekce1Typ>
 {
 public:
-    bool p_LoadSekce1(IXMLNode* pXmlSekce1Node) override;
+    void p_NactiFormular(F_ODP_OZD_2021_1::IXMLSekce1Typ* pSekce) override;
 
     F_ODP_OZD_2021_1::IXMLKrajskyUradTyp* FOverovatel = nullptr;
     // Which of trader, broker and carrier the reporter declares.
     F_ODP_OZD_2021_1::IXMLIdentifikaceOhlasovateleTyp* FIdentifikaceOhlasovatele = nullptr;
 };
 
-class THlaseni_F_ODP_OZD_2021_1 : public THlaseni2021
+class THlaseni_F_ODP_OZD_2021_1
+    : public THlaseniFormular<THlaseni2021, TSekce1_ODP_OZD_2021_1, F_ODP_OZD_2021_1::IXMLF_ODP_OZD,
+                              F_ODP_OZD_2021_1::TXMLF_ODP_OZD, F_ODP_OZD>
 {
 public:
-    explicit THlaseni_F_ODP_OZD_2021_1(const QString& pXmlSouborCesta);
+    using THlaseniFormular::THlaseniFormular;
 
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
     // Reads section 1 again from the current binding; a failure is shown as a warning.
     bool p_ImportDat() override;
     void p_VyplnReport(TfrxReport* pReport) override;
 
-    TSekce1_ODP_OZD_2021_1* Sekce1() const { return Sekce1Jako<TSekce1_ODP_OZD_2021_1>(); }
-
-protected:
-    std::unique_ptr<TSekce1_2021> p_VytvorSekci1() override;
-
 private:
-    F_ODP_OZD_2021_1::IXMLF_ODP_OZD* FXmlObjekt_DOP = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_ODP_ZARIZENI_2021_1.h"
-#include "years/2021/report/uZarizeni2021.h"
+#include "core/hlaseni/uZarizeniHlaseni.h"
 
 using namespace F_ODP_ZARIZENI_2021_1;
 
@@ -14,37 +14,10 @@ enum Strana { StranaIdentifikace = 1, StranaSekce2 = 2, StranaSekce3 = 3, Strana
 
 } // namespace
 
-bool TSekce1_ODP_ZARIZENI_2021_1::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_ODP_ZARIZENI_2021_1::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOverovatel = sekce->Get_Overovatel();
-    FZarizeni = sekce->Get_Zarizeni();
-    return true;
-}
-
-THlaseniF_ODP_ZARIZENI_2021_1::THlaseniF_ODP_ZARIZENI_2021_1(const QString& pXmlSouborCesta,
-                                                             TfrxDBDataset* pZarizeniOdpadyDataSet,
-                                                             TfrxDBDataset* pZarizeniNakladaniDataSet)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-    , FSetZarizeniOdpady(pZarizeniOdpadyDataSet)
-    , FSetZarizeniNakladani(pZarizeniNakladaniDataSet)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseniF_ODP_ZARIZENI_2021_1::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODP_ZARIZENI_2021_1>();
-    sekce->Init(FXmlObjekt_ODP_ZARIZENI->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseniF_ODP_ZARIZENI_2021_1::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_ZARIZENI"), TXMLF_ODP_ZARIZENI::Class,
-                        FXmlObjekt_ODP_ZARIZENI);
+    FOverovatel = pSekce->Get_Overovatel();
+    FZarizeni = pSekce->Get_Zarizeni();
 }
 
 void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnReport(TfrxReport* pReport)
@@ -53,14 +26,19 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnReport(TfrxReport* pReport)
     p_SkryjVsechnyStranyReportu(pReport);
     p_InicializujDatasety({FSetZarizeniOdpady, FSetZarizeniNakladani}, nullptr);
     p_VyplnSekci1(pReport);
-    if (!FXmlObjekt_ODP_ZARIZENI)
+    if (!FKoren)
         return;
-    if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce2()))
+    if (p_MaObsah(FKoren->Get_Sekce2()))
         p_VyplnSekci2(pReport);
-    if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce3()))
-        p_VyplnSekci3(pReport, FSetZarizeniOdpady, FSetZarizeniNakladani);
-    if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce3b()))
-        p_VyplnSekci3b(pReport, FSetZarizeniOdpady, FSetZarizeniNakladani);
+    // Sections 3 and 3b print on sheets of their own; one file may hold both.
+    IXMLNode* sekce3 = p_MaObsah(FKoren->Get_Sekce3()) ? FKoren->Get_Sekce3() : nullptr;
+    IXMLNode* sekce3b = p_MaObsah(FKoren->Get_Sekce3b()) ? FKoren->Get_Sekce3b() : nullptr;
+    if (sekce3)
+        p_VyplnSekci3(pReport);
+    if (sekce3b)
+        p_VyplnSekci3b(pReport);
+    if (sekce3 || sekce3b)
+        p_VyplnSeznamy(pReport, sekce3, sekce3b);
 }
 
 void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci1(TfrxReport* pReport)
@@ -91,21 +69,20 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci2(TfrxReport* pReport)
 {
     if (!pReport)
         return;
-    IXMLSekce2Typ* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce2();
+    IXMLSekce2Typ* s = FKoren->Get_Sekce2();
     p_NastavStranu(pReport, StranaSekce2, true);
     pReport->Variables().Set(QStringLiteral("p2_icz"), p_VratHodnotuProReport(s, QStringLiteral("icz"), true));
-    Zarizeni2021::VyplnDatumy(pReport, s, QStringLiteral("p2_"));
+    ZarizeniHlaseni::VyplnDatumy(pReport, s, QStringLiteral("p2_"));
 }
 
-void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3(TfrxReport* pReport, TfrxDBDataset* pOdpady,
-                                                  TfrxDBDataset* pNakladani)
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3(TfrxReport* pReport)
 {
     if (!pReport)
         return;
-    IXMLSekce3Typ* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce3();
+    IXMLSekce3Typ* s = FKoren->Get_Sekce3();
     TfrxVariables& v = pReport->Variables();
     p_NastavStranu(pReport, StranaSekce3, true);
-    IXMLNode* povoleni = s->ChildNodes().FindNode(QStringLiteral("integrovanePovoleni"));
+    IXMLNode* povoleni = p_Dite(s, QStringLiteral("integrovanePovoleni"));
     v.Set(QStringLiteral("p3_integrovanepovoleni"), QuotedStr(povoleni ? QStringLiteral("ANO") : QString()));
     v.Set(QStringLiteral("p3_pid"), povoleni ? p_VratHodnotuProReport(povoleni, QStringLiteral("pid"), true)
                                              : QuotedStr(QString()));
@@ -123,36 +100,35 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3(TfrxReport* pReport, TfrxDBDat
     for (int i = 0; i < 4; ++i)
         v.Set(QStringLiteral("p3_kapacita%1").arg(i + 1),
               p_VratHodnotuProReport(kapacita, QString::fromLatin1(kapacity[i]), true));
-    p_VyplnMisto(pReport, s, false, pOdpady, pNakladani);
+    p_VyplnMisto(pReport, s, false);
 }
 
-void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3b(TfrxReport* pReport, TfrxDBDataset* pOdpady,
-                                                   TfrxDBDataset* pNakladani)
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSekci3b(TfrxReport* pReport)
 {
     if (!pReport)
         return;
-    IXMLSekce3bTyp* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce3b();
+    IXMLSekce3bTyp* s = FKoren->Get_Sekce3b();
     p_NastavStranu(pReport, StranaSekce3b, true);
-    IXMLNode* kaly = s->ChildNodes().FindNode(QStringLiteral("pouzivaniUpravenychKalu"));
+    IXMLNode* kaly = p_Dite(s, QStringLiteral("pouzivaniUpravenychKalu"));
     p_NastavViditelnost(pReport, QStringLiteral("chkKalyBezUlozeni"),
                         p_MaPotomka(kaly, QStringLiteral("bezJejichDocasnehoUlozeni")));
     p_NastavViditelnost(pReport, QStringLiteral("chkKalySUlozenim"),
                         p_MaPotomka(kaly, QStringLiteral("sJejichDocasnymUlozenim")));
-    p_VyplnMisto(pReport, s, true, pOdpady, pNakladani);
+    p_VyplnMisto(pReport, s, true);
 }
 
-void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnMisto(TfrxReport* pReport, IXMLNode* pSekce, bool pSekce3b,
-                                                 TfrxDBDataset* pOdpady, TfrxDBDataset* pNakladani)
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnMisto(TfrxReport* pReport, IXMLNode* pSekce, bool pSekce3b)
 {
     TfrxVariables& v = pReport->Variables();
+    const QString p = pSekce3b ? QStringLiteral("p3b_") : QStringLiteral("p3_");
     // A first-report flag that is missing or no yes/no value prints empty instead of
     // stopping the whole report.
-    v.Set(QStringLiteral("p3_prvniohlaseni"), QuotedStr(p_AnoNe(pSekce, QStringLiteral("jePrvniOhlaseni"))));
-    v.Set(QStringLiteral("p3_icz"), p_VratHodnotuProReport(pSekce, QStringLiteral("icz"), true));
-    Zarizeni2021::VyplnDatumy(pReport, pSekce, QStringLiteral("p3_"));
-    v.Set(QStringLiteral("p3_provozovnaNazev"), p_VratHodnotuProReport(pSekce, QStringLiteral("nazev"), true));
+    v.Set(p + QStringLiteral("prvniohlaseni"), QuotedStr(p_AnoNe(pSekce, QStringLiteral("jePrvniOhlaseni"))));
+    v.Set(p + QStringLiteral("icz"), p_VratHodnotuProReport(pSekce, QStringLiteral("icz"), true));
+    ZarizeniHlaseni::VyplnDatumy(pReport, pSekce, p);
+    v.Set(p + QStringLiteral("provozovnaNazev"), p_VratHodnotuProReport(pSekce, QStringLiteral("nazev"), true));
 
-    const Zarizeni2021::TAdresaUmisteni adresa = Zarizeni2021::NactiAdresuUmisteni(pSekce);
+    const ZarizeniHlaseni::TAdresaUmisteni adresa = ZarizeniHlaseni::NactiAdresuUmisteni(pSekce);
     if (adresa.Nalezena) {
         QString cisla;
         if (pSekce3b) {
@@ -162,24 +138,27 @@ void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnMisto(TfrxReport* pReport, IXMLNode* 
         } else {
             cisla = SlozCisloPopisne(adresa.CisloPopisne, adresa.CisloOrientacni);
         }
-        v.Set(QStringLiteral("p3_provozovnaUlice"),
+        v.Set(p + QStringLiteral("provozovnaUlice"),
               QuotedStr(adresa.ZRegistru ? adresa.Ulice : adresa.Ulice + QLatin1Char(' ') + cisla));
-        v.Set(QStringLiteral("p3_provozovnaObec"), adresa.Obec);
-        v.Set(QStringLiteral("p3_provozovnaPsc"), adresa.Psc);
-        v.Set(QStringLiteral("p3_provozovnaIczuj"), adresa.Iczuj);
+        v.Set(p + QStringLiteral("provozovnaObec"), adresa.Obec);
+        v.Set(p + QStringLiteral("provozovnaPsc"), adresa.Psc);
+        v.Set(p + QStringLiteral("provozovnaIczuj"), adresa.Iczuj);
     } else {
-        for (const char* nazev : {"p3_provozovnaUlice", "p3_provozovnaObec", "p3_provozovnaPsc", "p3_provozovnaIczuj"})
-            v.Set(QString::fromLatin1(nazev), QuotedStr(QString()));
+        for (const char* nazev : {"provozovnaUlice", "provozovnaObec", "provozovnaPsc", "provozovnaIczuj"})
+            v.Set(p + QString::fromLatin1(nazev), QuotedStr(QString()));
     }
 
-    IXMLNode* souradnice = pSekce->ChildNodes().FindNode(QStringLiteral("souradnice"));
-    v.Set(QStringLiteral("p3_provozovnaGPSn"),
+    IXMLNode* souradnice = p_Dite(pSekce, QStringLiteral("souradnice"));
+    v.Set(p + QStringLiteral("provozovnaGPSn"),
           souradnice ? p_VratSouradniceText(p_ChildElement(souradnice, QStringLiteral("souradniceN"))) : QuotedStr(QString()));
-    v.Set(QStringLiteral("p3_provozovnaGPSe"),
+    v.Set(p + QStringLiteral("provozovnaGPSe"),
           souradnice ? p_VratSouradniceText(p_ChildElement(souradnice, QStringLiteral("souradniceE"))) : QuotedStr(QString()));
+}
 
-    const int odpady = Zarizeni2021::VyplnOdpady(pSekce, pOdpady, pNakladani);
-    const int kody = Zarizeni2021::VyplnZpusobyNakladani(pSekce, pNakladani, pOdpady);
+void THlaseniF_ODP_ZARIZENI_2021_1::p_VyplnSeznamy(TfrxReport* pReport, IXMLNode* pSekce3, IXMLNode* pSekce3b)
+{
+    const int odpady = ZarizeniHlaseni::VyplnOdpady({pSekce3, pSekce3b}, FSetZarizeniOdpady, FSetZarizeniNakladani);
+    const int kody = ZarizeniHlaseni::VyplnZpusobyNakladani({pSekce3, pSekce3b}, FSetZarizeniNakladani, FSetZarizeniOdpady);
     // The lists page shows whichever list the file fills: a facility that names its
     // accepted wastes but no handling code still has them printed.
     p_NastavStranu(pReport, StranaSeznamy, odpady > 0 || kody > 0);

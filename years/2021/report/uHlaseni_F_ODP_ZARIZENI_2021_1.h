@@ -4,47 +4,39 @@
 // sludge (page 4) and the lists of accepted wastes and handling codes (page 5).
 #pragma once
 
+#include "core/hlaseni/uHlaseniFormular.h"
+#include "years/2021/bindings/F_ODP_ZARIZENI_2021_1.h"
 #include "years/2021/report/uHlaseni2021.h"
 
-namespace F_ODP_ZARIZENI_2021_1 {
-class IXMLF_ODP_ZARIZENI;
-class IXMLKrajskyUradTyp;
-class IXMLZarizeniTyp;
-}
-
-class TSekce1_ODP_ZARIZENI_2021_1 : public TSekce1_2021
+class TSekce1_ODP_ZARIZENI_2021_1 : public TSekce1Formular<TSekce1_2021, F_ODP_ZARIZENI_2021_1::IXMLSekce1Typ>
 {
 public:
-    bool p_LoadSekce1(IXMLNode* pXmlSekce1Node) override;
+    void p_NactiFormular(F_ODP_ZARIZENI_2021_1::IXMLSekce1Typ* pSekce) override;
 
     F_ODP_ZARIZENI_2021_1::IXMLKrajskyUradTyp* FOverovatel = nullptr;
     F_ODP_ZARIZENI_2021_1::IXMLZarizeniTyp* FZarizeni = nullptr;
 };
 
-class THlaseniF_ODP_ZARIZENI_2021_1 : public THlaseni2021_ODPRZ
+class THlaseniF_ODP_ZARIZENI_2021_1
+    : public THlaseniFormular<THlaseni2021_ODPRZ, TSekce1_ODP_ZARIZENI_2021_1, F_ODP_ZARIZENI_2021_1::IXMLF_ODP_ZARIZENI,
+                              F_ODP_ZARIZENI_2021_1::TXMLF_ODP_ZARIZENI, F_ODP_ZARIZENI>
 {
 public:
-    THlaseniF_ODP_ZARIZENI_2021_1(const QString& pXmlSouborCesta, TfrxDBDataset* pZarizeniOdpadyDataSet,
-                                  TfrxDBDataset* pZarizeniNakladaniDataSet);
+    using THlaseniFormular::THlaseniFormular;
 
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
     void p_VyplnReport(TfrxReport* pReport) override;
     void p_VyplnSekci1(TfrxReport* pReport) override;
 
-    TSekce1_ODP_ZARIZENI_2021_1* Sekce1() const { return Sekce1Jako<TSekce1_ODP_ZARIZENI_2021_1>(); }
-
-protected:
-    std::unique_ptr<TSekce1_2021> p_VytvorSekci1() override;
-
 private:
     void p_VyplnSekci2(TfrxReport* pReport);
-    void p_VyplnSekci3(TfrxReport* pReport, TfrxDBDataset* pOdpady, TfrxDBDataset* pNakladani);
-    void p_VyplnSekci3b(TfrxReport* pReport, TfrxDBDataset* pOdpady, TfrxDBDataset* pNakladani);
-    // What sections 3 and 3b fill alike; pSekce3b picks the page and the house-number form.
-    void p_VyplnMisto(TfrxReport* pReport, IXMLNode* pSekce, bool pSekce3b, TfrxDBDataset* pOdpady,
-                      TfrxDBDataset* pNakladani);
+    void p_VyplnSekci3(TfrxReport* pReport);
+    void p_VyplnSekci3b(TfrxReport* pReport);
+    // What sections 3 and 3b fill alike, each into variables of its own sheet ("p3_",
+    // "p3b_"); pSekce3b also picks the house-number form.
+    void p_VyplnMisto(TfrxReport* pReport, IXMLNode* pSekce, bool pSekce3b);
+    // The lists page: the wastes and handling codes of sections 3 and 3b, section 3 first.
+    void p_VyplnSeznamy(TfrxReport* pReport, IXMLNode* pSekce3, IXMLNode* pSekce3b);
 
-    F_ODP_ZARIZENI_2021_1::IXMLF_ODP_ZARIZENI* FXmlObjekt_ODP_ZARIZENI = nullptr;
-    TfrxDBDataset* FSetZarizeniOdpady = nullptr;
-    TfrxDBDataset* FSetZarizeniNakladani = nullptr;
+    TfrxDBDataset* FSetZarizeniOdpady = Dataset(0);
+    TfrxDBDataset* FSetZarizeniNakladani = Dataset(1);
 };

@@ -5,7 +5,7 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_ODP_ZARIZENI_541_2020_2021_1.h"
-#include "years/2021/report/uZarizeni2021.h"
+#include "core/hlaseni/uZarizeniHlaseni.h"
 
 using namespace F_ODP_ZARIZENI_541_2020_2021_1;
 
@@ -36,37 +36,11 @@ void NastavAno(TfrxReport* pReport, const QString& pName, bool pAno)
 
 } // namespace
 
-bool TSekce1_ODP_ZARIZENI_541_2020_2021_1::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_ODP_ZARIZENI_541_2020_2021_1::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOverovatel = sekce->Get_Overovatel();
-    FZarizeni = sekce->Get_Zarizeni();
-    FZarizeniPodporeneOpzp = THlaseni2021::p_Ano(sekce, QStringLiteral("zarizeniPodporeneOpzp")) ? 1 : 0;
-    return true;
-}
-
-THlaseniF_ODP_ZARIZENI_541_2020_2021_1::THlaseniF_ODP_ZARIZENI_541_2020_2021_1(
-    const QString& pXmlSouborCesta, TfrxDBDataset* pZarizeniOdpadyDataSet, TfrxDBDataset* pZarizeniNakladaniDataSet)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-    , FSetZarizeniOdpady(pZarizeniOdpadyDataSet)
-    , FSetZarizeniNakladani(pZarizeniNakladaniDataSet)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODP_ZARIZENI_541_2020_2021_1>();
-    sekce->Init(FXmlObjekt_ODP_ZARIZENI->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_ZARIZENI_541_2020"), TXMLF_ODP_ZARIZENI_541_2020::Class,
-                        FXmlObjekt_ODP_ZARIZENI);
+    FOverovatel = pSekce->Get_Overovatel();
+    FZarizeni = pSekce->Get_Zarizeni();
+    FZarizeniPodporeneOpzp = THlaseni2021::p_Ano(pSekce, QStringLiteral("zarizeniPodporeneOpzp")) ? 1 : 0;
 }
 
 void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnReport(TfrxReport* pReport)
@@ -75,11 +49,11 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnReport(TfrxReport* pReport)
     p_SkryjVsechnyStranyReportu(pReport);
     p_InicializujDatasety({FSetZarizeniOdpady, FSetZarizeniNakladani}, nullptr);
     p_VyplnSekci1(pReport);
-    if (!FXmlObjekt_ODP_ZARIZENI)
+    if (!FKoren)
         return;
-    if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce2()))
+    if (p_MaObsah(FKoren->Get_Sekce2()))
         p_VyplnSekci2(pReport);
-    if (p_MaObsah(FXmlObjekt_ODP_ZARIZENI->Get_Sekce3()))
+    if (p_MaObsah(FKoren->Get_Sekce3()))
         p_VyplnSekci3(pReport, FSetZarizeniOdpady, FSetZarizeniNakladani);
 }
 
@@ -98,9 +72,9 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnSekci1(TfrxReport* pReport)
     NastavAno(pReport, QStringLiteral("memZarIdent2"), p_MaPotomka(s->FZarizeni, QStringLiteral("par64Odst2")));
     NastavAno(pReport, QStringLiteral("memZarIdent3"), p_MaPotomka(s->FZarizeni, QStringLiteral("par21Odst3")));
     p_NastavViditelnost(pReport, QStringLiteral("memZarOpzp"), s->FZarizeniPodporeneOpzp == 1);
-    IXMLNode* par21Odst3 = s->FZarizeni ? s->FZarizeni->ChildNodes().FindNode(QStringLiteral("par21Odst3")) : nullptr;
+    IXMLNode* par21Odst3 = s->FZarizeni ? p_Dite(s->FZarizeni, QStringLiteral("par21Odst3")) : nullptr;
     const QString podidentifikace =
-        par21Odst3 ? p_Text(par21Odst3->ChildNodes().FindNode(QStringLiteral("podidentifikace"))) : QString();
+        par21Odst3 ? p_Text(p_Dite(par21Odst3, QStringLiteral("podidentifikace"))) : QString();
     for (const auto& polozka : kPodidentifikace)
         NastavAno(pReport, QString::fromLatin1(polozka[0]),
                   podidentifikace.compare(QLatin1String(polozka[1]), Qt::CaseInsensitive) == 0);
@@ -110,17 +84,17 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnSekci2(TfrxReport* pReport)
 {
     if (!pReport)
         return;
-    IXMLSekce2Typ* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce2();
+    IXMLSekce2Typ* s = FKoren->Get_Sekce2();
     TfrxVariables& v = pReport->Variables();
     p_NastavStranu(pReport, StranaSekce2, true);
     v.Set(QStringLiteral("p2_icz"), p_VratHodnotuProReport(s, QStringLiteral("icz"), true));
     v.Set(QStringLiteral("p2_mobilnizarizeni"),
           p_VratBooleanText(s, QStringLiteral("MobilniZarizeni"), QStringLiteral("ANO"), QStringLiteral("NE"), true));
-    if (IXMLNode* povoleni = s->ChildNodes().FindNode(QStringLiteral("integrovanePovoleni"))) {
+    if (IXMLNode* povoleni = p_Dite(s, QStringLiteral("integrovanePovoleni"))) {
         v.Set(QStringLiteral("p2_integrovanepovoleni"), QuotedStr(QStringLiteral("ANO")));
         v.Set(QStringLiteral("p2_PID"), p_VratHodnotuProReport(povoleni, QStringLiteral("Pid"), true));
     }
-    Zarizeni2021::VyplnDatumy(pReport, s, QStringLiteral("p2_"));
+    ZarizeniHlaseni::VyplnDatumy(pReport, s, QStringLiteral("p2_"));
 }
 
 void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnSekci3(TfrxReport* pReport, TfrxDBDataset* pOdpady,
@@ -128,7 +102,7 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnSekci3(TfrxReport* pReport, 
 {
     if (!pReport)
         return;
-    IXMLSekce3Typ* s = FXmlObjekt_ODP_ZARIZENI->Get_Sekce3();
+    IXMLSekce3Typ* s = FKoren->Get_Sekce3();
     TfrxVariables& v = pReport->Variables();
     const QString ano = QuotedStr(QStringLiteral("ANO"));
     p_NastavStranu(pReport, StranaSekce3, true);
@@ -136,17 +110,17 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnSekci3(TfrxReport* pReport, 
     if (p_Ano(s, QStringLiteral("jePrvniOhlaseni")))
         v.Set(QStringLiteral("p3_prvniohlaseni"), ano);
     v.Set(QStringLiteral("p3_icz"), p_VratHodnotuProReport(s, QStringLiteral("icz"), true));
-    if (IXMLNode* povoleni = s->ChildNodes().FindNode(QStringLiteral("integrovanePovoleni"))) {
+    if (IXMLNode* povoleni = p_Dite(s, QStringLiteral("integrovanePovoleni"))) {
         v.Set(QStringLiteral("p3_integrovanepovoleni"), ano);
         v.Set(QStringLiteral("p3_pid"), p_VratHodnotuProReport(povoleni, QStringLiteral("pid"), true));
     }
-    Zarizeni2021::VyplnDatumy(pReport, s, QStringLiteral("p3_"));
+    ZarizeniHlaseni::VyplnDatumy(pReport, s, QStringLiteral("p3_"));
     if (p_Ano(s, QStringLiteral("ohlaseniZmeny")))
         v.Set(QStringLiteral("p3_zmena"), QuotedStr(QStringLiteral("Změna")));
     // The facility's name has its own place in section 3 of the form.
     v.Set(QStringLiteral("p3_nazevZarizeni"), p_VratHodnotuProReport(s, QStringLiteral("nazev"), true));
 
-    const Zarizeni2021::TAdresaUmisteni adresa = Zarizeni2021::NactiAdresuUmisteni(s);
+    const ZarizeniHlaseni::TAdresaUmisteni adresa = ZarizeniHlaseni::NactiAdresuUmisteni(s);
     if (adresa.Nalezena) {
         v.Set(QStringLiteral("p3_provozovnaUlice"),
               QuotedStr(adresa.ZRegistru ? adresa.Ulice
@@ -157,7 +131,7 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnSekci3(TfrxReport* pReport, 
         v.Set(QStringLiteral("p3_provozovnaIczuj"), adresa.Iczuj);
     }
     v.Set(QStringLiteral("p3_SOP"), p_VratHodnotuProReport(s, QStringLiteral("OrpSouhlas"), true));
-    if (IXMLNode* souradnice = s->ChildNodes().FindNode(QStringLiteral("souradnice"))) {
+    if (IXMLNode* souradnice = p_Dite(s, QStringLiteral("souradnice"))) {
         v.Set(QStringLiteral("p3_provozovnaGPSn"),
               p_VratSouradniceText(p_ChildElement(souradnice, QStringLiteral("souradniceN"))));
         v.Set(QStringLiteral("p3_provozovnaGPSe"),
@@ -176,7 +150,7 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnSekci3(TfrxReport* pReport, 
     v.Set(QStringLiteral("p3_technologiePopis"), p_VratHodnotuProReport(technologie, QStringLiteral("popis"), true));
     v.Set(QStringLiteral("p3_cjSouhlasu"), p_VratHodnotuProReport(s, QStringLiteral("cisloJednaci"), true));
 
-    if (IXMLNode* su = s->ChildNodes().FindNode(QStringLiteral("rozhodnutiStavebnihoUradu"))) {
+    if (IXMLNode* su = p_Dite(s, QStringLiteral("rozhodnutiStavebnihoUradu"))) {
         v.Set(QStringLiteral("p3_suRozhodnuti"), ano);
         v.Set(QStringLiteral("p3_suOznaceni"), p_VratHodnotuProReport(su, QStringLiteral("oznaceni"), true));
         v.Set(QStringLiteral("p3_suCjRozhodnuti"), p_VratHodnotuProReport(su, QStringLiteral("cisloJednaci"), true));
@@ -185,12 +159,12 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnSekci3(TfrxReport* pReport, 
     }
     // Whether the screening procedure concluded: the file's yes/no beside the form's caption.
     v.Set(QStringLiteral("p3_zaverZjistovacihoRizeni"), QuotedStr(p_AnoNe(s, QStringLiteral("zaverAnoNe"))));
-    if (IXMLNode* zaver = s->ChildNodes().FindNode(QStringLiteral("zaverZjistovacihoRizeni"))) {
+    if (IXMLNode* zaver = p_Dite(s, QStringLiteral("zaverZjistovacihoRizeni"))) {
         v.Set(QStringLiteral("p3_oznaceniPrislusnehoUradu"), p_VratHodnotuProReport(zaver, QStringLiteral("oznaceni"), true));
         v.Set(QStringLiteral("p3_CjPrislusnehoUradu"), p_VratHodnotuProReport(zaver, QStringLiteral("cisloJednaci"), true));
         v.Set(QStringLiteral("p3_puDatumVydani"), p_VratHodnotuProReport(zaver, QStringLiteral("datumVydani"), true));
     }
-    if (IXMLNode* kapacita = s->ChildNodes().FindNode(QStringLiteral("kapacita"))) {
+    if (IXMLNode* kapacita = p_Dite(s, QStringLiteral("kapacita"))) {
         static const char* const kapacity[] = {
             "rocniProjektovanaKapacita", "rocniProjektovanaZpracovatelskaKapacita",
             "rocniProjektovanaZpracovatelskaKapacitaPovoleneCinnosti", "projektovanaDenniZpracovatelskaKapacita",
@@ -199,7 +173,7 @@ void THlaseniF_ODP_ZARIZENI_541_2020_2021_1::p_VyplnSekci3(TfrxReport* pReport, 
             v.Set(QStringLiteral("p3_kapacita%1").arg(i + 1),
                   p_VratHodnotuProReport(kapacita, QString::fromLatin1(kapacity[i]), true));
     }
-    const int odpady = Zarizeni2021::VyplnOdpady(s, pOdpady, pNakladani);
-    const int kody = Zarizeni2021::VyplnZpusobyNakladani(s, pNakladani, pOdpady);
+    const int odpady = ZarizeniHlaseni::VyplnOdpady({s}, pOdpady, pNakladani);
+    const int kody = ZarizeniHlaseni::VyplnZpusobyNakladani({s}, pNakladani, pOdpady);
     p_NastavStranu(pReport, StranaSeznamy, odpady > 0 || kody > 0);
 }

@@ -9,11 +9,11 @@
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_OBL_AOS_2021_1.h"
 #include "years/2021/report/uHlaseni_OBL_RV_2021.h"
-#include "years/2021/report/uMrizka2021.h"
-#include "years/2021/report/uOdprz2021.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
+#include "core/hlaseni/uMrizka.h"
+#include "core/hlaseni/uPartneriHlaseni.h"
 
 using namespace F_OBL_AOS_2021_1;
-using Odprz2021::Text;
 
 namespace {
 
@@ -21,7 +21,7 @@ enum Strana { StranaSpotrebiteli = 2, StranaObalu = 4, StranaRocni = 6, StranaKv
 
 const char* const Obdobi[] = {"rocni", "q1", "q2", "q3", "q4"};
 
-std::vector<TMrizkaRadek2021> RadkyMaterialu()
+std::vector<TMrizkaRadek> RadkyMaterialu()
 {
     const char* const radky[][2] = {
         {"Sklo", "sklo"},
@@ -43,26 +43,26 @@ std::vector<TMrizkaRadek2021> RadkyMaterialu()
         {"Drevo", "drevo"},
         {"Ostatni", "jine"},
         {"Celkem", "celkem"}};
-    std::vector<TMrizkaRadek2021> r;
+    std::vector<TMrizkaRadek> r;
     for (const auto& radek : radky)
         r.push_back({QString::fromLatin1(radek[0]), QString::fromLatin1(radek[1])});
     return r;
 }
 
-std::vector<TMrizkaSloupec2021> PrvniSloupce()
+std::vector<TMrizkaSloupec> PrvniSloupce()
 {
     const char* const s[][2] = {{"VyrobaJednocestne", "vyrobaCRJednoc"},   {"VyrobaOpakovane", "vyrobaCROpPouz"},
                                 {"DovozJednocestne", "dovozCRJednoc"},     {"DovozOpakovane", "dovozCROpPouz"},
                                 {"VyvozJednocestne", "vyvozCRJednoc"},     {"VyvozOpakovane", "vyvozCROpPouz"},
                                 {"VznikJednocestne", "uvedenoCRJednoc"},   {"VznikOpakovane", "uvedenoCROpPouz"},
                                 {"Vyrazene", "vyrazeneOpakPouzitelne"},    {"VznikCelkem", "celkemVzniklyObalovyOdpad"}};
-    std::vector<TMrizkaSloupec2021> sloupce;
+    std::vector<TMrizkaSloupec> sloupce;
     for (const auto& sloupec : s)
         sloupce.push_back({QString::fromLatin1(sloupec[0]), QString::fromLatin1(sloupec[1])});
     return sloupce;
 }
 
-std::vector<TMrizkaSloupec2021> DruheSloupce()
+std::vector<TMrizkaSloupec> DruheSloupce()
 {
     const char* const s[][2] = {{"JednocestneRecyklaceCR", "recyklaceCRJednoc"},
                                 {"JednocestneRecyklaceMimoCR", "recyklaceEUJednoc"},
@@ -78,7 +78,7 @@ std::vector<TMrizkaSloupec2021> DruheSloupce()
                                 {"JineVyuziti", "jineVyuziti"},
                                 {"RecyklaceProc", "recyklaceProcent"},
                                 {"RecyklaceEnerProc", "recyklaceEnergetickeVyuzitiProcent"}};
-    std::vector<TMrizkaSloupec2021> sloupce;
+    std::vector<TMrizkaSloupec> sloupce;
     for (const auto& sloupec : s)
         sloupce.push_back({QString::fromLatin1(sloupec[0]), QString::fromLatin1(sloupec[1])});
     return sloupce;
@@ -107,8 +107,8 @@ bool TSekce1_OBL_AOS_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
     FRadneDoplneneHlaseni = sekce->Get_RadneDoplneneHlaseni();
     FOhlasovatel = sekce->Get_Ohlasovatel();
     FHlaseniVyplnil = sekce->Get_HlaseniVyplnil();
-    FIdentifikatorAOS = Text(sekce, QStringLiteral("identifikatorAOS"));
-    FZaSpravnostOdpovida = THlaseni::p_NormalizovatRetezec(Text(sekce, QStringLiteral("zaSpravnostOdpovida")));
+    FIdentifikatorAOS = THlaseni2021::p_Hodnota(sekce, QStringLiteral("identifikatorAOS"));
+    FZaSpravnostOdpovida = THlaseni::p_NormalizovatRetezec(THlaseni2021::p_Hodnota(sekce, QStringLiteral("zaSpravnostOdpovida")));
     IXMLNode* oo = THlaseni::p_ChildElement(sekce, QStringLiteral("ohlasovaneObdobi"));
     const int obdobi = THlaseni_F_OBL_AOS_2021::p_Obdobi(oo);
     if (obdobi >= 0) {
@@ -120,45 +120,28 @@ bool TSekce1_OBL_AOS_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
     return true;
 }
 
-const TMrizka2021& THlaseni_F_OBL_AOS_2021::MrizkaSpotrebiteli()
+const TMrizka& THlaseni_F_OBL_AOS_2021::MrizkaSpotrebiteli()
 {
-    static const TMrizka2021 mrizka(QStringLiteral("p2_%1%2"), RadkyMaterialu(), PrvniSloupce());
+    static const TMrizka mrizka(QStringLiteral("p2_%1%2"), RadkyMaterialu(), PrvniSloupce());
     return mrizka;
 }
 
-const TMrizka2021& THlaseni_F_OBL_AOS_2021::MrizkaSpotrebiteliPokracovani()
+const TMrizka& THlaseni_F_OBL_AOS_2021::MrizkaSpotrebiteliPokracovani()
 {
-    static const TMrizka2021 mrizka(QStringLiteral("p3_%1%2"), RadkyMaterialu(), DruheSloupce());
+    static const TMrizka mrizka(QStringLiteral("p3_%1%2"), RadkyMaterialu(), DruheSloupce());
     return mrizka;
 }
 
-const TMrizka2021& THlaseni_F_OBL_AOS_2021::MrizkaObalu()
+const TMrizka& THlaseni_F_OBL_AOS_2021::MrizkaObalu()
 {
-    static const TMrizka2021 mrizka(QStringLiteral("p4_%1%2"), RadkyMaterialu(), PrvniSloupce());
+    static const TMrizka mrizka(QStringLiteral("p4_%1%2"), RadkyMaterialu(), PrvniSloupce());
     return mrizka;
 }
 
-const TMrizka2021& THlaseni_F_OBL_AOS_2021::MrizkaObaluPokracovani()
+const TMrizka& THlaseni_F_OBL_AOS_2021::MrizkaObaluPokracovani()
 {
-    static const TMrizka2021 mrizka(QStringLiteral("p5_%1%2"), RadkyMaterialu(), DruheSloupce());
+    static const TMrizka mrizka(QStringLiteral("p5_%1%2"), RadkyMaterialu(), DruheSloupce());
     return mrizka;
-}
-
-THlaseni_F_OBL_AOS_2021::THlaseni_F_OBL_AOS_2021(const QString& pXmlSouborCesta)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseni_F_OBL_AOS_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_OBL_AOS_2021>();
-    sekce->Init(FXmlObjekt_OBL_AOS->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseni_F_OBL_AOS_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_OBL_AOS"), TXMLF_OBL_AOS::Class, FXmlObjekt_OBL_AOS);
 }
 
 void THlaseni_F_OBL_AOS_2021::p_VyplnReport(TfrxReport* pReport)
@@ -167,17 +150,17 @@ void THlaseni_F_OBL_AOS_2021::p_VyplnReport(TfrxReport* pReport)
         return;
     p_VymazPromenneReportu(pReport);
     p_VyplnSekci1(pReport);
-    if (FXmlObjekt_OBL_AOS)
+    if (FKoren)
         p_VyplnSekci2(pReport);
 }
 
 void THlaseni_F_OBL_AOS_2021::p_VyplnSekci1(TfrxReport* pReport)
 {
-    if (!pReport || !FXmlObjekt_OBL_AOS)
+    if (!pReport || !FKoren)
         return;
     TfrxVariables& v = pReport->Variables();
-    IXMLNode* s1 = p_ChildElement(FXmlObjekt_OBL_AOS, QStringLiteral("sekce1"));
-    THlaseni_F_OBL_RV_2021::p_OznacRadneDoplnene(pReport, s1);
+    IXMLNode* s1 = p_ChildElement(FKoren, QStringLiteral("sekce1"));
+    HlavickaHlaseni::VyplnObaly(pReport, s1);
 
     IXMLNode* oo = p_ChildElement(s1, QStringLiteral("ohlasovaneObdobi"));
     const int obdobi = p_Obdobi(oo);
@@ -186,19 +169,15 @@ void THlaseni_F_OBL_AOS_2021::p_VyplnSekci1(TfrxReport* pReport)
                    : p_CeleCisloText(p_ChildElement(oo, QString::fromLatin1(Obdobi[obdobi])), QStringLiteral("rok"));
     v.Set(QStringLiteral("p1_ZaRok"), QuotedStr(rok));
 
-    IXMLNode* ohlasovatel = p_ChildElement(s1, QStringLiteral("ohlasovatel"));
-    THlaseni_F_OBL_RV_2021::p_VyplnOhlasovatele(pReport, p_ChildElement(ohlasovatel, QStringLiteral("spolecnostVyber")));
-    THlaseni_F_OBL_RV_2021::p_VyplnAdresuOhlasovatele(pReport, p_ChildElement(ohlasovatel, QStringLiteral("adresa")));
-    THlaseni_F_OBL_RV_2021::p_VyplnZpracovatele(pReport, p_ChildElement(s1, QStringLiteral("hlaseniVyplnil")));
-    v.Set(QStringLiteral("p1_ZaSpravnostOdpovida"), QuotedStr(Text(s1, QStringLiteral("zaSpravnostOdpovida"))));
-    v.Set(QStringLiteral("p1_IdentifikatorAOS"), QuotedStr(Text(s1, QStringLiteral("identifikatorAOS"))));
+    v.Set(QStringLiteral("p1_ZaSpravnostOdpovida"), QuotedStr(p_Hodnota(s1, QStringLiteral("zaSpravnostOdpovida"))));
+    v.Set(QStringLiteral("p1_IdentifikatorAOS"), QuotedStr(p_Hodnota(s1, QStringLiteral("identifikatorAOS"))));
     const QString obdobiText = obdobi < 0 ? QString() : obdobi == 0 ? QStringLiteral("Roční") : QStringLiteral("Q%1").arg(obdobi);
     v.Set(QStringLiteral("p1_OhlasovaneObdobi"), QuotedStr(obdobiText));
 }
 
 void THlaseni_F_OBL_AOS_2021::p_VyplnSekci2(TfrxReport* pReport)
 {
-    IXMLNode* s2 = p_ChildElement(FXmlObjekt_OBL_AOS, QStringLiteral("sekce2"));
+    IXMLNode* s2 = p_ChildElement(FKoren, QStringLiteral("sekce2"));
     TfrxVariables& v = pReport->Variables();
     if (MaObsah(s2, "mnozstviObalu")) {
         IXMLNode* tabulka = p_ChildElement(s2, QStringLiteral("mnozstviObalu"));
@@ -208,12 +187,12 @@ void THlaseni_F_OBL_AOS_2021::p_VyplnSekci2(TfrxReport* pReport)
         MrizkaObaluPokracovani().VyplnPromenne(pReport, tabulka);
     }
     if (MaObsah(s2, "mnozstviObaluKvartalni")) {
-        IXMLNode* a = TMrizka2021::Uzel(s2, QStringLiteral("mnozstviObaluKvartalni/prilohaSeznamOsobPismA"));
+        IXMLNode* a = p_Cesta(s2, QStringLiteral("mnozstviObaluKvartalni/prilohaSeznamOsobPismA"));
         p_NastavStranu(pReport, StranaKvartalni, true);
         v.Set(QStringLiteral("p7_SeznamOsobA"),
-              QuotedStr(Text(p_ChildElement(a, QStringLiteral("soubor")), QStringLiteral("fileName"))));
-        v.Set(QStringLiteral("p7_SeznamOsobADatum"), QuotedStr(p_PrevratDatum(Text(a, QStringLiteral("datum")), false)));
-        v.Set(QStringLiteral("p7_Poznamka"), QuotedStr(Text(s2, QStringLiteral("poznamka"))));
+              QuotedStr(p_Hodnota(p_ChildElement(a, QStringLiteral("soubor")), QStringLiteral("fileName"))));
+        v.Set(QStringLiteral("p7_SeznamOsobADatum"), QuotedStr(p_PrevratDatum(p_Hodnota(a, QStringLiteral("datum")), false)));
+        v.Set(QStringLiteral("p7_Poznamka"), QuotedStr(p_Hodnota(s2, QStringLiteral("poznamka"))));
     }
     if (MaObsah(s2, "mnozstviObaluRocni"))
         p_VyplnRocniUdaje(pReport, s2);
@@ -243,12 +222,12 @@ void THlaseni_F_OBL_AOS_2021::p_VyplnRocniUdaje(TfrxReport* pReport, IXMLNode* p
         v.Set(QString::fromLatin1(tasky[i][2]), p_VratMnozstviText(l, QString::fromLatin1(hmotnosti[i]), true, QString(), true));
     }
     IXMLNode* projekt = p_ChildElement(y, QStringLiteral("poradenskaCinnostAVyzkumneProjekty"));
-    v.Set(QStringLiteral("p6_NazevProjektu"), QuotedStr(Text(projekt, QStringLiteral("nazevProjektu"))));
-    v.Set(QStringLiteral("p6_CelkoveNakladyProjektu"), QuotedStr(Text(projekt, QStringLiteral("celkoveNakladyProjektu"))));
+    v.Set(QStringLiteral("p6_NazevProjektu"), QuotedStr(p_Hodnota(projekt, QStringLiteral("nazevProjektu"))));
+    v.Set(QStringLiteral("p6_CelkoveNakladyProjektu"), QuotedStr(p_Hodnota(projekt, QStringLiteral("celkoveNakladyProjektu"))));
     IXMLNode* c = p_ChildElement(y, QStringLiteral("prilohaSeznamOsobPismC"));
-    v.Set(QStringLiteral("p6_SeznamOsobC"), QuotedStr(Text(p_ChildElement(c, QStringLiteral("soubor")), QStringLiteral("fileName"))));
-    v.Set(QStringLiteral("p6_SeznamOsobCDatum"), QuotedStr(p_PrevratDatum(Text(c, QStringLiteral("datum")), false)));
+    v.Set(QStringLiteral("p6_SeznamOsobC"), QuotedStr(p_Hodnota(p_ChildElement(c, QStringLiteral("soubor")), QStringLiteral("fileName"))));
+    v.Set(QStringLiteral("p6_SeznamOsobCDatum"), QuotedStr(p_PrevratDatum(p_Hodnota(c, QStringLiteral("datum")), false)));
     v.Set(QStringLiteral("p6_SeznamOsobCVykaz"),
-          QuotedStr(Text(p_ChildElement(y, QStringLiteral("prilohaSeznamOsobPismD")), QStringLiteral("fileName"))));
-    v.Set(QStringLiteral("p6_Poznamka"), QuotedStr(Text(pSekce2, QStringLiteral("poznamka"))));
+          QuotedStr(p_Hodnota(p_ChildElement(y, QStringLiteral("prilohaSeznamOsobPismD")), QStringLiteral("fileName"))));
+    v.Set(QStringLiteral("p6_Poznamka"), QuotedStr(p_Hodnota(pSekce2, QStringLiteral("poznamka"))));
 }

@@ -5,13 +5,11 @@
 // the quarterly attachment. Only the pages of the blocks the file holds are printed.
 #pragma once
 
+#include "core/hlaseni/uHlaseniFormular.h"
+#include "years/2021/bindings/F_OBL_AOS_2021_1.h"
 #include "years/2021/report/uHlaseni2021.h"
 
-class TMrizka2021;
-
-namespace F_OBL_AOS_2021_1 {
-class IXMLF_OBL_AOS;
-}
+class TMrizka;
 
 class TSekce1_OBL_AOS_2021 : public TSekce1_ODPRZ_2021
 {
@@ -25,33 +23,28 @@ public:
     TTypHlaseni FOhlasovaneObdobi = thCelorocni;
 };
 
-class THlaseni_F_OBL_AOS_2021 : public THlaseni2021_ODPRZ
+class THlaseni_F_OBL_AOS_2021
+    : public THlaseniFormular<THlaseni2021_ODPRZ, TSekce1_OBL_AOS_2021, F_OBL_AOS_2021_1::IXMLF_OBL_AOS,
+                              F_OBL_AOS_2021_1::TXMLF_OBL_AOS, F_OBL_AOS>
 {
 public:
-    explicit THlaseni_F_OBL_AOS_2021(const QString& pXmlSouborCesta);
+    using THlaseniFormular::THlaseniFormular;
 
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
     void p_VyplnReport(TfrxReport* pReport) override;
     void p_VyplnSekci1(TfrxReport* pReport) override;
 
-    TSekce1_OBL_AOS_2021* Sekce1() const { return Sekce1Jako<TSekce1_OBL_AOS_2021>(); }
-
     // The material tables: first page ("%1" the prefix is part of the pattern) and second page,
     // over the rows of a table element.
-    static const TMrizka2021& MrizkaSpotrebiteli();
-    static const TMrizka2021& MrizkaSpotrebiteliPokracovani();
-    static const TMrizka2021& MrizkaObalu();
-    static const TMrizka2021& MrizkaObaluPokracovani();
+    static const TMrizka& MrizkaSpotrebiteli();
+    static const TMrizka& MrizkaSpotrebiteliPokracovani();
+    static const TMrizka& MrizkaObalu();
+    static const TMrizka& MrizkaObaluPokracovani();
 
     // The first present period child of "ohlasovaneObdobi" (0 "rocni", 1 to 4 the quarters), or -1.
     static int p_Obdobi(IXMLNode* pOhlasovaneObdobi);
-
-protected:
-    std::unique_ptr<TSekce1_2021> p_VytvorSekci1() override;
 
 private:
     void p_VyplnSekci2(TfrxReport* pReport);
     void p_VyplnRocniUdaje(TfrxReport* pReport, IXMLNode* pSekce2);
 
-    F_OBL_AOS_2021_1::IXMLF_OBL_AOS* FXmlObjekt_OBL_AOS = nullptr;
 };

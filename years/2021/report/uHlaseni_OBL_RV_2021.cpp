@@ -10,11 +10,11 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_OBL_RV_2021_1.h"
-#include "years/2021/report/uMrizka2021.h"
-#include "years/2021/report/uOdprz2021.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
+#include "core/hlaseni/uMrizka.h"
+#include "core/hlaseni/uPartneriHlaseni.h"
 
 using namespace F_OBL_RV_2021_1;
-using Odprz2021::Text;
 
 namespace {
 
@@ -32,7 +32,7 @@ enum Strana {
 };
 
 // The twenty material rows of annexes 2 and 3, in the order of the form.
-std::vector<TMrizkaRadek2021> RadkyMaterialu()
+std::vector<TMrizkaRadek> RadkyMaterialu()
 {
     const char* const radky[][2] = {
         {"Sklo", "sklo"},          {"PlastyPET", "plasty/pet"},
@@ -45,7 +45,7 @@ std::vector<TMrizkaRadek2021> RadkyMaterialu()
         {"KovyALCelkem", "kovy/alCelkem"}, {"KovyCELKEM", "kovy/celkem"},
         {"Drevo", "drevo"},          {"Jine", "jine"},
         {"ProdObal", "prodejniObaly"}, {"Celkem", "celkem"}};
-    std::vector<TMrizkaRadek2021> r;
+    std::vector<TMrizkaRadek> r;
     for (const auto& radek : radky)
         r.push_back({QString::fromLatin1(radek[0]), QString::fromLatin1(radek[1])});
     return r;
@@ -58,20 +58,15 @@ bool MaObsah(IXMLNode* pRodic, const char* pNazev)
 
 } // namespace
 
-bool TSekce1_OBL_RV_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_OBL_RV_2021::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FIdentifikacniCisloDleSeznamuOsob = Text(sekce, QStringLiteral("identifikacniCisloDleSeznamuOsob"));
-    return true;
+    FIdentifikacniCisloDleSeznamuOsob = THlaseni2021::p_Hodnota(pSekce, QStringLiteral("identifikacniCisloDleSeznamuOsob"));
 }
 
-const TMrizka2021& THlaseni_F_OBL_RV_2021::MrizkaPrilohy2()
+const TMrizka& THlaseni_F_OBL_RV_2021::MrizkaPrilohy2()
 {
-    static const TMrizka2021 mrizka(QStringLiteral("p2_%1%2"), RadkyMaterialu(),
-                                    TMrizka2021::Sloupce({{"Vyroba", "vyroba"},
+    static const TMrizka mrizka(QStringLiteral("p2_%1%2"), RadkyMaterialu(),
+                                    TMrizka::Sloupce({{"Vyroba", "vyroba"},
                                              {"Dovoz", "dovozAPreshranicniPreprava"},
                                              {"Vyvoz", "vyvoz"},
                                              {"TrhCR", "uvedenoNaTrhCR"},
@@ -90,10 +85,10 @@ const TMrizka2021& THlaseni_F_OBL_RV_2021::MrizkaPrilohy2()
     return mrizka;
 }
 
-const TMrizka2021& THlaseni_F_OBL_RV_2021::MrizkaPrilohy3()
+const TMrizka& THlaseni_F_OBL_RV_2021::MrizkaPrilohy3()
 {
-    static const TMrizka2021 mrizka(QStringLiteral("p3_%1%2"), RadkyMaterialu(),
-                                    TMrizka2021::Sloupce({{"Vyroba", "vyrobaJednocestne"},
+    static const TMrizka mrizka(QStringLiteral("p3_%1%2"), RadkyMaterialu(),
+                                    TMrizka::Sloupce({{"Vyroba", "vyrobaJednocestne"},
                                              {"VyrobaOpakPouzi", "vyrobaOpakovanePouzitelne"},
                                              {"Dovoz", "dovozAPreshranicniPrepravaJednocestne"},
                                              {"DovozOpakPouzi", "dovozAPreshranicniPrepravaOpakovanePouzitelne"},
@@ -110,10 +105,10 @@ const TMrizka2021& THlaseni_F_OBL_RV_2021::MrizkaPrilohy3()
     return mrizka;
 }
 
-const TMrizka2021& THlaseni_F_OBL_RV_2021::MrizkaPrilohy3Pokracovani()
+const TMrizka& THlaseni_F_OBL_RV_2021::MrizkaPrilohy3Pokracovani()
 {
-    static const TMrizka2021 mrizka(QStringLiteral("p4_%1%2"), RadkyMaterialu(),
-                                    TMrizka2021::Sloupce({{"OdpovednaOsoba", "obalyZaNezNeseOsobaOdpovednost"},
+    static const TMrizka mrizka(QStringLiteral("p4_%1%2"), RadkyMaterialu(),
+                                    TMrizka::Sloupce({{"OdpovednaOsoba", "obalyZaNezNeseOsobaOdpovednost"},
                                              {"Odebrano", "zpetneOdebrano"},
                                              {"Pouzito", "opakovanePouzito"},
                                              {"Povinnost", "zakladPovinnosti"},
@@ -128,19 +123,19 @@ const TMrizka2021& THlaseni_F_OBL_RV_2021::MrizkaPrilohy3Pokracovani()
     return mrizka;
 }
 
-const TMrizka2021& THlaseni_F_OBL_RV_2021::MrizkaPrilohy4()
+const TMrizka& THlaseni_F_OBL_RV_2021::MrizkaPrilohy4()
 {
-    static const TMrizka2021 mrizka = [] {
-        std::vector<TMrizkaRadek2021> radky;
-        for (const TMrizkaRadek2021& r : RadkyMaterialu()) {
+    static const TMrizka mrizka = [] {
+        std::vector<TMrizkaRadek> radky;
+        for (const TMrizkaRadek& r : RadkyMaterialu()) {
             if (r.Klic.startsWith(QLatin1String("Plasty")) && r.Klic != QLatin1String("PlastyCELKEM"))
                 continue;
             radky.push_back(r.Klic == QLatin1String("PlastyCELKEM")
-                                ? TMrizkaRadek2021{r.Klic, QStringLiteral("plastyCelkem")}
+                                ? TMrizkaRadek{r.Klic, QStringLiteral("plastyCelkem")}
                                 : r);
         }
-        return TMrizka2021(QStringLiteral("p6_%1%2"), std::move(radky),
-                           TMrizka2021::Sloupce({{"NaTrh", "uvedenoNaTrhADoObehu"},
+        return TMrizka(QStringLiteral("p6_%1%2"), std::move(radky),
+                           TMrizka::Sloupce({{"NaTrh", "uvedenoNaTrhADoObehu"},
                                     {"ZajistenoOdberatelem", "povinnostPrenesenaNeboZajistena"},
                                     {"RecCr", "recyklaceVCR"},
                                     {"RecMimoCr", "recyklaceVJinychEU"},
@@ -154,58 +149,27 @@ const TMrizka2021& THlaseni_F_OBL_RV_2021::MrizkaPrilohy4()
     return mrizka;
 }
 
-THlaseni_F_OBL_RV_2021::THlaseni_F_OBL_RV_2021(const QString& pXmlSouborCesta)
-    : THlaseni2021_ODPRZ(pXmlSouborCesta)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseni_F_OBL_RV_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_OBL_RV_2021>();
-    sekce->Init(FXmlObjekt_OBL_RV->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseni_F_OBL_RV_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_OBL_RV"), TXMLF_OBL_RV::Class, FXmlObjekt_OBL_RV);
-}
-
 void THlaseni_F_OBL_RV_2021::p_VyplnReport(TfrxReport* pReport)
 {
     if (!pReport)
         return;
     p_VymazPromenneReportu(pReport);
     p_VyplnSekci1(pReport);
-    if (FXmlObjekt_OBL_RV)
+    if (FKoren)
         p_VyplnPrilohy(pReport);
 }
 
 void THlaseni_F_OBL_RV_2021::p_VyplnSekci1(TfrxReport* pReport)
 {
-    if (!pReport || !FXmlObjekt_OBL_RV)
+    if (!pReport || !FKoren)
         return;
     TfrxVariables& v = pReport->Variables();
-    IXMLNode* s1 = p_ChildElement(FXmlObjekt_OBL_RV, QStringLiteral("sekce1"));
-    p_OznacRadneDoplnene(pReport, s1);
+    IXMLNode* s1 = p_ChildElement(FKoren, QStringLiteral("sekce1"));
+    HlavickaHlaseni::VyplnObaly(pReport, s1);
     v.Set(QStringLiteral("p1_ZaRok"), QuotedStr(p_CeleCisloText(s1, QStringLiteral("rok"))));
-    p_OznacVyberPriloh(pReport, TMrizka2021::Uzel(FXmlObjekt_OBL_RV, QStringLiteral("sekce2/prilohyVyber")));
-    IXMLNode* ohlasovatel = p_ChildElement(s1, QStringLiteral("ohlasovatel"));
-    p_VyplnOhlasovatele(pReport, p_ChildElement(ohlasovatel, QStringLiteral("spolecnostVyber")));
-    p_VyplnAdresuOhlasovatele(pReport, p_ChildElement(ohlasovatel, QStringLiteral("adresa")));
-    p_VyplnZpracovatele(pReport, p_ChildElement(s1, QStringLiteral("hlaseniVyplnil")));
+    p_OznacVyberPriloh(pReport, p_Cesta(FKoren, QStringLiteral("sekce2/prilohyVyber")));
     v.Set(QStringLiteral("p1_RegistracniCisloDleSeznamuOsob"),
-          QuotedStr(Text(s1, QStringLiteral("identifikacniCisloDleSeznamuOsob"))));
-}
-
-void THlaseni_F_OBL_RV_2021::p_OznacRadneDoplnene(TfrxReport* pReport, IXMLNode* pSekce1)
-{
-    const QString evidCislo =
-        Text(TMrizka2021::Uzel(pSekce1, QStringLiteral("radneDoplneneHlaseni/doplnene")), QStringLiteral("evidencniCislo"));
-    const bool doplnene = !evidCislo.isEmpty();
-    TFastReportTisk::SetMemoVisibility(pReport, QStringLiteral("p1_RadneHlaseni"), !doplnene);
-    TFastReportTisk::SetMemoVisibility(pReport, QStringLiteral("p1_DoplneneHlaseni"), doplnene);
-    pReport->Variables().Set(QStringLiteral("p1_EvidCisloRadnehoHlaseni"), QuotedStr(doplnene ? evidCislo : QString()));
+          QuotedStr(p_Hodnota(s1, QStringLiteral("identifikacniCisloDleSeznamuOsob"))));
 }
 
 void THlaseni_F_OBL_RV_2021::p_OznacVyberPriloh(TfrxReport* pReport, IXMLNode* pPrilohyVyber)
@@ -228,84 +192,9 @@ void THlaseni_F_OBL_RV_2021::p_OznacVyberPriloh(TfrxReport* pReport, IXMLNode* p
         TFastReportTisk::SetMemoVisibility(pReport, krizek, true);
 }
 
-void THlaseni_F_OBL_RV_2021::p_VyplnOhlasovatele(TfrxReport* pReport, IXMLNode* pSpolecnostVyber)
-{
-    const char* const varianty[][2] = {{"pravnickaOsoba", "Právnická osoba"},
-                                       {"fyzickaOsobaPodnikajici", "Fyzická podnikající osoba"},
-                                       {"zahranicniOsoba", "Zahraniční osoba"},
-                                       {"pravnickaOsobaBezIc", "Právnická osoba bez IČ"}};
-    for (int i = 0; i < 4; ++i) {
-        IXMLNode* osoba = p_ChildElement(pSpolecnostVyber, QString::fromLatin1(varianty[i][0]));
-        if (!p_MaObsah(osoba))
-            continue;
-        TfrxVariables& v = pReport->Variables();
-        v.Set(QStringLiteral("p1_TypOhlasovatele"), QuotedStr(QString::fromUtf8(varianty[i][1])));
-        v.Set(QStringLiteral("p1_Nazev"), QuotedStr(Text(osoba, QStringLiteral("nazev"))));
-        v.Set(QStringLiteral("p1_ICO"), QuotedStr(i < 2 ? Text(osoba, QStringLiteral("ic")) : QString()));
-        return;
-    }
-}
-
-void THlaseni_F_OBL_RV_2021::p_VyplnAdresuOhlasovatele(TfrxReport* pReport, IXMLNode* pAdresa)
-{
-    IXMLNode* vyber = p_ChildElement(pAdresa, QStringLiteral("adresaVyber"));
-    IXMLNode* iszr = p_ChildElement(vyber, QStringLiteral("adresaIszr"));
-    IXMLNode* jina = p_ChildElement(vyber, QStringLiteral("adresaNonIszr"));
-    IXMLNode* polozkova = p_ChildElement(iszr, QStringLiteral("adresaPolozkova"));
-    IXMLNode* cr = p_ChildElement(jina, QStringLiteral("adresaCr"));
-    IXMLNode* cizi = p_ChildElement(jina, QStringLiteral("addressNonCr"));
-    QString ulice, cislo, obec, psc, iczuj;
-    if (p_MaObsah(polozkova)) {
-        ulice = Text(polozkova, QStringLiteral("uliceNazev"));
-        cislo = p_CeleCisloText(polozkova, QStringLiteral("cisloDomovni"));
-        obec = Text(polozkova, QStringLiteral("obecNazev"));
-        psc = p_CeleCisloText(polozkova, QStringLiteral("postaKod"));
-        iczuj = p_CeleCisloText(polozkova, QStringLiteral("adresniMistoKod"));
-    } else if (p_MaObsah(iszr)) {
-        // A register address given as lines: the street line and the municipality lines.
-        const TAdresaIszr2021 adresa = p_NactiAdresuIszr(vyber);
-        ulice = adresa.Ulice;
-        obec = adresa.Obec;
-    } else if (p_MaObsah(cr)) {
-        ulice = Text(cr, QStringLiteral("ulice"));
-        cislo = Text(cr, QStringLiteral("cisloPopisne"));
-        obec = Text(cr, QStringLiteral("iczujNazev"));
-        psc = p_CeleCisloText(cr, QStringLiteral("psc"));
-        iczuj = p_CeleCisloText(cr, QStringLiteral("iczujKod"));
-    } else if (p_MaObsah(cizi)) {
-        ulice = Text(cizi, QStringLiteral("addressLine1"));
-        cislo = QStringLiteral(" ");
-        obec = Text(cizi, QStringLiteral("addressLine2"));
-        psc = Text(cizi, QStringLiteral("zipCode"));
-        iczuj = QStringLiteral(" ");
-    } else {
-        return;
-    }
-    TfrxVariables& v = pReport->Variables();
-    v.Set(QStringLiteral("p1_Ulice"), QuotedStr(ulice));
-    v.Set(QStringLiteral("p1_CisloPopisne"), QuotedStr(cislo));
-    v.Set(QStringLiteral("p1_Obec"), QuotedStr(obec));
-    v.Set(QStringLiteral("p1_PSC"), QuotedStr(psc));
-    v.Set(QStringLiteral("p1_ICZUJ"), QuotedStr(iczuj));
-}
-
-void THlaseni_F_OBL_RV_2021::p_VyplnZpracovatele(TfrxReport* pReport, IXMLNode* pHlaseniVyplnil)
-{
-    TfrxVariables& v = pReport->Variables();
-    IXMLNode* kontakt = p_ChildElement(pHlaseniVyplnil, QStringLiteral("kontakt"));
-    IXMLNode* telefon = p_ChildElement(kontakt, QStringLiteral("telefon"));
-    v.Set(QStringLiteral("p1_JmenoAPrijmeni"), QuotedStr(Text(pHlaseniVyplnil, QStringLiteral("jmeno")) + QLatin1Char(' ') +
-                                                         Text(pHlaseniVyplnil, QStringLiteral("prijmeni"))));
-    v.Set(QStringLiteral("p1_EMail"), QuotedStr(Text(kontakt, QStringLiteral("email"))));
-    v.Set(QStringLiteral("p1_Telefon"),
-          QuotedStr(Text(telefon, QStringLiteral("predvolba")) + Text(telefon, QStringLiteral("cislo"))));
-    v.Set(QStringLiteral("p1_DatumVyhotoveni"),
-          QuotedStr(p_PrevratDatum(Text(pHlaseniVyplnil, QStringLiteral("datumVyplneni")), false)));
-}
-
 void THlaseni_F_OBL_RV_2021::p_VyplnPoznamkuP2(TfrxReport* pReport, IXMLNode* pVyber)
 {
-    const QString poznamka = Text(pVyber, QStringLiteral("poznamkaP2"));
+    const QString poznamka = p_Hodnota(pVyber, QStringLiteral("poznamkaP2"));
     if (poznamka.isEmpty())
         return;
     p_NastavStranu(pReport, StranaPoznamkaP2, true);
@@ -319,9 +208,9 @@ void THlaseni_F_OBL_RV_2021::p_VyplnPrilohu3(TfrxReport* pReport, IXMLNode* pPri
     MrizkaPrilohy3().VyplnPromenne(pReport, pPriloha3);
     MrizkaPrilohy3Pokracovani().VyplnPromenne(pReport, pPriloha3);
     const QString dodavatele =
-        Text(p_ChildElement(pPriloha3, QStringLiteral("prilohaSeznamDodavatelu")), QStringLiteral("fileName"));
+        p_Hodnota(p_ChildElement(pPriloha3, QStringLiteral("prilohaSeznamDodavatelu")), QStringLiteral("fileName"));
     const QString odberatele =
-        Text(p_ChildElement(pPriloha3, QStringLiteral("prilohaSeznamOdberatelu")), QStringLiteral("fileName"));
+        p_Hodnota(p_ChildElement(pPriloha3, QStringLiteral("prilohaSeznamOdberatelu")), QStringLiteral("fileName"));
     pReport->Variables().Set(QStringLiteral("Page7_SeznamDodavatelu"), QuotedStr(dodavatele));
     pReport->Variables().Set(QStringLiteral("Page7_SeznamOdberatelu"), QuotedStr(odberatele));
     if (!dodavatele.isEmpty() || !odberatele.isEmpty())
@@ -348,7 +237,7 @@ void THlaseni_F_OBL_RV_2021::p_VyplnOznameni(TfrxReport* pReport, IXMLNode* pOzn
 
 void THlaseni_F_OBL_RV_2021::p_VyplnPrilohy(TfrxReport* pReport)
 {
-    IXMLNode* p = TMrizka2021::Uzel(FXmlObjekt_OBL_RV, QStringLiteral("sekce2/prilohyVyber"));
+    IXMLNode* p = p_Cesta(FKoren, QStringLiteral("sekce2/prilohyVyber"));
     IXMLNode* poznamky = nullptr;
     QString pripona;
     if (MaObsah(p, "jednocestneObaly")) {
@@ -394,7 +283,7 @@ void THlaseni_F_OBL_RV_2021::p_VyplnPrilohy(TfrxReport* pReport)
     }
     if (!poznamky)
         return;
-    const QString poznamka = Text(poznamky, QStringLiteral("poznamka") + pripona);
+    const QString poznamka = p_Hodnota(poznamky, QStringLiteral("poznamka") + pripona);
     if (!poznamka.isEmpty()) {
         p_NastavStranu(pReport, StranaPoznamka, true);
         pReport->Variables().Set(QStringLiteral("Page8_Poznamka"), QuotedStr(poznamka.trimmed()));

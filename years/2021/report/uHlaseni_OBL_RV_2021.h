@@ -6,49 +6,36 @@
 // annexes 2 to 4 are grids of material keys by column suffixes.
 #pragma once
 
+#include "core/hlaseni/uHlaseniFormular.h"
+#include "years/2021/bindings/F_OBL_RV_2021_1.h"
 #include "years/2021/report/uHlaseni2021.h"
 
-class TMrizka2021;
+class TMrizka;
 
-namespace F_OBL_RV_2021_1 {
-class IXMLF_OBL_RV;
-}
-
-class TSekce1_OBL_RV_2021 : public TSekce1_ODPRZ_2021
+class TSekce1_OBL_RV_2021 : public TSekce1Formular<TSekce1_ODPRZ_2021, F_OBL_RV_2021_1::IXMLSekce1Typ>
 {
 public:
-    bool p_LoadSekce1(IXMLNode* pXmlSekce1Node) override;
+    void p_NactiFormular(F_OBL_RV_2021_1::IXMLSekce1Typ* pSekce) override;
 
     QString FIdentifikacniCisloDleSeznamuOsob;
 };
 
-class THlaseni_F_OBL_RV_2021 : public THlaseni2021_ODPRZ
+class THlaseni_F_OBL_RV_2021
+    : public THlaseniFormular<THlaseni2021_ODPRZ, TSekce1_OBL_RV_2021, F_OBL_RV_2021_1::IXMLF_OBL_RV,
+                              F_OBL_RV_2021_1::TXMLF_OBL_RV, F_OBL_RV>
 {
 public:
-    explicit THlaseni_F_OBL_RV_2021(const QString& pXmlSouborCesta);
+    using THlaseniFormular::THlaseniFormular;
 
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
     void p_VyplnReport(TfrxReport* pReport) override;
     void p_VyplnSekci1(TfrxReport* pReport) override;
 
-    TSekce1_OBL_RV_2021* Sekce1() const { return Sekce1Jako<TSekce1_OBL_RV_2021>(); }
-
     // Annex 2 ("p2_"), annex 3 on its two pages ("p3_", "p4_") and annex 4 ("p6_").
-    static const TMrizka2021& MrizkaPrilohy2();
-    static const TMrizka2021& MrizkaPrilohy3();
-    static const TMrizka2021& MrizkaPrilohy3Pokracovani();
-    static const TMrizka2021& MrizkaPrilohy4();
+    static const TMrizka& MrizkaPrilohy2();
+    static const TMrizka& MrizkaPrilohy3();
+    static const TMrizka& MrizkaPrilohy3Pokracovani();
+    static const TMrizka& MrizkaPrilohy4();
 
-    // Reporter, address and the person who filled the statement in: page 1 of this form and
-    // of the authorised packaging company report, whose variables have the same names.
-    static void p_VyplnOhlasovatele(TfrxReport* pReport, IXMLNode* pSpolecnostVyber);
-    static void p_VyplnAdresuOhlasovatele(TfrxReport* pReport, IXMLNode* pAdresa);
-    static void p_VyplnZpracovatele(TfrxReport* pReport, IXMLNode* pHlaseniVyplnil);
-    // The crosses of a regular or supplementary report and the number of the regular report.
-    static void p_OznacRadneDoplnene(TfrxReport* pReport, IXMLNode* pSekce1);
-
-protected:
-    std::unique_ptr<TSekce1_2021> p_VytvorSekci1() override;
 
 private:
     void p_OznacVyberPriloh(TfrxReport* pReport, IXMLNode* pPrilohyVyber);
@@ -57,5 +44,4 @@ private:
     void p_VyplnPrilohu3(TfrxReport* pReport, IXMLNode* pPriloha3);
     void p_VyplnOznameni(TfrxReport* pReport, IXMLNode* pOznameni);
 
-    F_OBL_RV_2021_1::IXMLF_OBL_RV* FXmlObjekt_OBL_RV = nullptr;
 };

@@ -7,10 +7,14 @@
 #include "platform/ui/MessageService.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_ODP_PROD_2021_1.h"
-#include "years/2021/report/uOdpProd2021.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
+#include "core/hlaseni/uPartneriHlaseni.h"
+#include "core/hlaseni/uRadkyOdpadu.h"
 
 using namespace F_ODP_PROD_2021_1;
-using namespace OdpProd2021;
+using namespace HlavickaHlaseni;
+using namespace PartneriHlaseni;
+using namespace RadkyOdpadu;
 
 namespace {
 
@@ -18,39 +22,14 @@ enum Strana { StranaOdpady = 2, StranaKaly = 3, StranaSkladka = 4, StranaObec = 
 
 } // namespace
 
-bool TSekce1_ODP_PROD_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
+void TSekce1_ODP_PROD_2021::p_NactiFormular(IXMLSekce1Typ* pSekce)
 {
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOverovatel = sekce->Get_Overovatel();
-    FOverovatelOstatni = sekce->Get_OverovatelOstatni();
-    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
-    FProvozovna = sekce->Get_Provozovna();
-    FProvozovnaOstatni = sekce->Get_ProvozovnaOstatni();
-    FPoznamka = THlaseni::p_VratHodnotuProReport(sekce, QStringLiteral("poznamka"), false);
-    return true;
-}
-
-THlaseniF_ODP_PROD_2021::THlaseniF_ODP_PROD_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pOdpProdDataSet,
-                                                 TfrxDBDataset* pOdpProdDataSetKaly)
-    : THlaseni2021_ODP_PROD(pXmlSouborCesta)
-    , FOdpProdDataSet(pOdpProdDataSet)
-    , FOdpProdDataSetKaly(pOdpProdDataSetKaly)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseniF_ODP_PROD_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODP_PROD_2021>();
-    sekce->Init(FXmlObjekt_ODP_PROD->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseniF_ODP_PROD_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_PROD"), TXMLF_ODP_PROD::Class, FXmlObjekt_ODP_PROD);
+    FOverovatel = pSekce->Get_Overovatel();
+    FOverovatelOstatni = pSekce->Get_OverovatelOstatni();
+    FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
+    FProvozovna = pSekce->Get_Provozovna();
+    FProvozovnaOstatni = pSekce->Get_ProvozovnaOstatni();
+    FPoznamka = THlaseni::p_VratHodnotuProReport(pSekce, QStringLiteral("poznamka"), false);
 }
 
 void THlaseniF_ODP_PROD_2021::p_VyplnReport(TfrxReport* pReport)
@@ -64,14 +43,14 @@ void THlaseniF_ODP_PROD_2021::p_VyplnReport(TfrxReport* pReport)
                                          "např. otevřením souboru hlášení v aplikaci Internet Explorer"),
                           QStringLiteral("Informace"), MessageBoxFlags::MB_OK | MessageBoxFlags::MB_ICONINFORMATION);
     }
-    if (!pReport || !FXmlObjekt_ODP_PROD)
+    if (!pReport || !FKoren)
         return;
-    IXMLNode* root = FXmlObjekt_ODP_PROD;
+    IXMLNode* root = FKoren;
     if (FOdpProdDataSet)
-        p_VyplnSekci2(pReport, Dite(root, QStringLiteral("sekce2")), FOdpProdDataSet);
-    p_VyplnSekci3(pReport, Dite(root, QStringLiteral("sekce3")), FOdpProdDataSetKaly);
-    p_VyplnSekci4(pReport, Dite(root, QStringLiteral("sekce4")));
-    p_VyplnSekci5(pReport, Dite(root, QStringLiteral("sekce5")));
+        p_VyplnSekci2(pReport, p_Dite(root, QStringLiteral("sekce2")), FOdpProdDataSet);
+    p_VyplnSekci3(pReport, p_Dite(root, QStringLiteral("sekce3")), FOdpProdDataSetKaly);
+    p_VyplnSekci4(pReport, p_Dite(root, QStringLiteral("sekce4")));
+    p_VyplnSekci5(pReport, p_Dite(root, QStringLiteral("sekce5")));
 }
 
 void THlaseniF_ODP_PROD_2021::p_VyplnSekci1(TfrxReport* pReport)
@@ -90,10 +69,10 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci1(TfrxReport* pReport)
     // Participation in the municipal collection system, with the codes of the wastes.
     v.Set(QStringLiteral("proZapojeni"), QuotedStr(QStringLiteral("NE")));
     try {
-        IXMLNode* odpady = Dite(Dite(po, QStringLiteral("zapojeniDoSystemuSberuKomunOdpadu")), QStringLiteral("odpady"));
+        IXMLNode* odpady = p_Dite(p_Dite(po, QStringLiteral("zapojeniDoSystemuSberuKomunOdpadu")), QStringLiteral("odpady"));
         if (odpady) {
             QStringList kody;
-            for (IXMLNode* zaznam : Deti(odpady, QStringLiteral("odpadySeq")))
+            for (IXMLNode* zaznam : p_Deti(odpady, QStringLiteral("odpadySeq")))
                 kody << p_VratHodnotuProReport(zaznam, QStringLiteral("kod"), false);
             if (!kody.isEmpty())
                 v.Set(QStringLiteral("proZapojeni"), QuotedStr(QStringLiteral("ANO")));
@@ -106,15 +85,10 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci1(TfrxReport* pReport)
 
 void THlaseniF_ODP_PROD_2021::p_VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet)
 {
-    TClientDataSet* t = NovaTabulka({{"TAB2_ID", 5},
-                                      {"ODP_KATALOG", 10},
-                                      {"ODP_KATEGORIE", 3},
-                                      {"ODP_NAZEV", 200},
-                                      {"MNOZSTVI_CELKEM", 20},
-                                      {"MNOZSTVI_MINUS", 20},
-                                      {"ZPUSOBNAKL", 4},
-                                      {"PARTNER", 500},
-                                      {"CISLO_OSVEDCENI", 20}});
+    TClientDataSet* t = p_NovaTabulka({QStringLiteral("TAB2_ID"), QStringLiteral("ODP_KATALOG"), QStringLiteral("ODP_KATEGORIE"),
+                                       QStringLiteral("ODP_NAZEV"), QStringLiteral("MNOZSTVI_CELKEM"),
+                                       QStringLiteral("MNOZSTVI_MINUS"), QStringLiteral("ZPUSOBNAKL"),
+                                       QStringLiteral("PARTNER"), QStringLiteral("CISLO_OSVEDCENI")});
     p_PripojTabulku(pDataSet, t, {FOdpProdDataSetKaly});
     if (!p_MaObsah(pSekce2)) {
         p_NastavStranu(pReport, StranaOdpady, false);
@@ -156,12 +130,12 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci3(TfrxReport* pReport, IXMLNode* pSekc
         return;
     }
     p_NastavStranu(pReport, StranaKaly, true);
-    TClientDataSet* t = NovaTabulka({{"KodOdp", 6}, {"typSubjektu", 300}, {"kalSusina", 50}, {"kalPh", 50},
-                                      {"kalCd", 50}, {"kalCu", 50}, {"kalHg", 50}, {"kalPb", 50}, {"kalZn", 50},
-                                      {"kalAs", 50}, {"kalCr", 50}, {"kalNi", 50}, {"kalAox", 50}, {"kalPcb", 50},
-                                      {"kalPau", 50}, {"typMikroBioUkazatelu", 50}, {"kalMikroBioMin", 50},
-                                      {"kalMikroBioMax", 50}, {"kalTermoMin", 50}, {"kalTermoMax", 50},
-                                      {"kalSalmPoz", 50}, {"kalSalmNeg", 50}});
+    QStringList pole{QStringLiteral("KodOdp"), QStringLiteral("typSubjektu")};
+    for (const char* nazev : {"kalSusina", "kalPh", "kalCd", "kalCu", "kalHg", "kalPb", "kalZn", "kalAs", "kalCr", "kalNi",
+                              "kalAox", "kalPcb", "kalPau", "typMikroBioUkazatelu", "kalMikroBioMin", "kalMikroBioMax",
+                              "kalTermoMin", "kalTermoMax", "kalSalmPoz", "kalSalmNeg"})
+        pole << QString::fromLatin1(nazev);
+    TClientDataSet* t = p_NovaTabulka(pole);
     p_PripojTabulku(pDataSet, t, {FOdpProdDataSet});
     auto cislo = [](IXMLNode* pNode, const QString& pNazev) {
         return p_VratCisloText(pNode, pNazev, false, QString(), true, 6);
@@ -171,7 +145,7 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci3(TfrxReport* pReport, IXMLNode* pSekc
                                              {"kalZn", "zn"},         {"kalAs", "as"}, {"kalCr", "cr"},
                                              {"kalNi", "ni"},         {"kalAox", "aox"}, {"kalPcb", "pcb"},
                                              {"kalPau", "pau"}};
-    for (IXMLNode* r : Deti(Dite(pSekce3, QStringLiteral("tabulkySekce3")), QStringLiteral("tabulkaSekce3Seq"))) {
+    for (IXMLNode* r : p_Deti(p_Dite(pSekce3, QStringLiteral("tabulkySekce3")), QStringLiteral("tabulkaSekce3Seq"))) {
         t->Append();
         t->FieldByName(QStringLiteral("KodOdp"))->SetAsString(p_VratHodnotuProReport(r, QStringLiteral("uvedenyKod"), false));
         t->FieldByName(QStringLiteral("typSubjektu"))
@@ -212,9 +186,9 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci4(TfrxReport* pReport, IXMLNode* pSekc
         return p_VratCisloText(pNode, QString::fromLatin1(pNazev), true, QString(), true, 6);
     };
     IXMLNode* t = p_ChildElement(pSekce4, QStringLiteral("tabulka1"));
-    IXMLNode* vyber = Cesta(t, {"skladky", "skladkaOdpVyber"});
-    IXMLNode* sd = Dite(vyber, QStringLiteral("standardni"));
-    IXMLNode* vs = Dite(vyber, QStringLiteral("viceskupinova"));
+    IXMLNode* vyber = p_Cesta(t, QStringLiteral("skladky/skladkaOdpVyber"));
+    IXMLNode* sd = p_Dite(vyber, QStringLiteral("standardni"));
+    IXMLNode* vs = p_Dite(vyber, QStringLiteral("viceskupinova"));
     if (p_MaObsah(sd)) {
         v.Set(QStringLiteral("skaJedVybrana"), QuotedStr(QStringLiteral("Ano")));
         v.Set(QStringLiteral("skaViceVybrana"), QuotedStr(QStringLiteral("Ne")));
@@ -226,7 +200,7 @@ void THlaseniF_ODP_PROD_2021::p_VyplnSekci4(TfrxReport* pReport, IXMLNode* pSekc
         v.Set(QStringLiteral("skaJedVybrana"), QuotedStr(QStringLiteral("Ne")));
         v.Set(QStringLiteral("skaViceVybrana"), QuotedStr(QStringLiteral("Ano")));
         for (const char* skupina : {"sio", "sno", "soo"}) {
-            IXMLNode* c = Cesta(vs, {skupina, "je", "kapacita"});
+            IXMLNode* c = p_Cesta(vs, QString::fromLatin1(skupina) + QStringLiteral("/je/kapacita"));
             const QString s = QString::fromLatin1(skupina).toUpper();
             v.Set(QStringLiteral("ska%1KapM3").arg(s), cislo(c, "volnaKapacitaM3"));
             v.Set(QStringLiteral("ska%1KapT").arg(s), cislo(c, "volnaKapacitaT"));

@@ -5,10 +5,14 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_ODP_PROD_AV_2021_1.h"
-#include "years/2021/report/uOdpProd2021.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
+#include "core/hlaseni/uPartneriHlaseni.h"
+#include "core/hlaseni/uRadkyOdpadu.h"
 
 using namespace F_ODP_PROD_AV_2021_1;
-using namespace OdpProd2021;
+using namespace HlavickaHlaseni;
+using namespace PartneriHlaseni;
+using namespace RadkyOdpadu;
 
 namespace {
 
@@ -16,15 +20,10 @@ enum Strana { StranaAutovraky = 2, StranaOstatni = 3, StranaMaterialy = 4, Stran
 
 TClientDataSet* NovaTabulkaAv()
 {
-    return NovaTabulka({{"ID", 5},
-                        {"ODP_KATALOG", 10},
-                        {"ODP_KATEGORIE", 3},
-                        {"ODP_NAZEV", 200},
-                        {"MNOZSTVI_PLUS", 20},
-                        {"MNOZSTVI_MINUS", 20},
-                        {"ZPUSOBNAKL", 4},
-                        {"PARTNER", 500},
-                        {"SLOUPEC9", 20}});
+    return THlaseni2021::p_NovaTabulka({QStringLiteral("ID"), QStringLiteral("ODP_KATALOG"), QStringLiteral("ODP_KATEGORIE"),
+                                        QStringLiteral("ODP_NAZEV"), QStringLiteral("MNOZSTVI_PLUS"),
+                                        QStringLiteral("MNOZSTVI_MINUS"), QStringLiteral("ZPUSOBNAKL"),
+                                        QStringLiteral("PARTNER"), QStringLiteral("SLOUPEC9")});
 }
 
 // Amounts of lists 4 and 5: three decimals, digit groups, quoted.
@@ -35,54 +34,18 @@ QString Mnozstvi3(IXMLNode* pNode, const char* pNazev)
 
 } // namespace
 
-bool TSekce1_ODP_PROD_AV_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
-{
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOverovatel = sekce->Get_Overovatel();
-    FOverovatelOstatni = sekce->Get_OverovatelOstatni();
-    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
-    // The establishment of this form has its own type: the family header leaves it alone.
-    TSekce1_ODP_AV_EL_2021::FProvozovna = sekce->Get_Provozovna();
-    FProvozovnaOstatni = sekce->Get_ProvozovnaOstatni();
-    FPoznamka = THlaseni::p_VratHodnotuProReport(sekce, QStringLiteral("poznamka"), false);
-    return true;
-}
-
-THlaseniF_ODP_PROD_AV_2021::THlaseniF_ODP_PROD_AV_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pOdpProdDataSet,
-                                                       TfrxDBDataset* pOdpProdAvDataSet)
-    : THlaseni2021_ODP_PROD(pXmlSouborCesta)
-    , FOdpProdDataSet(pOdpProdDataSet)
-    , FOdpProdAvDataSet(pOdpProdAvDataSet)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseniF_ODP_PROD_AV_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODP_PROD_AV_2021>();
-    sekce->Init(FXmlObjekt_ODP_PROD_AV->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseniF_ODP_PROD_AV_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_PROD_AV"), TXMLF_ODP_PROD_AV::Class, FXmlObjekt_ODP_PROD_AV);
-}
-
 void THlaseniF_ODP_PROD_AV_2021::p_VyplnReport(TfrxReport* pReport)
 {
     p_VymazPromenneReportu(pReport);
     p_InicializujDatasety({FOdpProdDataSet, FOdpProdAvDataSet}, nullptr);
     p_VyplnSekci1(pReport);
-    if (!pReport || !FXmlObjekt_ODP_PROD_AV)
+    if (!pReport || !FKoren)
         return;
-    IXMLNode* root = FXmlObjekt_ODP_PROD_AV;
+    IXMLNode* root = FKoren;
     if (FOdpProdDataSet && FOdpProdAvDataSet)
-        p_VyplnSekci2(pReport, Dite(root, QStringLiteral("sekce2")));
-    p_VyplnSekci4(pReport, Dite(root, QStringLiteral("sekce4")));
-    p_VyplnSekci5(pReport, Dite(root, QStringLiteral("sekce5")));
+        p_VyplnSekci2(pReport, p_Dite(root, QStringLiteral("sekce2")));
+    p_VyplnSekci4(pReport, p_Dite(root, QStringLiteral("sekce4")));
+    p_VyplnSekci5(pReport, p_Dite(root, QStringLiteral("sekce5")));
 }
 
 void THlaseniF_ODP_PROD_AV_2021::p_VyplnSekci1(TfrxReport* pReport)

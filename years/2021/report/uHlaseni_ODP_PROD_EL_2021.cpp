@@ -5,10 +5,14 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/bindings/F_ODP_PROD_EL_2021_1.h"
-#include "years/2021/report/uOdpProd2021.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
+#include "core/hlaseni/uPartneriHlaseni.h"
+#include "core/hlaseni/uRadkyOdpadu.h"
 
 using namespace F_ODP_PROD_EL_2021_1;
-using namespace OdpProd2021;
+using namespace HlavickaHlaseni;
+using namespace PartneriHlaseni;
+using namespace RadkyOdpadu;
 
 namespace {
 
@@ -16,46 +20,13 @@ constexpr int StranaOdpady = 2;
 
 } // namespace
 
-bool TSekce1_ODP_PROD_EL_2021::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
-{
-    auto* sekce = XmlCast<IXMLSekce1Typ>(pXmlSekce1Node);
-    if (!sekce)
-        return false;
-    p_NactiSpolecne(sekce);
-    FOverovatel = sekce->Get_Overovatel();
-    FOverovatelOstatni = sekce->Get_OverovatelOstatni();
-    FOhlasovatelOstatni = sekce->Get_OhlasovatelOstatni();
-    TSekce1_ODP_AV_EL_2021::FProvozovna = sekce->Get_Provozovna();
-    FProvozovnaOstatni = sekce->Get_ProvozovnaOstatni();
-    FPoznamka = THlaseni::p_VratHodnotuProReport(sekce, QStringLiteral("poznamka"), false);
-    return true;
-}
-
-THlaseniF_ODP_PROD_EL_2021::THlaseniF_ODP_PROD_EL_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pOdpProdDataSet)
-    : THlaseni2021_ODP_PROD(pXmlSouborCesta)
-    , FOdpProdDataSet(pOdpProdDataSet)
-{
-}
-
-std::unique_ptr<TSekce1_2021> THlaseniF_ODP_PROD_EL_2021::p_VytvorSekci1()
-{
-    auto sekce = std::make_unique<TSekce1_ODP_PROD_EL_2021>();
-    sekce->Init(FXmlObjekt_ODP_PROD_EL->Get_Sekce1());
-    return sekce;
-}
-
-bool THlaseniF_ODP_PROD_EL_2021::p_LoadXmlObject(const QString& pXmlSouborCesta)
-{
-    return p_NactiKoren(pXmlSouborCesta, QStringLiteral("F_ODP_PROD_EL"), TXMLF_ODP_PROD_EL::Class, FXmlObjekt_ODP_PROD_EL);
-}
-
 void THlaseniF_ODP_PROD_EL_2021::p_VyplnReport(TfrxReport* pReport)
 {
     p_VymazPromenneReportu(pReport);
     p_InicializujDatasety({FOdpProdDataSet}, nullptr);
     p_VyplnSekci1(pReport);
-    if (pReport && FXmlObjekt_ODP_PROD_EL && FOdpProdDataSet)
-        p_VyplnSekci2(pReport, Dite(FXmlObjekt_ODP_PROD_EL, QStringLiteral("sekce2")), FOdpProdDataSet);
+    if (pReport && FKoren && FOdpProdDataSet)
+        p_VyplnSekci2(pReport, p_Dite(FKoren, QStringLiteral("sekce2")), FOdpProdDataSet);
 }
 
 void THlaseniF_ODP_PROD_EL_2021::p_VyplnSekci1(TfrxReport* pReport)
@@ -73,16 +44,10 @@ void THlaseniF_ODP_PROD_EL_2021::p_VyplnSekci2(TfrxReport* pReport, IXMLNode* pS
         p_NastavStranu(pReport, StranaOdpady, false);
         return;
     }
-    TClientDataSet* t = NovaTabulka({{"ID", 5},
-                                      {"ODP_KATALOG", 10},
-                                      {"ODP_KATEGORIE", 3},
-                                      {"ODP_NAZEV", 200},
-                                      {"ODP_ELSKUP", 10},
-                                      {"MNOZSTVI_PLUS", 20},
-                                      {"MNOZSTVI_MINUS", 20},
-                                      {"ZPUSOBNAKL", 4},
-                                      {"PARTNER", 500},
-                                      {"CISLO_OSVEDCENI", 20}});
+    TClientDataSet* t = p_NovaTabulka({QStringLiteral("ID"), QStringLiteral("ODP_KATALOG"), QStringLiteral("ODP_KATEGORIE"),
+                                       QStringLiteral("ODP_NAZEV"), QStringLiteral("ODP_ELSKUP"), QStringLiteral("MNOZSTVI_PLUS"),
+                                       QStringLiteral("MNOZSTVI_MINUS"), QStringLiteral("ZPUSOBNAKL"),
+                                       QStringLiteral("PARTNER"), QStringLiteral("CISLO_OSVEDCENI")});
     static const TPravidlaRadku pravidla{"ID", "celkem", "MNOZSTVI_PLUS", "zTohoPodleSloupce8", "MNOZSTVI_MINUS", 6,
                                          "CISLO_OSVEDCENI", true, "ODP_ELSKUP"};
     PridejRadky(t, pSekce2, QStringLiteral("odpadSeq"), TPartneri(pSekce2, QStringLiteral("partnerSeq")), pravidla);

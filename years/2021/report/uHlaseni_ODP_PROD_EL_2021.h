@@ -4,42 +4,25 @@
 // (list 2).
 #pragma once
 
+#include "core/hlaseni/uHlaseniFormular.h"
+#include "years/2021/bindings/F_ODP_PROD_EL_2021_1.h"
 #include "years/2021/report/uHlaseni2021.h"
 
-namespace F_ODP_PROD_EL_2021_1 {
-class IXMLF_ODP_PROD_EL;
-class IXMLOverovatelOdpOstatniTyp;
-}
-namespace F_ODP_common_2021_1 {
-class IXMLProvozovnaOdpProdOstatniTyp;
-}
+using TSekce1_ODP_PROD_EL_2021 =
+    TSekce1_ODP_AV_EL_Formular2021<F_ODP_PROD_EL_2021_1::IXMLSekce1Typ, F_ODP_PROD_EL_2021_1::IXMLOverovatelOdpOstatniTyp>;
 
-class TSekce1_ODP_PROD_EL_2021 : public TSekce1_ODP_AV_EL_2021
+class THlaseniF_ODP_PROD_EL_2021
+    : public THlaseniFormular<THlaseni2021_ODP_PROD, TSekce1_ODP_PROD_EL_2021, F_ODP_PROD_EL_2021_1::IXMLF_ODP_PROD_EL,
+                              F_ODP_PROD_EL_2021_1::TXMLF_ODP_PROD_EL, F_ODP_PROD_EL>
 {
 public:
-    bool p_LoadSekce1(IXMLNode* pXmlSekce1Node) override;
+    using THlaseniFormular::THlaseniFormular;
 
-    F_ODP_PROD_EL_2021_1::IXMLOverovatelOdpOstatniTyp* FOverovatelOstatni = nullptr;
-    F_ODP_common_2021_1::IXMLProvozovnaOdpProdOstatniTyp* FProvozovnaOstatni = nullptr;
-};
-
-class THlaseniF_ODP_PROD_EL_2021 : public THlaseni2021_ODP_PROD
-{
-public:
-    THlaseniF_ODP_PROD_EL_2021(const QString& pXmlSouborCesta, TfrxDBDataset* pOdpProdDataSet);
-
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
     void p_VyplnReport(TfrxReport* pReport) override;
     void p_VyplnSekci1(TfrxReport* pReport) override;
-
-    TSekce1_ODP_PROD_EL_2021* Sekce1() const { return Sekce1Jako<TSekce1_ODP_PROD_EL_2021>(); }
-
-protected:
-    std::unique_ptr<TSekce1_2021> p_VytvorSekci1() override;
 
 private:
     void p_VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet);
 
-    F_ODP_PROD_EL_2021_1::IXMLF_ODP_PROD_EL* FXmlObjekt_ODP_PROD_EL = nullptr;
-    TfrxDBDataset* FOdpProdDataSet = nullptr;
+    TfrxDBDataset* FOdpProdDataSet = Dataset(0);
 };

@@ -1,6 +1,6 @@
 // The 2021 reader: version, dispatch of form codes, the messages for files it cannot show,
-// the ownership of the tables it attaches, and the whole road from a file to PDF and HTML.
-#include "tests/years/2021/report/Report2021Support.h"
+// and the ownership of the tables it attaches.
+#include "tests/years/2021/report/Rok2021.h"
 
 #include "core/reader/CteckaRegistry.h"
 #include "core/reader/uCteckaHlaseni.h"
@@ -39,7 +39,7 @@ TEST(Ctecka2021, ReportsItsVersionFromTheStart)
 
 TEST(Ctecka2021, FileOf2022IsShownWithThe2021Report)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     QFile fixture(Fixture2021(QStringLiteral("F_ODP_ZARIZENI.xml")));
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
     QString xml = QString::fromUtf8(fixture.readAll());
@@ -58,8 +58,8 @@ TEST(Ctecka2021, UnknownRootShowsOneErrorAndNoReport)
 {
     RecordingMessageService zpravy;
     RecordingMessageService::Scope scope(zpravy);
-    TDocasnySoubor soubory;
-    TCtecka2021Test ctecka(soubory.Zapis(QStringLiteral("x.xml"), Hlaseni2021Xml(QStringLiteral("F_NECO"), QString())));
+    TSoubory soubory;
+    TCtecka2021Test ctecka(soubory.Zapis(QStringLiteral("x.xml"), HlaseniXml(QStringLiteral("F_NECO"), QString())));
     TfrxReport* report = nullptr;
     ctecka.p_ShowFileHandler(report);
     EXPECT_EQ(report, nullptr);
@@ -71,10 +71,10 @@ TEST(Ctecka2021, UnknownRootShowsOneErrorAndNoReport)
 
 TEST(Ctecka2021, KnownFormWithoutReportRaises)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     for (const char* koren : {"F_ODPRZ_VOZ", "F_ODP_DO"}) {
         TCtecka2021Test ctecka(soubory.Zapis(QStringLiteral("x.xml"),
-                                             Hlaseni2021Xml(QString::fromLatin1(koren), QStringLiteral("<sekce1/>"))));
+                                             HlaseniXml(QString::fromLatin1(koren), QStringLiteral("<sekce1/>"))));
         TfrxReport* report = nullptr;
         try {
             ctecka.p_ShowFileHandler(report);
@@ -91,83 +91,26 @@ TEST(Ctecka2021, KnownFormWithoutReportRaises)
 // the module frees it once. Replaced tables are freed as they are replaced.
 TEST(Ctecka2021, AttachedTablesAreFreedOnce)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     {
         auto ctecka = std::make_unique<TCtecka2021Test>(soubory.Zapis(
-            QStringLiteral("z.xml"), Hlaseni2021Xml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("<sekce1/>"))));
+            QStringLiteral("z.xml"), HlaseniXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("<sekce1/>"))));
         TfrxReport* report = nullptr;
         ctecka->p_ShowFileHandler(report);
         TdmReporty2021* modul = ctecka->FReporty2021();
-        ASSERT_NE(modul->frxSetZarizeniOdpady->DataSet(), nullptr);
-        EXPECT_EQ(modul->frxSetZarizeniOdpady->DataSet(), modul->frxSetZarizeniNakladani->DataSet());
+        ASSERT_NE(modul->Dataset(QStringLiteral("frxSetZarizeniOdpady"))->DataSet(), nullptr);
+        EXPECT_EQ(modul->Dataset(QStringLiteral("frxSetZarizeniOdpady"))->DataSet(), modul->Dataset(QStringLiteral("frxSetZarizeniNakladani"))->DataSet());
         ctecka.reset();
     }
     {
         // Both sections: each list replaced twice, the placeholder once.
         auto z = Zobraz(Fixture2021(QStringLiteral("F_ODP_ZARIZENI.xml")));
-        QPointer<TDataSet> odpady = z->Modul->frxSetZarizeniOdpady->DataSet();
-        QPointer<TDataSet> nakladani = z->Modul->frxSetZarizeniNakladani->DataSet();
+        QPointer<TDataSet> odpady = z->Modul->Dataset(QStringLiteral("frxSetZarizeniOdpady"))->DataSet();
+        QPointer<TDataSet> nakladani = z->Modul->Dataset(QStringLiteral("frxSetZarizeniNakladani"))->DataSet();
         ASSERT_NE(odpady.data(), nakladani.data());
         z->Modul.reset();
         EXPECT_TRUE(odpady.isNull());
         EXPECT_TRUE(nakladani.isNull());
-    }
-}
-
-QString PdfText(const QString& pPdf)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pPdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
-// The whole road as the command line runs it: the registered reader shows the file, the
-// result is exported into the working folder and handed to the shell.
-class Cesta2021 : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        FOldTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", FTemp.path().toUtf8());
-        RegisterCteckaHlaseni2021();
-    }
-    void TearDown() override
-    {
-        RegisterCtecka(TCteckaSlot::Ctecka2021, TCteckaFactory());
-        qputenv("TMPDIR", FOldTmp);
-    }
-
-    QTemporaryDir FTemp;
-    QByteArray FOldTmp;
-    RecordingMessageService FMessages;
-    RecordingMessageService::Scope FMessagesScope{FMessages};
-    RecordingShellService FShell;
-    RecordingShellService::Scope FShellScope{FShell};
-};
-
-TEST_F(Cesta2021, FacilityFileToPdfAndHtml)
-{
-    const QString soubor = Fixture2021(QStringLiteral("F_ODP_ZARIZENI_541_2020.xml"));
-    ASSERT_TRUE(TCteckaHlaseni::p_SaveToTempAndShowFile(soubor, frmtPdf, false));
-    ASSERT_EQ(FShell.calls.size(), 1u);
-    EXPECT_TRUE(FShell.calls[0].endsWith(QStringLiteral(".pdf")));
-    // The next show clears the working folders: read the PDF first.
-    const QString pdf = PdfText(FShell.calls[0]);
-    ASSERT_TRUE(TCteckaHlaseni::p_SaveToTempAndShowFile(soubor, frmtHtml, false));
-    EXPECT_TRUE(FMessages.calls.empty());
-    ASSERT_EQ(FShell.calls.size(), 2u);
-
-    QFile htmlSoubor(FShell.calls[1]);
-    ASSERT_TRUE(htmlSoubor.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(htmlSoubor.readAll());
-    EXPECT_TRUE(FShell.calls[1].endsWith(QStringLiteral(".html")));
-    for (const char* text : {"KUPAK", "Miroslav Bělohlávek – Zemní práce a recyklace", "Sklad stavebních odpadů Semtín",
-                             "Hradecká 1290/8", "Recyklace/znovuzískání ostatních anorganických materiálů"}) {
-        EXPECT_TRUE(pdf.contains(QString::fromUtf8(text))) << text;
-        EXPECT_TRUE(html.contains(QString::fromUtf8(text).toHtmlEscaped())) << text;
     }
 }
 

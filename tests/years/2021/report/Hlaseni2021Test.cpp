@@ -1,6 +1,6 @@
 // The shared part of the 2021 report data: the take-back page-1 header (reporter variants,
-// address forms, filled-in-by data), the section-1 properties and the coordinate text.
-#include "tests/years/2021/report/Report2021Support.h"
+// address forms, filled-in-by data) and the section-1 properties.
+#include "tests/years/2021/report/Rok2021.h"
 
 #include "platform/report/Report.h"
 #include "years/2021/report/uHlaseni_F_ODP_ZARIZENI_2021_1.h"
@@ -12,7 +12,7 @@ namespace {
 // A facility file whose section 1 holds the given reporter, address and filler.
 QString Sekce1(const QString& pOhlasovatel, const QString& pOstatni = QString())
 {
-    return Hlaseni2021Xml(QStringLiteral("F_ODP_ZARIZENI"),
+    return HlaseniXml(QStringLiteral("F_ODP_ZARIZENI"),
                           QStringLiteral("<sekce1><rok>2021</rok>%1%2</sekce1>").arg(pOhlasovatel, pOstatni));
 }
 
@@ -48,7 +48,7 @@ TEST(Hlavicka2021, ReporterVariantDecidesNumberAndName)
         // An identification number longer than eight characters prints as blanks.
         {"<pravnickaOsoba><nazev>Dlouhé</nazev><ic>123456789</ic></pravnickaOsoba>", "        ", "Dlouhé"},
     };
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.vyber);
         const QString xml = Sekce1(QStringLiteral("<ohlasovatel><spolecnostVyber>%1</spolecnostVyber></ohlasovatel>")
@@ -73,7 +73,7 @@ TEST(Hlavicka2021, StreetJoinsTheHouseNumbersThatAreThere)
         {"<ulice>Dlouhá</ulice><cisloPopisne>12</cisloPopisne>", "Dlouhá 12"},
         {"<ulice> Dlouhá </ulice>", "Dlouhá"},
     };
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.cisla);
         auto z = Zobraz(soubory.Zapis(QStringLiteral("h.xml"), Sekce1(AdresaCr(QString::fromUtf8(p.cisla)))));
@@ -106,7 +106,7 @@ TEST(Hlavicka2021, RegisterAddressIsPrinted)
          "</adresaRadkova>",
          "Družstevní 181", "671 82 Dobšice", ""},
     };
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.iszr);
         auto z = Zobraz(soubory.Zapis(
@@ -122,7 +122,7 @@ TEST(Hlavicka2021, RegisterAddressIsPrinted)
 
 TEST(Hlavicka2021, FillerContactsAndDate)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     const QString vyplnil = QStringLiteral(
         "<hlaseniVyplnil><jmeno>Jana</jmeno><prijmeni>Nováková</prijmeni><kontakt><email>jana@firma.cz</email>"
         "<telefon><predvolba>+420</predvolba><cislo>123456789</cislo></telefon><fax/></kontakt>"
@@ -135,7 +135,7 @@ TEST(Hlavicka2021, FillerContactsAndDate)
     EXPECT_EQ(z->Var(QStringLiteral("p1_DatumVyhotoveni")), QStringLiteral("03.02.2022"));
 
     // A date that is not "yyyy-mm-dd" and a year that is no number print empty.
-    const QString spatne = Hlaseni2021Xml(QStringLiteral("F_ODP_ZARIZENI"),
+    const QString spatne = HlaseniXml(QStringLiteral("F_ODP_ZARIZENI"),
                                           QStringLiteral("<sekce1><rok></rok><hlaseniVyplnil><datumVyplneni>3.2.2022"
                                                          "</datumVyplneni></hlaseniVyplnil></sekce1>"));
     auto z2 = Zobraz(soubory.Zapis(QStringLiteral("h2.xml"), spatne));
@@ -147,7 +147,7 @@ TEST(Hlavicka2021, FillerContactsAndDate)
 // whole ZIP code and country name, and the two captions change.
 TEST(Hlavicka2021, ForeignAddressSwitchesTheAddressObjects)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     const QString path = soubory.Zapis(
         QStringLiteral("h.xml"),
         Sekce1(QStringLiteral("<ohlasovatel><adresa><adresaVyber><adresaNonIszr><addressNonCr><countryCode>AT</countryCode>"
@@ -172,7 +172,7 @@ TEST(Hlavicka2021, ForeignAddressSwitchesTheAddressObjects)
     for (int i = 1; i <= 5; ++i)
         memo(QStringLiteral("memPsc%1").arg(i), QString(), true);
 
-    THlaseniF_ODP_ZARIZENI_2021_1 hlaseni(path, nullptr, nullptr);
+    THlaseniF_ODP_ZARIZENI_2021_1 hlaseni(path);
     hlaseni.Init();
     hlaseni.p_VyplnSekci1(&report);
 
@@ -214,38 +214,19 @@ TEST(Sekce1_2021, SupplementaryReportAndItsRegularNumber)
         {"<doplnene><evidencniCislo>ZAR-2021-77120</evidencniCislo></doplnene>", true, "ZAR-2021-77120"},
         {"<doplnene/>", false, ""},
     };
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.obsah);
         const QString path = soubory.Zapis(
             QStringLiteral("h.xml"),
             Sekce1(QStringLiteral("<radneDoplneneHlaseni>%1</radneDoplneneHlaseni>").arg(QString::fromUtf8(p.obsah))));
-        THlaseniF_ODP_ZARIZENI_2021_1 hlaseni(path, nullptr, nullptr);
+        THlaseniF_ODP_ZARIZENI_2021_1 hlaseni(path);
         hlaseni.Init();
         TSekce1TakeBack sekce;
         sekce.FRadneDoplneneHlaseni = hlaseni.Sekce1()->FRadneDoplneneHlaseni;
         EXPECT_EQ(sekce.DoplneneHlaseni(), p.doplnene);
         EXPECT_EQ(sekce.EvidCisloRadnehoHlaseni(), QString::fromUtf8(p.cislo));
     }
-}
-
-TEST(Hlaseni2021, CoordinateTextReadsEmptyPartsAsZero)
-{
-    TDocasnySoubor soubory;
-    const QString path = soubory.Zapis(
-        QStringLiteral("h.xml"),
-        Hlaseni2021Xml(QStringLiteral("F_ODP_ZARIZENI"),
-                       QStringLiteral("<a><degrees>49</degrees><minutes>5</minutes><seconds>12.3</seconds></a><b/>"
-                                      "<c><degrees>16</degrees><seconds></seconds></c>")));
-    THlaseniF_ODP_ZARIZENI_2021_1 hlaseni(path, nullptr, nullptr);
-    hlaseni.Init();
-    IXMLNode* root = hlaseni.XmlObjekt();
-    EXPECT_EQ(hlaseni.p_VratSouradniceText(THlaseni::p_ChildElement(root, QStringLiteral("a"))),
-              THlaseni::QuotedStr(QStringLiteral("49° 5' 12.3''")));
-    EXPECT_EQ(hlaseni.p_VratSouradniceText(THlaseni::p_ChildElement(root, QStringLiteral("b"))),
-              THlaseni::QuotedStr(QStringLiteral("0° 0' 0''")));
-    EXPECT_EQ(hlaseni.p_VratSouradniceText(THlaseni::p_ChildElement(root, QStringLiteral("c"))),
-              THlaseni::QuotedStr(QStringLiteral("16° 0' 0''")));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // The 2021 authorised packaging company report: annual and quarterly periods, the pages of
 // the blocks a file holds, the material grids shared with the template, and the bag counts
 // and weights printed as formatted texts.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include "platform/report/Report.h"
 #include "years/2021/report/uHlaseni_OBL_AOS_2021_1.h"
-#include "years/2021/report/uMrizka2021.h"
+#include "core/hlaseni/uMrizka.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@ namespace {
 
 using Aos = THlaseni_F_OBL_AOS_2021;
 
-std::unique_ptr<TZobrazeni2021> ZobrazAos(const QString& pObsah)
+std::unique_ptr<TZobrazeni> ZobrazAos(const QString& pObsah)
 {
-    static TDocasnySoubor slozka;
+    static TSoubory slozka;
     static int cislo = 0;
     return Zobraz(slozka.Zapis(QStringLiteral("aos%1.xml").arg(++cislo),
-                               Hlaseni2021Xml(QStringLiteral("F_OBL_AOS"), pObsah)));
+                               HlaseniXml(QStringLiteral("F_OBL_AOS"), pObsah)));
 }
 
 TEST(OblAos2021, AnnualFileWithEveryBlock)
@@ -114,14 +114,14 @@ TEST(OblAos2021, MaterialTablesAndTheirGrids)
     EXPECT_EQ(z->Var(QStringLiteral("p3_OstatniRecyklaceProc")), QStringLiteral("55,5000"));
     EXPECT_EQ(z->Var(QStringLiteral("p4_SkloVyrobaJednocestne")), QString());
 
-    const std::pair<const TMrizka2021*, const char*> mrizky[] = {{&Aos::MrizkaSpotrebiteli(), "p2"},
+    const std::pair<const TMrizka*, const char*> mrizky[] = {{&Aos::MrizkaSpotrebiteli(), "p2"},
                                                                  {&Aos::MrizkaSpotrebiteliPokracovani(), "p3"},
                                                                  {&Aos::MrizkaObalu(), "p4"},
                                                                  {&Aos::MrizkaObaluPokracovani(), "p5"}};
     int pocet = 0;
     for (const auto& [mrizka, bunky] : mrizky)
-        for (const TMrizkaRadek2021& radek : mrizka->Radky())
-            for (const TMrizkaSloupec2021& sloupec : mrizka->Sloupce()) {
+        for (const TMrizkaRadek& radek : mrizka->Radky())
+            for (const TMrizkaSloupec& sloupec : mrizka->Sloupce()) {
                 const QString nazev = mrizka->Nazev(radek, sloupec);
                 ++pocet;
                 EXPECT_GE(z->Report->Variables().IndexOf(nazev), 0) << nazev.toStdString();

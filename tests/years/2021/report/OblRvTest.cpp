@@ -1,12 +1,12 @@
 // The 2021 packaging statement: the five annex choices with their pages and crosses, the
 // annex grids shared with the template, the lists of suppliers and customers, the reporter
 // and address variants, the § 15a notice and a file that chooses no annex set.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include "platform/report/Report.h"
 #include "platform/ui/MessageService.h"
 #include "years/2021/report/uHlaseni_OBL_RV_2021.h"
-#include "years/2021/report/uMrizka2021.h"
+#include "core/hlaseni/uMrizka.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@ namespace {
 
 using Rv = THlaseni_F_OBL_RV_2021;
 
-std::unique_ptr<TZobrazeni2021> ZobrazRv(const QString& pSekce1, const QString& pVyber)
+std::unique_ptr<TZobrazeni> ZobrazRv(const QString& pSekce1, const QString& pVyber)
 {
-    static TDocasnySoubor slozka;
+    static TSoubory slozka;
     static int cislo = 0;
     return Zobraz(slozka.Zapis(QStringLiteral("rv%1.xml").arg(++cislo),
-                               Hlaseni2021Xml(QStringLiteral("F_OBL_RV"),
+                               HlaseniXml(QStringLiteral("F_OBL_RV"),
                                               QStringLiteral("<sekce1>%1</sekce1><sekce2><prilohyVyber>%2</prilohyVyber>"
                                                              "</sekce2>")
                                                   .arg(pSekce1, pVyber))));
@@ -28,7 +28,7 @@ std::unique_ptr<TZobrazeni2021> ZobrazRv(const QString& pSekce1, const QString& 
 const QStringList Krizky = {"p1_OpakovanePouzitelneNesplnujiKriteria", "p1_OpakovanePouzitelne",
                             "p1_OpakovanePouzitelneKtereNevyhovuji", "p1_RocniVykazProOsoby", "p1_OznameniOSplneni"};
 
-QStringList ViditelneKrizky(const TZobrazeni2021& z)
+QStringList ViditelneKrizky(const TZobrazeni& z)
 {
     QStringList k;
     for (const QString& krizek : Krizky)
@@ -83,12 +83,12 @@ TEST(OblRv2021, FullCombinedFile)
 TEST(OblRv2021, GridsMatchTemplate)
 {
     auto z = Zobraz(Fixture2021(QStringLiteral("F_OBL_RV.xml")));
-    const std::pair<const TMrizka2021*, const char*> mrizky[] = {{&Rv::MrizkaPrilohy3(), "p3"},
+    const std::pair<const TMrizka*, const char*> mrizky[] = {{&Rv::MrizkaPrilohy3(), "p3"},
                                                                  {&Rv::MrizkaPrilohy3Pokracovani(), "p4"},
                                                                  {&Rv::MrizkaPrilohy4(), "p6"}};
     for (const auto& [mrizka, bunky] : mrizky)
-        for (const TMrizkaRadek2021& radek : mrizka->Radky())
-            for (const TMrizkaSloupec2021& sloupec : mrizka->Sloupce()) {
+        for (const TMrizkaRadek& radek : mrizka->Radky())
+            for (const TMrizkaSloupec& sloupec : mrizka->Sloupce()) {
                 const QString nazev = mrizka->Nazev(radek, sloupec);
                 EXPECT_GE(z->Report->Variables().IndexOf(nazev), 0) << nazev.toStdString();
                 EXPECT_EQ(z->Text(QStringLiteral("%1_%2_%3").arg(QLatin1String(bunky), radek.Klic, sloupec.Pripona)),

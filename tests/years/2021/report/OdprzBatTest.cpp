@@ -1,13 +1,13 @@
 // The 2021 battery take-back report: a full file, the group pages chosen by the selection
 // flags, the page estimates of tables 5 and 7 at their boundaries, the partner texts and the
 // way the obligation is fulfilled.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include "platform/dataset/DataSet.h"
 #include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
 #include "years/2021/report/uHlaseni_F_ODPRZ_BAT_2021_1.h"
-#include "years/2021/report/uMrizka2021.h"
+#include "core/hlaseni/uMrizka.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@ namespace {
 
 using Bat = THlaseni_F_ODPRZ_BAT_2021;
 
-std::unique_ptr<TZobrazeni2021> ZobrazBat(const QString& pObsah)
+std::unique_ptr<TZobrazeni> ZobrazBat(const QString& pObsah)
 {
-    static TDocasnySoubor slozka;
+    static TSoubory slozka;
     static int cislo = 0;
     return Zobraz(slozka.Zapis(QStringLiteral("bat%1.xml").arg(++cislo),
-                               Hlaseni2021Xml(QStringLiteral("F_ODPRZ_BAT"), pObsah)));
+                               HlaseniXml(QStringLiteral("F_ODPRZ_BAT"), pObsah)));
 }
 
 QString Zaznamy(int pPocet, const QString& pObsah = QStringLiteral("<predaneMnozstvi>1</predaneMnozstvi>"))
@@ -62,6 +62,8 @@ TEST(OdprzBat2021, FullFileFillsSelectedGroupsAndPrintedForm)
         {"tab7_totalpages", "1"},
         {"Tab8_Priloha3_url", "https://www.akumulatory-morava.cz/zprava-2021/priloha3"},
         {"Tab8_Priloha8_soubor", "příloha_8.pdf"},
+        // Every further file, not only the first.
+        {"Tab8_Soubor", "fotodokumentace.zip, plná_moc.pdf"},
         {"Tab8_Poznamky", "Údaje za skupinu 2 nejsou vykazovány – výrobce je neuvádí na trh."},
     };
     for (const auto& [nazev, hodnota] : ocekavane)
@@ -94,7 +96,7 @@ TEST(OdprzBat2021, FullFileFillsSelectedGroupsAndPrintedForm)
 TEST(OdprzBat2021, GridsMatchTemplate)
 {
     auto z = ZobrazBat(QStringLiteral("<sekce2><vyber1>true</vyber1><vyber2>1</vyber2><vyber3>true</vyber3></sekce2>"));
-    for (const TMrizka2021* mrizka : {&Bat::MrizkaTabulky2(), &Bat::MrizkaTabulky3(), &Bat::MrizkaTabulky4(),
+    for (const TMrizka* mrizka : {&Bat::MrizkaTabulky2(), &Bat::MrizkaTabulky3(), &Bat::MrizkaTabulky4(),
                                       &Bat::MrizkaTabulky6()})
         for (const QString& nazev : mrizka->Nazvy())
             EXPECT_GE(z->Report->Variables().IndexOf(nazev), 0) << nazev.toStdString();

@@ -1,14 +1,14 @@
 // The 2021 electrical-equipment take-back report: what a full file fills, table 1 as a grid
 // shared with the template, tables 2 and 3 linked per group with their page estimates,
 // table 4, the partner texts, and files that leave optional parts out.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
 #include "years/2021/report/uHlaseni_F_ODPRZ_EL_2021_1.h"
-#include "years/2021/report/uMrizka2021.h"
+#include "core/hlaseni/uMrizka.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,15 @@ namespace {
 
 using El = THlaseni_F_ODPRZ_EL_2021;
 
-std::unique_ptr<TZobrazeni2021> ZobrazEl(const QString& pObsah)
+std::unique_ptr<TZobrazeni> ZobrazEl(const QString& pObsah)
 {
-    static TDocasnySoubor slozka;
+    static TSoubory slozka;
     static int cislo = 0;
     return Zobraz(slozka.Zapis(QStringLiteral("el%1.xml").arg(++cislo),
-                               Hlaseni2021Xml(QStringLiteral("F_ODPRZ_EL"), pObsah)));
+                               HlaseniXml(QStringLiteral("F_ODPRZ_EL"), pObsah)));
 }
 
-TDataSet* Tabulka(const TZobrazeni2021& z, const char* pUserName)
+TDataSet* Tabulka(const TZobrazeni& z, const char* pUserName)
 {
     TfrxDBDataset* d = z.Modul->Dataset(QString::fromLatin1(pUserName));
     return d ? d->DataSet() : nullptr;
@@ -37,7 +37,7 @@ QString Pole(TDataSet* t, const char* pNazev)
 
 // Table 3 as the report's detail band sees it: for each row of table 2 the rows its link
 // lets through, as "TAB2_ID:TAB3_ID:SKUPINA:..." with the given fields.
-QStringList Tabulka3PoSkupinach(const TZobrazeni2021& z, std::initializer_list<const char*> pPole)
+QStringList Tabulka3PoSkupinach(const TZobrazeni& z, std::initializer_list<const char*> pPole)
 {
     QStringList radky;
     TDataSet* t2 = Tabulka(z, "frxSetODPRZ_EL_Tab2");
@@ -148,10 +148,10 @@ TEST(OdprzEl2021, FullFileFillsHeaderTablesAndPrintedForm)
 TEST(OdprzEl2021, TableOneGridMatchesTemplate)
 {
     auto z = Zobraz(Fixture2021(QStringLiteral("F_ODPRZ_EL.xml")));
-    const TMrizka2021& mrizka = El::MrizkaTabulky1();
+    const TMrizka& mrizka = El::MrizkaTabulky1();
     EXPECT_EQ(mrizka.Nazvy().size(), 56);
-    for (const TMrizkaRadek2021& radek : mrizka.Radky())
-        for (const TMrizkaSloupec2021& sloupec : mrizka.Sloupce()) {
+    for (const TMrizkaRadek& radek : mrizka.Radky())
+        for (const TMrizkaSloupec& sloupec : mrizka.Sloupce()) {
             const QString nazev = mrizka.Nazev(radek, sloupec);
             EXPECT_EQ(z->Report->Variables().Name(z->Report->Variables().IndexOf(nazev)), nazev);
             EXPECT_EQ(z->Text(QStringLiteral("t1_%1_%2").arg(radek.Klic, sloupec.Pripona)),
@@ -258,6 +258,22 @@ TEST(OdprzEl2021, PartnerTextsAndMissingReferences)
                            "0|6|1|O/N|"}));
 }
 
+// A partner text longer than any nominal field width keeps its address to the end.
+TEST(OdprzEl2021, PartnerTextIsNeverCut)
+{
+    const QString nazev = QStringLiteral("Sdružení pro zpětný odběr a zpracování elektrozařízení ").repeated(4).trimmed();
+    auto z = ZobrazEl(QStringLiteral(
+        "<sekce3><tabulka2a3Seq><tabulka2><skupinaElektrozarizeniVyberVycet>S_1</skupinaElektrozarizeniVyberVycet>"
+        "</tabulka2><tabulka3><odpadList3Seq><bilanceSeq><partnerIndex>1</partnerIndex></bilanceSeq></odpadList3Seq>"
+        "</tabulka3></tabulka2a3Seq><partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>1</ic>"
+        "<nazev>%1</nazev><ulice>Dlouhá</ulice><cisloPopisne>1234</cisloPopisne><cisloOrientacni>56a</cisloOrientacni>"
+        "<psc>11000</psc><obecNazev>Praha</obecNazev><iczuj>554782</iczuj></subjekt></partner></partnerSeq></sekce3>")
+                          .arg(nazev));
+    const QString partner = QStringLiteral("(Firma) 1, %1, Dlouhá, 1234/56a, 11000, Praha, 554782").arg(nazev);
+    ASSERT_GT(partner.size(), 250);
+    EXPECT_EQ(Tabulka3PoSkupinach(*z, {"PARTNER"}), QStringList({QStringLiteral("0|1|1|") + partner}));
+}
+
 TEST(OdprzEl2021, AmountsKeepEveryDigitAndDefaults)
 {
     auto z = ZobrazEl(QStringLiteral(
@@ -288,9 +304,9 @@ TEST(OdprzEl2021, AmountsKeepEveryDigitAndDefaults)
 
 TEST(OdprzEl2021, Version2022IsShownAlike)
 {
-    TDocasnySoubor slozka;
+    TSoubory slozka;
     auto z = Zobraz(slozka.Zapis(QStringLiteral("el2022.xml"),
-                                 Hlaseni2021Xml(QStringLiteral("F_ODPRZ_EL"),
+                                 HlaseniXml(QStringLiteral("F_ODPRZ_EL"),
                                                 QStringLiteral("<sekce1><rok>2022</rok></sekce1>"),
                                                 QStringLiteral("2022"))));
     EXPECT_EQ(z->Var(QStringLiteral("p1_Rok")), QStringLiteral("2022"));

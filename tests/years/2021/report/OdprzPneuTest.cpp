@@ -1,23 +1,23 @@
 // The 2021 tyre take-back report: a full file, table 1 through its grid, the partner texts
 // of table 2, the attachments, and files that leave optional parts out.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include "platform/dataset/DataSet.h"
 #include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
 #include "years/2021/report/uHlaseni_F_ODPRZ_PNEU_2021_1.h"
-#include "years/2021/report/uMrizka2021.h"
+#include "core/hlaseni/uMrizka.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::unique_ptr<TZobrazeni2021> ZobrazPneu(const QString& pObsah)
+std::unique_ptr<TZobrazeni> ZobrazPneu(const QString& pObsah)
 {
-    static TDocasnySoubor slozka;
+    static TSoubory slozka;
     static int cislo = 0;
     return Zobraz(slozka.Zapis(QStringLiteral("pneu%1.xml").arg(++cislo),
-                               Hlaseni2021Xml(QStringLiteral("F_ODPRZ_PNEU"), pObsah)));
+                               HlaseniXml(QStringLiteral("F_ODPRZ_PNEU"), pObsah)));
 }
 
 // Table 2 of a file with the given "tabulka2Seq" items.
@@ -82,7 +82,7 @@ TEST(OdprzPneu2021, FullFileFillsHeaderTablesAndPrintedForm)
 TEST(OdprzPneu2021, TableOneGridMatchesTemplate)
 {
     auto z = Zobraz(Fixture2021(QStringLiteral("F_ODPRZ_PNEU.xml")));
-    const TMrizka2021& mrizka = THlaseni_F_ODPRZ_PNEU_2021::MrizkaTabulky1();
+    const TMrizka& mrizka = THlaseni_F_ODPRZ_PNEU_2021::MrizkaTabulky1();
     ASSERT_EQ(mrizka.Nazvy().size(), 13);
     const QString tisk = z->Vytisteno();
     for (const QString& nazev : mrizka.Nazvy()) {
@@ -98,10 +98,15 @@ TEST(OdprzPneu2021, PartnerTexts)
         {Subjekt("<ic>1</ic><nazev>A</nazev><icz><icz>CZ9</icz></icz><ulice>Dlouhá</ulice><cisloPopisne>12"
                  "</cisloPopisne><iczuj>554782</iczuj><obecNazev>Praha</obecNazev><psc>11000</psc>"),
          "0|R3|1|1, CZ9, A\r\nDlouhá, 12\r\n554782, Praha, 11000"},
-        // Neither number: an empty first line; no street element: the line starts with ", ".
+        // Neither number: the company is still named by its IČO and name; no street element:
+        // the line starts with ", ".
         {Subjekt("<ic>1</ic><nazev>A</nazev><cisloPopisne>12</cisloPopisne><cisloOrientacni>3a</cisloOrientacni>"
                  "<iczuj>554782</iczuj><obecNazev>Praha</obecNazev><psc>11000</psc>"),
-         "0|R3|1|\r\n, 12/3a\r\n554782, Praha, 11000"},
+         "0|R3|1|1, A\r\n, 12/3a\r\n554782, Praha, 11000"},
+        // Nothing to name it by: an empty first line.
+        {Subjekt("<ulice>Krátká</ulice><cisloPopisne>5</cisloPopisne><iczuj>554782</iczuj><obecNazev>Praha"
+                 "</obecNazev><psc>11000</psc>"),
+         "0|R3|1|\r\nKrátká, 5\r\n554782, Praha, 11000"},
         // No municipality code: the line keeps the rest.
         {Subjekt("<ic>1</ic><nazev>A</nazev><icp><icp>100</icp></icp><ulice>U Lesa</ulice><obecNazev>Praha"
                  "</obecNazev>"),

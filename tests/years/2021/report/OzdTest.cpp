@@ -1,6 +1,6 @@
 // The 2021 trader, broker and carrier report: activities, reporter kinds, address forms and
 // the variables whose template expressions differ in letter case.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include "platform/ui/MessageService.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 QString Ozd(const QString& pSekce1, const QString& pSekce2 = QString())
 {
-    return Hlaseni2021Xml(QStringLiteral("F_ODP_OZD"),
+    return HlaseniXml(QStringLiteral("F_ODP_OZD"),
                           QStringLiteral("<sekce1><rok>2021</rok>%1</sekce1>%2").arg(pSekce1, pSekce2));
 }
 
@@ -66,7 +66,7 @@ TEST(Ozd2021, ActivitiesAreIndependent)
     EXPECT_EQ(z->Var(QStringLiteral("p1_dopravce")), QStringLiteral("ANO"));
     EXPECT_EQ(z->Var(QStringLiteral("p1_datumzahajeni")), QString());
 
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     auto jen = Zobraz(soubory.Zapis(
         QStringLiteral("o.xml"),
         Ozd(QStringLiteral("<identifikaceOhlasovatele><obchodnik><icob>12345678</icob></obchodnik><dopravce/>"
@@ -94,7 +94,7 @@ TEST(Ozd2021, ReporterKind)
         // No variant: the kind prints empty, never the template's own placeholder text.
         {"", "", ""},
     };
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.vyber);
         auto z = Zobraz(soubory.Zapis(QStringLiteral("o.xml"), Ozd(Ohlasovatel(QString::fromUtf8(p.vyber)))));
@@ -128,7 +128,7 @@ TEST(Ozd2021, AddressForms)
          "</addressNonCr>",
          "ul. Długa 7", "30-001", "", "Polsko"},
     };
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.adresa);
         auto z = Zobraz(soubory.Zapis(QStringLiteral("o.xml"),
@@ -151,7 +151,7 @@ TEST(Ozd2021, EmptyRootIsShownEmptyWithoutWarning)
 {
     RecordingMessageService zpravy;
     RecordingMessageService::Scope scope(zpravy);
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     auto z = Zobraz(soubory.Zapis(QStringLiteral("o.xml"),
                                   QStringLiteral("<?xml version=\"1.0\"?><F_ODP_OZD version=\"2021\" revision=\"1\"/>")));
     EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1"}));

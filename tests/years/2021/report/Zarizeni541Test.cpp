@@ -1,6 +1,6 @@
 // The 2021 facility report under act 541/2020: the full file, the facility kind and its
 // annex-4 sub-identification, the OPŽP mark, yes/no values and the lists page.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ const char* const kPodidentifikace[] = {
 
 QString Zarizeni541(const QString& pObsah)
 {
-    return Hlaseni2021Xml(QStringLiteral("F_ODP_ZARIZENI_541_2020"), pObsah);
+    return HlaseniXml(QStringLiteral("F_ODP_ZARIZENI_541_2020"), pObsah);
 }
 
 TEST(Zarizeni541_2021, FullFileFillsEveryPage)
@@ -80,7 +80,7 @@ TEST(Zarizeni541_2021, FullFileFillsEveryPage)
 
 TEST(Zarizeni541_2021, SubIdentificationMarksExactlyOneItem)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     struct Pripad
     {
         const char* zarizeni;
@@ -111,7 +111,7 @@ TEST(Zarizeni541_2021, SubIdentificationMarksExactlyOneItem)
 // The OPŽP mark follows the Boolean element; a file that omits it is shown without the mark.
 TEST(Zarizeni541_2021, OpzpMarkFollowsTheFlag)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     const std::pair<const char*, bool> pripady[] = {
         {"<zarizeniPodporeneOpzp>1</zarizeniPodporeneOpzp>", true},
         {"<zarizeniPodporeneOpzp>true</zarizeniPodporeneOpzp>", true},
@@ -129,7 +129,7 @@ TEST(Zarizeni541_2021, OpzpMarkFollowsTheFlag)
 
 TEST(Zarizeni541_2021, SectionTwoYesNoValues)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     const std::pair<const char*, const char*> pripady[] = {
         {"1", "ANO"}, {"True", "ANO"}, {"false", "NE"}, {"0", "NE"}, {"ano", ""}};
     for (const auto& [text, ocekavano] : pripady) {
@@ -145,7 +145,7 @@ TEST(Zarizeni541_2021, SectionTwoYesNoValues)
 
 TEST(Zarizeni541_2021, SectionThreeWithWastesOnlyShowsTheListsPage)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     auto z = Zobraz(soubory.Zapis(
         QStringLiteral("z.xml"),
         Zarizeni541(QStringLiteral("<sekce3><jePrvniOhlaseni>ne</jePrvniOhlaseni><ohlaseniZmeny>0</ohlaseniZmeny>"

@@ -1,6 +1,6 @@
 // The 2021 facility report: what a full file fills, which pages and check boxes show, the
 // two tables, and the rules for house numbers, coordinates and yes/no values.
-#include "tests/years/2021/report/Report2021Support.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 QString Zarizeni(const QString& pObsah)
 {
-    return Hlaseni2021Xml(QStringLiteral("F_ODP_ZARIZENI"), pObsah);
+    return HlaseniXml(QStringLiteral("F_ODP_ZARIZENI"), pObsah);
 }
 
 TEST(Zarizeni2021, FullFileFillsEveryPage)
@@ -16,7 +16,7 @@ TEST(Zarizeni2021, FullFileFillsEveryPage)
     auto z = Zobraz(Fixture2021(QStringLiteral("F_ODP_ZARIZENI.xml")));
     EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1", "Page2", "Page3", "Page4", "Page5"}));
 
-    // Sections 3 and 3b write the same variables: those 3b sets stand, the rest are 3's.
+    // Sections 3 and 3b print on sheets of their own, each from its own variables.
     const std::pair<const char*, const char*> ocekavane[] = {
         {"p1_Rok", "2021"},
         {"p1_koduradu", "KUJHM"},
@@ -27,9 +27,12 @@ TEST(Zarizeni2021, FullFileFillsEveryPage)
         {"p1_VyrobceObec", "Znojmo"},
         {"p1_VyrobcePsc", "66902"},
         {"p1_VyrobceZuj", "593711"},
-        {"p3_provozovnaUlice", "Dobšice, Družstevní 181"},
-        {"p3_provozovnaObec", "okres Znojmo, 671 82 Dobšice"},
-        {"p3_provozovnaPsc", ""},
+        {"p3b_provozovnaUlice", "Dobšice, Družstevní 181"},
+        {"p3b_provozovnaObec", "okres Znojmo, 671 82 Dobšice"},
+        {"p3b_provozovnaPsc", ""},
+        {"p3_provozovnaUlice", "Polní trať „Za Dráhou“ parc. č. 1187/4"},
+        {"p3_provozovnaObec", "Dobšice"},
+        {"p3_provozovnaPsc", "67182"},
         {"p1_ZpracovatelVyplnil", "Petra Horáčková"},
         {"p1_ZpracovatelTel", "+420 515 226 014"},
         {"p1_ZpracovatelFax", "+420 515 226 015"},
@@ -41,13 +44,20 @@ TEST(Zarizeni2021, FullFileFillsEveryPage)
         {"p2_datumpreruseni", "15.01.2021"},
         {"p2_datumobnoveni", "01.03.2021"},
         {"p2_datumukonceni", ""},
-        {"p3_prvniohlaseni", "NE"},
-        {"p3_icz", "CZB00823"},
-        {"p3_datumzahajeni", "16.09.2019"},
-        {"p3_datumukonceni", ""},
-        {"p3_provozovnaNazev", "Aplikace upravených kalů – ZD Dobšice, honu „Nad Mlýnem“"},
-        {"p3_provozovnaGPSn", "48° 51' 3''"},
-        {"p3_provozovnaGPSe", "16° 4' 58.02''"},
+        {"p3b_prvniohlaseni", "NE"},
+        {"p3b_icz", "CZB00823"},
+        {"p3b_datumzahajeni", "16.09.2019"},
+        {"p3b_datumukonceni", ""},
+        {"p3b_provozovnaNazev", "Aplikace upravených kalů – ZD Dobšice, honu „Nad Mlýnem“"},
+        {"p3b_provozovnaGPSn", "48° 51' 3''"},
+        {"p3b_provozovnaGPSe", "16° 4' 58.02''"},
+        {"p3_prvniohlaseni", "ANO"},
+        {"p3_icz", "CZB00822"},
+        {"p3_datumzahajeni", "01.06.2021"},
+        {"p3_datumukonceni", "31.12.2021"},
+        {"p3_provozovnaNazev", "Kompostárna Dobšice – plocha B"},
+        {"p3_provozovnaGPSn", "48° 50' 41.275''"},
+        {"p3_provozovnaGPSe", "16° 5' 12,9''"},
         {"p3_integrovanepovoleni", "ANO"},
         {"p3_pid", "MZPR0K4L5M6N"},
         {"p3_provozovnaMobilni", "NE"},
@@ -66,14 +76,20 @@ TEST(Zarizeni2021, FullFileFillsEveryPage)
         EXPECT_FALSE(z->Viditelny(QString::fromLatin1(jiny))) << jiny;
     EXPECT_TRUE(z->Viditelny(QStringLiteral("chkKalySUlozenim")));
 
+    // The lists page holds the lists of both sections, section 3 first.
     EXPECT_EQ(z->Radky(QStringLiteral("frxSetZarizeniOdpady")),
-              QStringList({"190805|O|Kaly z čištění komunálních odpadních vod"}));
+              QStringList({"200201|O|Biologicky rozložitelný odpad", "020103|O|Odpad rostlinných pletiv",
+                           "190805|O|Kaly z čištění komunálních odpadních vod",
+                           "190805|O|Kaly z čištění komunálních odpadních vod"}));
     EXPECT_EQ(z->Radky(QStringLiteral("frxSetZarizeniNakladani")),
-              QStringList({"R10|Aplikace do půdy, která je přínosem pro zemědělství"}));
+              QStringList({"R3|Recyklace/znovuzískání organických látek", "R13|Skladování odpadů před využitím",
+                           "R10|Aplikace do půdy, která je přínosem pro zemědělství"}));
 
-    // The printed form carries the values, the lists included.
+    // The printed form carries the values of both sections, the lists included.
     const QString tisk = z->Vytisteno();
     for (const char* text : {"KUJHM", "Kompostárny Jižní Morava s.r.o.", "01.03.2022", "MZPR0K4L5M6N",
+                             "Kompostárna Dobšice – plocha B", "Aplikace upravených kalů – ZD Dobšice",
+                             "Biologicky rozložitelný odpad",
                              "Kaly z čištění komunálních odpadních vod", "R10", "Odpady příjmané do zařízení",
                              "Strana 5 z 5"})
         EXPECT_TRUE(tisk.contains(QString::fromUtf8(text))) << text;
@@ -81,7 +97,7 @@ TEST(Zarizeni2021, FullFileFillsEveryPage)
 
 TEST(Zarizeni2021, FirstLegalBasisPresentIsTheOnlyBoxShown)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     struct Pripad
     {
         const char* zarizeni;
@@ -106,7 +122,7 @@ TEST(Zarizeni2021, FirstLegalBasisPresentIsTheOnlyBoxShown)
 
 TEST(Zarizeni2021, OnlySectionTwoShowsPagesOneAndTwo)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     auto z = Zobraz(soubory.Zapis(QStringLiteral("z.xml"),
                                   Zarizeni(QStringLiteral("<sekce1/><sekce2><icz>CZA00001</icz></sekce2><sekce3/>"))));
     EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1", "Page2"}));
@@ -118,7 +134,7 @@ TEST(Zarizeni2021, OnlySectionTwoShowsPagesOneAndTwo)
 // A facility that names accepted wastes but no handling code still gets its list printed.
 TEST(Zarizeni2021, WasteListWithoutHandlingCodesIsPrinted)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     auto z = Zobraz(soubory.Zapis(
         QStringLiteral("z.xml"),
         Zarizeni(QStringLiteral("<sekce3><jePrvniOhlaseni>1</jePrvniOhlaseni><katalogOdpadu><odpadSeq>"
@@ -135,7 +151,7 @@ TEST(Zarizeni2021, WasteListWithoutHandlingCodesIsPrinted)
 
 TEST(Zarizeni2021, MobileFacilityYesOnlyForOneOrTrue)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     const std::pair<const char*, const char*> pripady[] = {
         {"1", "ANO"}, {"true", "ANO"}, {"TRUE", "ANO"}, {"0", "NE"}, {"ano", "NE"}, {"", "NE"}};
     for (const auto& [text, ocekavano] : pripady) {
@@ -154,7 +170,7 @@ TEST(Zarizeni2021, SiteAddressAndCoordinatesOnPagesThreeAndThreeB)
         "<adresaUmisteni><adresaVyber><adresaNonIszr><adresaCr><zujKod>582786</zujKod><zujNazev>Brno</zujNazev>"
         "<ulice>Polní</ulice><psc>60200</psc><cisloOrientacni>2</cisloOrientacni><cisloPopisne>7</cisloPopisne>"
         "</adresaCr></adresaNonIszr></adresaVyber></adresaUmisteni>");
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     auto z3 = Zobraz(soubory.Zapis(
         QStringLiteral("z3.xml"),
         Zarizeni(QStringLiteral("<sekce3><jePrvniOhlaseni>1</jePrvniOhlaseni>%1</sekce3>").arg(adresa))));
@@ -171,10 +187,11 @@ TEST(Zarizeni2021, SiteAddressAndCoordinatesOnPagesThreeAndThreeB)
                                 "<souradniceE><degrees/><minutes/><seconds/></souradniceE></souradnice></sekce3b>")
                      .arg(adresa))));
     EXPECT_EQ(z3b->ViditelneStrany(), QStringList({"Page1", "Page4"}));
-    EXPECT_EQ(z3b->Var(QStringLiteral("p3_provozovnaUlice")), QStringLiteral("Polní 7, 2"));
-    EXPECT_EQ(z3b->Var(QStringLiteral("p3_provozovnaGPSn")), QStringLiteral("0° 0' 0''"));
-    EXPECT_EQ(z3b->Var(QStringLiteral("p3_provozovnaGPSe")), QStringLiteral("0° 0' 0''"));
-    EXPECT_EQ(z3b->Var(QStringLiteral("p3_prvniohlaseni")), QStringLiteral("ANO"));
+    EXPECT_EQ(z3b->Var(QStringLiteral("p3b_provozovnaUlice")), QStringLiteral("Polní 7, 2"));
+    EXPECT_EQ(z3b->Var(QStringLiteral("p3b_provozovnaGPSn")), QStringLiteral("0° 0' 0''"));
+    EXPECT_EQ(z3b->Var(QStringLiteral("p3b_provozovnaGPSe")), QStringLiteral("0° 0' 0''"));
+    EXPECT_EQ(z3b->Var(QStringLiteral("p3b_prvniohlaseni")), QStringLiteral("ANO"));
+    EXPECT_EQ(z3b->Var(QStringLiteral("p3_provozovnaUlice")), QString());
     EXPECT_FALSE(z3b->Viditelny(QStringLiteral("chkKalyBezUlozeni")));
     EXPECT_FALSE(z3b->Viditelny(QStringLiteral("chkKalySUlozenim")));
 }
@@ -183,7 +200,7 @@ TEST(Zarizeni2021, SiteAddressAndCoordinatesOnPagesThreeAndThreeB)
 // flag prints empty instead of the whole report failing.
 TEST(Zarizeni2021, MissingFirstReportFlagDoesNotStopTheReport)
 {
-    TDocasnySoubor soubory;
+    TSoubory soubory;
     auto z = Zobraz(soubory.Zapis(
         QStringLiteral("z.xml"),
         Zarizeni(QStringLiteral("<sekce1><zarizeni><par33bOdst1/></zarizeni></sekce1><sekce3><jePrvniOhlaseni>"
@@ -200,6 +217,30 @@ TEST(Zarizeni2021, MissingFirstReportFlagDoesNotStopTheReport)
     auto bez = Zobraz(soubory.Zapis(QStringLiteral("z2.xml"), Zarizeni(QStringLiteral("<sekce3><icz>X</icz></sekce3>"))));
     EXPECT_EQ(bez->Var(QStringLiteral("p3_prvniohlaseni")), QString());
     EXPECT_EQ(bez->Var(QStringLiteral("p3_icz")), QStringLiteral("X"));
+}
+
+// A foreign reporter's post code and country print whole in fields of their own, captioned
+// as such, instead of in the letter boxes of a Czech post code and municipality code.
+TEST(Zarizeni2021, ForeignReporterAddressPrintsWhole)
+{
+    const QString ohlasovatel = QStringLiteral(
+        "<sekce1><ohlasovatel><adresa><adresaVyber><adresaNonIszr><addressNonCr><countryCode>AT</countryCode>"
+        "<countryName>Rakousko</countryName><addressLine1>Hauptstraße 112</addressLine1><addressLine2>Marchtrenk"
+        "</addressLine2><zipCode>A-4614</zipCode></addressNonCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+        "</sekce1>");
+    TSoubory soubory;
+    for (const char* koren : {"F_ODP_ZARIZENI", "F_ODP_ZARIZENI_541_2020"}) {
+        SCOPED_TRACE(koren);
+        auto z = Zobraz(soubory.Zapis(QStringLiteral("cizi.xml"), HlaseniXml(QString::fromLatin1(koren), ohlasovatel)));
+        EXPECT_EQ(z->Var(QStringLiteral("p1_VyrobceUlice")), QStringLiteral("Hauptstraße 112"));
+        EXPECT_EQ(z->Var(QStringLiteral("p1_VyrobceObec")), QStringLiteral("Marchtrenk"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memZipOhlasovatel")), QStringLiteral("A-4614"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memStatOhlasovatel")), QStringLiteral("Rakousko"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memPscOhlasovatel")), QStringLiteral("ZIP kód:"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memIcZujOhlasovatel")), QStringLiteral("Název státu:"));
+        EXPECT_FALSE(z->Vytisteny(QStringLiteral("memPsc1")));
+        EXPECT_FALSE(z->Vytisteny(QStringLiteral("memZuj1")));
+    }
 }
 
 } // namespace

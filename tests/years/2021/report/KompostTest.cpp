@@ -1,7 +1,7 @@
 // The composting report: basic data instead of section 1, the operator's ORP, the site's
 // IČP, amounts with their municipality, the municipalities served, and files whose lists
 // are empty or missing.
-#include "tests/years/2021/report_prod/OdpProdSupport.h"
+#include "tests/years/2021/report/Rok2021.h"
 #include "platform/report/Report.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ TEST(Kompost, FixtureIsFilledAsPrinted)
               QStringList({"Vlašim | 530301 | 00232947", "Domašín | 530476 | 00231461",
                            "Louňovice pod Blaníkem | 529761 | 00232131"}));
     // The municipalities are printed inside list 1, not as a sheet of their own.
-    const QString texty = z->Texty();
+    const QString texty = z->Vytisteno();
     EXPECT_TRUE(texty.contains(QStringLiteral("Louňovice pod Blaníkem")));
     EXPECT_EQ(z->PocetListu(), 2);
 }

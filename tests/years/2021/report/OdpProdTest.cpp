@@ -1,6 +1,6 @@
 // The waste production report: the full fixture against its printed values, the list-2
 // row rules, the partner descriptions, the sludge, landfill and municipal lists.
-#include "tests/years/2021/report_prod/OdpProdSupport.h"
+#include "tests/years/2021/report/Rok2021.h"
 #include "years/2021/report/uHlaseni_ODP_PROD_2021.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +105,7 @@ TEST(OdpProd, FixtureIsFilledAsPrinted)
     EXPECT_EQ(kaly[0], QStringLiteral("190805 |  | 22,400000 | 7,200000 | Enterokoky | 120 | 950 | 2 100 | 12"));
 
     // The printed form: one sheet per sludge, the total page count on page 1.
-    const QString texty = z->Texty();
+    const QString texty = z->Vytisteno();
     EXPECT_TRUE(texty.contains(QStringLiteral("List č. 3 - Údaje o složení kalu (190805)")));
     EXPECT_TRUE(texty.contains(QStringLiteral("Počet stran hlášení celkem: %1").arg(z->PocetListu())));
     EXPECT_EQ(z->PocetListu(), 1 + 1 + kaly.size() + 1 + 1);

@@ -1,13 +1,13 @@
-// Shared reading of the 2021 facility reports.
-#include "years/2021/report/uZarizeni2021.h"
+// Shared reading of the facility reports.
+#include "core/hlaseni/uZarizeniHlaseni.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
-#include "years/2021/report/uHlaseni2021.h"
+#include "core/hlaseni/uHlaseniRoku.h"
 
-namespace Zarizeni2021 {
+namespace ZarizeniHlaseni {
 
 namespace {
 
@@ -18,18 +18,7 @@ QString Hodnota(IXMLNode* pParent, const QString& pNazev)
 
 IXMLNode* Potomek(IXMLNode* pParent, const QString& pNazev)
 {
-    return THlaseni::p_ChildElement(pParent, pNazev);
-}
-
-// A table of text fields, created and open. Names are kept whole: a field limited to its
-// nominal width would cut long waste names from the printed list.
-TClientDataSet* NovaTabulka(std::initializer_list<std::pair<const char*, int>> pPole)
-{
-    auto* tabulka = new TClientDataSet();
-    for (const auto& [nazev, delka] : pPole)
-        tabulka->FieldDefs().Add(QString::fromLatin1(nazev), ftString, delka);
-    tabulka->CreateDataSet();
-    return tabulka;
+    return THlaseniRoku::p_Dite(pParent, pNazev);
 }
 
 // Appends one row per element child of pSeznam, filled by pRadek.
@@ -67,34 +56,43 @@ void VyplnDatumy(TfrxReport* pReport, IXMLNode* pSekce, const QString& pPrefix)
     }
 }
 
-int VyplnOdpady(IXMLNode* pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy)
+int VyplnOdpady(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy)
 {
     if (!pDataset)
         return 0;
-    TClientDataSet* tabulka = NovaTabulka({{"KATALOG_CISLO", 6}, {"KATEGORIE", 5}, {"NAZEV", 0}});
-    THlaseni2021::p_PripojTabulku(pDataset, tabulka, {pDruhy});
-    IXMLNode* katalog = pSekce ? pSekce->ChildNodes().FindNode(QStringLiteral("katalogOdpadu")) : nullptr;
-    return VyplnRadky(tabulka, katalog, [tabulka](IXMLNode* odpad) {
-        IXMLNode* cislo = Potomek(odpad, QStringLiteral("katalogoveCisloOdpadu"));
-        QString kategorie = Hodnota(odpad, QStringLiteral("kategorieOdpaduVyberVycet"));
-        kategorie.replace(QLatin1Char('_'), QLatin1Char('/'));
-        tabulka->FieldByName(QStringLiteral("KATALOG_CISLO"))->SetAsString(Hodnota(cislo, QStringLiteral("kod")));
-        tabulka->FieldByName(QStringLiteral("KATEGORIE"))->SetAsString(kategorie);
-        tabulka->FieldByName(QStringLiteral("NAZEV"))->SetAsString(Hodnota(cislo, QStringLiteral("nazev")));
-    });
+    TClientDataSet* tabulka =
+        THlaseniRoku::p_NovaTabulka({QStringLiteral("KATALOG_CISLO"), QStringLiteral("KATEGORIE"), QStringLiteral("NAZEV")});
+    THlaseniRoku::p_PripojTabulku(pDataset, tabulka, {pDruhy});
+    int pocet = 0;
+    for (IXMLNode* sekce : pSekce) {
+        IXMLNode* katalog = Potomek(sekce, QStringLiteral("katalogOdpadu"));
+        pocet += VyplnRadky(tabulka, katalog, [tabulka](IXMLNode* odpad) {
+            IXMLNode* cislo = Potomek(odpad, QStringLiteral("katalogoveCisloOdpadu"));
+            QString kategorie = Hodnota(odpad, QStringLiteral("kategorieOdpaduVyberVycet"));
+            kategorie.replace(QLatin1Char('_'), QLatin1Char('/'));
+            tabulka->FieldByName(QStringLiteral("KATALOG_CISLO"))->SetAsString(Hodnota(cislo, QStringLiteral("kod")));
+            tabulka->FieldByName(QStringLiteral("KATEGORIE"))->SetAsString(kategorie);
+            tabulka->FieldByName(QStringLiteral("NAZEV"))->SetAsString(Hodnota(cislo, QStringLiteral("nazev")));
+        });
+    }
+    return pocet;
 }
 
-int VyplnZpusobyNakladani(IXMLNode* pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy)
+int VyplnZpusobyNakladani(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy)
 {
     if (!pDataset)
         return 0;
-    TClientDataSet* tabulka = NovaTabulka({{"KOD", 4}, {"NAZEV", 0}});
-    THlaseni2021::p_PripojTabulku(pDataset, tabulka, {pDruhy});
-    IXMLNode* kody = pSekce ? pSekce->ChildNodes().FindNode(QStringLiteral("kodyZpusobuNakladani")) : nullptr;
-    return VyplnRadky(tabulka, kody, [tabulka](IXMLNode* kod) {
-        tabulka->FieldByName(QStringLiteral("KOD"))->SetAsString(Hodnota(kod, QStringLiteral("kod")));
-        tabulka->FieldByName(QStringLiteral("NAZEV"))->SetAsString(Hodnota(kod, QStringLiteral("nazev")));
-    });
+    TClientDataSet* tabulka = THlaseniRoku::p_NovaTabulka({QStringLiteral("KOD"), QStringLiteral("NAZEV")});
+    THlaseniRoku::p_PripojTabulku(pDataset, tabulka, {pDruhy});
+    int pocet = 0;
+    for (IXMLNode* sekce : pSekce) {
+        IXMLNode* kody = Potomek(sekce, QStringLiteral("kodyZpusobuNakladani"));
+        pocet += VyplnRadky(tabulka, kody, [tabulka](IXMLNode* kod) {
+            tabulka->FieldByName(QStringLiteral("KOD"))->SetAsString(Hodnota(kod, QStringLiteral("kod")));
+            tabulka->FieldByName(QStringLiteral("NAZEV"))->SetAsString(Hodnota(kod, QStringLiteral("nazev")));
+        });
+    }
+    return pocet;
 }
 
 TAdresaUmisteni NactiAdresuUmisteni(IXMLNode* pSekce)
@@ -102,10 +100,10 @@ TAdresaUmisteni NactiAdresuUmisteni(IXMLNode* pSekce)
     TAdresaUmisteni adresa;
     IXMLNode* umisteni = Potomek(pSekce, QStringLiteral("adresaUmisteni"));
     IXMLNode* vyber = Potomek(umisteni, QStringLiteral("adresaVyber"));
-    IXMLNode* nonIszr = vyber ? vyber->ChildNodes().FindNode(QStringLiteral("adresaNonIszr")) : nullptr;
-    IXMLNode* cr = nonIszr ? nonIszr->ChildNodes().FindNode(QStringLiteral("adresaCr")) : nullptr;
+    IXMLNode* nonIszr = Potomek(vyber, QStringLiteral("adresaNonIszr"));
+    IXMLNode* cr = Potomek(nonIszr, QStringLiteral("adresaCr"));
     if (!cr) {
-        const TAdresaIszr2021 iszr = THlaseni2021::p_NactiAdresuIszr(vyber);
+        const TAdresaIszr iszr = THlaseniRoku::p_NactiAdresuIszr(vyber);
         if (iszr.Nalezena) {
             adresa.Nalezena = adresa.ZRegistru = true;
             adresa.Ulice = iszr.Ulice;
@@ -119,11 +117,11 @@ TAdresaUmisteni NactiAdresuUmisteni(IXMLNode* pSekce)
     adresa.Ulice = Hodnota(cr, QStringLiteral("ulice"));
     adresa.CisloPopisne = Hodnota(cr, QStringLiteral("cisloPopisne"));
     adresa.CisloOrientacni = Hodnota(cr, QStringLiteral("cisloOrientacni"));
-    adresa.MaCisloOrientacni = THlaseni2021::p_MaPotomka(cr, QStringLiteral("cisloOrientacni"));
+    adresa.MaCisloOrientacni = THlaseniRoku::p_MaPotomka(cr, QStringLiteral("cisloOrientacni"));
     adresa.Obec = THlaseni::p_VratHodnotuProReport(cr, QStringLiteral("zujNazev"), true);
     adresa.Psc = THlaseni::p_VratHodnotuProReport(cr, QStringLiteral("psc"), true);
     adresa.Iczuj = THlaseni::p_VratHodnotuProReport(cr, QStringLiteral("zujKod"), true);
     return adresa;
 }
 
-} // namespace Zarizeni2021
+} // namespace ZarizeniHlaseni

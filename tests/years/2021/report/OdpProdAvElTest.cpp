@@ -1,6 +1,6 @@
 // The end-of-life vehicle and the electrical-equipment reports: their establishment lines,
 // the two vehicle lists, the three-decimal amounts of lists 4 and 5 and the equipment group.
-#include "tests/years/2021/report_prod/OdpProdSupport.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,7 @@ TEST(OdpProdAv, VehicleListsAndAmounts)
         EXPECT_EQ(z->Var(QString::fromLatin1(nazev)), QString::fromUtf8(hodnota)) << nazev;
     for (int strana = 1; strana <= 5; ++strana)
         EXPECT_TRUE(z->Strana(strana)) << strana;
-    const QString texty = z->Texty();
+    const QString texty = z->Vytisteno();
     EXPECT_TRUE(texty.contains(QStringLiteral("Škoda")));
     EXPECT_TRUE(texty.contains(QStringLiteral("Železné kovy")));
 }

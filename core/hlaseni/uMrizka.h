@@ -17,15 +17,15 @@ class TDataSet;
 class TFieldDefs;
 class TfrxReport;
 
-struct TMrizkaRadek2021
+struct TMrizkaRadek
 {
     QString Klic;  // the key in cell names ("1", "4a", "Sklo")
     QString Cesta; // element path below the grid's parent, "/" between steps; empty: the parent itself
 };
 
-struct TMrizkaSloupec2021
+struct TMrizkaSloupec
 {
-    TMrizkaSloupec2021(QString pPripona, QString pCesta, int pDesetinna = 4, QString pVychozi = QString())
+    TMrizkaSloupec(QString pPripona, QString pCesta, int pDesetinna = 4, QString pVychozi = QString())
         : Pripona(std::move(pPripona)), Cesta(std::move(pCesta)), Desetinna(pDesetinna), Vychozi(std::move(pVychozi))
     {
     }
@@ -36,27 +36,25 @@ struct TMrizkaSloupec2021
     QString Vychozi;   // what a missing or empty value reads as (formatted like a value)
 };
 
-class TMrizka2021
+class TMrizka
 {
 public:
     // pVzor names a cell: "%1" stands for the row key, "%2" for the column suffix.
-    TMrizka2021(QString pVzor, std::vector<TMrizkaRadek2021> pRadky, std::vector<TMrizkaSloupec2021> pSloupce);
+    TMrizka(QString pVzor, std::vector<TMrizkaRadek> pRadky, std::vector<TMrizkaSloupec> pSloupce);
 
     // Columns of four decimals and no default from pairs of suffix and element path.
-    static std::vector<TMrizkaSloupec2021> Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce);
+    static std::vector<TMrizkaSloupec> Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce);
 
-    const std::vector<TMrizkaRadek2021>& Radky() const { return FRadky; }
-    const std::vector<TMrizkaSloupec2021>& Sloupce() const { return FSloupce; }
+    const std::vector<TMrizkaRadek>& Radky() const { return FRadky; }
+    const std::vector<TMrizkaSloupec>& Sloupce() const { return FSloupce; }
 
-    QString Nazev(const TMrizkaRadek2021& pRadek, const TMrizkaSloupec2021& pSloupec) const;
+    QString Nazev(const TMrizkaRadek& pRadek, const TMrizkaSloupec& pSloupec) const;
     // Every cell name, row by row.
     QStringList Nazvy() const;
 
     // The formatted amount of one cell below pRodic (digits grouped, decimal comma); elements
     // are looked up by name without regard to case and none is created.
-    static QString Hodnota(IXMLNode* pRodic, const TMrizkaRadek2021& pRadek, const TMrizkaSloupec2021& pSloupec);
-    // The element at a "/"-separated path below pUzel, or nullptr.
-    static IXMLNode* Uzel(IXMLNode* pUzel, const QString& pCesta);
+    static QString Hodnota(IXMLNode* pRodic, const TMrizkaRadek& pRadek, const TMrizkaSloupec& pSloupec);
 
     // Every cell as a quoted report variable.
     void VyplnPromenne(TfrxReport* pReport, IXMLNode* pRodic) const;
@@ -70,6 +68,6 @@ public:
 
 private:
     QString FVzor;
-    std::vector<TMrizkaRadek2021> FRadky;
-    std::vector<TMrizkaSloupec2021> FSloupce;
+    std::vector<TMrizkaRadek> FRadky;
+    std::vector<TMrizkaSloupec> FSloupce;
 };

@@ -1,6 +1,6 @@
 // The production family's page-1 header: reporter variants, street rule, date, zero-report
 // flag, establishment number and its label, telephone and note.
-#include "tests/years/2021/report_prod/OdpProdSupport.h"
+#include "tests/years/2021/report/Rok2021.h"
 
 #include <gtest/gtest.h>
 
@@ -154,4 +154,41 @@ TEST(OdpProdHlavicka, MissingYearPrintsEmpty)
                                              QStringLiteral("<sekce1><poznamka>bez roku</poznamka></sekce1>"))));
     EXPECT_EQ(z->Var(QStringLiteral("Rok")), QString());
     EXPECT_EQ(z->Var(QStringLiteral("proPozn")), QStringLiteral("bez roku"));
+}
+
+// A foreign reporter's address prints whole on page 1 of every form of the family: its lines
+// in the street and municipality lines, ZIP code and country in fields of their own instead
+// of the letter boxes of a Czech post code and municipality code.
+TEST(OdpProdHlavicka, ForeignReporterAddressPrintsWhole)
+{
+    const QString sekce1 = QStringLiteral(
+        "<%1><rok>2021</rok><ohlasovatel><adresa><adresaVyber><adresaNonIszr><addressNonCr>"
+        "<countryCode>AT</countryCode><countryName>Rakousko</countryName><addressLine1>Hauptstraße 112</addressLine1>"
+        "<addressLine2>Wels-Land, Marchtrenk</addressLine2><zipCode>A-4614</zipCode></addressNonCr>"
+        "</adresaNonIszr></adresaVyber></adresa></ohlasovatel></%1>");
+    const std::pair<const char*, const char*> formulare[] = {{"F_ODP_PROD", "sekce1"},
+                                                             {"F_ODP_PROD_AV", "sekce1"},
+                                                             {"F_ODP_PROD_EL", "sekce1"},
+                                                             {"F_ODP_KOMPOST", "sekceZakladniUdaje"}};
+    TSoubory soubory;
+    for (const auto& [koren, sekce] : formulare) {
+        SCOPED_TRACE(koren);
+        auto z = Zobraz(soubory.Zapis(QStringLiteral("cizi.xml"),
+                                      HlaseniXml(QString::fromLatin1(koren), sekce1.arg(QString::fromLatin1(sekce)))));
+        EXPECT_EQ(z->Var(QStringLiteral("puvUlice")), QStringLiteral("Hauptstraße 112"));
+        EXPECT_EQ(z->Var(QStringLiteral("puvObec")), QStringLiteral("Wels-Land, Marchtrenk"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memPuvZip")), QStringLiteral("A-4614"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memPuvStat")), QStringLiteral("Rakousko"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memPuvPscPopis")), QStringLiteral("ZIP kód:"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memPuvZujPopis")), QStringLiteral("Název státu:"));
+        EXPECT_FALSE(z->Vytisteny(QStringLiteral("memPuvPsc1")));
+        EXPECT_FALSE(z->Vytisteny(QStringLiteral("memPuvZuj1")));
+    }
+    // A Czech address keeps its letter boxes.
+    auto z = Zobraz(soubory.Zapis(
+        QStringLiteral("cr.xml"),
+        Sekce1(QStringLiteral("<ohlasovatel>%1</ohlasovatel>").arg(AdresaCr(QStringLiteral("<ulice>Dlouhá</ulice>"))))));
+    EXPECT_EQ(z->Vytisteny(QStringLiteral("memPuvPsc1")), QStringLiteral("6"));
+    EXPECT_EQ(z->Vytisteny(QStringLiteral("memPuvPscPopis")), QStringLiteral("PSČ:"));
+    EXPECT_FALSE(z->Vytisteny(QStringLiteral("memPuvStat")));
 }

@@ -1,0 +1,42 @@
+// What the facility reports (the older act and act 541/2020) read the same way from their
+// sections: operation dates, the site address, the accepted-waste and handling-code tables.
+// Each form of each year has its own binding types, so these read the elements by name.
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+class IXMLNode;
+class TfrxDBDataset;
+class TfrxReport;
+
+namespace ZarizeniHlaseni {
+
+// The four operation dates under pSekce/"datumVyber" into "<pPrefix>datumzahajeni",
+// "...preruseni", "...obnoveni" and "...ukonceni", as "dd.mm.yyyy", quoted.
+void VyplnDatumy(TfrxReport* pReport, IXMLNode* pSekce, const QString& pPrefix);
+
+// The accepted wastes of every section's "katalogOdpadu", section by section, as a new
+// table (KATALOG_CISLO, KATEGORIE, NAZEV) attached to pDataset; the table it replaces is
+// freed unless pDruhy still holds it. Returns the number of rows; nothing (0) without a
+// dataset component.
+int VyplnOdpady(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy);
+// The handling codes of every section's "kodyZpusobuNakladani" (KOD, NAZEV), the same way.
+int VyplnZpusobyNakladani(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy);
+
+// The site address of pSekce/"adresaUmisteni": a Czech address outside the register
+// (street, house numbers, municipality, post code and municipality code), or an address of
+// the basic registers, whose street line already carries its numbers.
+struct TAdresaUmisteni
+{
+    bool Nalezena = false;
+    bool ZRegistru = false;
+    QString Ulice;          // the street name as written
+    QString CisloPopisne;
+    QString CisloOrientacni;
+    bool MaCisloOrientacni = false; // the element is there, even empty
+    QString Obec, Psc, Iczuj; // quoted
+};
+TAdresaUmisteni NactiAdresuUmisteni(IXMLNode* pSekce);
+
+} // namespace ZarizeniHlaseni
