@@ -3,10 +3,14 @@
 #include "platform/base/Exception.h"
 #include "platform/xml/XmlBinding.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <gtest/gtest.h>
+
+#include <set>
 #include <vector>
 
 namespace {
@@ -319,4 +323,23 @@ const TXMLNodeClass* ClassOf(IXMLNode* node)
 {
     const TXMLNode* object = dynamic_cast<const TXMLNode*>(node);
     return object ? object->NodeClass() : nullptr;
+}
+
+void ExpectWalkFindings(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases)
+{
+    for (const TBindingWalkCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        const QStringList findings =
+            WalkBindingOfFile(fixtureDir + QLatin1Char('/') + QString::fromUtf8(c.File), c.Root, c.RootClass);
+        EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), c.Findings.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+void ExpectCasesCoverFixtures(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases)
+{
+    std::set<QString> listed;
+    for (const TBindingWalkCase& c : cases)
+        listed.insert(QString::fromUtf8(c.File));
+    const QStringList files = QDir(fixtureDir).entryList({QStringLiteral("*.xml")}, QDir::Files);
+    EXPECT_EQ(std::set<QString>(files.begin(), files.end()), listed);
 }

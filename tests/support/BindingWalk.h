@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Findings of the walk of the file `fileName` bound at `root` (an object of the root class
 // from the file's document), in document order:
 //   "<path>: not in the binding"                 an element or attribute no member names
@@ -35,3 +37,35 @@ QString ChildNames(IXMLNode* node);
 // The class a node object was made with: the generated class registered for its tag, or the
 // plain node class.
 const TXMLNodeClass* ClassOf(IXMLNode* node);
+
+// The root of a report file, or of a report given as text, bound as the report-data classes
+// bind it (root tag and root class) and cast to the root interface.
+template <class I>
+I* BindFile(TXMLDocument& doc, const QString& fileName, const char* rootTag, const TXMLNodeClass& rootClass)
+{
+    doc.SetFileName(fileName);
+    return doc.GetDocBindingAs<I>(QString::fromUtf8(rootTag), rootClass);
+}
+
+template <class I>
+I* BindText(TXMLDocument& doc, const QString& xml, const char* rootTag, const TXMLNodeClass& rootClass)
+{
+    doc.LoadFromXML(xml);
+    return doc.GetDocBindingAs<I>(QString::fromUtf8(rootTag), rootClass);
+}
+
+// One example report file of a year: its root and the findings its walk is meant to have.
+struct TBindingWalkCase
+{
+    const char* File;
+    const char* Root;
+    const TXMLNodeClass& RootClass;
+    QStringList Findings;
+};
+
+// Walks every case's file in `fixtureDir` and expects exactly its findings (a test assertion
+// per file, traced with the file's name).
+void ExpectWalkFindings(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases);
+
+// Expects the cases to name every example file ("*.xml") in `fixtureDir`, and no other.
+void ExpectCasesCoverFixtures(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases);

@@ -19,17 +19,10 @@
 
 namespace {
 
-// The root of an example file, bound as the report-data classes bind it.
+// The root of an example file of the year.
 template <class I> I* Bind(TXMLDocument& doc, const char* file, const char* rootTag, const TXMLNodeClass& rootClass)
 {
-    doc.SetFileName(QStringLiteral(TRALVIN_TEST_FIXTURES "/2021/") + QString::fromUtf8(file));
-    return doc.GetDocBindingAs<I>(QString::fromUtf8(rootTag), rootClass);
-}
-
-template <class I> I* BindText(TXMLDocument& doc, const QString& xml, const char* rootTag, const TXMLNodeClass& rootClass)
-{
-    doc.LoadFromXML(xml);
-    return doc.GetDocBindingAs<I>(QString::fromUtf8(rootTag), rootClass);
+    return BindFile<I>(doc, QStringLiteral(TRALVIN_TEST_FIXTURES "/2021/") + QString::fromUtf8(file), rootTag, rootClass);
 }
 
 TEST(Bindings2021, PackagingStatements)

@@ -16,26 +16,14 @@
 
 #include "tests/support/BindingWalk.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
-
-#include <set>
-#include <vector>
 
 namespace {
 
-struct TWalkCase
-{
-    const char* File;
-    const char* Root;
-    const TXMLNodeClass& RootClass;
-    QStringList Findings;
-};
-
 // Built on first use: the rows name classes of other translation units.
-const std::vector<TWalkCase>& Cases()
+const std::vector<TBindingWalkCase>& Cases()
 {
-    static const std::vector<TWalkCase> cases = {
+    static const std::vector<TBindingWalkCase> cases = {
     {"F_OBL_AOS.xml", "F_OBL_AOS", F_OBL_AOS_2021_1::TXMLF_OBL_AOS::Class, {}},
     // Of two project elements the binding reads the first; an empty number cannot be read.
     {"F_OBL_AOS_ctvrtleti.xml", "F_OBL_AOS", F_OBL_AOS_2021_1::TXMLF_OBL_AOS::Class,
@@ -78,22 +66,13 @@ QString FixtureDir()
 
 TEST(Bindings2021, EveryFixtureReadsThroughItsBinding)
 {
-    for (const TWalkCase& c : Cases()) {
-        SCOPED_TRACE(c.File);
-        const QStringList findings = WalkBindingOfFile(FixtureDir() + QLatin1Char('/') + QString::fromUtf8(c.File),
-                                                       c.Root, c.RootClass);
-        EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), c.Findings.join(QLatin1Char('\n')).toStdString());
-    }
+    ExpectWalkFindings(FixtureDir(), Cases());
 }
 
 // The table names every example file of the year.
 TEST(Bindings2021, TheTableCoversEveryFixture)
 {
-    std::set<QString> listed;
-    for (const TWalkCase& c : Cases())
-        listed.insert(QString::fromUtf8(c.File));
-    const QStringList files = QDir(FixtureDir()).entryList({QStringLiteral("*.xml")}, QDir::Files);
-    EXPECT_EQ(std::set<QString>(files.begin(), files.end()), listed);
+    ExpectCasesCoverFixtures(FixtureDir(), Cases());
 }
 
 } // namespace
