@@ -3,8 +3,10 @@
 #include "platform/base/Exception.h"
 #include "platform/xml/XmlBinding.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <vector>
@@ -319,4 +321,39 @@ const TXMLNodeClass* ClassOf(IXMLNode* node)
 {
     const TXMLNode* object = dynamic_cast<const TXMLNode*>(node);
     return object ? object->NodeClass() : nullptr;
+}
+
+QStringList WalkCasesDisagreeing(const QString& dir, const std::vector<TFixtureWalk>& cases)
+{
+    QStringList out;
+    for (const TFixtureWalk& c : cases) {
+        const QString file = QString::fromUtf8(c.File);
+        const QStringList found = WalkBindingOfFile(dir + QLatin1Char('/') + file, c.Root, c.RootClass);
+        if (found == c.Findings)
+            continue;
+        for (const QString& f : found)
+            out << file + QStringLiteral(": found ") + f;
+        for (const QString& f : c.Findings)
+            out << file + QStringLiteral(": expected ") + f;
+        if (found.isEmpty() || c.Findings.isEmpty())
+            out << file + (found.isEmpty() ? QStringLiteral(": found nothing") : QStringLiteral(": expected nothing"));
+    }
+    return out;
+}
+
+QStringList WalkCasesUncovered(const QString& dir, const std::vector<TFixtureWalk>& cases)
+{
+    QSet<QString> listed;
+    for (const TFixtureWalk& c : cases)
+        listed.insert(QString::fromUtf8(c.File));
+    QStringList out;
+    const QStringList files = QDir(dir).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    for (const QString& f : files)
+        if (!listed.remove(f))
+            out << f + QStringLiteral(": no row");
+    QStringList missing(listed.begin(), listed.end());
+    missing.sort();
+    for (const QString& f : missing)
+        out << f + QStringLiteral(": no such file");
+    return out;
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Findings of the walk of the file `fileName` bound at `root` (an object of the root class
 // from the file's document), in document order:
 //   "<path>: not in the binding"                 an element or attribute no member names
@@ -35,3 +37,32 @@ QString ChildNames(IXMLNode* node);
 // The class a node object was made with: the generated class registered for its tag, or the
 // plain node class.
 const TXMLNodeClass* ClassOf(IXMLNode* node);
+
+// One row of a year's table of example files: the file (in the year's fixture folder), its
+// root tag and class, and the findings the file is meant to have.
+struct TFixtureWalk
+{
+    const char* File;
+    const char* Root;
+    const TXMLNodeClass& RootClass;
+    QStringList Findings;
+};
+
+// Walks the file of every row in `dir`; gives, per row whose findings differ from the row's
+// own, "<file>: <finding>" lines for both sides ("found" and "expected"). Empty when all agree.
+QStringList WalkCasesDisagreeing(const QString& dir, const std::vector<TFixtureWalk>& cases);
+// The report files of `dir` that no row names, and the rows whose file is missing.
+QStringList WalkCasesUncovered(const QString& dir, const std::vector<TFixtureWalk>& cases);
+
+// The root of a report file or text, bound as the report-data classes bind it.
+template <class I> I* BindReportFile(TXMLDocument& doc, const QString& path, const char* rootTag, const TXMLNodeClass& rootClass)
+{
+    doc.SetFileName(path);
+    return doc.GetDocBindingAs<I>(QString::fromUtf8(rootTag), rootClass);
+}
+
+template <class I> I* BindReportText(TXMLDocument& doc, const QString& xml, const char* rootTag, const TXMLNodeClass& rootClass)
+{
+    doc.LoadFromXML(xml);
+    return doc.GetDocBindingAs<I>(QString::fromUtf8(rootTag), rootClass);
+}
