@@ -43,6 +43,7 @@ const std::vector<TFixtureWalk>& Cases()
     {"F_ODP_PROD_EL.xml", "F_ODP_PROD_EL", F_ODP_PROD_EL_2019_1::TXMLF_ODP_PROD_EL::Class, {}},
     {"F_ODP_PROD_skladka_standardni.xml", "F_ODP_PROD", F_ODP_PROD_2019_1::TXMLF_ODP_PROD::Class, {}},
     {"F_ODP_ZARIZENI.xml", "F_ODP_ZARIZENI", F_ODP_ZARIZENI_2019_1::TXMLF_ODP_ZARIZENI::Class, {}},
+    {"F_ODP_ZARIZENI_kaly.xml", "F_ODP_ZARIZENI", F_ODP_ZARIZENI_2019_1::TXMLF_ODP_ZARIZENI::Class, {}},
     };
     return cases;
 }
