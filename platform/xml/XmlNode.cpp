@@ -669,6 +669,29 @@ IXMLNode* TXMLNodeCollection::AddItem(int index)
     return TXMLNodeAccess::Wrap(node, this);
 }
 
+IXMLNode* TXMLNodeCollection::InsertItem(int index)
+{
+    if (index < -1)
+        ThrowIndex(index);
+    const auto& items = Items();
+    if (index == -1 || items.empty())
+        return AddItem(-1);
+    // The child position of the item to insert before, or just after the last item.
+    const bool after = index >= int(items.size());
+    const xmlNode* anchor = items[after ? items.size() - 1 : std::size_t(index)]->DOMNode();
+    int position = 0;
+    for (const xmlNode* c = DOMNode()->children; c != anchor; c = c->next)
+        ++position;
+    return AddItem(after ? position + 1 : position);
+}
+
+IXMLNode* TXMLNodeCollection::InsertTextItem(int index, const QString& value)
+{
+    IXMLNode* node = InsertItem(index);
+    node->SetNodeValue(TXMLValue(value));
+    return node;
+}
+
 QString TXMLNodeCollection::ItemText(int index)
 {
     return Nodes(index)->Text();

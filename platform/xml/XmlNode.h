@@ -334,6 +334,11 @@ protected:
     QString ItemValueText(int index);
     // A new item at child position index (-1: last) whose node value is `value`.
     IXMLNode* AddTextItem(int index, const QString& value);
+    // A new item that becomes item `index`: placed before the present item index, or after
+    // the last item when index is Count() or more (-1 and an empty list: the last child).
+    // Children of the host that are not items keep their places, whatever their number.
+    IXMLNode* InsertItem(int index);
+    IXMLNode* InsertTextItem(int index, const QString& value);
 
 private:
     const std::vector<TXMLNode*>& Items();

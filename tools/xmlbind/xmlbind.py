@@ -26,6 +26,8 @@ SIMPLE_KINDS = {
     "bool": ("bool", "ChildBool", "bool", "SetChildBool"),
 }
 TEXT_LIST_READS = ("value", "text")
+ITEM_GETTERS = ("tag", "item")
+INSERT_POSITIONS = ("child", "item")
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 PARAM_REF = re.compile(r"\$\{([A-Za-z_][A-Za-z0-9_]*)\}")
 
@@ -87,6 +89,8 @@ class Unit:
         self.lists = {}               # name -> ListDef (in order)
         self.roots = []               # (tag, class reference)
         self.text_list_read = "value"
+        self.item_getter = "tag"      # collection types read items with Get_<ItemTag> or Get_Item
+        self.insert_at = "child"      # Insert(i): at child position i, or as item i
         self.files = []               # every file read, for the depfile
 
 
@@ -209,6 +213,14 @@ def parse_unit(source_root, rel_path, loaded):
             if len(words) != 2 or words[1] not in TEXT_LIST_READS:
                 raise DescriptionError("%s: textlist-read value|text" % origin)
             unit.text_list_read = words[1]
+        elif directive == "item-getter":
+            if len(words) != 2 or words[1] not in ITEM_GETTERS:
+                raise DescriptionError("%s: item-getter tag|item" % origin)
+            unit.item_getter = words[1]
+        elif directive == "insert-at":
+            if len(words) != 2 or words[1] not in INSERT_POSITIONS:
+                raise DescriptionError("%s: insert-at child|item" % origin)
+            unit.insert_at = words[1]
         elif directive == "root":
             if len(words) != 3:
                 raise DescriptionError("%s: root TAG CLASS" % origin)
@@ -260,6 +272,11 @@ def resolve_list(unit, reference, origin):
 
 
 def check_unit(unit):
+    if unit.item_getter == "item":
+        for cls in unit.classes.values():
+            for m in cls.members:
+                if m.occurrence == "items":
+                    m.accessor = "Item"
     for cls in unit.classes.values():
         accessors = {}
         items = [m for m in cls.members if m.occurrence == "items"]
@@ -321,6 +338,9 @@ def qualified(unit_name, name):
 class Writer:
     def __init__(self, unit):
         self.unit = unit
+        by_item = unit.insert_at == "item"
+        self.insert = "InsertItem" if by_item else "AddItem"
+        self.insert_text = "InsertTextItem" if by_item else "AddTextItem"
 
     def interface_of(self, reference, origin):
         unit_name, cls = resolve_class(self.unit, reference, origin)
@@ -379,22 +399,22 @@ class Writer:
                 tail.append(("IXMLNode* Add(const QString& %s)" % item.accessor,
                              "return AddTextItem(-1, %s);" % item.accessor))
                 tail.append(("IXMLNode* Insert(int Index, const QString& %s)" % item.accessor,
-                             "return AddTextItem(Index, %s);" % item.accessor))
+                             "return %s(Index, %s);" % (self.insert_text, item.accessor)))
             else:
                 iface, _ = self.interface_of(item.kind, item.origin)
                 tail.append(("%s* Add()" % iface, "return XmlCast<%s>(AddItem(-1));" % iface))
-                tail.append(("%s* Insert(int Index)" % iface, "return XmlCast<%s>(AddItem(Index));" % iface))
+                tail.append(("%s* Insert(int Index)" % iface, "return XmlCast<%s>(%s(Index));" % (iface, self.insert)))
         return getters + setters + tail
 
     def list_methods(self, lst):
         if lst.item_kind == "text":
             read = "ItemValueText" if self.unit.text_list_read == "value" else "ItemText"
             return [("IXMLNode* Add(const QString& Value)", "return AddTextItem(-1, Value);"),
-                     ("IXMLNode* Insert(int Index, const QString& Value)", "return AddTextItem(Index, Value);"),
+                     ("IXMLNode* Insert(int Index, const QString& Value)", "return %s(Index, Value);" % self.insert_text),
                      ("QString Get_Item(int Index)", "return %s(Index);" % read)]
         iface, _ = self.interface_of(lst.item_kind, lst.origin)
         return [("%s* Add()" % iface, "return XmlCast<%s>(AddItem(-1));" % iface),
-                ("%s* Insert(int Index)" % iface, "return XmlCast<%s>(AddItem(Index));" % iface),
+                ("%s* Insert(int Index)" % iface, "return XmlCast<%s>(%s(Index));" % (iface, self.insert)),
                 ("%s* Get_Item(int Index)" % iface, "return XmlCast<%s>(Nodes(Index));" % iface)]
 
     def registrations(self, cls):

@@ -2,6 +2,8 @@
 // generated classes: kinds, renamed accessors, a collection type, lists of both kinds, a set
 // included with parameters and the root functions.
 #include "platform/xml/XmlErrors.h"
+#include "tests/support/BindingWalk.h"
+#include "tests/tools/xmlbind/xbtest_items.h"
 #include "tests/tools/xmlbind/xbtest_unit.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +125,47 @@ TEST_F(XbTestUnit, ClassesRegisteredLaterAreMadeAgain)
     IXMLZprava* root = GetZprava(doc);
     EXPECT_NE(static_cast<IXMLNode*>(root), plainRoot);
     EXPECT_EQ(root->Get_Hlavicka()->Get_Cislo(), 12);
+}
+
+// The unit directives: items read with Get_Item, and Insert(i) places the new element before
+// item i (after the last item when i is past it) among children that are not items.
+TEST(XbTestItems, ItemGetterAndInsertByItemPosition)
+{
+    TXMLDocument doc;
+    doc.LoadFromXML(QStringLiteral("<seznam><hlavicka>h</hlavicka><polozka><kod>a</kod></polozka><poznamka>x</poznamka>"
+                                   "<polozka><kod>b</kod></polozka><radky><radek><kod>1</kod></radek><jine/></radky>"
+                                   "<paticka>p</paticka></seznam>"));
+    auto* root = XmlCast<xbtest_items::IXMLSeznam>(doc.GetDocBinding(QStringLiteral("seznam"), xbtest_items::TXMLSeznam::Class));
+    xbtest_items::IXMLPolozkaList* items = root->Get_Polozka();
+    EXPECT_EQ(items->Get_Item(1)->Get_Kod(), "b");
+    items->Insert(1)->Set_Kod("ab");
+    items->Insert(0)->Set_Kod("0");
+    items->Insert(9)->Set_Kod("z");
+    root->Get_Poznamka()->Insert(0, QStringLiteral("w"));
+    EXPECT_EQ(ChildNames(root), "hlavicka polozka polozka poznamka poznamka polozka polozka polozka radky paticka");
+    ASSERT_EQ(items->Count(), 5);
+    const char* expected[] = {"0", "a", "ab", "b", "z"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(items->Get_Item(i)->Get_Kod(), expected[i]);
+    EXPECT_EQ(root->Get_Poznamka()->Get_Item(0), "w");
+
+    // A collection type: Get_Item, and an insert past the end goes after the last item.
+    xbtest_items::IXMLRadky* rows = root->Get_Radky();
+    EXPECT_EQ(rows->Get_Item(0)->Get_Kod(), "1");
+    rows->Insert(1)->Set_Kod("2");
+    EXPECT_EQ(ChildNames(rows), "radek radek jine");
+    // Add keeps appending as the last child.
+    EXPECT_EQ(ChildNames(rows->Add()->ParentNode()), "radek radek jine radek");
+    EXPECT_THROW(rows->Insert(-2), EListError);
+
+    // The included set's collection types read with Get_Item too.
+    TXMLDocument sig;
+    sig.LoadFromXML(QStringLiteral("<Transforms><Transform Algorithm=\"t\"><XPath>p</XPath></Transform></Transforms>"));
+    auto* transforms =
+        XmlCast<xbtest_items::IXMLTransformsType_>(sig.GetDocBinding(QStringLiteral("Transforms"), xbtest_items::TXMLTransformsType_::Class));
+    EXPECT_EQ(transforms->Get_Item(0)->Get_Item(0), "p");
+    transforms->Insert(0)->Add(QStringLiteral("q"));
+    EXPECT_EQ(transforms->Get_Item(0)->Get_Item(0), "q");
 }
 
 } // namespace

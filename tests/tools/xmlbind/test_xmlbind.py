@@ -28,6 +28,11 @@ CASES = [
     ("include missing.xbset\n", "missing.xbset: cannot read"),
     ("class TXMLA\n  x element ${nope}\n", "unknown parameter ${nope}"),
     ("textlist-read sometimes\n", "textlist-read value|text"),
+    ("item-getter Item\n", "item-getter tag|item"),
+    ("item-getter\n", "item-getter tag|item"),
+    ("insert-at position\n", "insert-at child|item"),
+    ("insert-at item child\n", "insert-at child|item"),
+    ("item-getter item\nclass TXMLA collection\n  Item attribute text\n  x element text items\n", "accessor Get_Item repeats"),
 ]
 
 
