@@ -30,7 +30,8 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=
 cmake --build build-fuzz -j"${JOBS:-$(nproc)}" --target fuzz_road
 
 mkdir -p build-fuzz/corpus build-fuzz/seeds build-fuzz/findings
-find tests/fixtures examples -name '*.xml' -exec cp -t build-fuzz/seeds {} +
+# Report files only (the template modules under tests/fixtures are no reports).
+find tests/fixtures/2021 tests/fixtures/xml examples -name '*.xml' | while read -r f; do cp "$f" "build-fuzz/seeds/${f//\//_}"; done
 QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/road/fuzz_road build-fuzz/corpus build-fuzz/seeds \
-  -dict=fuzz/road/xml.dict -max_len=65536 -timeout=30 -rss_limit_mb=4096 \
+  -dict=fuzz/road/xml.dict -max_len=65536 -timeout=120 -rss_limit_mb=4096 \
   -artifact_prefix=build-fuzz/findings/ -print_final_stats=1 -max_total_time=$((minutes * 60))

@@ -15,6 +15,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -281,11 +282,12 @@ public:
     {
         QByteArray bytes;
         for (;;) {
-            const QByteArray chunk = Read(qint64(1) << 20);
+            const qint64 wanted = std::min(qint64(1) << 20, kMaxDocumentBytes + 1 - bytes.size());
+            const QByteArray chunk = Read(wanted);
             bytes += chunk;
             if (bytes.size() > kMaxDocumentBytes)
                 ThrowTooLarge(bytes.size());
-            if (chunk.size() < (qint64(1) << 20))
+            if (chunk.size() < wanted)
                 return bytes;
         }
     }
@@ -400,19 +402,26 @@ TXMLRootElement ReadRootElement(const QString& fileName)
     TParseGuard guard;
     guard.Root = &root;
     const QByteArray url = fileName.toUtf8();
-    xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, url.constData());
+    // Small pieces: the start tag of a report's root lies within its first few hundred bytes.
+    constexpr qint64 kPiece = 4096;
+    QByteArray piece = file.Read(kPiece);
+    // The parser guesses the encoding (UTF-16 without a byte order mark) from the first
+    // four bytes it is created with; it parses nothing before the first chunk.
+    const int head = int(std::min<qsizetype>(4, piece.size()));
+    xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(&sax, nullptr, piece.constData(), head, url.constData());
     if (!ctxt)
         throw EDOMParseError(QStringLiteral("Out of memory"));
     ctxt->_private = &guard;
     xmlCtxtUseOptions(ctxt, kParseOptions);
-    // Small pieces: the start tag of a report's root lies within its first few hundred bytes.
-    constexpr qint64 kPiece = 4096;
+    piece.remove(0, head);
+    bool end = false;
     for (;;) {
-        const QByteArray piece = file.Read(kPiece);
-        const bool end = piece.size() < kPiece;
+        end = end || piece.size() < kPiece - head;
         xmlParseChunk(ctxt, piece.constData(), int(piece.size()), end ? 1 : 0);
         if (end || guard.RootComplete || !guard.Refused.isEmpty() || !ctxt->wellFormed)
             break;
+        piece = file.Read(kPiece);
+        end = piece.size() < kPiece;
     }
     const QString failure = !guard.Refused.isEmpty() ? guard.Refused
                             : guard.RootComplete      ? QString()
