@@ -4,9 +4,8 @@
 #include "core/util/DAVersion.h"
 #include "years/2021/report/uCteckaHlaseni2021.h"
 #include "platform/ui/FileDialogService.h"
-#include "platform/ui/QtMessageService.h"
-
 #include "platform/system/TempFolder.h"
+#include "platform/ui/QtMessageService.h"
 
 #include <QApplication>
 #include <QDir>
