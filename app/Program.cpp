@@ -2,7 +2,10 @@
 // one show (command-line mode) or the event loop.
 #include "app/Program.h"
 
+#include "app/Startup.h"
 #include "app/fMain.h"
+#include "core/reader/uCteckaHlaseni.h"
+#include "core/util/DAfunc.h"
 #include "platform/base/Exception.h"
 #include "platform/ui/MessageService.h"
 
@@ -33,7 +36,15 @@ QString ProgramTitle()
 
 int RunProgram(const QStringList& pArguments)
 {
-    gCommandLineMode = !pArguments.value(0).isEmpty();
+    // Any argument, an empty one included, asks for a file to be shown: a script that
+    // passes an empty name gets a message and a status, not a window.
+    gCommandLineMode = !pArguments.isEmpty();
+    if (!gCommandLineMode && !ProgramHasDisplay()) {
+        // A window nobody can see would wait until killed.
+        ShowError(QStringLiteral("Okno programu nelze zobrazit, protože není k dispozici žádný displej.\r\n"
+                                 "Soubor hlášení zadejte na příkazovém řádku: tralvin-reader SOUBOR [HTML]"));
+        return 1;
+    }
     try {
         TfrmMain window;
         window.InitFromCommandLine(pArguments);
@@ -41,7 +52,10 @@ int RunProgram(const QStringList& pArguments)
             window.show();
             return QApplication::exec();
         }
-        return window.btnShowClick() ? 0 : 1;
+        return TCteckaHlaseni::p_SaveToTempAndShowFile(pArguments.value(0),
+                                                       window.IsHtmlSelected() ? frmtHtml : frmtPdf, true)
+            ? 0
+            : 1;
     } catch (const Exception& e) {
         Report(e.Message());
     } catch (const std::exception& e) {

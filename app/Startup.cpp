@@ -5,10 +5,16 @@
 #include "years/2021/report/uCteckaHlaseni2021.h"
 #include "platform/system/Allocator.h"
 #include "platform/ui/FileDialogService.h"
+#include "platform/system/TempFolder.h"
 #include "platform/ui/QtMessageService.h"
 #include "services/startup/SoapClients.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 bool ProgramHasDisplay()
 {
@@ -16,8 +22,64 @@ bool ProgramHasDisplay()
     return !platform.isEmpty() && platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal");
 }
 
+namespace {
+
+void PrepareRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QString own = QStringLiteral("/tmp/tralvin-%1").arg(::geteuid());
+    try {
+        EnsurePrivateFolder(own);
+        EnsurePrivateFolder(own + QStringLiteral("/runtime"));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(own + QStringLiteral("/runtime")));
+    } catch (const std::exception&) {
+        // An unsafe /tmp/tralvin-<uid> is refused with its message when the road needs it;
+        // the toolkit then keeps its own choice.
+    }
+}
+
+} // namespace
+
+TProgramArguments ReadProgramArguments(int argc, char** argv)
+{
+    TProgramArguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        if (i == 1 && bytes == "--")
+            continue;
+        arguments.Bytes << bytes;
+        arguments.Texts << QFile::decodeName(bytes);
+    }
+    return arguments;
+}
+
+QStringList TArgumentLinks::Resolve(const TProgramArguments& pArguments)
+{
+    QStringList resolved = pArguments.Texts;
+    for (qsizetype i = 0; i < resolved.size(); ++i) {
+        const QByteArray& bytes = pArguments.Bytes[i];
+        if (QFile::encodeName(resolved[i]) == bytes)
+            continue;
+        QByteArray target = bytes;
+        if (!target.startsWith('/'))
+            target = QFile::encodeName(QDir::currentPath()) + '/' + target;
+        try {
+            if (!FFolder)
+                FFolder = std::make_unique<TDATemp>();
+        } catch (const std::exception&) {
+            return resolved; // the name as decoded then says which file could not be found
+        }
+        const QString link = FFolder->TempMainDir() + QFileInfo(resolved[i]).fileName();
+        if (::symlink(target.constData(), QFile::encodeName(link).constData()) == 0)
+            resolved[i] = link;
+    }
+    return resolved;
+}
+
 void PrepareQtPlatform()
 {
+    PrepareRuntimeFolder();
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
     // A list lets Qt go on to the next platform when one cannot start, so a stale DISPLAY

@@ -1,4 +1,4 @@
-// The program block of Tralvin Reader: `tralvin-reader [FILE [HTML [NOMSG]]]`.
+// The program block of Tralvin Reader: `tralvin-reader [--] [FILE [HTML [NOMSG]]]`.
 #include "app/Program.h"
 #include "app/Startup.h"
 
@@ -6,10 +6,14 @@
 
 int main(int argc, char** argv)
 {
+    // The arguments are the program's: the toolkit sees none of them.
+    const TProgramArguments arguments = ReadProgramArguments(argc, argv);
+    int toolkitArgc = 1;
     // Without a display the program still runs: on the offscreen platform, with message
     // boxes written to standard error.
     PrepareQtPlatform();
-    QApplication app(argc, argv);
+    QApplication app(toolkitArgc, argv);
     RunStartup();
-    return RunProgram(QApplication::arguments().mid(1));
+    TArgumentLinks links;
+    return RunProgram(links.Resolve(arguments));
 }

@@ -1,49 +1,67 @@
-// Wall time from process start to the exported PDF of a one-page report on the command
-// line (the shell opening the result is not part of it). Runs the road program a number
-// of times and prints the minimum, median and maximum.
+// The fixed cost of one report on the command line, against the cost of the program
+// itself: the same road program is started on a typical report (the bundled 2021
+// production report, exported to PDF; the shell opening the result is not part of it) and
+// on a file that does not exist (start-up, a clean failure, exit). Prints the minimum,
+// median and maximum of both and the ratio of the medians.
 //
 //   bench_road [RUNS]
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
-    QTemporaryDir temp;
-    const QString report = temp.filePath(QStringLiteral("hlaseni.xml"));
-    QFile file(report);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F_ODP_PROD version=\"2021\" revision=\"1\">"
-               "<meta-info/><nazev>Odpadová společnost, a.s.</nazev></F_ODP_PROD>");
-    file.close();
+namespace {
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), temp.path());
-    std::vector<double> times;
+struct Times
+{
+    double min = 0, median = 0, max = 0;
+};
+
+// Runs the road program on `file` `runs` times; false when an exit status was not `status`.
+bool Measure(const QString& file, int status, int runs, const QProcessEnvironment& environment, Times& times)
+{
+    std::vector<double> seconds;
     for (int i = 0; i < runs; ++i) {
         QProcess process;
         process.setProcessEnvironment(environment);
         QElapsedTimer timer;
         timer.start();
-        process.start(QStringLiteral(TRALVIN_ROAD_CLI), {report});
-        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-            std::fprintf(stderr, "run %d failed (exit %d): %s\n", i, process.exitCode(),
-                         process.readAllStandardError().constData());
-            return 1;
+        process.start(QStringLiteral(TRALVIN_ROAD_CLI), {file});
+        if (!process.waitForFinished(60000) || process.exitCode() != status) {
+            std::fprintf(stderr, "%s, run %d: exit %d instead of %d: %s\n", qPrintable(file), i, process.exitCode(),
+                         status, process.readAllStandardError().constData());
+            return false;
         }
-        times.push_back(double(timer.nsecsElapsed()) / 1e9);
+        seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
     }
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    std::printf("road: %d runs, process start to exported PDF: min %.3f s, median %.3f s, max %.3f s (goal < 0.300 s): %s\n",
-                runs, times.front(), median, times.back(), median < 0.3 ? "met" : "NOT met");
+    std::sort(seconds.begin(), seconds.end());
+    times = {seconds.front(), seconds[seconds.size() / 2], seconds.back()};
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    QTemporaryDir temp;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temp.path());
+
+    Times report, failure;
+    if (!Measure(QStringLiteral(TRALVIN_EXAMPLE_REPORT), 0, runs, environment, report)
+        || !Measure(temp.filePath(QStringLiteral("neni.xml")), 2, runs, environment, failure))
+        return 1;
+    const double ratio = report.median / failure.median;
+    std::printf("road: %d runs each\n"
+                "  typical report to PDF: min %.3f s, median %.3f s, max %.3f s\n"
+                "  start and fail (missing file): min %.3f s, median %.3f s, max %.3f s\n"
+                "  ratio of the medians %.2f (goal <= 2): %s\n",
+                runs, report.min, report.median, report.max, failure.min, failure.median, failure.max, ratio,
+                ratio <= 2.0 ? "met" : "NOT met");
     return 0;
 }

@@ -3,7 +3,6 @@
 
 #include "platform/base/Exception.h"
 #include "platform/xml/XmlDocument.h"
-#include "platform/xml/XmlErrors.h"
 
 namespace {
 
@@ -35,16 +34,14 @@ const KodJmena kKody[] = {
 
 TKorenHlaseni NactiKorenHlaseni(const QString& pFileName)
 {
-    // The document element is taken whatever precedes it (a declaration, comments,
-    // processing instructions), so a well-formed report is recognised with or without them.
-    TXMLDocument document;
-    document.LoadFromFile(pFileName);
-    IXMLNode* root = document.DocumentElement();
-    if (!root)
-        throw EXMLDocError(QStringLiteral("Soubor '%1' neobsahuje kořenový element.").arg(pFileName));
+    // Only the start tag of the document element is read, whatever precedes it (a
+    // declaration, comments, processing instructions): recognition costs the same for a
+    // 5,000-row report as for an empty one. The rest of the file is parsed once, by the
+    // report-data object, whose load ends a malformed file with the parser's message.
+    const TXMLRootElement root = ReadRootElement(pFileName);
     TKorenHlaseni koren;
-    koren.LocalName = root->LocalName();
-    koren.Version = root->GetAttribute(QStringLiteral("version")).ToText();
+    koren.LocalName = root.LocalName;
+    koren.Version = root.Attribute(QStringLiteral("version"));
     return koren;
 }
 

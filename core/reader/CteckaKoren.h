@@ -12,8 +12,9 @@ struct TKorenHlaseni
     QString Version; // empty when the attribute is missing
 };
 
-// Loads the file as an XML document and reads its document element. A file that is
-// missing, unreadable or not well-formed throws the XML layer's error.
+// Reads the file as far as its document element's start tag. A file that is missing,
+// unreadable, no regular file, too large, or not well-formed up to that tag throws the XML
+// layer's error.
 TKorenHlaseni NactiKorenHlaseni(const QString& pFileName);
 
 // The schema year of "version": a whole decimal number (optional sign); anything else,

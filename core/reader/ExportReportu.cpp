@@ -24,7 +24,10 @@ bool ExportujReport(TfrxReport* pReport, const QString& pPath, TDSFormat pFormat
     filter->SetShowProgress(false);
     filter->SetFileName(pPath);
 
-    pReport->PrepareReport(true);
+    // The show handler prepares the report it fills; laying it out once more for the export
+    // would only cost the time again.
+    if (!pReport->Prepared())
+        pReport->PrepareReport(true);
     return TDiscAccess::p_SaveToFile(pPath, [&](const QString& pFile) {
         TDiscAccess::p_RemoveExistingFile(pFile);
         filter->SetFileName(pFile);

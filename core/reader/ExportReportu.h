@@ -8,6 +8,6 @@
 
 class TfrxReport;
 
-// Prepares pReport again (dropping an earlier result) and writes it to pPath as PDF or
-// HTML. A file that could not be written is reported as a warning box and gives False.
+// Writes pReport to pPath as PDF or HTML, preparing it first when it has not been prepared.
+// A file that could not be written is reported as a warning box and gives False.
 bool ExportujReport(TfrxReport* pReport, const QString& pPath, TDSFormat pFormat);

@@ -95,7 +95,15 @@ std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSource
         ShowError(QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení."));
         return nullptr;
     }
-    return (*factory)(pSourceFile, pVyslednySoubor, pVyslednyFormat, pNevarovatPredStarymFormatem);
+    std::unique_ptr<TCteckaHlaseni> ctecka = (*factory)(pSourceFile, pVyslednySoubor, pVyslednyFormat,
+                                                        pNevarovatPredStarymFormatem);
+    if (ctecka) {
+        // The root was read once; the form code of the file and of its working copy comes
+        // from it.
+        ctecka->FKoren = koren.LocalName;
+        ctecka->FKorenNacten = true;
+    }
+    return ctecka;
 }
 
 TDSMzpVerze TCteckaHlaseni::p_GetMzpVerze()
@@ -115,6 +123,8 @@ QString TCteckaHlaseni::p_GetExportRok()
 
 TDSMzpKod TCteckaHlaseni::p_GetMzpKod(const QString& pFileName)
 {
+    if (FKorenNacten && (pFileName == FSourceFile || (!FFileTmp.isEmpty() && pFileName == FFileTmp)))
+        return KorenMzpKod(FKoren);
     return KorenMzpKod(NactiKorenHlaseni(pFileName).LocalName);
 }
 
@@ -133,7 +143,12 @@ QString TCteckaHlaseni::p_GetDirTemp(bool pCreateIfNotExists, bool pRootTemp)
     if (pRootTemp)
         return dir;
     dir += kViewerTree + QLatin1Char('/');
-    if (pCreateIfNotExists && CheckOwnFolder(dir.chopped(1)) == FolderCheck::Missing)
+    // Only our own real folder, or none yet: anything else in a shared temporary folder
+    // may have been planted to receive the reports.
+    const FolderCheck check = CheckOwnFolder(dir.chopped(1));
+    if (check != FolderCheck::Ok && check != FolderCheck::Missing)
+        throw EInOutError(FolderCheckMessage(check, dir.chopped(1)));
+    if (pCreateIfNotExists && check == FolderCheck::Missing)
         EnsurePrivateFolder(dir.chopped(1));
     return dir;
 }
@@ -142,7 +157,7 @@ bool TCteckaHlaseni::p_ClearDirTemp()
 {
     const QString tree = p_GetDirTemp(false, false).chopped(1);
     DeleteFolderTree(tree);
-    return !QFileInfo::exists(tree) && !QFileInfo(tree).isSymLink();
+    return CheckOwnFolder(tree) == FolderCheck::Missing;
 }
 
 bool TCteckaHlaseni::p_IsDarezaoryEmpty(const QString& pDarezaory)
@@ -198,20 +213,28 @@ bool TCteckaHlaseni::p_Prepare()
     return false;
 }
 
+TfrxReport* TCteckaHlaseni::p_PripravReport()
+{
+    FBreak = false;
+    if (!p_Prepare() || !FShowFileHandler) {
+        FBreak = true;
+        return nullptr;
+    }
+    TfrxReport* report = nullptr;
+    ProgressScope progress(FShowProgress);
+    FShowFileHandler(report);
+    return report;
+}
+
 bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow)
 {
     FOnlySave = OnlySaveDontShow;
     p_ClearDirTemp();
-    if (!p_Prepare())
+    TfrxReport* report = p_PripravReport();
+    // No report after the handler's own box: that box is all the user hears. Without one,
+    // the export says that there is no report.
+    if (!report && FBreak)
         return false;
-    if (!FShowFileHandler)
-        return false;
-
-    TfrxReport* report = nullptr;
-    {
-        ProgressScope progress(FShowProgress);
-        FShowFileHandler(report);
-    }
     // The report belongs to the year reader's template module, which the reader frees.
     return p_ExportAndOpen(report);
 }
@@ -265,10 +288,9 @@ bool TCteckaHlaseni::p_ExportAndOpen(TfrxReport* pReport)
         return false; // reported by the export; nothing is handed to the shell
     FExportedFile = path;
 
-    if (FDeleteVyslednySouborAfterClose) {
-        TDAFunc::DA_ShellExec(nullptr, QString(), path, QString(), QString(), 5);
-        return true;
-    }
+    // An opener that fails has shown its warning; the result is then not handed on.
+    if (FDeleteVyslednySouborAfterClose)
+        return TDAFunc::DA_ShellExec(nullptr, QString(), path, QString(), QString(), 5);
 
     if (!FOnlySave)
         TDAFunc::DA_ShellExec(nullptr, QString(), path, QString(), QString(), 5);

@@ -39,8 +39,14 @@ public:
     virtual bool p_Prepare();
     virtual QString p_GetExportOhlasovatelIc();
     virtual QString p_GetExportRok();
-    // Form code of a file's root element (exact names of the current forms).
+    // Form code of a file's root element (exact names of the current forms); for the source
+    // and its working copy the root read by GetCtecka.
     virtual TDSMzpKod p_GetMzpKod(const QString& pFileName);
+    // Prepares the working folder and runs the show handler: the report filled from the
+    // working copy and prepared, or nothing: after a box said why (FBreak), or from a
+    // handler that had no report to give. The report belongs to the reader and lives as
+    // long as it.
+    TfrxReport* p_PripravReport();
     // Prepare, build, export and (unless only saving) open; True when the result was
     // written and handed on.
     virtual bool p_ShowFile(bool OnlySaveDontShow);
@@ -60,9 +66,12 @@ public:
     // "yyyy_mm_dd_hhnnss" of the current local time.
     static QString p_GetTimeStamp();
     // The user's temporary folder, or (unless pRootTemp) the viewer tree in it; both with
-    // a trailing "/". With pCreateIfNotExists the viewer tree is created when missing.
+    // a trailing "/". With pCreateIfNotExists the viewer tree is created when missing. A
+    // viewer tree that is not our own real folder (a link, a file, another user's folder)
+    // throws EInOutError with the reason.
     static QString p_GetDirTemp(bool pCreateIfNotExists, bool pRootTemp);
     // Deletes the viewer tree (entries that cannot be deleted stay); True when it is gone.
+    // A tree that is not our own real folder throws as p_GetDirTemp does.
     static bool p_ClearDirTemp();
     // True when the folder holds nothing; a folder that cannot be listed is not empty.
     static bool p_IsDarezaoryEmpty(const QString& pDarezaory);
@@ -91,10 +100,12 @@ protected:
     QString FPathTmp;
     bool FOnlySave = false;
     TDSMzpVerze FMzpVerze = mvNotLoaded;
-    bool FBreak = false;
+    bool FBreak = false; // the show handler ended the road after its own box
     TShowFileHandler FShowFileHandler;
     bool FDeleteVyslednySouborAfterClose = true;
     QString dsvDopravceCelkovyPocetVozidel;
     bool FShowProgress = true;
     QString FExportedFile;
+    QString FKoren; // local name of the source's root, when FKorenNacten
+    bool FKorenNacten = false;
 };

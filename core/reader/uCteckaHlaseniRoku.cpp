@@ -45,6 +45,7 @@ void TCteckaHlaseniRoku::p_ShowFileHandler(TfrxReport*& pReport)
     const TDSMzpKod kod = p_GetMzpKod(FFileTmp);
     if (kod == mkUnknown) {
         ShowError(FNastaveni->NeznamyFormularText);
+        FBreak = true;
         return;
     }
     const auto formular = FNastaveni->Formulare.find(kod);

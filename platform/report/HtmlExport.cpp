@@ -4,12 +4,12 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportFonts.h"
 #include "platform/report/ReportObjects.h"
+#include "platform/system/WholeFile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QMap>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -408,10 +408,9 @@ bool TfrxHTMLExport::Export(const TPreparedReport& report)
         SetErrorMessage(QStringLiteral("Není zadán název souboru HTML."));
         return false;
     }
-    const QByteArray html = HtmlWriter(report, FExportPictures).Write();
-    QSaveFile file(FileName());
-    if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size() || !file.commit()) {
-        SetErrorMessage(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(FileName(), file.errorString()));
+    QString error;
+    if (!WriteWholeFile(FileName(), HtmlWriter(report, FExportPictures).Write(), &error)) {
+        SetErrorMessage(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(FileName(), error));
         return false;
     }
     return true;

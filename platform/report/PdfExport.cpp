@@ -2,9 +2,10 @@
 
 #include "platform/report/PaintPrepared.h"
 #include "platform/report/PreparedReport.h"
+#include "platform/system/WholeFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -20,14 +21,11 @@ bool TfrxPDFExport::Export(const TPreparedReport& report)
         SetErrorMessage(QStringLiteral("Není zadán název souboru PDF."));
         return false;
     }
-    QFile probe(FileName());
-    if (!probe.open(QIODevice::WriteOnly)) {
-        SetErrorMessage(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(FileName(), probe.errorString()));
-        return false;
-    }
-    probe.close();
-
-    QPdfWriter writer(FileName());
+    // The painter reports no write error: the PDF is made in memory and written whole or
+    // not at all, so a full disk is an error with its reason and never a cut file.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setResolution(kResolution);
     writer.setCreator(QCoreApplication::applicationName());
     writer.setTitle(report.title);
@@ -48,6 +46,11 @@ bool TfrxPDFExport::Export(const TPreparedReport& report)
     }
     if (!painter.end()) {
         SetErrorMessage(QStringLiteral("Soubor %1 se nepodařilo dokončit.").arg(FileName()));
+        return false;
+    }
+    QString error;
+    if (!WriteWholeFile(FileName(), pdf.data(), &error)) {
+        SetErrorMessage(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(FileName(), error));
         return false;
     }
     return true;

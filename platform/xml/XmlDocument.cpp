@@ -15,6 +15,13 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace xmlnode;
 
 namespace {
@@ -23,6 +30,11 @@ namespace {
 struct TParseGuard
 {
     QString Refused;
+    // Only while the document element alone is read: where it goes, whether its start tag
+    // began and whether it was complete and well-formed.
+    TXMLRootElement* Root = nullptr;
+    bool RootFound = false;
+    bool RootComplete = false;
 };
 
 bool IsBlank(const xmlChar* s)
@@ -109,6 +121,43 @@ void OnUnparsedEntityDecl(void* ctx, const xmlChar* name, const xmlChar*, const 
     Refuse(ctx, QStringLiteral("Entity declarations are not allowed (entity \"%1\")").arg(ToQString(name)));
 }
 
+// The document element's start tag is all a root read wants. The parser reports a start
+// tag before it has seen its closing ">", so the tag counts only once the next event
+// arrives with the document still well-formed; then the read stops.
+void RootEvent(void* ctx)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    auto* guard = static_cast<TParseGuard*>(ctxt->_private);
+    if (!guard->RootFound || guard->RootComplete)
+        return;
+    guard->RootComplete = ctxt->wellFormed != 0;
+    xmlStopParser(ctxt);
+}
+void OnRootEnd(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) { RootEvent(ctx); }
+void OnRootText(void* ctx, const xmlChar*, int) { RootEvent(ctx); }
+void OnRootNamed(void* ctx, const xmlChar*) { RootEvent(ctx); }
+void OnRootInstruction(void* ctx, const xmlChar*, const xmlChar*) { RootEvent(ctx); }
+void OnRootDocumentEnd(void* ctx) { RootEvent(ctx); }
+
+void OnRootStart(void* ctx, const xmlChar* localname, const xmlChar*, const xmlChar* URI, int, const xmlChar**,
+                 int nb_attributes, int, const xmlChar** attributes)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    auto* guard = static_cast<TParseGuard*>(ctxt->_private);
+    if (guard->RootFound) {
+        RootEvent(ctx);
+        return;
+    }
+    guard->Root->LocalName = ToQString(localname);
+    guard->Root->NamespaceURI = ToQString(URI);
+    for (int i = 0; i < nb_attributes; ++i) {
+        const xmlChar** a = attributes + 5 * i; // local name, prefix, URI, value, end of value
+        guard->Root->Attributes.emplace_back(
+            ToQString(a[0]), QString::fromUtf8(reinterpret_cast<const char*>(a[3]), int(a[4] - a[3])));
+    }
+    guard->RootFound = true;
+}
+
 // Nothing outside the document is ever read: no external DTD subset, no external entity.
 void OnExternalSubset(void*, const xmlChar*, const xmlChar*, const xmlChar*) {}
 
@@ -167,9 +216,10 @@ QString ParseErrorText(const xmlError* error)
     return message;
 }
 
-// Report files are megabytes; libxml2 takes at most 2 GiB in one buffer. Anything beyond this
-// is refused before it is read into memory.
-constexpr qint64 kMaxDocumentBytes = qint64(1) << 30;
+// A parsed document takes a dozen times its size in memory; real report files stay far below
+// a megabyte (a 5,000-row production report has 3.3 MB). Anything beyond this is refused
+// before it is read into memory.
+constexpr qint64 kMaxDocumentBytes = qint64(64) << 20;
 
 [[noreturn]] void ThrowTooLarge(qint64 size)
 {
@@ -178,7 +228,211 @@ constexpr qint64 kMaxDocumentBytes = qint64(1) << 30;
                              .arg(kMaxDocumentBytes));
 }
 
+QString SystemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A document file opened for reading: only a regular file is ever read, so a FIFO, a device
+// or a folder can neither block the program nor feed it without end. The file is opened
+// without waiting for a writer and checked as opened, leaving no gap between check and use.
+class TDocumentFile
+{
+public:
+    explicit TDocumentFile(const QString& fileName) : FName(fileName)
+    {
+        FFd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (FFd < 0)
+            throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, SystemText(errno)));
+        struct stat st;
+        if (::fstat(FFd, &st) != 0)
+            throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, SystemText(errno)));
+        if (!S_ISREG(st.st_mode))
+            throw EInOutError(QStringLiteral("Soubor \"%1\" nelze číst: není to obyčejný soubor (je to složka, "
+                                             "roura nebo zařízení).").arg(fileName));
+        if (st.st_size > kMaxDocumentBytes)
+            ThrowTooLarge(st.st_size);
+        ::fcntl(FFd, F_SETFL, ::fcntl(FFd, F_GETFL) & ~O_NONBLOCK);
+    }
+    ~TDocumentFile() { ::close(FFd); }
+    TDocumentFile(const TDocumentFile&) = delete;
+    TDocumentFile& operator=(const TDocumentFile&) = delete;
+
+    // Up to `size` bytes; fewer only at the end of the file.
+    QByteArray Read(qint64 size)
+    {
+        QByteArray bytes(size, Qt::Uninitialized);
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t n = ::read(FFd, bytes.data() + done, size_t(size - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(FName, SystemText(errno)));
+            if (n == 0)
+                break;
+            done += n;
+        }
+        bytes.truncate(done);
+        return bytes;
+    }
+    // The whole file, never more than the limit and one byte: a file that grows while it is
+    // read is refused like a file that is too large.
+    QByteArray ReadAll()
+    {
+        QByteArray bytes;
+        for (;;) {
+            const qint64 wanted = std::min(qint64(1) << 20, kMaxDocumentBytes + 1 - bytes.size());
+            const QByteArray chunk = Read(wanted);
+            bytes += chunk;
+            if (bytes.size() > kMaxDocumentBytes)
+                ThrowTooLarge(bytes.size());
+            if (chunk.size() < wanted)
+                return bytes;
+        }
+    }
+
+private:
+    QString FName;
+    int FFd = -1;
+};
+
+// Keeps libxml2 quiet while a document is parsed: everything it reports goes to the parse's
+// own record instead of standard error, and a failed conversion from the declared encoding
+// is remembered, so the error names it rather than the truncated input it leaves behind.
+class TParseErrors
+{
+public:
+    TParseErrors()
+        : FOldStructured(xmlStructuredError)
+        , FOldStructuredContext(xmlStructuredErrorContext)
+        , FOldGeneric(xmlGenericError)
+        , FOldGenericContext(xmlGenericErrorContext)
+    {
+        xmlSetStructuredErrorFunc(this, &TParseErrors::OnError);
+        xmlSetGenericErrorFunc(this, &TParseErrors::OnGeneric);
+    }
+    ~TParseErrors()
+    {
+        xmlSetStructuredErrorFunc(FOldStructuredContext, FOldStructured);
+        xmlSetGenericErrorFunc(FOldGenericContext, FOldGeneric);
+    }
+    TParseErrors(const TParseErrors&) = delete;
+    TParseErrors& operator=(const TParseErrors&) = delete;
+
+    // The message of a failed parse: the encoding failure when there was one, else the
+    // parser's own error.
+    QString Message(xmlParserCtxtPtr ctxt) const
+    {
+        const xmlError* last = xmlCtxtGetLastError(ctxt);
+        if (FConversion.isNull())
+            return ParseErrorText(last);
+        QString encoding = ctxt->encoding ? ToQString(ctxt->encoding)
+                                          : ctxt->input && ctxt->input->encoding ? ToQString(ctxt->input->encoding)
+                                                                                 : QString();
+        if (encoding.isEmpty())
+            encoding = QStringLiteral("deklarovaného");
+        const int line = last && last->line > 0 ? last->line : ctxt->input ? ctxt->input->line : 0;
+        return QStringLiteral("Soubor obsahuje na řádku %1 bajty, které nelze převést z kódování %2 (%3).")
+            .arg(line)
+            .arg(encoding, FConversion);
+    }
+
+private:
+    static void OnError(void* self, xmlErrorPtr error)
+    {
+        auto* me = static_cast<TParseErrors*>(self);
+        if (error && error->domain == XML_FROM_I18N && me->FConversion.isNull()) {
+            const QString text = QString::fromUtf8(error->message ? error->message : "").trimmed();
+            const qsizetype bytes = text.indexOf(QStringLiteral("bytes "));
+            me->FConversion = bytes < 0 ? text : text.mid(bytes + 6);
+        }
+    }
+    static void OnGeneric(void*, const char*, ...) {}
+
+    xmlStructuredErrorFunc FOldStructured;
+    void* FOldStructuredContext;
+    xmlGenericErrorFunc FOldGeneric;
+    void* FOldGenericContext;
+    QString FConversion;
+};
+
+// No entity substitution, no DTD loading or validation, no network; libxml2's size limits
+// stay on (no XML_PARSE_HUGE).
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+void GuardAgainstEntities(xmlSAXHandler& sax)
+{
+    sax.entityDecl = OnEntityDecl;
+    sax.unparsedEntityDecl = OnUnparsedEntityDecl;
+    sax.externalSubset = OnExternalSubset;
+    sax.resolveEntity = OnResolveEntity;
+}
+
 } // namespace
+
+QString TXMLRootElement::Attribute(const QString& localName) const
+{
+    for (const auto& [name, value] : Attributes)
+        if (name == localName)
+            return value;
+    return QString();
+}
+
+TXMLRootElement ReadRootElement(const QString& fileName)
+{
+    TDocumentFile file(fileName);
+    TParseErrors errors;
+    // No tree is built: only the events that tell where the root's start tag ends.
+    xmlSAXHandler sax;
+    std::memset(&sax, 0, sizeof sax);
+    sax.initialized = XML_SAX2_MAGIC;
+    sax.startElementNs = OnRootStart;
+    sax.endElementNs = OnRootEnd;
+    sax.characters = OnRootText;
+    sax.ignorableWhitespace = OnRootText;
+    sax.cdataBlock = OnRootText;
+    sax.comment = OnRootNamed;
+    sax.reference = OnRootNamed;
+    sax.processingInstruction = OnRootInstruction;
+    sax.endDocument = OnRootDocumentEnd;
+    GuardAgainstEntities(sax);
+
+    TXMLRootElement root;
+    TParseGuard guard;
+    guard.Root = &root;
+    const QByteArray url = fileName.toUtf8();
+    // Small pieces: the start tag of a report's root lies within its first few hundred bytes.
+    constexpr qint64 kPiece = 4096;
+    QByteArray piece = file.Read(kPiece);
+    // The parser guesses the encoding (UTF-16 without a byte order mark) from the first
+    // four bytes it is created with; it parses nothing before the first chunk.
+    const int head = int(std::min<qsizetype>(4, piece.size()));
+    xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(&sax, nullptr, piece.constData(), head, url.constData());
+    if (!ctxt)
+        throw EDOMParseError(QStringLiteral("Out of memory"));
+    ctxt->_private = &guard;
+    xmlCtxtUseOptions(ctxt, kParseOptions);
+    piece.remove(0, head);
+    bool end = false;
+    for (;;) {
+        end = end || piece.size() < kPiece - head;
+        xmlParseChunk(ctxt, piece.constData(), int(piece.size()), end ? 1 : 0);
+        if (end || guard.RootComplete || !guard.Refused.isEmpty() || !ctxt->wellFormed)
+            break;
+        piece = file.Read(kPiece);
+        end = piece.size() < kPiece;
+    }
+    const QString failure = !guard.Refused.isEmpty() ? guard.Refused
+                            : guard.RootComplete      ? QString()
+                                                      : errors.Message(ctxt);
+    if (ctxt->myDoc)
+        xmlFreeDoc(ctxt->myDoc);
+    xmlFreeParserCtxt(ctxt);
+    if (!failure.isEmpty())
+        throw EDOMParseError(failure);
+    return root;
+}
 
 TXMLDocument::TXMLDocument() = default;
 
@@ -240,14 +494,7 @@ void TXMLDocument::RequireActive()
 
 void TXMLDocument::LoadFromFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    if (file.size() > kMaxDocumentBytes)
-        ThrowTooLarge(file.size());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
+    const QByteArray bytes = TDocumentFile(fileName).ReadAll();
     FFileName = fileName;
     Parse(bytes, nullptr, fileName);
 }
@@ -279,17 +526,13 @@ void TXMLDocument::Parse(const QByteArray& bytes, const char* forcedEncoding, co
     sax->processingInstruction = OnProcessingInstruction;
     sax->cdataBlock = OnCData;
     sax->reference = OnReference;
-    sax->entityDecl = OnEntityDecl;
-    sax->unparsedEntityDecl = OnUnparsedEntityDecl;
-    sax->externalSubset = OnExternalSubset;
-    sax->resolveEntity = OnResolveEntity;
+    GuardAgainstEntities(*sax);
 
-    // No entity substitution, no DTD loading or validation, no network; libxml2's size
-    // limits stay on (no XML_PARSE_HUGE).
-    int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
+    int options = kParseOptions | XML_PARSE_COMPACT;
     if (forcedEncoding)
         options |= XML_PARSE_IGNORE_ENC;
     const QByteArray urlUtf8 = url.toUtf8();
+    TParseErrors errors;
     xmlDoc* doc = xmlCtxtReadMemory(ctxt, bytes.constData(), int(bytes.size()),
                                     url.isEmpty() ? nullptr : urlUtf8.constData(), forcedEncoding, options);
     if (!guard.Refused.isEmpty()) {
@@ -299,7 +542,7 @@ void TXMLDocument::Parse(const QByteArray& bytes, const char* forcedEncoding, co
         throw EDOMParseError(guard.Refused);
     }
     if (!doc || !ctxt->wellFormed) {
-        const QString message = ParseErrorText(xmlCtxtGetLastError(ctxt));
+        const QString message = errors.Message(ctxt);
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct _xmlDoc;
@@ -55,8 +56,10 @@ public:
     // deactivating drops the tree and every node object.
     void SetActive(bool active);
 
-    // Parse errors raise EDOMParseError with the parser's message and position; a file that
-    // cannot be read raises EInOutError.
+    // Parse errors raise EDOMParseError with the parser's message and position (a byte the
+    // declared encoding cannot decode is named as such, with its line), and so does a
+    // document over 64 MiB, which is refused before it is read. A file that cannot be read,
+    // or is no regular file (a folder, a FIFO, a device), raises EInOutError.
     void LoadFromFile(const QString& fileName);
     // Bytes in any encoding the file declares (UTF-8 with or without BOM, UTF-16, windows-1250).
     void LoadFromXML(const QByteArray& xml);
@@ -127,6 +130,21 @@ private:
     std::vector<_xmlNode*> FDetached;
     std::uint64_t FStamp = 0;
 };
+
+// The document element of a file as its start tag gives it.
+struct TXMLRootElement
+{
+    QString LocalName;
+    QString NamespaceURI;
+    std::vector<std::pair<QString, QString>> Attributes; // local name and value, in file order
+    // The first attribute of that local name (any prefix), empty when there is none.
+    QString Attribute(const QString& localName) const;
+};
+
+// Reads a file only as far as its document element's start tag, under the rules of a full
+// load (no DTD, no entity declarations, nothing fetched): errors before that point raise
+// the same exceptions as LoadFromFile, what follows it is not looked at.
+TXMLRootElement ReadRootElement(const QString& fileName);
 
 // A document loaded for one root binding: owns the document and points to its typed root.
 template <class I> struct TXMLBoundDocument

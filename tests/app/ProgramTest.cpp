@@ -22,7 +22,13 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -111,7 +117,7 @@ TEST_F(Program, CommandLineExitStatusWithoutResult)
         {FSources.filePath(QStringLiteral("neni.xml")), 2},
         {Write(QStringLiteral("text.xml"), "není XML"), 2},
         {Write(QStringLiteral("bez.xml"), "<F_ODP_PROD/>"), 2},
-        {Write(QStringLiteral("neznamy.xml"), TestovaciHlaseniXml("F_ODP_NECO")), 2},
+        {Write(QStringLiteral("neznamy.xml"), TestovaciHlaseniXml("F_ODP_NECO")), 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunProgram({c.file}), c.status) << c.file.toStdString();
@@ -164,8 +170,14 @@ TEST_F(Program, RoadErrorsInTheWindowAreShownAndTheWindowStays)
     TfrmMain window;
     window.InitFromCommandLine({Write(QStringLiteral("neznamy.xml"), TestovaciHlaseniXml("F_ODP_NECO"))});
     window.btnShow->click();
+    ASSERT_EQ(FMessages.calls.size(), 1u);
+    EXPECT_EQ(FMessages.calls[0].text, QStringLiteral("Soubor neodpovídá žádnému typu hlášení DS TEST!"));
+
+    // An exception of the road is shown in the program's error box.
+    window.edtSrc->setText(Write(QStringLiteral("verze.xml"), "<F_ODP_PROD version='x'/>"));
+    window.btnShow->click();
     ASSERT_EQ(FMessages.calls.size(), 2u);
-    EXPECT_EQ(FMessages.calls[1].text, QStringLiteral("Není nastaven typ sestavy!"));
+    EXPECT_TRUE(FMessages.calls[1].text.contains(QStringLiteral("\"version\"")));
     EXPECT_EQ(FMessages.calls[1].flags, 16);
     EXPECT_TRUE(window.btnShow->isEnabled());
 }
@@ -304,6 +316,154 @@ TEST_F(Program, ExecutableReportsFailuresOnStandardError)
         const QString error = QString::fromUtf8(process.readAllStandardError());
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << error.toStdString();
     }
+}
+
+// The built program on the road's hard cases: special files, a planted viewer tree, a full
+// disk, a failing opener, names the toolkit would take for its options, files the parser
+// cannot read, a missing temporary folder. Each ends at once with its status and message,
+// and nothing reaches the opener (a script standing in for xdg-open) that was not written
+// whole.
+TEST_F(Program, ExecutableRoadCases)
+{
+    QFile fixture(QStringLiteral(TRALVIN_TEST_FIXTURES "/2021/F_ODP_OZD_dopravce.xml"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray report = fixture.readAll();
+    Write(QStringLiteral("hlaseni.xml"), report);
+    Write(QStringLiteral("-reverse"), report);
+    Write(QStringLiteral("-qwindowtitle"), report);
+    Write(QStringLiteral("neznamy.xml"), QByteArray(report).replace("F_ODP_OZD", "F_ODP_NECO"));
+    Write(QStringLiteral("kodovani.xml"), "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n"
+                                          "<F_ODP_OZD version=\"2021\">\n<a>\x8a\x9a\xe8</a>\n<b>\x98</b>\n</F_ODP_OZD>\n");
+    Write(QStringLiteral("useknuty.xml"), report.left(report.size() / 2));
+    Write(QStringLiteral("velky.xml"), "<F_ODP_OZD version=\"2021\">");
+    ASSERT_TRUE(QFile::resize(FSources.filePath(QStringLiteral("velky.xml")), (qint64(64) << 20) + 1));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(FSources.filePath(QStringLiteral("roura.xml"))).constData(), 0600), 0);
+    // "hl", a byte that is no UTF-8, ".xml"
+    const QByteArray rawName = QFile::encodeName(FSources.path()) + "/hl\xe1\x9a.xml";
+    const int rawFd = ::open(rawName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(rawFd, 0);
+    ASSERT_EQ(::write(rawFd, report.constData(), size_t(report.size())), ssize_t(report.size()));
+    ::close(rawFd);
+
+    QDir().mkpath(FSources.filePath(QStringLiteral("bin")));
+    const QString opener = Write(QStringLiteral("bin/xdg-open"),
+                                 "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$OPENER_LOG\"\nexit ${OPENER_STATUS:-0}\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString log = FSources.filePath(QStringLiteral("opened.log"));
+    const QString tree = FTemp.filePath(QStringLiteral("ZUvivi"));
+    QTemporaryDir elsewhere;
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_TRUE(user);
+    const QString runtimeAtRoot = QStringLiteral("/runtime-") + QString::fromLocal8Bit(user->pw_name);
+    const bool runtimeAtRootBefore = QFileInfo::exists(runtimeAtRoot);
+    auto noPdfInTree = [&] {
+        QStringList found;
+        for (const QFileInfo& run : QDir(tree).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            found << QDir(run.filePath()).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden);
+        EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char(' ')).toStdString();
+    };
+
+    struct Case
+    {
+        const char* name;
+        QString command;        // shell words after the program; may set limits before it
+        int status;
+        QString error;          // in standard error
+        QString opened;         // the end of what the opener got; empty: nothing was opened
+        std::function<void(QProcessEnvironment&)> setUp = {};
+        std::function<void()> tearDown = {};
+        QString notInError = {};
+    };
+    const QString nic;
+    std::vector<Case> cases = {
+        {"FIFO without writer", QStringLiteral("roura.xml"), 2, QStringLiteral("není to obyčejný soubor"), nic},
+        {"endless device", QStringLiteral("/dev/zero"), 2, QStringLiteral("není to obyčejný soubor"), nic},
+        {"over the size limit", QStringLiteral("velky.xml"), 2, QStringLiteral("too large"), nic},
+        {"planted link", QStringLiteral("hlaseni.xml"), 2,
+         QStringLiteral("Složka '%1' je symbolický odkaz; program ji z bezpečnostních důvodů nepoužije.").arg(tree), nic,
+         [&](QProcessEnvironment&) { QFile::link(elsewhere.path(), tree); }, [&] { QFile::remove(tree); }},
+        {"full disk", QStringLiteral("hlaseni.xml"), 1, QStringLiteral("Upozornění: Při zápisu do souboru hlaseni.pdf"),
+         nic, [](QProcessEnvironment& e) { e.insert(QStringLiteral("LIMIT"), QStringLiteral("trap '' XFSZ; ulimit -f 8;")); },
+         noPdfInTree},
+        {"failing opener", QStringLiteral("hlaseni.xml"), 1, QStringLiteral("se nepodařilo otevřít"),
+         QStringLiteral("/hlaseni.pdf"), [](QProcessEnvironment& e) { e.insert(QStringLiteral("OPENER_STATUS"), QStringLiteral("4")); }},
+        {"missing opener", QStringLiteral("hlaseni.xml"), 1,
+         QStringLiteral("S příponou tohoto souboru není asociovaný žádný program."), nic,
+         [](QProcessEnvironment& e) { e.insert(QStringLiteral("LIMIT"), QStringLiteral("PATH=/neni")); }},
+        {"name like an option", QStringLiteral("-reverse"), 0, nic, QStringLiteral("/-reverse.pdf")},
+        {"options ended", QStringLiteral("-- -qwindowtitle html"), 0, nic, QStringLiteral("/-qwindowtitle.html")},
+        {"empty argument", QStringLiteral("''"), 1, QStringLiteral("Informace: Není uveden název souboru."), nic},
+        {"no argument, no display", QString(), 1, QStringLiteral("žádný displej"), nic},
+        {"unknown root", QStringLiteral("neznamy.xml"), 1,
+         QStringLiteral("Chyba!: Soubor neodpovídá žádnému typu hlášení DS 2021!"), nic, {}, {},
+         QStringLiteral("Není nastaven typ sestavy!")},
+        {"undecodable byte", QStringLiteral("kodovani.xml"), 2,
+         QStringLiteral("Soubor obsahuje na řádku 4 bajty, které nelze převést z kódování windows-1250 (0x98"), nic, {}, {},
+         QStringLiteral("encoding error")},
+        {"cut file", QStringLiteral("useknuty.xml"), 2, QStringLiteral("Premature end of data"), nic},
+        {"name that is no UTF-8", QStringLiteral("\"$(printf 'hl\\341\\232.xml')\""), 0, nic,
+         QStringLiteral("hl\uFFFD\uFFFD.pdf")},
+        {"missing TMPDIR", QStringLiteral("hlaseni.xml"), 2, QStringLiteral("Dočasnou složku se nepodařilo zjistit."), nic,
+         [&](QProcessEnvironment& e) {
+             e.insert(QStringLiteral("TMPDIR"), FTemp.filePath(QStringLiteral("neni")));
+             e.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+         }},
+    };
+    if (::geteuid() == 0) {
+        cases.push_back({"another user's tree", QStringLiteral("hlaseni.xml"), 2,
+                         QStringLiteral("Složka '%1' patří jinému uživateli; program ji z bezpečnostních důvodů nepoužije.")
+                             .arg(tree),
+                         nic, [&](QProcessEnvironment&) {
+                             QDir().mkpath(tree);
+                             ASSERT_EQ(::chown(QFile::encodeName(tree).constData(), 65534, 65534), 0);
+                         },
+                         [&] { QDir(tree).removeRecursively(); }});
+    }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(log);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), FTemp.path());
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("PATH"), FSources.filePath(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
+        environment.insert(QStringLiteral("OPENER_LOG"), log);
+        environment.insert(QStringLiteral("EXE"), QStringLiteral(TRALVIN_READER_EXE));
+        if (c.setUp)
+            c.setUp(environment);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(FSources.path());
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("%1 exec \"$EXE\" %2").arg(environment.value(QStringLiteral("LIMIT")), c.command)});
+        const bool finished = process.waitForFinished(60000);
+        if (!finished)
+            process.kill();
+        if (c.tearDown)
+            c.tearDown();
+        ASSERT_TRUE(finished);
+        const QString error = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.status) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.error)) << error.toStdString();
+        if (!c.notInError.isEmpty())
+            EXPECT_FALSE(error.contains(c.notInError)) << error.toStdString();
+        if (c.status != 0)
+            EXPECT_FALSE(error.trimmed().isEmpty());
+        QFile opened(log);
+        const QString openedText = opened.open(QIODevice::ReadOnly) ? QString::fromUtf8(opened.readAll()).trimmed() : QString();
+        if (c.opened.isEmpty())
+            EXPECT_TRUE(openedText.isEmpty()) << openedText.toStdString();
+        else
+            EXPECT_TRUE(openedText.endsWith(c.opened)) << openedText.toStdString();
+    }
+    // Nothing went through the planted link, and no partial PDF stayed in the tree.
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(QFileInfo::exists(FTemp.filePath(QStringLiteral("neni"))));
+    if (!runtimeAtRootBefore)
+        EXPECT_FALSE(QFileInfo::exists(runtimeAtRoot));
 }
 
 } // namespace

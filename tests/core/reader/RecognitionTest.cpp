@@ -118,7 +118,8 @@ TEST_F(Recognition, FilesThatAreNoReportsThrow)
         "<F_ODP_PROD version='$7E5'/>",
         "<F_ODP_PROD version='99999999999'/>",
         "this is no XML",
-        "<F_ODP_PROD version='2021'>",                  // not well-formed
+        "<F_ODP_PROD version='2021'",                   // cut inside the root's start tag
+        "\xef\xbb\xbf<F_ODP_PROD version='2021' version='2022'/>", // not well-formed
         "<?xml version='1.0'?><!DOCTYPE x [<!ENTITY e 'x'>]><F_ODP_PROD version='2021'>&e;</F_ODP_PROD>",
     };
     for (const QByteArray& content : cases) {

@@ -16,7 +16,12 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -142,13 +147,9 @@ TEST_F(Road, UnknownFormsAndFormsWithoutClass)
     const QString neznamy = Write(QStringLiteral("n.xml"), TestovaciHlaseniXml("F_ODP_NECO"));
     const QString bezTridy = Write(QStringLiteral("b.xml"), TestovaciHlaseniXml("F_OBL_RV"));
     {
+        // An unknown form is told once, by the year's own text.
         TestovaciCteckaScope rok(TCteckaSlot::Ctecka2021);
-        try {
-            TCteckaHlaseni::p_SaveToTempAndShowFile(neznamy, frmtPdf, false);
-            ADD_FAILURE() << "no exception";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Není nastaven typ sestavy!"));
-        }
+        EXPECT_FALSE(TCteckaHlaseni::p_SaveToTempAndShowFile(neznamy, frmtPdf, false));
         ASSERT_EQ(FMessages.calls.size(), 1u);
         EXPECT_EQ(FMessages.calls[0].text, QStringLiteral("Soubor neodpovídá žádnému typu hlášení DS TEST!"));
         EXPECT_EQ(FMessages.calls[0].caption, QStringLiteral("Chyba!"));
@@ -189,6 +190,40 @@ TEST_F(Road, ProgressWindowShowsWhileTheReportIsBuilt)
     EXPECT_TRUE(seen.isEmpty());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<TfrmPrubehPripravyDat*>(w) && w->isVisible());
+}
+
+// A disk that fills up while the result is written (here: a limit on the size of files this
+// process writes) is a failure with the system's reason, leaves no cut file and opens
+// nothing.
+TEST_F(Road, ResultCutByAFullDiskIsAFailure)
+{
+    TestovaciCteckaScope rok(TCteckaSlot::Ctecka2021);
+    const QString source = Write(QStringLiteral("plny.xml"), TestovaciHlaseniXml());
+    for (const TDSFormat format : {frmtPdf, frmtHtml}) {
+        FMessages.calls.clear();
+        bool shown = true;
+        {
+            const sighandler_t oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit old;
+            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+            rlimit limit = old;
+            limit.rlim_cur = 400; // the copy of the source fits, no result does
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+            shown = TCteckaHlaseni::p_SaveToTempAndShowFile(source, format, false);
+            ::setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldSignal);
+        }
+        EXPECT_FALSE(shown);
+        EXPECT_TRUE(FShell.calls.empty());
+        ASSERT_EQ(FMessages.calls.size(), 1u);
+        EXPECT_EQ(FMessages.calls[0].caption, QStringLiteral("Upozornění"));
+        EXPECT_TRUE(FMessages.calls[0].text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << FMessages.calls[0].text.toStdString();
+        QStringList left;
+        for (const QFileInfo& run : QDir(Tree()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            left << QDir(run.filePath()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(left, QStringList{QStringLiteral("plny.xml")});
+    }
 }
 
 TEST_F(Road, FailedExportIsAFailureAndNothingIsOpened)
@@ -255,13 +290,36 @@ TEST_F(Road, FolderHelpersAndAnnexes)
     EXPECT_TRUE(TCteckaHlaseni::p_ClearDirTemp());
     EXPECT_FALSE(QFileInfo::exists(Tree()));
 
-    // A tree that is a link is removed as a link; its target stays.
+    // A tree that is not our own folder is neither used nor emptied: the road ends with the
+    // reason, and what the link points to stays as it was.
     QTemporaryDir elsewhere;
     QFile::copy(FSources.filePath(QStringLiteral(".skryty")), elsewhere.filePath(QStringLiteral("cenne")));
-    ASSERT_TRUE(QFile::link(elsewhere.path(), Tree().chopped(1)));
-    TCteckaHlaseni::p_ClearDirTemp();
-    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath(QStringLiteral("cenne"))));
-    QFile::remove(Tree().chopped(1));
+    const QString planted = Tree().chopped(1);
+    struct Planted { const char* name; std::function<void()> plant; QString message; };
+    const Planted cases[] = {
+        {"link", [&] { QFile::link(elsewhere.path(), planted); },
+         QStringLiteral("Složka '%1' je symbolický odkaz; program ji z bezpečnostních důvodů nepoužije.").arg(planted)},
+        {"file", [&] { QFile::copy(FSources.filePath(QStringLiteral(".skryty")), planted); },
+         QStringLiteral("'%1' není složka.").arg(planted)},
+    };
+    TestovaciCteckaScope rokOdkaz(TCteckaSlot::Ctecka2021);
+    const QString zdroj = Write(QStringLiteral("o.xml"), TestovaciHlaseniXml());
+    for (const Planted& c : cases) {
+        c.plant();
+        for (const std::function<void()>& use : std::initializer_list<std::function<void()>>{
+                 [] { TCteckaHlaseni::p_ClearDirTemp(); }, [] { TCteckaHlaseni::p_GetDirTemp(true, false); },
+                 [&] { TCteckaHlaseni::p_SaveToTempAndShowFile(zdroj, frmtPdf, false); }}) {
+            try {
+                use();
+                ADD_FAILURE() << c.name << ": no exception";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message(), c.message) << c.name;
+            }
+        }
+        QFile::remove(planted);
+    }
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("cenne")});
+    EXPECT_TRUE(FShell.calls.empty());
 
     // Annexes land in the working folder under their plain name and are opened.
     TestovaciCteckaScope rok(TCteckaSlot::Ctecka2021);

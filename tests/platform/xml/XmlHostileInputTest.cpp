@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString ParseFailure(const QByteArray& xml)
@@ -108,6 +110,62 @@ TEST_F(XmlHostileInput, HugeFilesAreRefusedBeforeReading)
     } catch (const EDOMParseError& e) {
         EXPECT_TRUE(e.Message().startsWith("The document is too large to be read (3221225472 bytes"))
             << e.Message().toStdString();
+    }
+}
+
+QByteArray Utf16(const char* text)
+{
+    const QString s = QString::fromLatin1(text);
+    return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2); // little-endian, no BOM
+}
+
+// Reading only the root's start tag keeps every rule of a full load, and knows a start tag
+// that is complete from one the file cuts short.
+TEST_F(XmlHostileInput, RootReadStopsAfterTheStartTagUnderTheSameRules)
+{
+    struct Case { const char* name; QByteArray content; const char* root; const char* version; const char* error; };
+    const Case cases[] = {
+        {"empty root", "<r version='2021'/>", "r", "2021", nullptr},
+        {"garbage after the first child", "<?xml version='1.0'?>\n<!-- c --><x:r xmlns:x='urn:x' x:version='7'>"
+                                           "<a>1</a><<<&&", "r", "7", nullptr},
+        {"garbage right after the start tag", "<r version='2021'><<<", nullptr, nullptr, "StartTag: invalid element name"},
+        {"cut inside the start tag", "<r version='2021'", nullptr, nullptr, "Couldn't find end of Start Tag"},
+        {"nothing after the start tag", "<r version='2021'>", nullptr, nullptr, "(line 1, column"},
+        {"entity declaration", "<!DOCTYPE r [<!ENTITY x SYSTEM '" + Url("secret.txt") + "'>]><r>&x;</r>", nullptr,
+         nullptr, "Entity declarations are not allowed (entity \"x\")"},
+        {"undecodable byte", "<?xml version='1.0' encoding='windows-1250'?>\n<r a='\x98'/>", nullptr, nullptr,
+         "Soubor obsahuje na řádku 2 bajty, které nelze převést z kódování windows-1250 (0x98"},
+        {"UTF-16 without BOM", Utf16("<?xml version='1.0' encoding='UTF-16'?><r version='1'/>"), "r", "1", nullptr},
+        {"root behind 10,000 blanks", QByteArray(10000, ' ') + "<r version='1'/>", "r", "1", nullptr},
+    };
+    for (const Case& c : cases) {
+        Write("root.xml", c.content);
+        try {
+            const TXMLRootElement root = ReadRootElement(FDir.filePath("root.xml"));
+            EXPECT_FALSE(c.error) << c.name;
+            EXPECT_EQ(root.LocalName, QString::fromUtf8(c.root)) << c.name;
+            EXPECT_EQ(root.Attribute("version"), QString::fromUtf8(c.version)) << c.name;
+        } catch (const EXMLDocError& e) {
+            ASSERT_TRUE(c.error) << c.name << ": " << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.error))) << c.name << ": " << e.Message().toStdString();
+        }
+    }
+}
+
+// Only regular files are read: a FIFO without a writer or an endless device would block or
+// fill the memory.
+TEST_F(XmlHostileInput, SpecialFilesAreRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(FDir.filePath("fifo.xml")).constData(), 0600), 0);
+    for (const QString& path : {FDir.filePath("fifo.xml"), QStringLiteral("/dev/zero"), FDir.path()}) {
+        TXMLDocument doc;
+        EXPECT_THROW(doc.LoadFromFile(path), EInOutError) << path.toStdString();
+        try {
+            ReadRootElement(path);
+            ADD_FAILURE() << path.toStdString();
+        } catch (const EInOutError& e) {
+            EXPECT_TRUE(e.Message().contains("není to obyčejný soubor")) << e.Message().toStdString();
+        }
     }
 }
 

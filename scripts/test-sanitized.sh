@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
+# ./build-sanitize and runs every test there. Any memory error, leak or undefined
+# behaviour fails the test that met it. Arguments go to ctest (for example -R Road).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+
+jobs="${JOBS:-$(nproc)}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+
+# The build runs instrumented programs too (the generators, the listing of the tests);
+# leaks are looked for when the tests run.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRALVIN_SANITIZE=ON >/dev/null
+ASAN_OPTIONS="detect_leaks=0" cmake --build build-sanitize -j"$jobs"
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j"$jobs" "$@"
