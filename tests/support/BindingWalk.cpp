@@ -3,10 +3,16 @@
 #include "platform/base/Exception.h"
 #include "platform/xml/XmlBinding.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
 
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
 #include <vector>
 
 namespace {
@@ -319,4 +325,84 @@ const TXMLNodeClass* ClassOf(IXMLNode* node)
 {
     const TXMLNode* object = dynamic_cast<const TXMLNode*>(node);
     return object ? object->NodeClass() : nullptr;
+}
+
+namespace {
+
+// The names each class carries in the file: child element tags and attribute names of the
+// elements bound to it.
+void CollectNames(IXMLNode* node, QHash<const TXMLNodeClass*, QSet<QString>>& names)
+{
+    QSet<QString> own; // merged at the end: the recursion grows the table
+    const TXMLNodeList attributes = node->AttributeNodes();
+    for (int i = 0; i < attributes.Count(); ++i)
+        own.insert(QLatin1Char('@') + attributes.Nodes(i)->LocalName());
+    const TXMLNodeList children = node->ChildNodes();
+    for (int i = 0; i < children.Count(); ++i) {
+        IXMLNode* child = children.Nodes(i);
+        if (child->NodeType() != TNodeType::ntElement)
+            continue;
+        own.insert(child->LocalName());
+        CollectNames(child, names);
+    }
+    names[ClassOf(node)].unite(own);
+}
+
+} // namespace
+
+QStringList MembersTheFileLacks(IXMLNode* root)
+{
+    QHash<const TXMLNodeClass*, QSet<QString>> names;
+    CollectNames(root, names);
+    QStringList findings;
+    QSet<const TXMLNodeClass*> seen;
+    std::deque<std::pair<const TXMLNodeClass*, QString>> queue{{ClassOf(root), QLatin1Char('/') + root->LocalName()}};
+    seen.insert(queue.front().first);
+    while (!queue.empty()) {
+        const auto [nodeClass, path] = queue.front();
+        queue.pop_front();
+        const auto found = names.constFind(nodeClass);
+        if (found == names.constEnd())
+            continue; // its tag is already named as a member its parent lacks
+        for (int m = 0; m < nodeClass->MemberCount; ++m) {
+            const TXMLMember& member = nodeClass->Members[m];
+            if (!member.XmlName)
+                continue;
+            QString name = QString::fromUtf8(member.XmlName);
+            if (member.Kind == TXMLMemberKind::Attribute)
+                name.prepend(QLatin1Char('@'));
+            if (!found->contains(name))
+                findings << path + QLatin1Char('/') + name + QStringLiteral(": never in the file");
+        }
+        for (int c = 0; c < nodeClass->ChildCount; ++c) {
+            const TXMLChildClass& child = nodeClass->Children[c];
+            if (seen.contains(child.Class))
+                continue;
+            seen.insert(child.Class);
+            queue.emplace_back(child.Class, path + QLatin1Char('/') + QString::fromUtf8(child.Tag));
+        }
+    }
+    return findings;
+}
+
+void ExpectWalkCases(const QString& dir, const std::vector<TWalkCase>& cases)
+{
+    std::set<QString> listed;
+    for (const TWalkCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        const QString file = dir + QLatin1Char('/') + QString::fromUtf8(c.File);
+        listed.insert(QString::fromUtf8(c.File));
+        const QStringList findings = WalkBindingOfFile(file, c.Root, c.RootClass);
+        EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), c.Findings.join(QLatin1Char('\n')).toStdString());
+        if (!c.WholeForm || !QFile::exists(file))
+            continue;
+        TXMLDocument doc(file);
+        const QStringList lacking = MembersTheFileLacks(doc.GetDocBinding(QString::fromUtf8(c.Root), c.RootClass));
+        EXPECT_EQ(lacking.join(QLatin1Char('\n')).toStdString(), "");
+    }
+    const QStringList entries = QDir(dir).entryList({QStringLiteral("*.xml")}, QDir::Files);
+    const std::set<QString> files(entries.begin(), entries.end());
+    EXPECT_EQ(QStringList(files.begin(), files.end()).join(QLatin1Char(' ')).toStdString(),
+              QStringList(listed.begin(), listed.end()).join(QLatin1Char(' ')).toStdString())
+        << "the table names every example file of the folder";
 }

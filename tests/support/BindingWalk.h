@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Findings of the walk of the file `fileName` bound at `root` (an object of the root class
 // from the file's document), in document order:
 //   "<path>: not in the binding"                 an element or attribute no member names
@@ -27,6 +29,30 @@ QStringList WalkBinding(IXMLNode* root, const QString& fileName);
 // Binds a report file as the report-data classes do (its root tag and root class) and walks
 // it. A file that cannot be read gives one finding with the reason.
 QStringList WalkBindingOfFile(const QString& fileName, const char* rootTag, const TXMLNodeClass& rootClass);
+
+// The members a report file never fills: every class reachable from the root's class through
+// the child registrations, and each member of it (attribute, element, list or item element)
+// that no element of that class in the file carries, as "<path>/<member>: never in the file"
+// (the path by the first chain of tags that reaches the class; "@name" for attributes). The
+// members of a class the file never holds are not listed: its tag is. Tells whether an example
+// file shows the whole tree of its form.
+QStringList MembersTheFileLacks(IXMLNode* root);
+
+// One row of a table of example files: the file (in the table's folder), its root tag and
+// root class, the findings of the walk the file is meant to have and, for a file that shows
+// its whole form, that it lacks no member (MembersTheFileLacks gives nothing).
+struct TWalkCase
+{
+    const char* File;
+    const char* Root;
+    const TXMLNodeClass& RootClass;
+    QStringList Findings;
+    bool WholeForm = false;
+};
+
+// Expects (as test assertions) each row's findings of its file in `dir`, and that the table
+// names every *.xml file of `dir`.
+void ExpectWalkCases(const QString& dir, const std::vector<TWalkCase>& cases);
 
 // Elements in the subtree of a node, the node included.
 int CountElements(IXMLNode* node);

@@ -1,6 +1,7 @@
 // Every 2021 example report file read through its form's binding by the generic walk: each
 // element and attribute the file holds is reached by a generated accessor and reads back as
-// the file spells it. A row names the findings its file is meant to have (the edges it shows).
+// the file spells it. A row names the findings its file is meant to have (the edges it shows);
+// the table names every example file of the year.
 #include "years/2021/bindings/F_OBL_AOS_2021_1.h"
 #include "years/2021/bindings/F_OBL_RV_2021_1.h"
 #include "years/2021/bindings/F_ODPRZ_BAT_2021_1.h"
@@ -16,26 +17,13 @@
 
 #include "tests/support/BindingWalk.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
-
-#include <set>
-#include <vector>
 
 namespace {
 
-struct TWalkCase
+TEST(Bindings2021, EveryFixtureReadsThroughItsBinding)
 {
-    const char* File;
-    const char* Root;
-    const TXMLNodeClass& RootClass;
-    QStringList Findings;
-};
-
-// Built on first use: the rows name classes of other translation units.
-const std::vector<TWalkCase>& Cases()
-{
-    static const std::vector<TWalkCase> cases = {
+    ExpectWalkCases(QStringLiteral(TRALVIN_TEST_FIXTURES "/2021"), {
     {"F_OBL_AOS.xml", "F_OBL_AOS", F_OBL_AOS_2021_1::TXMLF_OBL_AOS::Class, {}},
     // Of two project elements the binding reads the first; an empty number cannot be read.
     {"F_OBL_AOS_ctvrtleti.xml", "F_OBL_AOS", F_OBL_AOS_2021_1::TXMLF_OBL_AOS::Class,
@@ -67,33 +55,7 @@ const std::vector<TWalkCase>& Cases()
      F_ODP_ZARIZENI_541_2020_2021_1::TXMLF_ODP_ZARIZENI_541_2020::Class, {}},
     {"F_ODP_ZARIZENI_par33b.xml", "F_ODP_ZARIZENI", F_ODP_ZARIZENI_2021_1::TXMLF_ODP_ZARIZENI::Class,
      {"/F_ODP_ZARIZENI/sekce3/jePrvniOhlaseni: fails: Could not convert variant of type (Null) into type (Integer)"}},
-    };
-    return cases;
-}
-
-QString FixtureDir()
-{
-    return QStringLiteral(TRALVIN_TEST_FIXTURES "/2021");
-}
-
-TEST(Bindings2021, EveryFixtureReadsThroughItsBinding)
-{
-    for (const TWalkCase& c : Cases()) {
-        SCOPED_TRACE(c.File);
-        const QStringList findings = WalkBindingOfFile(FixtureDir() + QLatin1Char('/') + QString::fromUtf8(c.File),
-                                                       c.Root, c.RootClass);
-        EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), c.Findings.join(QLatin1Char('\n')).toStdString());
-    }
-}
-
-// The table names every example file of the year.
-TEST(Bindings2021, TheTableCoversEveryFixture)
-{
-    std::set<QString> listed;
-    for (const TWalkCase& c : Cases())
-        listed.insert(QString::fromUtf8(c.File));
-    const QStringList files = QDir(FixtureDir()).entryList({QStringLiteral("*.xml")}, QDir::Files);
-    EXPECT_EQ(std::set<QString>(files.begin(), files.end()), listed);
+    });
 }
 
 } // namespace
