@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <set>
 #include <vector>
 
@@ -326,6 +327,64 @@ const TXMLNodeClass* ClassOf(IXMLNode* node)
     return object ? object->NodeClass() : nullptr;
 }
 
+namespace {
+
+// The names each class carries in the file: child element tags and attribute names of the
+// elements bound to it.
+void CollectNames(IXMLNode* node, QHash<const TXMLNodeClass*, QSet<QString>>& names)
+{
+    QSet<QString> own; // merged at the end: the recursion grows the table
+    const TXMLNodeList attributes = node->AttributeNodes();
+    for (int i = 0; i < attributes.Count(); ++i)
+        own.insert(QLatin1Char('@') + attributes.Nodes(i)->LocalName());
+    const TXMLNodeList children = node->ChildNodes();
+    for (int i = 0; i < children.Count(); ++i) {
+        IXMLNode* child = children.Nodes(i);
+        if (child->NodeType() != TNodeType::ntElement)
+            continue;
+        own.insert(child->LocalName());
+        CollectNames(child, names);
+    }
+    names[ClassOf(node)].unite(own);
+}
+
+} // namespace
+
+QStringList MembersTheFileLacks(IXMLNode* root)
+{
+    QHash<const TXMLNodeClass*, QSet<QString>> names;
+    CollectNames(root, names);
+    QStringList findings;
+    QSet<const TXMLNodeClass*> seen;
+    std::deque<std::pair<const TXMLNodeClass*, QString>> queue{{ClassOf(root), QLatin1Char('/') + root->LocalName()}};
+    seen.insert(queue.front().first);
+    while (!queue.empty()) {
+        const auto [nodeClass, path] = queue.front();
+        queue.pop_front();
+        const auto found = names.constFind(nodeClass);
+        if (found == names.constEnd())
+            continue; // its tag is already named as a member its parent lacks
+        for (int m = 0; m < nodeClass->MemberCount; ++m) {
+            const TXMLMember& member = nodeClass->Members[m];
+            if (!member.XmlName)
+                continue;
+            QString name = QString::fromUtf8(member.XmlName);
+            if (member.Kind == TXMLMemberKind::Attribute)
+                name.prepend(QLatin1Char('@'));
+            if (!found->contains(name))
+                findings << path + QLatin1Char('/') + name + QStringLiteral(": never in the file");
+        }
+        for (int c = 0; c < nodeClass->ChildCount; ++c) {
+            const TXMLChildClass& child = nodeClass->Children[c];
+            if (seen.contains(child.Class))
+                continue;
+            seen.insert(child.Class);
+            queue.emplace_back(child.Class, path + QLatin1Char('/') + QString::fromUtf8(child.Tag));
+        }
+    }
+    return findings;
+}
+
 void ExpectWalkFindings(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases)
 {
     for (const TBindingWalkCase& c : cases) {
@@ -333,6 +392,12 @@ void ExpectWalkFindings(const QString& fixtureDir, const std::vector<TBindingWal
         const QStringList findings =
             WalkBindingOfFile(fixtureDir + QLatin1Char('/') + QString::fromUtf8(c.File), c.Root, c.RootClass);
         EXPECT_EQ(findings.join(QLatin1Char('\n')).toStdString(), c.Findings.join(QLatin1Char('\n')).toStdString());
+        const QString file = fixtureDir + QLatin1Char('/') + QString::fromUtf8(c.File);
+        if (!c.WholeForm || !QFile::exists(file))
+            continue;
+        TXMLDocument doc(file);
+        const QStringList lacking = MembersTheFileLacks(doc.GetDocBinding(QString::fromUtf8(c.Root), c.RootClass));
+        EXPECT_EQ(lacking.join(QLatin1Char('\n')).toStdString(), "");
     }
 }
 

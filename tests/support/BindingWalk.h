@@ -30,6 +30,15 @@ QStringList WalkBinding(IXMLNode* root, const QString& fileName);
 // it. A file that cannot be read gives one finding with the reason.
 QStringList WalkBindingOfFile(const QString& fileName, const char* rootTag, const TXMLNodeClass& rootClass);
 
+// The members a report file never fills: every class reachable from the root's class through
+// the child registrations, and each member of it (attribute, element, list or item element)
+// that no element of that class in the file carries, as "<path>/<member>: never in the file"
+// (the path by the first chain of tags that reaches the class; "@name" for attributes). The
+// members of a class the file never holds are not listed: its tag is. Tells whether an example
+// file shows the whole tree of its form.
+QStringList MembersTheFileLacks(IXMLNode* root);
+
+
 // Elements in the subtree of a node, the node included.
 int CountElements(IXMLNode* node);
 // The local names of an element's child elements in document order, joined by blanks.
@@ -61,6 +70,8 @@ struct TBindingWalkCase
     const char* Root;
     const TXMLNodeClass& RootClass;
     QStringList Findings;
+    // The file shows its whole form: it must lack no member (MembersTheFileLacks is empty).
+    bool WholeForm = false;
 };
 
 // Walks every case's file in `fixtureDir` and expects exactly its findings (a test assertion

@@ -83,6 +83,46 @@ void Misbehave(IXMLNode* node, int member, int, TXMLReached& out)
 
 void NoItems(IXMLNode*, int, int, TXMLReached&) {}
 
+// Whether a file shows every member of its form: each member of each class the root reaches
+// must stand in some element of that class.
+TEST(BindingWalk, NamesTheMembersAFileNeverFills)
+{
+    struct Case
+    {
+        const char* Xml;
+        QStringList Lacking;
+    };
+    const char* full = "<zprava verze=\"3\"><hlavicka><rok>7</rok><cislo>-12</cislo><priznak>7</priznak>"
+                       "<nulove>1</nulove><user-agent>a</user-agent><jeDoplnene/><id>x</id></hlavicka>"
+                       "<radky typ=\"t\"><radek><kod>1</kod></radek></radky><poznamka>p</poznamka>"
+                       "<polozka><kod>b</kod></polozka>%1</zprava>";
+    const Case cases[] = {
+        // Without the signature: its tag is named, not the members of its classes.
+        {"", {"/zprava/podpis: never in the file"}},
+        // The members of one class may be spread over several of its elements.
+        {"<polozka/><hlavicka/>", {"/zprava/podpis: never in the file"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Xml);
+        TXMLDocument doc;
+        doc.LoadFromXML(QString::fromUtf8(full).arg(QString::fromUtf8(c.Xml)));
+        IXMLNode* root = doc.GetDocBinding(QStringLiteral("zprava"), xbtest_unit::TXMLZprava::Class);
+        EXPECT_EQ(MembersTheFileLacks(root).join(QLatin1Char('\n')).toStdString(),
+                  c.Lacking.join(QLatin1Char('\n')).toStdString());
+    }
+    TXMLDocument sparse;
+    sparse.LoadFromXML(QStringLiteral("<zprava><hlavicka><rok>1</rok></hlavicka><radky><radek/></radky></zprava>"));
+    const QStringList lacking =
+        MembersTheFileLacks(sparse.GetDocBinding(QStringLiteral("zprava"), xbtest_unit::TXMLZprava::Class));
+    EXPECT_EQ(lacking.join(QLatin1Char('\n')).toStdString(),
+              "/zprava/@verze: never in the file\n/zprava/poznamka: never in the file\n"
+              "/zprava/podpis: never in the file\n/zprava/polozka: never in the file\n"
+              "/zprava/hlavicka/cislo: never in the file\n/zprava/hlavicka/priznak: never in the file\n"
+              "/zprava/hlavicka/nulove: never in the file\n/zprava/hlavicka/user-agent: never in the file\n"
+              "/zprava/hlavicka/jeDoplnene: never in the file\n/zprava/hlavicka/id: never in the file\n"
+              "/zprava/radky/@typ: never in the file\n/zprava/polozka/kod: never in the file");
+}
+
 TEST(BindingWalk, CatchesAccessorsThatReadTheWrongThing)
 {
     static const TXMLMember listMembers[] = {{nullptr, TXMLMemberKind::ClassItems}};

@@ -1,6 +1,7 @@
 // Every 2021 example report file read through its form's binding by the generic walk: each
 // element and attribute the file holds is reached by a generated accessor and reads back as
-// the file spells it. A row names the findings its file is meant to have (the edges it shows).
+// the file spells it. A row names the findings its file is meant to have (the edges it shows);
+// the table names every example file of the year.
 #include "years/2021/bindings/F_OBL_AOS_2021_1.h"
 #include "years/2021/bindings/F_OBL_RV_2021_1.h"
 #include "years/2021/bindings/F_ODPRZ_BAT_2021_1.h"
