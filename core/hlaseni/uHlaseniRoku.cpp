@@ -155,7 +155,7 @@ void THlaseniRoku::p_NastavCiziAdresu(TfrxReport* pReport, const TObjektyAdresy&
         return;
     // Every box of a row, however many the template has.
     for (const char* boxy : {pObjekty.BoxyPsc, pObjekty.BoxyZuj})
-        for (int i = 1; TfrxComponent* box = pReport->FindObject(QString::fromLatin1(boxy) + QString::number(i)); ++i)
+        for (int i = 1; TfrxComponent* box = pReport->FindObjectIfAny(QString::fromLatin1(boxy) + QString::number(i)); ++i)
             box->SetVisible(!pCizi);
     TFastReportTisk::SetMemoVisibility(pReport, QString::fromLatin1(pObjekty.Zip), pCizi);
     TFastReportTisk::SetMemoVisibility(pReport, QString::fromLatin1(pObjekty.Stat), pCizi);

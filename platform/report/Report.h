@@ -54,6 +54,9 @@ public:
     // not have: names looked up here that find nothing, and variables set without being
     // declared. Both print nothing, so tests check the records.
     TfrxComponent* FindObject(const QString& name) const;
+    // The same look-up for code that asks whether an object is there (counting the boxes of
+    // a row, say): a miss is an answer, not a fault, so it is not recorded.
+    TfrxComponent* FindObjectIfAny(const QString& name) const { return TfrxComponent::FindObject(name); }
     const QStringList& MissingObjects() const { return FMissingObjects; }
     const QStringList& UndeclaredVariables() const { return FVariables.Undeclared(); }
 

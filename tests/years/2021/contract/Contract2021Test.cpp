@@ -36,13 +36,7 @@ public:
 
 TEST(Contract2021, EveryFixtureSetsOnlyDeclaredNames)
 {
-    // The 541 facility form shares the take-back page-1 header, which switches the
-    // whole-value fields of a foreign address; its template has none yet (a foreign
-    // reporter's country still lands in the municipality-code boxes there).
-    const QString mezera541 =
-        QStringLiteral("F_ODP_ZARIZENI_541_2020.xml | repZarizeni541 | object memStatOhlasovatel, object memZipOhlasovatel");
-    const QStringList table =
-        CheckFormContracts(Nastaveni2021(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2021"), {mezera541});
+    const QStringList table = CheckFormContracts(Nastaveni2021(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2021"), {});
     const QStringList expected = {
         "F_OBL_AOS.xml | repOBL_AOS | -",
         "F_OBL_AOS_ctvrtleti.xml | repOBL_AOS | -",
@@ -61,7 +55,7 @@ TEST(Contract2021, EveryFixtureSetsOnlyDeclaredNames)
         "F_ODP_PROD_EL.xml | repOdpProdEl | -",
         "F_ODP_PROD_skladka_standardni.xml | repOdpProd | -",
         "F_ODP_ZARIZENI.xml | repZarizeni | -",
-        mezera541,
+        "F_ODP_ZARIZENI_541_2020.xml | repZarizeni541 | -",
         "F_ODP_ZARIZENI_par33b.xml | repZarizeni | -",
     };
     EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
