@@ -635,11 +635,23 @@ def note_text(m):
     return "[%s]" % ", ".join(parts) if parts else None
 
 
+def registered_name(d):
+    """The name a type is registered under and its external name: a numbered class keeps its
+    class name and gives its XML name as the external name; a class renamed otherwise (one of
+    two shapes of an element on the request and answer sides) is registered under the XML
+    name itself."""
+    if d.builtin or d.cls == d.xml_name:
+        return d.xml_name if d.builtin else d.cls, ""
+    if re.match(r"^%s\d+$" % re.escape(d.xml_name), d.cls):
+        return d.cls, d.xml_name
+    return d.xml_name, ""
+
+
 def register_decl(unit, d, row, with_extras):
     regs = unit.registrations
-    ext = d.xml_name if d.cls != d.xml_name else ""
+    name, ext = registered_name(d)
     op = "XSClass" if d.kind in ("complex", "header") else "XSInfo"
-    regs.append((op, d, row.uri, d.cls if not d.builtin else d.xml_name, ext, "", 0))
+    regs.append((op, d, row.uri, name, ext, "", 0))
     if not with_extras:
         return
     for ident, text in d.literals if d.kind == "enum" else []:
@@ -671,9 +683,9 @@ def emit_registrations(unit):
     for kind, d, row in unit.decls:
         if kind == "shared":
             # The shared class, registered under this row's namespace and name.
-            ext = d.xml_name if d.cls != d.xml_name else ""
+            name, ext = registered_name(d)
             op = "XSClass" if d.kind in ("complex", "header") else "XSInfo"
-            unit.registrations.append((op, d, row.uri, d.cls, ext, "", 0))
+            unit.registrations.append((op, d, row.uri, name, ext, "", 0))
         elif d.registered:
             register_decl(unit, d, row, True)
     for ref, origin in unit.repeats:

@@ -70,5 +70,20 @@ class GeneratorRefusals(unittest.TestCase):
                       self.generate("", "", "unit bad Bad\ntypes t\nnamespaces A C\n"))
 
 
+class RegisteredNames(unittest.TestCase):
+    def test_numbered_classes_carry_their_xml_name_and_renamed_ones_take_it(self):
+        rows = ("T (declared as T2) | complex |  | Ok\nU (declared as UReq) | complex |  | Ok\n"
+                "V | complex | t: T2; u: UReq | Ok\n")
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "t"))
+            with open(os.path.join(root, "t", "A.soaptypes"), "w", encoding="utf-8") as f:
+                f.write(TYPES + rows)
+            with open(os.path.join(root, "ok.soapunit"), "w", encoding="utf-8") as f:
+                f.write("unit ok Ok\ntypes t\nnamespaces A\n")
+            unit = soapgen.build_unit(root, "ok.soapunit", [], {})
+        names = [(d.cls, name, ext) for op, d, uri, name, ext, _, _ in unit.registrations]
+        self.assertEqual(names, [("T2", "T2", "T"), ("UReq", "U", ""), ("V", "V", "")])
+
+
 if __name__ == "__main__":
     unittest.main()
