@@ -2,6 +2,8 @@
 
 #include "platform/soap/Registry.h"
 
+#include "services/registers/addresses/uProxyIszrRuianCtiAdresu2.h"
+#include "services/registers/addresses/uProxyIszrRuianVyhledejPrvekAdresniMisto.h"
 #include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
 #include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
 #include "services/registers/queue/uProxyIszrAsyncVypisFronty.h"
@@ -15,6 +17,8 @@ const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
     // are added.
     static const std::vector<const Soap::TSoapUnit*> units = {
         &uProxyCommon::Unit,
+        &uProxyIszrRuianVyhledejPrvekAdresniMisto::Unit,
+        &uProxyIszrRuianCtiAdresu2::Unit,
         &uProxyIszrAsyncVypisFronty::Unit,
         &uProxyIszrAsyncOdpovedZFronty::Unit,
         &uProxyIszrAsyncSmazatFrontu::Unit,
