@@ -594,7 +594,10 @@ def resolve_unit(unit):
             d.base = resolve_ref(unit, row.base_ref, d.prefix, row.origin)
             if isinstance(d.base, str) or not d.base.is_class:
                 fail(row.origin, "base %s of %s is not a class" % (row.base_ref, d.cls))
-        if d.kind == "valueclass":
+            if d.base.kind == "valueclass" and not row.members:
+                # Derived from a value class without elements: still one value as the text.
+                d.kind = "valueclass"
+        elif d.kind == "valueclass":
             d.base = row.base_ref or row.xsd
         if d.kind == "array":
             d.item = resolve_ref(unit, row.item_ref, d.prefix, row.origin)
@@ -742,7 +745,7 @@ def scalar_of(t):
     if t.kind == "boolalias":
         return "Boolean"
     if t.kind == "valueclass":
-        return SCALAR_KIND[t.base]
+        return scalar_of(t.base)
     if t.kind == "array" and t.item == "unsignedByte":
         return "Bytes"
     return "None"
@@ -788,7 +791,8 @@ def class_order(unit):
 def emit_class(d, out):
     unit = d.unit
     if d.kind == "valueclass":
-        out.append("class %s : public %s\n{\n};\n" % (d.cls, BUILTINS[d.base][1]))
+        base = BUILTINS[d.base][1] if isinstance(d.base, str) else "%s::%s" % (ns_of(d.base.unit), d.base.cls)
+        out.append("class %s : public %s\n{\n};\n" % (d.cls, base))
         return
     if d.base is not None:
         base = "%s::%s" % (ns_of(d.base.unit), d.base.cls)
