@@ -4,6 +4,7 @@
 
 #include "services/registers/addresses/uProxyIszrRuianCtiAdresu2.h"
 #include "services/registers/addresses/uProxyIszrRuianVyhledejPrvekAdresniMisto.h"
+#include "services/registers/legalpersons/uProxyIszrRosCtiZmeny.h"
 #include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
 #include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
 #include "services/registers/queue/uProxyIszrAsyncVypisFronty.h"
@@ -17,6 +18,7 @@ const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
     // are added.
     static const std::vector<const Soap::TSoapUnit*> units = {
         &uProxyCommon::Unit,
+        &uProxyIszrRosCtiZmeny::Unit,
         &uProxyIszrRuianVyhledejPrvekAdresniMisto::Unit,
         &uProxyIszrRuianCtiAdresu2::Unit,
         &uProxyIszrAsyncVypisFronty::Unit,

@@ -6,6 +6,7 @@
 
 #include "services/registers/addresses/uProxyIszrRuianCtiAdresu2.h"
 #include "services/registers/addresses/uProxyIszrRuianVyhledejPrvekAdresniMisto.h"
+#include "services/registers/legalpersons/uProxyIszrRosCtiZmeny.h"
 #include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
 #include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
 #include "services/registers/queue/uProxyIszrAsyncVypisFronty.h"
@@ -31,6 +32,9 @@ const CensusRow Census[] = {
     {"uProxyCommon", {.Port = 0, .Classes = 98, .ClassesNumbered = 10, .Simple = 40, .SimpleNumbered = 0, .Arrays = 21,
                       .Enumerations = 15, .LiteralTexts = 104, .Items = 0, .Ns = 0, .ItemAndName = 0, .Options = 0,
                       .Calls = 278}},
+    {"uProxyIszrRosCtiZmeny", {.Port = 4, .Classes = 122, .ClassesNumbered = 1, .Simple = 40, .SimpleNumbered = 0,
+                               .Arrays = 29, .Enumerations = 12, .LiteralTexts = 76, .Items = 31, .Ns = 3,
+                               .ItemAndName = 0, .Options = 2, .Calls = 319}},
     {"uProxyIszrRuianVyhledejPrvekAdresniMisto", {.Port = 4, .Classes = 51, .ClassesNumbered = 1, .Simple = 26,
                                                   .SimpleNumbered = 0, .Arrays = 10, .Enumerations = 7,
                                                   .LiteralTexts = 22, .Items = 10, .Ns = 1, .ItemAndName = 0,
@@ -264,7 +268,7 @@ TEST(SoapClientsStartup, QueueClientsShareTheCommonRequestInformationAndBuiltInT
     int zadostInfo = 0;
     for (const TRemRegEntry& entry : r.types.Entries())
         zadostInfo += entry.URI == regTypy && entry.XmlName() == "ZadostInfoType";
-    EXPECT_EQ(zadostInfo, 5);
+    EXPECT_EQ(zadostInfo, 6);
     // The common unit's double registrations leave one entry each.
     EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::PrevodAifoType).size(), 1);
     EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::AifoType).size(), 1);
@@ -319,6 +323,48 @@ TEST(SoapClientsStartup, AddressClientsKeepTheirOwnShapesAndTheSharedEnvelopePar
     EXPECT_EQ(r.types.FindEntry(&uProxyCommon::info::IszrKontrolaType)->Name, "IszrKontrolaType");
     EXPECT_EQ(r.types.MemberOptions(&Adr::RuianCtiAdresu2DataResponse, "Adresa").Namespace,
               "urn:cz:isvs:ruian:schemas:CtiAdresa:v2");
+}
+
+TEST(SoapClientsStartup, ChangesClientKeepsItsSmallerShapes)
+{
+    Registered r;
+    namespace Zm = uProxyIszrRosCtiZmeny::info;
+    const auto literal = [&](const TTypeInfo& type, const char* identifier) { return r.types.LiteralText(&type, identifier); };
+
+    // The request's change kind has "V", the reported change's only three letters.
+    EXPECT_EQ(Zm::TypZmenyType.LiteralCount, 4);
+    EXPECT_STREQ(Zm::TypZmenyType.Literals[3], "V");
+    EXPECT_EQ(Zm::TypZmeny.LiteralCount, 3);
+    EXPECT_EQ(Zm::RosCtiZmenyDataType.FindMember("TypZmeny")->Type, &Zm::TypZmenyType);
+    EXPECT_EQ(Zm::Zmena.FindMember("TypZmeny")->Type, &Zm::TypZmeny);
+
+    // 52 of the 80 result sub-codes: the same up to CHYBA_STATUTARA, then shifted.
+    ASSERT_EQ(Zm::VysledekSubKodRosType.LiteralCount, 52);
+    EXPECT_STREQ(Zm::VysledekSubKodRosType.Literals[30], "CHYBA_STATUTARA");
+    EXPECT_STREQ(Zm::VysledekSubKodRosType.Literals[31], "DUPLICITA_STATUTARA");
+    EXPECT_STREQ(Zm::VysledekSubKodRosType.Literals[51], "ZMENA_OBDOBI");
+    EXPECT_EQ(literal(Zm::VysledekSubKodRosType, "CHYBNY_STAV_ZADOSTI_"), "CHYBNY STAV ZADOSTI ");
+    EXPECT_EQ(Zm::OsobaStavResponseAbstractType.FindMember("IcoKontrola"), nullptr);
+    EXPECT_EQ(Zm::PravnickaOsobaStavResponseType.MemberCount, 2);
+
+    // The answer's class is numbered beside the query data's element of the same name.
+    const TRemRegEntry* answer = r.types.FindEntry(&Zm::RosCtiZmenyResponse2);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->XmlName(), "RosCtiZmenyResponse");
+    EXPECT_EQ(r.types.FindByXmlName("urn:cz:isvs:iszr:schemas:IszrRosCtiZmeny:v1", "RosCtiZmenyResponse")->Type,
+              &Zm::RosCtiZmenyResponse2);
+    EXPECT_EQ(r.types.FindByXmlName("urn:cz:isvs:ros:schemas:RosDotazyData:v2", "RosCtiZmenyResponse")->Type,
+              &Zm::RosCtiZmenyResponse);
+
+    // A change time is one value, derived from the time stamp; the state attribute of a
+    // seat address is written in the base types' namespace.
+    EXPECT_EQ(Zm::ZmenaCasType.Kind, TTypeKind::Simple);
+    EXPECT_EQ(Zm::ZmenaCasType.Base, &Zm::CasovaZnackaType);
+    EXPECT_EQ(r.types.MemberOptions(&Zm::AdresaSidlaStavResponseType, "stav").Namespace,
+              "urn:cz:isvs:ros:schemas:RosTypy:v2");
+    EXPECT_EQ(r.types.MemberOptions(&Zm::RosCtiZmenyDataResponseType, "Zmeny").ArrayItemName, "Zmena");
+    EXPECT_EQ(Zm::IszrZadostAsyncAbstractType.FindMember("ZadostInfo")->Type, &uProxyCommon::info::ZadostInfoIszrType);
+    EXPECT_EQ(Zm::IszrOdpovedAbstractType.FindMember("OdpovedInfo")->Type, &uProxyCommon::info::OdpovedInfoType);
 }
 
 namespace {
