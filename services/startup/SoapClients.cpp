@@ -2,6 +2,9 @@
 
 #include "platform/soap/Registry.h"
 
+#include "services/registers/addresses/uProxyIszrRuianCtiAdresu2.h"
+#include "services/registers/addresses/uProxyIszrRuianVyhledejPrvekAdresniMisto.h"
+#include "services/registers/legalpersons/uProxyIszrRosCtiZmeny.h"
 #include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
 #include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
 #include "services/registers/queue/uProxyIszrAsyncVypisFronty.h"
@@ -15,6 +18,9 @@ const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
     // are added.
     static const std::vector<const Soap::TSoapUnit*> units = {
         &uProxyCommon::Unit,
+        &uProxyIszrRosCtiZmeny::Unit,
+        &uProxyIszrRuianVyhledejPrvekAdresniMisto::Unit,
+        &uProxyIszrRuianCtiAdresu2::Unit,
         &uProxyIszrAsyncVypisFronty::Unit,
         &uProxyIszrAsyncOdpovedZFronty::Unit,
         &uProxyIszrAsyncSmazatFrontu::Unit,

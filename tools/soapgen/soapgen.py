@@ -594,7 +594,10 @@ def resolve_unit(unit):
             d.base = resolve_ref(unit, row.base_ref, d.prefix, row.origin)
             if isinstance(d.base, str) or not d.base.is_class:
                 fail(row.origin, "base %s of %s is not a class" % (row.base_ref, d.cls))
-        if d.kind == "valueclass":
+            if d.base.kind == "valueclass" and not row.members:
+                # Derived from a value class without elements: still one value as the text.
+                d.kind = "valueclass"
+        elif d.kind == "valueclass":
             d.base = row.base_ref or row.xsd
         if d.kind == "array":
             d.item = resolve_ref(unit, row.item_ref, d.prefix, row.origin)
@@ -635,11 +638,23 @@ def note_text(m):
     return "[%s]" % ", ".join(parts) if parts else None
 
 
+def registered_name(d):
+    """The name a type is registered under and its external name: a numbered class keeps its
+    class name and gives its XML name as the external name; a class renamed otherwise (one of
+    two shapes of an element on the request and answer sides) is registered under the XML
+    name itself."""
+    if d.builtin or d.cls == d.xml_name:
+        return d.xml_name if d.builtin else d.cls, ""
+    if re.match(r"^%s\d+$" % re.escape(d.xml_name), d.cls):
+        return d.cls, d.xml_name
+    return d.xml_name, ""
+
+
 def register_decl(unit, d, row, with_extras):
     regs = unit.registrations
-    ext = d.xml_name if d.cls != d.xml_name else ""
+    name, ext = registered_name(d)
     op = "XSClass" if d.kind in ("complex", "header") else "XSInfo"
-    regs.append((op, d, row.uri, d.cls if not d.builtin else d.xml_name, ext, "", 0))
+    regs.append((op, d, row.uri, name, ext, "", 0))
     if not with_extras:
         return
     for ident, text in d.literals if d.kind == "enum" else []:
@@ -671,9 +686,9 @@ def emit_registrations(unit):
     for kind, d, row in unit.decls:
         if kind == "shared":
             # The shared class, registered under this row's namespace and name.
-            ext = d.xml_name if d.cls != d.xml_name else ""
+            name, ext = registered_name(d)
             op = "XSClass" if d.kind in ("complex", "header") else "XSInfo"
-            unit.registrations.append((op, d, row.uri, d.cls, ext, "", 0))
+            unit.registrations.append((op, d, row.uri, name, ext, "", 0))
         elif d.registered:
             register_decl(unit, d, row, True)
     for ref, origin in unit.repeats:
@@ -730,7 +745,7 @@ def scalar_of(t):
     if t.kind == "boolalias":
         return "Boolean"
     if t.kind == "valueclass":
-        return SCALAR_KIND[t.base]
+        return scalar_of(t.base)
     if t.kind == "array" and t.item == "unsignedByte":
         return "Bytes"
     return "None"
@@ -776,7 +791,8 @@ def class_order(unit):
 def emit_class(d, out):
     unit = d.unit
     if d.kind == "valueclass":
-        out.append("class %s : public %s\n{\n};\n" % (d.cls, BUILTINS[d.base][1]))
+        base = BUILTINS[d.base][1] if isinstance(d.base, str) else "%s::%s" % (ns_of(d.base.unit), d.base.cls)
+        out.append("class %s : public %s\n{\n};\n" % (d.cls, base))
         return
     if d.base is not None:
         base = "%s::%s" % (ns_of(d.base.unit), d.base.cls)

@@ -4,6 +4,9 @@
 
 #include "platform/soap/Registry.h"
 
+#include "services/registers/addresses/uProxyIszrRuianCtiAdresu2.h"
+#include "services/registers/addresses/uProxyIszrRuianVyhledejPrvekAdresniMisto.h"
+#include "services/registers/legalpersons/uProxyIszrRosCtiZmeny.h"
 #include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
 #include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
 #include "services/registers/queue/uProxyIszrAsyncVypisFronty.h"
@@ -29,6 +32,16 @@ const CensusRow Census[] = {
     {"uProxyCommon", {.Port = 0, .Classes = 98, .ClassesNumbered = 10, .Simple = 40, .SimpleNumbered = 0, .Arrays = 21,
                       .Enumerations = 15, .LiteralTexts = 104, .Items = 0, .Ns = 0, .ItemAndName = 0, .Options = 0,
                       .Calls = 278}},
+    {"uProxyIszrRosCtiZmeny", {.Port = 4, .Classes = 122, .ClassesNumbered = 1, .Simple = 40, .SimpleNumbered = 0,
+                               .Arrays = 29, .Enumerations = 12, .LiteralTexts = 76, .Items = 31, .Ns = 3,
+                               .ItemAndName = 0, .Options = 2, .Calls = 319}},
+    {"uProxyIszrRuianVyhledejPrvekAdresniMisto", {.Port = 4, .Classes = 51, .ClassesNumbered = 1, .Simple = 26,
+                                                  .SimpleNumbered = 0, .Arrays = 10, .Enumerations = 7,
+                                                  .LiteralTexts = 22, .Items = 10, .Ns = 1, .ItemAndName = 0,
+                                                  .Options = 2, .Calls = 133}},
+    {"uProxyIszrRuianCtiAdresu2", {.Port = 4, .Classes = 58, .ClassesNumbered = 0, .Simple = 35, .SimpleNumbered = 0,
+                                   .Arrays = 11, .Enumerations = 8, .LiteralTexts = 26, .Items = 17, .Ns = 1,
+                                   .ItemAndName = 0, .Options = 2, .Calls = 162}},
     {"uProxyIszrAsyncVypisFronty", {.Port = 3, .Classes = 49, .ClassesNumbered = 0, .Simple = 24, .SimpleNumbered = 0,
                                     .Arrays = 9, .Enumerations = 7, .LiteralTexts = 24, .Items = 14, .Ns = 0,
                                     .ItemAndName = 0, .Options = 0, .Calls = 130}},
@@ -90,8 +103,8 @@ TEST(SoapClientsStartup, RegistersEveryClientOnceWithTheCensusOfEachUnit)
         order.append(row.unit);
         EXPECT_EQ(ProcessCensus().Counts(row.unit), row.counts);
     }
-    EXPECT_EQ(ProcessCensus().Units(), order) << "the shared register types first, then the queue clients";
-    EXPECT_EQ(InvRegistry().Entries().size(), 3u);
+    EXPECT_EQ(ProcessCensus().Units(), order) << "the shared register types first, then the clients in their order";
+    EXPECT_EQ(InvRegistry().Entries().size(), size_t(std::size(Census) - 1));
 
     const size_t entries = RemClassRegistry().Entries().size();
     RegisterSoapClients();
@@ -168,7 +181,9 @@ TEST(SoapClientsStartup, EverythingRegisteredResolvesAndIsNamedAsDescribed)
                 break;
             }
         }
-        EXPECT_EQ(sawOptions, QLatin1String(unit->Code) == QLatin1String("AsOdp"));
+        // Literal wrappers exactly at the ports with literal parameters.
+        const TInvRegEntry* port = unit->Port ? r.ports.FindEntry(unit->Port) : nullptr;
+        EXPECT_EQ(sawOptions, port && (port->Options & ioLiteral) != 0);
 
         // Wrappers are made with exactly {xoLiteralParam}, like the option registered for them.
         for (const TTypeInfo* type : own) {
@@ -253,10 +268,103 @@ TEST(SoapClientsStartup, QueueClientsShareTheCommonRequestInformationAndBuiltInT
     int zadostInfo = 0;
     for (const TRemRegEntry& entry : r.types.Entries())
         zadostInfo += entry.URI == regTypy && entry.XmlName() == "ZadostInfoType";
-    EXPECT_EQ(zadostInfo, 3);
+    EXPECT_EQ(zadostInfo, 6);
     // The common unit's double registrations leave one entry each.
     EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::PrevodAifoType).size(), 1);
     EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::AifoType).size(), 1);
+}
+
+TEST(SoapClientsStartup, AddressClientsKeepTheirOwnShapesAndTheSharedEnvelopeParts)
+{
+    Registered r;
+    namespace Vyh = uProxyIszrRuianVyhledejPrvekAdresniMisto::info;
+    namespace Adr = uProxyIszrRuianCtiAdresu2::info;
+    const QString ruianMomc = "urn:cz:isvs:ruian:schemas:MomcPolozkyBase:v1";
+
+    // The search's own 23-literal result list and AIFO items without attributes, its own
+    // first AIFO status spelling, and its address item numbered beside the address point.
+    EXPECT_EQ(Vyh::VysledekSubKodType.LiteralCount, 23);
+    EXPECT_EQ(Adr::VysledekSubKodType.LiteralCount, 27);
+    EXPECT_EQ(uProxyCommon::info::VysledekSubKodType.LiteralCount, 25);
+    EXPECT_EQ(Vyh::PrevodAifoType.MemberCount, 2);
+    EXPECT_STREQ(Vyh::PrevodAifoStatusType.Literals[0], "AifoZdrojNenelezeno");
+    EXPECT_STREQ(Adr::PrevodAifoStatusType.Literals[0], "AifoZdrojNenalezeno");
+    EXPECT_EQ(r.types.FindEntry(&Vyh::AdresniMisto2)->XmlName(), "AdresniMisto");
+    EXPECT_EQ(Vyh::Array_Of_AdresniMisto.Item, &Vyh::AdresniMisto2);
+
+    // Request and answer carry the building and district in classes of their own; the
+    // request's district is registered under its XML name, the answer's not at all.
+    const TRemRegEntry* momc = r.types.FindEntry(&Vyh::MomcTypeReq);
+    ASSERT_NE(momc, nullptr);
+    EXPECT_EQ(momc->Name, "MomcType");
+    EXPECT_EQ(momc->URI, ruianMomc);
+    EXPECT_EQ(r.types.FindEntry(&Vyh::StavebniObjektResp), nullptr);
+    EXPECT_EQ(r.types.FindEntry(&Vyh::MomcTypeResp), nullptr);
+    EXPECT_EQ(Vyh::AdresniMistoType.FindMember("StavebniObjekt")->Type, &Vyh::StavebniObjektResp);
+    EXPECT_EQ(Vyh::StavebniObjektType.FindMember("Momc")->Type, &Vyh::MomcTypeReq);
+
+    // Envelope members: the shared class or the unit's own.
+    struct Case { const char* what; const TTypeInfo* actual; const TTypeInfo* expected; };
+    const Case cases[] = {
+        {"search: request information", Vyh::IszrZadostAsyncAbstractType.FindMember("ZadostInfo")->Type, &uProxyCommon::info::ZadostInfoIszrType},
+        {"search: authorisation, own", Vyh::IszrZadostAbstractType.FindMember("AutorizaceInfo")->Type, &Vyh::AutorizaceType},
+        {"search: answer information", Vyh::IszrOdpovedAbstractType.FindMember("OdpovedInfo")->Type, &uProxyCommon::info::OdpovedInfoType},
+        {"read: request information", Adr::IszrZadostAsyncAbstractType.FindMember("ZadostInfo")->Type, &uProxyCommon::info::ZadostInfoIszrType},
+        {"read: authorisation, own", Adr::IszrZadostAbstractType.FindMember("AutorizaceInfo")->Type, &Adr::AutorizaceType},
+        {"read: answer information", Adr::IszrOdpovedAbstractType.FindMember("OdpovedInfo")->Type, &uProxyCommon::info::OdpovedInfoType},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+    EXPECT_EQ(Vyh::AutorizaceType.MemberCount, 1) << "SeznamUdaju alone";
+    EXPECT_EQ(Adr::AutorizaceType.MemberCount, 2);
+
+    // The read client registers the shared check sums the common registration leaves out.
+    EXPECT_EQ(r.types.FindEntry(&uProxyCommon::info::AisKontrolaType)->Name, "AisKontrolaType");
+    EXPECT_EQ(r.types.FindEntry(&uProxyCommon::info::IszrKontrolaType)->Name, "IszrKontrolaType");
+    EXPECT_EQ(r.types.MemberOptions(&Adr::RuianCtiAdresu2DataResponse, "Adresa").Namespace,
+              "urn:cz:isvs:ruian:schemas:CtiAdresa:v2");
+}
+
+TEST(SoapClientsStartup, ChangesClientKeepsItsSmallerShapes)
+{
+    Registered r;
+    namespace Zm = uProxyIszrRosCtiZmeny::info;
+    const auto literal = [&](const TTypeInfo& type, const char* identifier) { return r.types.LiteralText(&type, identifier); };
+
+    // The request's change kind has "V", the reported change's only three letters.
+    EXPECT_EQ(Zm::TypZmenyType.LiteralCount, 4);
+    EXPECT_STREQ(Zm::TypZmenyType.Literals[3], "V");
+    EXPECT_EQ(Zm::TypZmeny.LiteralCount, 3);
+    EXPECT_EQ(Zm::RosCtiZmenyDataType.FindMember("TypZmeny")->Type, &Zm::TypZmenyType);
+    EXPECT_EQ(Zm::Zmena.FindMember("TypZmeny")->Type, &Zm::TypZmeny);
+
+    // 52 of the 80 result sub-codes: the same up to CHYBA_STATUTARA, then shifted.
+    ASSERT_EQ(Zm::VysledekSubKodRosType.LiteralCount, 52);
+    EXPECT_STREQ(Zm::VysledekSubKodRosType.Literals[30], "CHYBA_STATUTARA");
+    EXPECT_STREQ(Zm::VysledekSubKodRosType.Literals[31], "DUPLICITA_STATUTARA");
+    EXPECT_STREQ(Zm::VysledekSubKodRosType.Literals[51], "ZMENA_OBDOBI");
+    EXPECT_EQ(literal(Zm::VysledekSubKodRosType, "CHYBNY_STAV_ZADOSTI_"), "CHYBNY STAV ZADOSTI ");
+    EXPECT_EQ(Zm::OsobaStavResponseAbstractType.FindMember("IcoKontrola"), nullptr);
+    EXPECT_EQ(Zm::PravnickaOsobaStavResponseType.MemberCount, 2);
+
+    // The answer's class is numbered beside the query data's element of the same name.
+    const TRemRegEntry* answer = r.types.FindEntry(&Zm::RosCtiZmenyResponse2);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->XmlName(), "RosCtiZmenyResponse");
+    EXPECT_EQ(r.types.FindByXmlName("urn:cz:isvs:iszr:schemas:IszrRosCtiZmeny:v1", "RosCtiZmenyResponse")->Type,
+              &Zm::RosCtiZmenyResponse2);
+    EXPECT_EQ(r.types.FindByXmlName("urn:cz:isvs:ros:schemas:RosDotazyData:v2", "RosCtiZmenyResponse")->Type,
+              &Zm::RosCtiZmenyResponse);
+
+    // A change time is one value, derived from the time stamp; the state attribute of a
+    // seat address is written in the base types' namespace.
+    EXPECT_EQ(Zm::ZmenaCasType.Kind, TTypeKind::Simple);
+    EXPECT_EQ(Zm::ZmenaCasType.Base, &Zm::CasovaZnackaType);
+    EXPECT_EQ(r.types.MemberOptions(&Zm::AdresaSidlaStavResponseType, "stav").Namespace,
+              "urn:cz:isvs:ros:schemas:RosTypy:v2");
+    EXPECT_EQ(r.types.MemberOptions(&Zm::RosCtiZmenyDataResponseType, "Zmeny").ArrayItemName, "Zmena");
+    EXPECT_EQ(Zm::IszrZadostAsyncAbstractType.FindMember("ZadostInfo")->Type, &uProxyCommon::info::ZadostInfoIszrType);
+    EXPECT_EQ(Zm::IszrOdpovedAbstractType.FindMember("OdpovedInfo")->Type, &uProxyCommon::info::OdpovedInfoType);
 }
 
 namespace {

@@ -70,5 +70,28 @@ class GeneratorRefusals(unittest.TestCase):
                       self.generate("", "", "unit bad Bad\ntypes t\nnamespaces A C\n"))
 
 
+class RegisteredNames(unittest.TestCase):
+    def build(self, rows):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "t"))
+            with open(os.path.join(root, "t", "A.soaptypes"), "w", encoding="utf-8") as f:
+                f.write(TYPES + rows)
+            with open(os.path.join(root, "ok.soapunit"), "w", encoding="utf-8") as f:
+                f.write("unit ok Ok\ntypes t\nnamespaces A\n")
+            return soapgen.build_unit(root, "ok.soapunit", [], {})
+
+    def test_numbered_classes_carry_their_xml_name_and_renamed_ones_take_it(self):
+        unit = self.build("T (declared as T2) | complex |  | Ok\nU (declared as UReq) | complex |  | Ok\n"
+                          "V | complex | t: T2; u: UReq | Ok\n")
+        names = [(d.cls, name, ext) for op, d, uri, name, ext, _, _ in unit.registrations]
+        self.assertEqual(names, [("T2", "T2", "T"), ("UReq", "U", ""), ("V", "V", "")])
+
+    def test_a_class_without_elements_on_a_date_class_is_a_simple_type(self):
+        unit = self.build("D | complex, extends date | (no elements) | Ok\nE | complex, extends D | (no elements) | Ok\n"
+                          "F | complex, extends D | x: int | Ok\n")
+        ops = [(d.cls, op) for op, d, _, _, _, _, _ in unit.registrations]
+        self.assertEqual(ops, [("D", "XSInfo"), ("E", "XSInfo"), ("F", "XSClass")])
+        self.assertIn("class E : public ::ok::D", soapgen.generate(unit)[0])
+
 if __name__ == "__main__":
     unittest.main()
