@@ -1,13 +1,15 @@
 #include "Startup.h"
 
 #include "controls/dVulImgList.h"
+#include "core/ui/fDABoxLink.h"
 #include "core/util/DAVersion.h"
-#include "years/2021/report/uCteckaHlaseni2021.h"
+#include "core/util/DAfunc.h"
 #include "platform/system/Allocator.h"
-#include "platform/ui/FileDialogService.h"
 #include "platform/system/TempFolder.h"
+#include "platform/ui/FileDialogService.h"
 #include "platform/ui/QtMessageService.h"
 #include "services/startup/SoapClients.h"
+#include "years/2021/report/uCteckaHlaseni2021.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,6 +110,8 @@ void RunStartup()
         SetMessageService(&messageBoxes);
         static QtFileDialogService fileDialogs;
         SetFileDialogService(&fileDialogs);
+        // Boxes with clickable addresses and "Příště nezobrazovat" for callers that ask.
+        SetBoxLink(&BoxLinkService());
     }
 
     // 3. The shared image lists, which every window takes its button pictures from.
