@@ -42,6 +42,14 @@ QColor ColorToQColor(TColor color, const QPalette& palette)
         return palette.color(QPalette::ToolTipBase);
     case clMenuBar:
         return palette.color(QPalette::Window);
+    case clWindowText:
+        return palette.color(QPalette::Text);
+    case clHighlight:
+        return palette.color(QPalette::Highlight);
+    case clHighlightText:
+        return palette.color(QPalette::HighlightedText);
+    case clNone:
+        return QColor();
     default:
         break;
     }

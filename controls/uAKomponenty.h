@@ -36,13 +36,22 @@ constexpr TColor clNavy = 0x800000;
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clTeal = 0x808000;
+constexpr TColor clYellow = 0x00FFFF;
 constexpr TColor clWindow = 0xFF000005;
+constexpr TColor clWindowText = 0xFF000008;
+constexpr TColor clHighlight = 0xFF00000D;
+constexpr TColor clHighlightText = 0xFF00000E;
 constexpr TColor clBtnFace = 0xFF00000F;
 constexpr TColor clBtnShadow = 0xFF000010;
 constexpr TColor clInfoBk = 0xFF000018;
 constexpr TColor clMenuBar = 0xFF00001E;
+// No colour: whatever would be painted stays as it is (an invalid QColor when resolved).
+constexpr TColor clNone = 0x1FFFFFFF;
 
 QColor ColorToQColor(TColor color, const QPalette& palette);
+
+// Alignment of a control's text or of a grid column.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // Background of required fields; every colour rule reads it.
 extern TColor gRequiredColor;

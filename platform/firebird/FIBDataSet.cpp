@@ -334,3 +334,14 @@ qint64 TFIBDataSet::ServerRecordCount()
     count.ExecQuery();
     return count.Fields(0).AsInt64();
 }
+
+QStringList TFIBDataSet::SelectParamNames()
+{
+    const QString text = ReadySelectText();
+    if (FSelect.SQLText() != text)
+        FSelect.SetSQL(text);
+    QStringList names;
+    for (int p = 0; p < FSelect.ParamCount(); ++p)
+        names << FSelect.Params(p).Name();
+    return names;
+}

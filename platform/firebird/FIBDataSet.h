@@ -65,7 +65,9 @@ public:
     };
     TFieldOrigin FieldOrigin(int pFieldIndex) const;
     // The number of rows the select gives, counted by the server.
-    qint64 ServerRecordCount();
+    virtual qint64 ServerRecordCount();
+    // Names of the select's parameters, in the order of the text.
+    QStringList SelectParamNames();
 
 protected:
     void DoAfterOpen() override;
