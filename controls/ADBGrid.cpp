@@ -480,15 +480,13 @@ void TADBGrid::DoTitleClick(int pColumn)
 void TADBGrid::DecorateSortTitle()
 {
     if (TFIBDataSet* ds = FIBDataSet(); ds && ds->Active()) {
-        QString body = ds->SelectSQL().join(QStringLiteral("\r\n"));
-        body.remove(QLatin1Char('"'));
-        body.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        body.replace(QStringLiteral("  "), QStringLiteral(" "));
-        body = body.trimmed();
+        QString body = GridRules::OneLineQuery(ds->SelectSQL());
         const QString upper = body.toUpper();
         const int order = upper.indexOf(QStringLiteral(" ORDER BY "));
-        if (order >= 0)
-            body = body.mid(qMax(0, upper.indexOf(QStringLiteral("SELECT"))), order - qMax(0, upper.indexOf(QStringLiteral("SELECT")))).trimmed();
+        if (order >= 0) {
+            const int select = qMax(0, upper.indexOf(QStringLiteral("SELECT")));
+            body = body.mid(select, order - select).trimmed();
+        }
         if (body != FOldSelSql) {
             fOldTitle.clear();
             FOldSortIndex = -1;

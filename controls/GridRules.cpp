@@ -25,16 +25,21 @@ QString SortNameOf(const QString& pOrigin, const QString& pFieldName, bool pData
     return name.toUpper();
 }
 
+QString OneLineQuery(const QStringList& pLines)
+{
+    QString text = pLines.join(QStringLiteral("\r\n"));
+    text.remove(QLatin1Char('"'));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return text.trimmed();
+}
+
 namespace {
 
 // The position (from 1) of the select-list item that a UNION is sorted by, or the name.
 QString UnionPosition(const QStringList& pLines, const QString& pName)
 {
-    QString copy = pLines.join(QStringLiteral("\r\n"));
-    copy.remove(QLatin1Char('"'));
-    copy.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    copy.replace(QStringLiteral("  "), QStringLiteral(" "));
-    copy = copy.trimmed();
+    const QString copy = OneLineQuery(pLines);
     const QString upper = copy.toUpper();
     const int select = upper.indexOf(QStringLiteral("SELECT"));
     const int from = upper.indexOf(QStringLiteral(" FROM "));

@@ -22,6 +22,10 @@ void FixSortCollate(QString& pFieldName);
 // data field (a calculated field has none); without double quotes, upper-cased.
 QString SortNameOf(const QString& pOrigin, const QString& pFieldName, bool pDataField);
 
+// The query as one line, as the rewrite and the title compare it: without double quotes,
+// every CR LF and then every double blank as one blank (in a single pass), trimmed.
+QString OneLineQuery(const QStringList& pLines);
+
 // Rewrites the ORDER BY clause of pLines for a sort by pSortName (already fixed for its
 // collation) in the direction pOrder; pSortAZ tells whether the result is ascending.
 // Keeps at most two earlier keys behind the new one; a UNION is sorted by position.
