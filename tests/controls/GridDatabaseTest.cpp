@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QHeaderView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,12 +19,12 @@ create table VUL$PARAMS (UZIV varchar(31) not null, KOD_PROG varchar(10) not nul
   VALUE_B smallint, VALUE_D timestamp, VALUE_M blob sub_type text,
   constraint PK_VUL$PARAMS primary key (UZIV, KOD_PROG, SEKCE, NAZEV));
 create table ODPAD (ID integer not null primary key, KOD_ODPSKL varchar(10) character set WIN1250,
-  NAZEV varchar(40), MNOZSTVI integer);
-insert into ODPAD values (1, 'c', 'první', 30);
-insert into ODPAD values (2, 'ch', 'druhý', 10);
-insert into ODPAD values (3, 'č', 'třetí', 20);
-insert into ODPAD values (4, 'h', 'čtvrtý', 40);
-insert into ODPAD values (5, 'd', 'pátý', 50);
+  NAZEV varchar(40), MNOZSTVI integer, KOD_SLUSKL varchar(10) character set UTF8);
+insert into ODPAD values (1, 'c', 'první', 30, 'a');
+insert into ODPAD values (2, 'ch', 'druhý', 10, 'b');
+insert into ODPAD values (3, 'č', 'třetí', 20, 'c');
+insert into ODPAD values (4, 'h', 'čtvrtý', 40, 'd');
+insert into ODPAD values (5, 'd', 'pátý', 50, 'e');
 )";
 
 // A dataset whose server count is given, for the large-table sort.
@@ -111,16 +112,26 @@ TEST(DataGridOnDatabase, TitleClicksSortOnTheServerAndFindTheRecordAgain)
 
 TEST(DataGridOnDatabase, AFailingSortIsReportedAndTheOldQueryComesBack)
 {
-    // the table's name cannot be used where the select gives it an alias
-    DbGrid g("SELECT T.ID, T.NAZEV\nFROM ODPAD T");
-    ASSERT_TRUE(g.ds.Locate(QStringLiteral("ID"), 2));
-    EXPECT_THROW(g.grid->SortColumns(1, GridRules::soToggle), Exception);
-    ASSERT_EQ(g.messages.calls.size(), 1u);
-    EXPECT_EQ(g.messages.calls[0].text, QStringLiteral("Chyba v třídění!"));
-    EXPECT_EQ(g.messages.calls[0].caption, QStringLiteral("Chyba"));
-    EXPECT_EQ(g.ds.SelectSQL(), (QStringList{QStringLiteral("SELECT T.ID, T.NAZEV"), QStringLiteral("FROM ODPAD T")}));
-    EXPECT_TRUE(g.ds.Active());
-    EXPECT_EQ(g.ds.RecordCount(), 5);
+    // the table's name cannot be used where the select gives it an alias; the Czech
+    // collation does not exist for UTF8 text
+    for (const char* select : {"SELECT T.ID, T.NAZEV\nFROM ODPAD T", "SELECT ID, KOD_SLUSKL\nFROM ODPAD"}) {
+        DbGrid g(select);
+        const QStringList query = g.ds.SelectSQL();
+        ASSERT_TRUE(g.ds.Locate(QStringLiteral("ID"), 2));
+        EXPECT_THROW(g.grid->SortColumns(1, GridRules::soToggle), Exception) << select;
+        ASSERT_EQ(g.messages.calls.size(), 1u) << select;
+        EXPECT_EQ(g.messages.calls[0].text, QStringLiteral("Chyba v třídění!"));
+        EXPECT_EQ(g.messages.calls[0].caption, QStringLiteral("Chyba"));
+        EXPECT_EQ(g.ds.SelectSQL(), query);
+        EXPECT_TRUE(g.ds.Active());
+        EXPECT_EQ(g.ds.RecordCount(), 5);
+        // a title click reports the same and goes no further
+        g.form.show();
+        QHeaderView* title = g.grid->horizontalHeader();
+        QTest::mouseClick(title->viewport(), Qt::LeftButton, {}, QPoint(title->sectionViewportPosition(1) + 10, 5));
+        EXPECT_EQ(g.messages.calls.size(), 2u);
+        EXPECT_EQ(g.ds.SelectSQL(), query);
+    }
 }
 
 TEST(DataGridOnDatabase, LargeTablesSortWithoutSeekingTheRecord)
