@@ -35,11 +35,6 @@ TGridDialogRunner g_dialogRunner;
 
 const QString kCaptionWarning = QStringLiteral("Upozornění");
 
-int MulDiv(int n, int mul, int div)
-{
-    return int(std::lround(double(n) * mul / div));
-}
-
 bool IsIntegerType(TFieldType pType)
 {
     return pType == ftSmallint || pType == ftInteger || pType == ftWord || pType == ftLargeint;
@@ -549,8 +544,7 @@ bool TADBGrid::GetFindString(QString& pText, bool& pFullText)
     dialog.setWindowTitle(QStringLiteral("Hledání"));
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     const QFontMetrics fm(dialog.font());
-    const int X = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
-    const int Y = fm.height();
+    const auto [X, Y] = DialogUnits(dialog.font());
     const QString promptText = QStringLiteral("Hledaný text:");
     auto* prompt = new QLabel(promptText, &dialog);
     prompt->setWordWrap(true);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -291,4 +292,15 @@ void TCanvasLock::UnLock(QPaintDevice* canvas)
         g_canvasLocks.erase(it);
         g_canvasFree.wakeAll();
     }
+}
+
+TDialogUnits DialogUnits(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    return {fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52, fm.height()};
+}
+
+int MulDiv(int n, int mul, int div)
+{
+    return int(std::lround(double(n) * mul / div));
 }

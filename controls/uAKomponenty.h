@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class QFont;
 class QLineEdit;
 class QPaintDevice;
 class QPalette;
@@ -101,6 +102,17 @@ bool CheckDateChar(QChar c);
 // Completes a short date ("5" -> "5.3.2023" in March 2023). False when the first character
 // is not a digit; the text is then left as it is.
 bool CompleteDateText(QString& text, const QDate& today);
+
+// Dialogs built in code are scaled by their font's average character: X its width, Y the
+// line height; a size of n horizontal units is MulDiv(n, X, 4), of n vertical ones
+// MulDiv(n, Y, 8).
+struct TDialogUnits
+{
+    int X;
+    int Y;
+};
+TDialogUnits DialogUnits(const QFont& font);
+int MulDiv(int n, int mul, int div);
 
 // Moves the focus on from `widget` as the Tab key would.
 void PostTabKey(QWidget* widget);

@@ -103,9 +103,19 @@ TEST(DataGridOnDatabase, TitleClicksSortOnTheServerAndFindTheRecordAgain)
     EXPECT_FALSE(g.grid->SortAZ());
     EXPECT_EQ(g.ds.FieldByName(QStringLiteral("ID"))->AsInteger(), 3);
 
+    // a sort title too wide beside the arrow is shortened, and comes back whole when the
+    // sort moves on
+    g.grid->SetColumnsResize(false);
+    g.grid->Columns()[2].Caption = QStringLiteral("Název odpadu");
+    g.grid->SetColumnWidth(2, 80);
+    g.grid->SortColumns(2, GridRules::soAscending);
+    const QString shown = g.grid->Columns()[2].Caption;
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("...")) && QStringLiteral("Název odpadu").startsWith(shown.chopped(3))) << shown.toStdString();
+
     // the code column in the Czech order: ch after h, č after c
     g.grid->SortColumns(1, GridRules::soAscending);
-    EXPECT_EQ(g.ds.SelectSQL().last(), QStringLiteral("ORDER BY ODPAD.KOD_ODPSKL COLLATE PXW_CSY, ODPAD.MNOZSTVI DESC"));
+    EXPECT_EQ(g.ds.SelectSQL().last(), QStringLiteral("ORDER BY ODPAD.KOD_ODPSKL COLLATE PXW_CSY, ODPAD.NAZEV, ODPAD.MNOZSTVI DESC"));
+    EXPECT_EQ(g.grid->Columns()[2].Caption, QStringLiteral("Název odpadu"));
     EXPECT_EQ(g.Column("KOD_ODPSKL"), (QStringList{"c", "č", "d", "h", "ch"}));
     EXPECT_TRUE(g.messages.calls.empty());
 }

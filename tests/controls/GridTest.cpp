@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -235,6 +237,29 @@ TEST(DataGrid, ColumnsStretchToTheGridAndTitleClicksChooseTheFindColumn)
         sum += c.Width;
     EXPECT_EQ(sum, f.grid.ClientWidth() - 5 - 1);
     EXPECT_EQ(f.grid.horizontalHeader()->sectionSize(0), f.grid.Columns()[0].Width);
+    EXPECT_EQ(f.grid.BufferedRecordCount(), 1);
+
+    // the layout lock holds stretching back
+    f.grid.SetColumnWidth(0, 10);
+    f.grid.BeginLayout();
+    f.grid.StretchColumns();
+    EXPECT_EQ(f.grid.Columns()[0].Width, 10);
+    f.grid.EndLayout();
+    f.grid.StretchColumns();
+    EXPECT_GT(f.grid.Columns()[0].Width, 22);
+
+    // cells from points: the title row is row 0, a boundary is a sizing position
+    const QPoint titleOrigin = f.grid.horizontalHeader()->geometry().topLeft();
+    const int boundary = f.grid.horizontalHeader()->sectionViewportPosition(1);
+    const QPoint onTitle = titleOrigin + QPoint(boundary + 10, 3);
+    EXPECT_EQ(f.grid.MouseCoord(onTitle).Y, 0);
+    EXPECT_EQ(f.grid.MouseCoord(onTitle).X, 1);
+    EXPECT_FALSE(f.grid.IsSizingPosition(onTitle));
+    EXPECT_TRUE(f.grid.IsSizingPosition(titleOrigin + QPoint(boundary - 1, 3)));
+    const QPoint firstRow = f.grid.viewport()->mapTo(&f.grid, f.grid.visualRect(f.grid.model()->index(0, 2)).center());
+    EXPECT_EQ(f.grid.MouseCoord(firstRow).Y, 1);
+    EXPECT_EQ(f.grid.MouseCoord(firstRow).X, 2);
+    EXPECT_FALSE(f.grid.IsSizingPosition(firstRow));
 
     // without a database dataset a title click only chooses where to find
     f.grid.ColumnsSort = false;
@@ -245,6 +270,39 @@ TEST(DataGrid, ColumnsStretchToTheGridAndTitleClicksChooseTheFindColumn)
     EXPECT_EQ(f.grid.Columns()[1].TitleFontColor, clBlue);
     EXPECT_EQ(f.grid.Columns()[0].TitleFontColor, clWindowText);
     EXPECT_TRUE(f.grid.TitleClicked());
+}
+
+TEST(DataGrid, ClicksOnTheCurrentRowAndTheWheelWithoutFocus)
+{
+    std::vector<std::tuple<int, const char*, double, QDate, int>> rows;
+    for (int n = 1; n <= 40; ++n)
+        rows.emplace_back(n, "x", 1, d0, 0);
+    GridFixture f(rows);
+    f.grid.show();
+    QWidget* view = f.grid.viewport();
+    const auto rowPoint = [&f](int row) { return f.grid.visualRect(f.grid.model()->index(row, 0)).center(); };
+    struct Click { int row; Qt::MouseButton button; bool onSelection; };
+    const std::vector<Click> clicks = {
+        {1, Qt::LeftButton, false},  // the first click: nothing remembered yet
+        {1, Qt::LeftButton, true},
+        {2, Qt::LeftButton, false},
+        {2, Qt::RightButton, false},
+        {2, Qt::LeftButton, true},
+    };
+    for (const Click& c : clicks) {
+        QTest::mouseClick(view, c.button, {}, rowPoint(c.row));
+        EXPECT_EQ(f.grid.ClickOnSelection(), c.onSelection) << c.row << " " << c.button;
+        EXPECT_EQ(f.grid.PrevRecNo(), c.row + 1) << "the current record after the click";
+        EXPECT_FALSE(f.grid.TitleClicked());
+    }
+    EXPECT_EQ(f.table.RecNo(), 3);
+
+    const int top = f.grid.verticalScrollBar()->value();
+    QWheelEvent wheel(QPointF(10, 10), f.grid.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    ASSERT_FALSE(f.grid.hasFocus());
+    QApplication::sendEvent(view, &wheel);
+    EXPECT_EQ(f.grid.verticalScrollBar()->value(), top);
 }
 
 TEST(DataGrid, ColumnManagerRebuildsTheColumns)
