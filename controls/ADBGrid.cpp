@@ -794,9 +794,11 @@ void TADBGrid::Autosize()
     const bool resize = FColumnsResize;
     ColumnsWidthChanging = false;
     FColumnsResize = false;
+    // the widest text seen in a column, at least its title's
+    const QFontMetrics titles = horizontalHeader()->fontMetrics();
     for (int k = 0; k < Columns().size() && k < 999; ++k)
         if (Columns()[k].Visible && Columns()[k].Width > 0)
-            SetColumnWidth(k, FColMaxWidths[k]);
+            SetColumnWidth(k, qMax(FColMaxWidths[k], titles.horizontalAdvance(Columns()[k].Caption)));
     ColumnWidthChangedByUser = true;
     ColumnsWidthChanging = changing;
     SetColumnsResize(resize);

@@ -33,6 +33,29 @@ TfrmDebugWnd::TfrmDebugWnd(TADBGrid* pGrid, QWidget* pOwner) : QDialog(pOwner ? 
 
 void TfrmDebugWnd::keyPressEvent(QKeyEvent* pEvent)
 {
+    if (!HandleKey(pEvent))
+        QDialog::keyPressEvent(pEvent);
+}
+
+bool TfrmDebugWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == mem && (pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::ShortcutOverride)) {
+        auto* key = static_cast<QKeyEvent*>(pEvent);
+        if (pEvent->type() == QEvent::ShortcutOverride) {
+            // claim the keys so that no shortcut takes them before the key press
+            const bool ours = key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll);
+            if (ours)
+                pEvent->accept();
+            return false;
+        }
+        if (HandleKey(key))
+            return true;
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
+}
+
+bool TfrmDebugWnd::HandleKey(QKeyEvent* pEvent)
+{
     const Qt::KeyboardModifiers mods = pEvent->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     QClipboard* clipboard = QApplication::clipboard();
     if (pEvent->key() == Qt::Key_Escape) {
@@ -50,6 +73,7 @@ void TfrmDebugWnd::keyPressEvent(QKeyEvent* pEvent)
     } else if (mods == Qt::ControlModifier && pEvent->key() == Qt::Key_A) {
         mem->selectAll();
     } else {
-        QDialog::keyPressEvent(pEvent);
+        return false;
     }
+    return true;
 }

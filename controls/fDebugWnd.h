@@ -17,7 +17,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
+    // The memo's own Ctrl+C copies only the selection; the window's keys come first.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    bool HandleKey(QKeyEvent* pEvent);
     QPlainTextEdit* mem;
 };

@@ -82,6 +82,8 @@ QString TFIBDataSet::ReadySelectText() const
     } else {
         clause = QStringLiteral(" WHERE ") + clause.mid(5);
     }
+    if (at > 0 && text[at - 1].isSpace())
+        clause.remove(0, 1);
     text.insert(at, at < text.size() ? clause + QStringLiteral("\r\n") : clause);
     return text;
 }

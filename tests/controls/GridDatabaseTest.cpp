@@ -97,6 +97,11 @@ TEST(DataGridOnDatabase, TitleClicksSortOnTheServerAndFindTheRecordAgain)
     EXPECT_TRUE(g.grid->SortAZ());
     EXPECT_EQ(g.grid->FindField(), QStringLiteral("MNOZSTVI"));
     EXPECT_EQ(g.grid->Columns()[3].TitleFontColor, clBlue);
+    EXPECT_EQ(g.grid->DebugText(Qt::Key_Q), QStringLiteral("\r\nSELECT ID, KOD_ODPSKL, NAZEV, MNOZSTVI\r\nFROM ODPAD\r\nORDER BY ODPAD.MNOZSTVI "));
+    EXPECT_EQ(g.grid->DebugText(Qt::Key_R), QStringLiteral("\r\nSELECT ID, KOD_ODPSKL, NAZEV, MNOZSTVI\r\nFROM ODPAD\r\n"
+                                                           "WHERE (MNOZSTVI > 0)\r\nORDER BY ODPAD.MNOZSTVI "));
+    EXPECT_TRUE(g.grid->DebugText(Qt::Key_O).contains(QStringLiteral("\r\nNAZEV: \t\t\tODPAD.NAZEV")));
+    EXPECT_EQ(g.grid->DebugText(Qt::Key_I), QString()) << "no identifier field";
 
     g.grid->SortColumns(3, GridRules::soToggle);
     EXPECT_EQ(g.Column("MNOZSTVI"), (QStringList{"50", "40", "30", "20", "10"}));

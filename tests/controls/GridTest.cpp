@@ -305,6 +305,43 @@ TEST(DataGrid, ClicksOnTheCurrentRowAndTheWheelWithoutFocus)
     EXPECT_EQ(f.grid.verticalScrollBar()->value(), top);
 }
 
+TEST(DataGrid, TooltipsFocusColoursAndAutosize)
+{
+    GridFixture f({{1, "a", 1, d0, 0}, {2, "druhý", 1, d0, 0}});
+    f.grid.show();
+    f.grid.CustomHintColumnsAdd(QStringLiteral("NAZEV"));
+    f.grid.SetOnCustomHint([](TAVulDbGrid* grid, const QString& field, QString& hint) {
+        hint = field + QStringLiteral(": ") + grid->DataSet()->FieldByName(field)->AsString();
+    });
+    const auto cellPoint = [&f](int row, int column) {
+        return f.grid.viewport()->mapTo(&f.grid, f.grid.visualRect(f.grid.model()->index(row, column)).center());
+    };
+    f.grid.UpdateCustomHint(cellPoint(1, 1));
+    EXPECT_EQ(f.grid.CurrentHint(), QStringLiteral("NAZEV: druhý"));
+    EXPECT_EQ(f.table.RecNo(), 1) << "the record goes back";
+    f.grid.UpdateCustomHint(cellPoint(1, 0));
+    EXPECT_EQ(f.grid.CurrentHint(), QString()) << "a column without tooltips";
+
+    const auto base = [&f] { return f.grid.palette().color(QPalette::Base); };
+    f.grid.SetColorFocus(true);
+    EXPECT_EQ(base(), ColorToQColor(clBtnFace, QApplication::palette()));
+    f.grid.SetColorFocus(false);
+    EXPECT_EQ(base(), ColorToQColor(clWindow, QApplication::palette()));
+
+    // the autosize shortcut gives each column its widest text seen, at least its title's
+    // (nothing is painted offscreen)
+    f.Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_FALSE(f.grid.ColumnWidthChangedByUser) << "not allowed by default";
+    f.grid.AllowAutosizeShortcut = true;
+    f.grid.SetColumnsResize(false);
+    f.Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_TRUE(f.grid.ColumnWidthChangedByUser);
+    const QFontMetrics titles = f.grid.horizontalHeader()->fontMetrics();
+    EXPECT_EQ(f.grid.Columns()[0].Width, titles.horizontalAdvance(QStringLiteral("N")));
+    EXPECT_EQ(f.grid.Columns()[1].Width, titles.horizontalAdvance(QStringLiteral("NAZEV")));
+    EXPECT_FALSE(f.grid.ColumnsResize());
+}
+
 TEST(DataGrid, ColumnManagerRebuildsTheColumns)
 {
     GridFixture f({{1, "a", 1, d0, 0}});
@@ -381,6 +418,8 @@ TEST(DataGrid, DeveloperShortcutsAndTheDebugWindow)
         QApplication::clipboard()->setText(QStringLiteral("x := 'it''s' + y;\nplain"));
         QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(window.Memo()->toPlainText(), QStringLiteral("it's\nplain"));
+        QTest::keyClick(window.Memo(), Qt::Key_C, Qt::ControlModifier);  // the whole text, nothing selected
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("it's\nplain"));
         return int(QDialog::Rejected);
     });
     f.Key(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
