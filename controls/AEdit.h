@@ -6,7 +6,6 @@
 
 #include "controls/ACustomEdit.h"
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TAEdit : public TACustomEdit
 {

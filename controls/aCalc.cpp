@@ -163,11 +163,6 @@ long double Evaluate(const QString& source, int depth)
 
 TCalculatorRunner g_runner;
 
-int MulDiv(int n, int mul, int div)
-{
-    return int(std::lround(double(n) * mul / div));
-}
-
 } // namespace
 
 long double TVyraz::p_GetValue(const QString& pStr) const
@@ -214,10 +209,7 @@ TfrmCalculator::TfrmCalculator(const QString& pCaption, const QString& pPrompt, 
 
     // Sizes follow the average character of the dialog's font.
     const QFontMetrics fm(font());
-    const int X = fm.horizontalAdvance(
-                      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
-                  / 52;
-    const int Y = fm.height();
+    const auto [X, Y] = DialogUnits(font());
     const int left = MulDiv(8, X, 4);
     const int fieldWidth = MulDiv(164, X, 4);
 

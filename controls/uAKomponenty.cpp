@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,6 +43,14 @@ QColor ColorToQColor(TColor color, const QPalette& palette)
         return palette.color(QPalette::ToolTipBase);
     case clMenuBar:
         return palette.color(QPalette::Window);
+    case clWindowText:
+        return palette.color(QPalette::Text);
+    case clHighlight:
+        return palette.color(QPalette::Highlight);
+    case clHighlightText:
+        return palette.color(QPalette::HighlightedText);
+    case clNone:
+        return QColor();
     default:
         break;
     }
@@ -301,4 +310,15 @@ int TCanvasLock::Waiting(QPaintDevice* canvas)
     QMutexLocker guard(&g_canvasMutex);
     const auto it = g_canvasLocks.constFind(canvas);
     return it == g_canvasLocks.cend() ? 0 : it->waiting;
+}
+
+TDialogUnits DialogUnits(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    return {fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52, fm.height()};
+}
+
+int MulDiv(int n, int mul, int div)
+{
+    return int(std::lround(double(n) * mul / div));
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class QFont;
 class QLineEdit;
 class QPaintDevice;
 class QPalette;
@@ -36,13 +37,22 @@ constexpr TColor clNavy = 0x800000;
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clTeal = 0x808000;
+constexpr TColor clYellow = 0x00FFFF;
 constexpr TColor clWindow = 0xFF000005;
+constexpr TColor clWindowText = 0xFF000008;
+constexpr TColor clHighlight = 0xFF00000D;
+constexpr TColor clHighlightText = 0xFF00000E;
 constexpr TColor clBtnFace = 0xFF00000F;
 constexpr TColor clBtnShadow = 0xFF000010;
 constexpr TColor clInfoBk = 0xFF000018;
 constexpr TColor clMenuBar = 0xFF00001E;
+// No colour: whatever would be painted stays as it is (an invalid QColor when resolved).
+constexpr TColor clNone = 0x1FFFFFFF;
 
 QColor ColorToQColor(TColor color, const QPalette& palette);
+
+// Alignment of a control's text or of a grid column.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // Background of required fields; every colour rule reads it.
 extern TColor gRequiredColor;
@@ -92,6 +102,17 @@ bool CheckDateChar(QChar c);
 // Completes a short date ("5" -> "5.3.2023" in March 2023). False when the first character
 // is not a digit; the text is then left as it is.
 bool CompleteDateText(QString& text, const QDate& today);
+
+// Dialogs built in code are scaled by their font's average character: X its width, Y the
+// line height; a size of n horizontal units is MulDiv(n, X, 4), of n vertical ones
+// MulDiv(n, Y, 8).
+struct TDialogUnits
+{
+    int X;
+    int Y;
+};
+TDialogUnits DialogUnits(const QFont& font);
+int MulDiv(int n, int mul, int div);
 
 // Moves the focus on from `widget` as the Tab key would.
 void PostTabKey(QWidget* widget);

@@ -398,6 +398,29 @@ TCell TDataSet::GetCell(int pField) const
     return ReadCell(FPos, pField);
 }
 
+TCell TDataSet::CellAtRow(int pRecNo, int pField) const
+{
+    if (pField < 0 || pField >= FieldCount())
+        return TCell();
+    if ((FState == dsEdit || FState == dsInsert) && pRecNo == FPos + 1)
+        return FBuffer[size_t(pField)];
+    if (FState == dsInactive || pRecNo < 1 || pRecNo > ViewCount())
+        return TCell();
+    return ReadCell(pRecNo - 1, pField);
+}
+
+QVariant TDataSet::ValueAt(int pRecNo, int pField) const
+{
+    const TCell cell = CellAtRow(pRecNo, pField);
+    return cell.null ? QVariant() : DataSetValues::ToVariant(Fields(pField)->DataType(), cell);
+}
+
+QString TDataSet::DisplayTextAt(int pRecNo, int pField) const
+{
+    const TCell cell = CellAtRow(pRecNo, pField);
+    return cell.null ? QString() : DataSetValues::ToDisplayText(Fields(pField)->DataType(), cell);
+}
+
 void TDataSet::SetCell(int pField, const TCell& pValue)
 {
     CheckActive();

@@ -124,6 +124,12 @@ public:
     void EnableControls();
     bool ControlsDisabled() const { return FDisableCount > 0; }
 
+    // A field's value and display text in the visible row pRecNo (from 1) without moving
+    // the cursor, for views that show many rows at once; the row being edited shows its
+    // buffer. Null and the empty text outside the rows.
+    QVariant ValueAt(int pRecNo, int pField) const;
+    QString DisplayTextAt(int pRecNo, int pField) const;
+
     // Field values; used by TField.
     TCell GetCell(int pField) const;
     void SetCell(int pField, const TCell& pValue);
@@ -171,6 +177,7 @@ protected:
 
 private:
     void BuildFields();
+    TCell CellAtRow(int pRecNo, int pField) const;
     void SetState(TDataSetState pState);
     void ResolveKeys(const QString& pKeyFields, const QVariant& pKeyValues, std::vector<int>& pFields, std::vector<TCell>& pValues, TLocateOptions pOptions) const;
     void StartNewRecord(bool pAppend);

@@ -21,9 +21,72 @@ TFieldType FieldTypeOf(TFIBFieldKind pKind)
     }
 }
 
+// Where a clause that must come after the conditions begins at the top level of a select
+// (outside parentheses and quotes), or the end of the text.
+int EndOfWhereClause(const QString& pText, int& pWhereEnd)
+{
+    static const QStringList after{QStringLiteral("GROUP"), QStringLiteral("HAVING"), QStringLiteral("ORDER"),
+                                   QStringLiteral("PLAN"), QStringLiteral("ROWS"), QStringLiteral("UNION")};
+    pWhereEnd = -1;
+    int depth = 0;
+    QChar quote;
+    for (int k = 0; k < pText.size(); ++k) {
+        const QChar c = pText[k];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+            quote = c;
+        else if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (depth == 0 && c.isLetter() && (k == 0 || !(pText[k - 1].isLetterOrNumber() || pText[k - 1] == QLatin1Char('_')))) {
+            int end = k;
+            while (end < pText.size() && (pText[end].isLetterOrNumber() || pText[end] == QLatin1Char('_') || pText[end] == QLatin1Char('$')))
+                ++end;
+            const QString word = pText.mid(k, end - k).toUpper();
+            if (word == QStringLiteral("WHERE"))
+                pWhereEnd = end;
+            else if (after.contains(word))
+                return k;
+            k = end - 1;
+        }
+    }
+    return int(pText.size());
+}
+
 } // namespace
 
 TFIBDataSet::TFIBDataSet(QObject* pParent) : TClientDataSet(pParent) {}
+
+QString TFIBDataSet::ReadySelectText() const
+{
+    QString text = FSelectSQL.join(QStringLiteral("\r\n"));
+    if (!FConditionsApplied || FConditions.isEmpty())
+        return text;
+    int whereEnd = -1;
+    int at = EndOfWhereClause(text, whereEnd);
+    QString clause;
+    for (const QString& condition : FConditions)
+        clause += QStringLiteral(" AND (") + condition + QLatin1Char(')');
+    if (whereEnd >= 0) {
+        // the select's own condition in parentheses, so that an OR in it stays whole
+        const QString own = text.mid(whereEnd, at - whereEnd).trimmed();
+        clause = QStringLiteral("(") + own + QLatin1Char(')') + clause;
+        text.remove(whereEnd, at - whereEnd);
+        at = whereEnd;
+        clause = QLatin1Char(' ') + clause;
+    } else {
+        clause = QStringLiteral(" WHERE ") + clause.mid(5);
+    }
+    if (at > 0 && text[at - 1].isSpace())
+        clause.remove(0, 1);
+    text.insert(at, at < text.size() ? clause + QStringLiteral("\r\n") : clause);
+    return text;
+}
 
 TFIBDataSet::~TFIBDataSet() = default;
 
@@ -54,8 +117,9 @@ void TFIBDataSet::PrepareQuery(TFIBQuery& pQuery, const QStringList& pSql)
 
 TFIBParam& TFIBDataSet::ParamByName(const QString& pName)
 {
-    if (FSelect.SQLText() != FSelectSQL.join(QStringLiteral("\r\n")))
-        FSelect.SetSQL(FSelectSQL);
+    const QString text = ReadySelectText();
+    if (FSelect.SQLText() != text)
+        FSelect.SetSQL(text);
     return FSelect.ParamByName(pName);
 }
 
@@ -63,7 +127,7 @@ void TFIBDataSet::Open()
 {
     if (Active())
         return;
-    PrepareQuery(FSelect, FSelectSQL);
+    PrepareQuery(FSelect, QStringList{ReadySelectText()});
     FSelect.Prepare();
     FieldDefs().Clear();
     FOrigins.clear();
@@ -262,7 +326,7 @@ TFIBDataSet::TFieldOrigin TFIBDataSet::FieldOrigin(int pFieldIndex) const
 qint64 TFIBDataSet::ServerRecordCount()
 {
     TFIBQuery count;
-    PrepareQuery(count, QStringList{QStringLiteral("select count(*) from ("), FSelectSQL.join(QStringLiteral("\r\n")),
+    PrepareQuery(count, QStringList{QStringLiteral("select count(*) from ("), ReadySelectText(),
                                     QStringLiteral(")")});
     for (int p = 0; p < count.ParamCount(); ++p) {
         TFIBParam& target = count.Params(p);
@@ -271,4 +335,15 @@ qint64 TFIBDataSet::ServerRecordCount()
     }
     count.ExecQuery();
     return count.Fields(0).AsInt64();
+}
+
+QStringList TFIBDataSet::SelectParamNames()
+{
+    const QString text = ReadySelectText();
+    if (FSelect.SQLText() != text)
+        FSelect.SetSQL(text);
+    QStringList names;
+    for (int p = 0; p < FSelect.ParamCount(); ++p)
+        names << FSelect.Params(p).Name();
+    return names;
 }

@@ -38,6 +38,16 @@ public:
     bool AutoCommit() const { return FAutoCommit; }
     void SetAutoCommit(bool pAutoCommit) { FAutoCommit = pAutoCommit; }
 
+    // Conditions (each a WHERE fragment) joined to the select with AND while they are
+    // applied. The grid takes them out while it rewrites the select's ORDER BY clause and
+    // puts them back before reopening; neither step reopens the dataset.
+    QStringList& Conditions() { return FConditions; }
+    void ApplyConditions() { FConditionsApplied = true; }
+    void CancelConditions() { FConditionsApplied = false; }
+    bool ConditionsApplied() const { return FConditionsApplied; }
+    // The select as it is sent: its lines with the applied conditions.
+    QString ReadySelectText() const;
+
     // Parameters of the select.
     TFIBParam& ParamByName(const QString& pName);
 
@@ -55,7 +65,9 @@ public:
     };
     TFieldOrigin FieldOrigin(int pFieldIndex) const;
     // The number of rows the select gives, counted by the server.
-    qint64 ServerRecordCount();
+    virtual qint64 ServerRecordCount();
+    // Names of the select's parameters, in the order of the text.
+    QStringList SelectParamNames();
 
 protected:
     void DoAfterOpen() override;
@@ -77,6 +89,8 @@ private:
     std::vector<TFieldOrigin> FOrigins;
     std::vector<int> FSelectColumns;  // for each field, its column in the select
     bool FLoading = false;
+    QStringList FConditions;
+    bool FConditionsApplied = false;
 };
 
 class TpFIBDataSet : public TFIBDataSet

@@ -180,3 +180,25 @@ TEST(Cursor, RequiredFieldMustBeFilled)
     t.Post();
     EXPECT_EQ(t.RecordCount(), 1);
 }
+
+TEST(Cursor, RowsAreReadByNumberWithoutMovingTheCursor)
+{
+    TClientDataSet t;
+    MakeTable(t, {{"N", ftInteger, 0}, {"D", ftDate, 0}, {"F", ftFloat, 0}});
+    AddRow(t, {1, QDate(2023, 3, 1), 2.5});
+    AddRow(t, {2, QVariant(), QVariant()});
+    t.SetRecNo(1);
+    EXPECT_EQ(t.DisplayTextAt(1, 1), QStringLiteral("01.03.2023"));
+    EXPECT_EQ(t.DisplayTextAt(1, 2), QStringLiteral("2,5"));
+    EXPECT_EQ(t.ValueAt(2, 0), QVariant(2));
+    EXPECT_TRUE(t.ValueAt(2, 1).isNull());
+    EXPECT_TRUE(t.ValueAt(3, 0).isNull()) << "outside the rows";
+    EXPECT_TRUE(t.ValueAt(1, 7).isNull()) << "no such field";
+    EXPECT_EQ(t.RecNo(), 1);
+    // the row being edited shows its buffer
+    t.SetRecNo(2);
+    t.Edit();
+    t.Fields(0)->SetAsInteger(20);
+    EXPECT_EQ(t.DisplayTextAt(2, 0), QStringLiteral("20"));
+    EXPECT_EQ(t.DisplayTextAt(1, 0), QStringLiteral("1"));
+}

@@ -89,3 +89,29 @@ TEST(FIBDataSet, PostsThroughItsTextsAndReadsTheRowBack)
 }
 
 } // namespace
+
+TEST(FIBDataSet, ConditionsAreJoinedToTheSelectWhileApplied)
+{
+    TFIBDataSet ds;
+    ds.SelectSQL() = Lines("SELECT A, B FROM DS\nWHERE A > 0 OR B = 'x'\nORDER BY A");
+    ds.Conditions() = QStringList{QStringLiteral("B <> 'ORDER BY'"), QStringLiteral("A < (SELECT MAX(A) FROM DS)")};
+    EXPECT_EQ(ds.ReadySelectText(), QStringLiteral("SELECT A, B FROM DS\r\nWHERE A > 0 OR B = 'x'\r\nORDER BY A"));
+    ds.ApplyConditions();
+    EXPECT_EQ(ds.ReadySelectText(), QStringLiteral("SELECT A, B FROM DS\r\nWHERE (A > 0 OR B = 'x') AND (B <> 'ORDER BY') "
+                                                   "AND (A < (SELECT MAX(A) FROM DS))\r\nORDER BY A"));
+    ds.SelectSQL() = Lines("SELECT A FROM DS");
+    EXPECT_EQ(ds.ReadySelectText(), QStringLiteral("SELECT A FROM DS WHERE (B <> 'ORDER BY') AND (A < (SELECT MAX(A) FROM DS))"));
+    ds.CancelConditions();
+    EXPECT_EQ(ds.ReadySelectText(), QStringLiteral("SELECT A FROM DS"));
+
+    // the server runs the text as sent and counts it
+    TestDatabase db{QString::fromUtf8(kSchema)};
+    ds.SetDatabase(db.Database());
+    ds.SelectSQL() = Lines("SELECT DS.A, DS.NAZEV FROM DS\nORDER BY A");
+    ds.Conditions() = QStringList{QStringLiteral("DS.A > 1")};
+    ds.ApplyConditions();
+    ds.Open();
+    EXPECT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(ds.ServerRecordCount(), 1);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("NAZEV"))->AsString(), QStringLiteral("druhý"));
+}
