@@ -29,7 +29,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     PrepareQtPlatform();
     static int toolkitArgc = 1;
-    static QApplication app(toolkitArgc, *argv);
+    // Never destroyed: libFuzzer ends the process with exit(), after the toolkit's
+    // thread storage is gone, and destroying the application then would crash.
+    new QApplication(toolkitArgc, *argv);
     RunStartup();
     static QTemporaryDir folder;
     gFolder = &folder;
