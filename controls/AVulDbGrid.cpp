@@ -368,8 +368,10 @@ void TAVulDbGrid::GridMouseUp(Qt::MouseButton pButton, const QPoint& pPoint)
 
 bool TAVulDbGrid::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == horizontalHeader()->viewport()) {
-        auto* mouse = static_cast<QMouseEvent*>(pEvent);
+    // Only mouse events are taken as such: the header also sees polish, paint, wheel and
+    // resize events.
+    auto* mouse = dynamic_cast<QMouseEvent*>(pEvent);
+    if (mouse && pWatched == horizontalHeader()->viewport()) {
         const auto gridPoint = [&] { return horizontalHeader()->viewport()->mapTo(this, mouse->position().toPoint()); };
         switch (pEvent->type()) {
         case QEvent::MouseButtonPress:

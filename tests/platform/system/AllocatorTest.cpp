@@ -8,6 +8,9 @@
 
 TEST(Allocator, LargeBlocksComeFromTheHeapAndStayAfterBeingFreed)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer brings an allocator of its own; the C library's settings do not apply";
+#endif
     KeepFreedMemoryForReuse();
     constexpr size_t kBlock = 8 * 1024 * 1024;
     const struct mallinfo2 before = mallinfo2();
