@@ -27,7 +27,7 @@ private:
 };
 
 // The permitted-waste filter of an import: the id of the subject's permitted waste
-// (POVOLODP) for the code, category and specification; a missing one is added when
+// (POVOLODP) for the code, category and refinement (upřesnění); a missing one is added when
 // pDopln. False (pIdUpres 0) when there is none and none was added.
 bool JePovolenyOdpad(TFIBDatabase* pDb, qint64 pIdSub, const QString& pKodOdp, const QString& pKtg,
                      const QString& pUpres, qint64& pIdUpres, bool pDopln);
