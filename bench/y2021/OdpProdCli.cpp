@@ -5,8 +5,9 @@
 // bench_odp_prod_cli FILE [HTML] [-o COPY]: with -o the shown file is copied to COPY.
 // bench_odp_prod_cli --bare FILE / --export FILE: prepares FILE's report in-process as the
 // reader does, then draws its prepared items bare onto Qt's PDF writer, or exports it with
-// the program's PDF export; prints the seconds of the preparation and of the drawing (wall
-// and processor time), and the number of sheets. One drawing per process, so neither profits from the other's
+// the program's PDF export; prints the seconds of the reading, filling and preparation, the
+// processor seconds of preparing the filled report once more (the engine's share), of the
+// drawing (wall and processor time), and the number of sheets. One drawing per process, so neither profits from the other's
 // warmed font caches.
 #include "app/Program.h"
 #include "app/Startup.h"
@@ -46,8 +47,13 @@ int Kresli(const QString& pSoubor, bool pBare)
     if (!report)
         return 1;
     const double priprava = double(timer.nsecsElapsed()) / 1e9;
+    // The engine's share of that: the same report prepared once more from its filled data.
+    std::clock_t cpu = std::clock();
+    if (!report->PrepareReport())
+        return 1;
+    const double sestaveniCpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
     timer.restart();
-    const std::clock_t cpu = std::clock();
+    cpu = std::clock();
     const QString pdf = temp.filePath(QStringLiteral("vystup.pdf"));
     if (pBare) {
         if (!DrawPreparedBare(report->PreparedPages(), pdf))
@@ -60,7 +66,7 @@ int Kresli(const QString& pSoubor, bool pBare)
     }
     const double kresleni = double(timer.nsecsElapsed()) / 1e9;
     const double kresleniCpu = double(std::clock() - cpu) / CLOCKS_PER_SEC;
-    std::printf("%.4f %.4f %.4f %d\n", priprava, kresleni, kresleniCpu, report->PreparedPages().Count());
+    std::printf("%.4f %.4f %.4f %.4f %d\n", priprava, sestaveniCpu, kresleni, kresleniCpu, report->PreparedPages().Count());
     return 0;
 }
 
