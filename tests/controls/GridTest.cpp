@@ -281,6 +281,11 @@ TEST(DataGrid, ClicksOnTheCurrentRowAndTheWheelWithoutFocus)
     f.grid.show();
     QWidget* view = f.grid.viewport();
     const auto rowPoint = [&f](int row) { return f.grid.visualRect(f.grid.model()->index(row, 0)).center(); };
+    int hints = 0;
+    f.grid.SetOnHintFormShow([&](QObject* pSender) {
+        EXPECT_EQ(pSender, &f.grid);
+        ++hints;
+    });
     struct Click { int row; Qt::MouseButton button; bool onSelection; };
     const std::vector<Click> clicks = {
         {1, Qt::LeftButton, false},  // the first click: nothing remembered yet
@@ -290,8 +295,10 @@ TEST(DataGrid, ClicksOnTheCurrentRowAndTheWheelWithoutFocus)
         {2, Qt::LeftButton, true},
     };
     for (const Click& c : clicks) {
+        const int hintsBefore = hints;
         QTest::mouseClick(view, c.button, {}, rowPoint(c.row));
         EXPECT_EQ(f.grid.ClickOnSelection(), c.onSelection) << c.row << " " << c.button;
+        EXPECT_EQ(hints - hintsBefore, c.onSelection ? 1 : 0) << "the hint form shows on a click on the current row";
         EXPECT_EQ(f.grid.PrevRecNo(), c.row + 1) << "the current record after the click";
         EXPECT_FALSE(f.grid.TitleClicked());
     }
@@ -303,6 +310,21 @@ TEST(DataGrid, ClicksOnTheCurrentRowAndTheWheelWithoutFocus)
     ASSERT_FALSE(f.grid.hasFocus());
     QApplication::sendEvent(view, &wheel);
     EXPECT_EQ(f.grid.verticalScrollBar()->value(), top);
+}
+
+TEST(DataGrid, VerticalScrollBarShowsForMoreThanOneRecordOnScreen)
+{
+    for (const int records : {0, 1, 2, 40}) {
+        std::vector<std::tuple<int, const char*, double, QDate, int>> rows;
+        for (int n = 1; n <= records; ++n)
+            rows.emplace_back(n, "x", 1, d0, 0);
+        GridFixture f(rows);
+        f.grid.show();
+        EXPECT_EQ(f.grid.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, records > 1) << records << " records";
+        f.table.Close();
+        f.grid.resize(480, 300);
+        EXPECT_EQ(f.grid.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << "a closed dataset, " << records;
+    }
 }
 
 TEST(DataGrid, TooltipsFocusColoursAndAutosize)
