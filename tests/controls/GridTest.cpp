@@ -272,6 +272,46 @@ TEST(DataGrid, ColumnsStretchToTheGridAndTitleClicksChooseTheFindColumn)
     EXPECT_TRUE(f.grid.TitleClicked());
 }
 
+// A drag on a title boundary with the mouse, as the user does it: the header resizes the
+// column and the grid balances its right neighbour.
+TEST(DataGrid, DraggingATitleBoundaryBalancesTheNeighbour)
+{
+    struct Drag { int column; int distance; };
+    for (const Drag d : {Drag{1, 30}, Drag{1, -20}, Drag{3, 40}}) {
+        GridFixture f({{1, "a", 1, d0, 0}});
+        f.grid.show();
+        f.grid.StretchColumns();
+        QVector<int> before;
+        for (const TGridColumn& c : f.grid.Columns())
+            before << c.Width;
+        QWidget* header = f.grid.horizontalHeader()->viewport();
+        const int y = header->height() / 2;
+        const int edge = f.grid.horizontalHeader()->sectionViewportPosition(d.column) + before[d.column] - 1;
+        const auto send = [header](QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, QPointF(x, y), header->mapToGlobal(QPointF(x, y)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(header, &e);
+        };
+        send(QEvent::MouseButtonPress, edge, y, Qt::LeftButton);
+        send(QEvent::MouseMove, edge + d.distance / 2, y, Qt::LeftButton);
+        send(QEvent::MouseMove, edge + d.distance, y, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, edge + d.distance, y, Qt::NoButton);
+
+        QVector<int> after;
+        for (const TGridColumn& c : f.grid.Columns())
+            after << c.Width;
+        if (d.column == int(before.size()) - 1) {
+            EXPECT_EQ(after, before) << "the last column cannot be dragged";
+        } else {
+            EXPECT_EQ(after[d.column], before[d.column] + d.distance) << d.distance;
+            EXPECT_EQ(after[d.column + 1], before[d.column + 1] - d.distance) << d.distance;
+            EXPECT_EQ(after[0], before[0]);
+        }
+        EXPECT_TRUE(f.grid.ColumnWidthChangedByUser);
+        EXPECT_EQ(f.grid.horizontalHeader()->sectionSize(d.column), after[d.column]) << "the header follows the rule";
+    }
+}
+
 TEST(DataGrid, ClicksOnTheCurrentRowAndTheWheelWithoutFocus)
 {
     std::vector<std::tuple<int, const char*, double, QDate, int>> rows;
