@@ -25,9 +25,9 @@ namespace {
 using namespace F_ODPRZ_EL_2017_1;
 
 // An electrical take-back report with the values the kinds are tried on. "Sekce1" is misspelt,
-// so the form's "sekce1" is missing.
+// so the form's "sekce1" is missing; the root has no "revision".
 const char* const kEdgeFile = R"(<?xml version="1.0" encoding="UTF-8"?>
-<F_ODPRZ_EL version="2017" revision="1">
+<F_ODPRZ_EL version="2017">
   <meta-info><xmlSignature><Signature>
     <SignedInfo><SignatureMethod Algorithm="hmac"><HMACOutputLength>160</HMACOutputLength></SignatureMethod></SignedInfo>
     <KeyInfo><KeyName/><KeyName>klíč podatelny</KeyName><KeyValue><RSAKeyValue><Exponent>AQAB</Exponent></RSAKeyValue></KeyValue>
@@ -136,6 +136,14 @@ TEST(Bindings2017, KindsAndLookupsOfTheScheme)
              return ChildNames(r) + (empty ? QStringLiteral(" (empty)") : QString());
          },
          "meta-info Sekce1 sekce2 sekce3 sekce1 (empty)"},
+        {"absent text element",
+         [&](IXMLF_ODPRZ_EL* r) {
+             auto* tabulka2 = r->Get_Sekce3()->Get_Tabulka2a3Seq()->Get_Item(0)->Get_Tabulka2();
+             const QString text = tabulka2->Get_SkupinaElektrozarizeniVyberVycet();
+             return QLatin1Char('"') + text + QStringLiteral("\" ") + ChildNames(tabulka2);
+         },
+         "\"\" poznamka skupinaElektrozarizeniVyberVycet"},
+        {"absent attribute", [&](IXMLF_ODPRZ_EL* r) { return QLatin1Char('"') + r->Get_Revision() + QLatin1Char('"'); }, "\"\""},
         {"text of an element with children",
          [&](IXMLF_ODPRZ_EL* r) { return r->Get_Sekce3()->Get_Tabulka2a3Seq()->Get_Item(0)->Get_Tabulka2()->Get_Poznamka(); },
          "fails: Element \"poznamka\" does not contain a single text node"},
