@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -350,14 +351,22 @@ void CollectNames(IXMLNode* node, QHash<const TXMLNodeClass*, QSet<QString>>& na
 
 } // namespace
 
-QStringList MembersTheFileLacks(IXMLNode* root)
+namespace {
+
+// The members no file of `roots` fills, by the first chain of tags from the roots.
+QStringList MembersTheRootsLack(const std::vector<IXMLNode*>& roots)
 {
     QHash<const TXMLNodeClass*, QSet<QString>> names;
-    CollectNames(root, names);
-    QStringList findings;
     QSet<const TXMLNodeClass*> seen;
-    std::deque<std::pair<const TXMLNodeClass*, QString>> queue{{ClassOf(root), QLatin1Char('/') + root->LocalName()}};
-    seen.insert(queue.front().first);
+    std::deque<std::pair<const TXMLNodeClass*, QString>> queue;
+    for (IXMLNode* root : roots) {
+        CollectNames(root, names);
+        if (!seen.contains(ClassOf(root))) {
+            seen.insert(ClassOf(root));
+            queue.emplace_back(ClassOf(root), QLatin1Char('/') + root->LocalName());
+        }
+    }
+    QStringList findings;
     while (!queue.empty()) {
         const auto [nodeClass, path] = queue.front();
         queue.pop_front();
@@ -383,6 +392,31 @@ QStringList MembersTheFileLacks(IXMLNode* root)
         }
     }
     return findings;
+}
+
+} // namespace
+
+QStringList MembersTheFileLacks(IXMLNode* root)
+{
+    return MembersTheRootsLack({root});
+}
+
+QStringList MembersTheCasesLack(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases)
+{
+    std::vector<std::unique_ptr<TXMLDocument>> documents;
+    std::vector<IXMLNode*> roots;
+    QStringList unread;
+    for (const TBindingWalkCase& c : cases) {
+        const QString file = fixtureDir + QLatin1Char('/') + QString::fromUtf8(c.File);
+        documents.push_back(std::make_unique<TXMLDocument>());
+        documents.back()->SetFileName(file);
+        try {
+            roots.push_back(documents.back()->GetDocBinding(QString::fromUtf8(c.Root), c.RootClass));
+        } catch (const Exception& error) {
+            unread << file + QStringLiteral(": ") + error.Message();
+        }
+    }
+    return unread + MembersTheRootsLack(roots);
 }
 
 void ExpectWalkFindings(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases)

@@ -78,5 +78,11 @@ struct TBindingWalkCase
 // per file, traced with the file's name).
 void ExpectWalkFindings(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases);
 
+// The members that no file of the cases fills (MembersTheFileLacks over all their files
+// together, from each distinct root class): tells whether the example files of a year show
+// every member of every class between them, where a choice outside any list lets no single
+// file show its whole form. A file that cannot be read is a finding with its reason.
+QStringList MembersTheCasesLack(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases);
+
 // Expects the cases to name every example file ("*.xml") in `fixtureDir`, and no other.
 void ExpectCasesCoverFixtures(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases);
