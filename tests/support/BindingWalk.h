@@ -38,6 +38,12 @@ QStringList WalkBindingOfFile(const QString& fileName, const char* rootTag, cons
 // file shows the whole tree of its form.
 QStringList MembersTheFileLacks(IXMLNode* root);
 
+// The same over several files read together (the example files of a year): a member is
+// lacking only when no file carries it in an element of its class. Shows that a year's files
+// fill every member of its forms between them, where one file cannot (the alternatives of a
+// choice that stands once in a form, spread over files).
+QStringList MembersTheFilesLack(const QList<IXMLNode*>& roots);
+
 
 // Elements in the subtree of a node, the node included.
 int CountElements(IXMLNode* node);
@@ -77,6 +83,10 @@ struct TBindingWalkCase
 // Walks every case's file in `fixtureDir` and expects exactly its findings (a test assertion
 // per file, traced with the file's name).
 void ExpectWalkFindings(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases);
+
+// Binds every case's file and expects the files together to lack no member of the classes
+// their roots reach (MembersTheFilesLack is empty).
+void ExpectFixturesFillEveryMember(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases);
 
 // Expects the cases to name every example file ("*.xml") in `fixtureDir`, and no other.
 void ExpectCasesCoverFixtures(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases);
