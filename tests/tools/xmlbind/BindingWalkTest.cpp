@@ -121,6 +121,17 @@ TEST(BindingWalk, NamesTheMembersAFileNeverFills)
               "/zprava/hlavicka/nulove: never in the file\n/zprava/hlavicka/user-agent: never in the file\n"
               "/zprava/hlavicka/jeDoplnene: never in the file\n/zprava/hlavicka/id: never in the file\n"
               "/zprava/radky/@typ: never in the file\n/zprava/polozka/kod: never in the file");
+
+    // Read together with a file that holds most of the rest, only what neither holds is lacking:
+    // the signature and the code of an item (neither file's "radek" or "polozka" has one).
+    TXMLDocument rest;
+    rest.LoadFromXML(QStringLiteral("<zprava verze=\"3\"><hlavicka><cislo>-1</cislo><priznak>1</priznak><nulove>0</nulove>"
+                                    "<user-agent>a</user-agent><jeDoplnene/><id>x</id></hlavicka><radky typ=\"t\"/>"
+                                    "<poznamka>p</poznamka><polozka/></zprava>"));
+    const QList<IXMLNode*> roots = {sparse.GetDocBinding(QStringLiteral("zprava"), xbtest_unit::TXMLZprava::Class),
+                                    rest.GetDocBinding(QStringLiteral("zprava"), xbtest_unit::TXMLZprava::Class)};
+    EXPECT_EQ(MembersTheFilesLack(roots).join(QLatin1Char('\n')).toStdString(),
+              "/zprava/podpis: never in the file\n/zprava/polozka/kod: never in the file");
 }
 
 // Several example files of one form together: a member counts when any of them fills it, and

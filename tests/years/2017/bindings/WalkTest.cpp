@@ -70,7 +70,7 @@ TEST(Bindings2017, TheTableCoversEveryFixture)
 // No member of any class of the year is left out of every file.
 TEST(Bindings2017, TheFixturesFillEveryMember)
 {
-    EXPECT_EQ(MembersTheCasesLack(FixtureDir(), Cases()).join(QLatin1Char('\n')).toStdString(), "");
+    ExpectFixturesFillEveryMember(FixtureDir(), Cases());
 }
 
 } // namespace
