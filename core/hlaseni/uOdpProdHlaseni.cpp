@@ -2,6 +2,7 @@
 #include "core/hlaseni/uOdpProdHlaseni.h"
 
 #include "core/hlaseni/uHlaseniRoku.h"
+#include "core/hlaseni/uMrizka.h"
 #include "core/hlaseni/uPartneriHlaseni.h"
 #include "core/hlaseni/uRadkyOdpadu.h"
 #include "core/util/DAfunc.h"
@@ -88,7 +89,8 @@ void VyplnOdpady(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet
                              PartneriHlaseni::TPartneri(pSekce2, QStringLiteral("partnerSeq")), pravidla);
 }
 
-void VyplnKaly(TfrxReport* pReport, IXMLNode* pSekce3, TfrxDBDataset* pDataSet, TfrxDBDataset* pDruhy)
+void VyplnKaly(TfrxReport* pReport, IXMLNode* pSekce3, TfrxDBDataset* pDataSet, TfrxDBDataset* pDruhy,
+               const TParametryKalu& pParametry)
 {
     if (!pDataSet || !H::p_MaObsah(pSekce3)) {
         H::p_NastavStranu(pReport, StranaKaly, false);
@@ -100,6 +102,8 @@ void VyplnKaly(TfrxReport* pReport, IXMLNode* pSekce3, TfrxDBDataset* pDataSet, 
                               "kalAox", "kalPcb", "kalPau", "typMikroBioUkazatelu", "kalMikroBioMin", "kalMikroBioMax",
                               "kalTermoMin", "kalTermoMax", "kalSalmPoz", "kalSalmNeg"})
         pole << QString::fromLatin1(nazev);
+    if (pParametry.SVolbou)
+        pole << QStringLiteral("volbaMikroBio");
     TClientDataSet* t = H::p_NovaTabulka(pole);
     H::p_PripojTabulku(pDataSet, t, {pDruhy});
     auto cislo = [](IXMLNode* pNode, const QString& pNazev) {
@@ -113,8 +117,10 @@ void VyplnKaly(TfrxReport* pReport, IXMLNode* pSekce3, TfrxDBDataset* pDataSet, 
     for (IXMLNode* r : H::p_Deti(H::p_Dite(pSekce3, QStringLiteral("tabulkySekce3")), QStringLiteral("tabulkaSekce3Seq"))) {
         t->Append();
         t->FieldByName(QStringLiteral("KodOdp"))->SetAsString(H::p_VratHodnotuProReport(r, QStringLiteral("uvedenyKod"), false));
+        const QString typ = H::p_VratHodnotuProReport(r, QStringLiteral("typSubjektu"), false).trimmed();
+        const QString popis = PopisTypuSubjektu(typ);
         t->FieldByName(QStringLiteral("typSubjektu"))
-            ->SetAsString(PopisTypuSubjektu(H::p_VratHodnotuProReport(r, QStringLiteral("typSubjektu"), false).trimmed()));
+            ->SetAsString(popis.isEmpty() && pParametry.NeznamyTypJakJeZapsan ? typ : popis);
         for (const auto& h : hodnoty)
             t->FieldByName(QString::fromLatin1(h[0]))->SetAsString(cislo(r, QString::fromLatin1(h[1])));
         IXMLNode* mikro = H::p_ChildElement(r, QStringLiteral("MikrobiologickeUkazateleKalu"));
@@ -136,6 +142,9 @@ void VyplnKaly(TfrxReport* pReport, IXMLNode* pSekce3, TfrxDBDataset* pDataSet, 
             t->FieldByName(QStringLiteral("kalSalmPoz"))->SetAsString(cislo(u, QStringLiteral("pozitivni")));
             t->FieldByName(QStringLiteral("kalSalmNeg"))->SetAsString(cislo(u, QStringLiteral("negativni")));
         }
+        if (pParametry.SVolbou)
+            t->FieldByName(QStringLiteral("volbaMikroBio"))
+                ->SetAsString(H::p_VratHodnotuProReport(r, QStringLiteral("volbaProMikrobiologickeUkazatele"), false));
         t->Post();
     }
 }
@@ -193,6 +202,38 @@ void VyplnObecniSystem(TfrxReport* pReport, IXMLNode* pSekce5)
     v.Set(QStringLiteral("list5PlatbaObcanu"), anoNe("platbaObcanuPodleMnozstvi"));
     v.Set(QStringLiteral("list5StavebniOdpady"), anoNe("nastavenSystemNakladani"));
     v.Set(QStringLiteral("list5SberTextilu"), anoNe("sberTextilu"));
+}
+
+const TMrizka& MrizkaPoplatku()
+{
+    static const TMrizka mrizka(QStringLiteral("ska%1%2"),
+                                {{QStringLiteral("Uloz"), QStringLiteral("mnozstviUlozenychOdpadu")},
+                                 {QStringLiteral("Zpopl"), QStringLiteral("zspMnozstviZpoplatnenychOdpadu")},
+                                 {QStringLiteral("Pred"), QStringLiteral("zspPoplatkyPredepsane")},
+                                 {QStringLiteral("Uhra"), QStringLiteral("zspUhrazenePoplatky")}},
+                                {{QStringLiteral("Celkem"), QStringLiteral("celkem"), 6},
+                                 {QStringLiteral("Nebezpecne"), QStringLiteral("nebezpecnych"), 6},
+                                 {QStringLiteral("Ostatni"), QStringLiteral("ostatnich"), 6},
+                                 {QStringLiteral("Komunalni"), QStringLiteral("komunalnich"), 6}});
+    return mrizka;
+}
+
+const TMrizka& MrizkaRizikovehoPoplatku()
+{
+    static const TMrizka mrizka(QStringLiteral("ska%1%2"),
+                                {{QStringLiteral("RizZpopl"), QStringLiteral("rspMnozstviZpoplatnenychOdpadu")},
+                                 {QStringLiteral("RizPred"), QStringLiteral("rspPoplatkyPredepsane")},
+                                 {QStringLiteral("RizUhra"), QStringLiteral("rspUhrazenePoplatky")}},
+                                {{QStringLiteral("Celkem"), QStringLiteral("celkem"), 6},
+                                 {QStringLiteral("Nebezpecne"), QStringLiteral("nebezpecnych"), 6}});
+    return mrizka;
+}
+
+void VyplnPoplatkySkladky(TfrxReport* pReport, IXMLNode* pSekce4)
+{
+    IXMLNode* tabulka2 = H::p_Dite(pSekce4, QStringLiteral("tabulka2"));
+    MrizkaPoplatku().VyplnPromenne(pReport, tabulka2);
+    MrizkaRizikovehoPoplatku().VyplnPromenne(pReport, tabulka2);
 }
 
 namespace {

@@ -1,9 +1,9 @@
 // The waste production and handling report (root "F_ODP_PROD") as every schema year since
-// 2020 prints it: list 1 identification with the permit and municipal-collection lines,
+// 2019 prints it: list 1 identification with the permit and municipal-collection lines,
 // list 2 one row per waste and handling, list 3 one page per sludge analysis, list 4 the
 // landfill's reserve and capacity, list 5 the municipality's waste system. The years differ
-// in their binding types, in the fees list 4 shows (p_VyplnPoplatky) and in their page-1
-// header's parameters (their family base).
+// in their binding types, in the fees list 4 shows (p_VyplnPoplatky), in their sludge sheet
+// (p_ParametryKalu) and in their page-1 header's parameters (their family base).
 #pragma once
 
 #include "core/hlaseni/uHlaseniFormular.h"
@@ -12,6 +12,7 @@
 #include <QString>
 
 class IXMLNode;
+class TMrizka;
 class TfrxDBDataset;
 class TfrxReport;
 
@@ -28,13 +29,29 @@ QString PopisTypuSubjektu(const QString& pKod);
 void VyplnZapojeni(TfrxReport* pReport, IXMLNode* pProvozovnaOstatni);
 // List 2 into a new table attached to pDataSet (pDruhy: the form's other component).
 void VyplnOdpady(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet, TfrxDBDataset* pDruhy);
+// How a year's sludge sheet differs: what an unknown subject type prints, whether the
+// table has the chosen microbiological indicator.
+struct TParametryKalu
+{
+    // A code outside the seven known ones prints as written instead of empty.
+    bool NeznamyTypJakJeZapsan = false;
+    // The table has the field "volbaMikroBio" with "volbaProMikrobiologickeUkazatele".
+    bool SVolbou = false;
+};
+
 // List 3: one record, and so one page, per sludge analysis.
-void VyplnKaly(TfrxReport* pReport, IXMLNode* pSekce3, TfrxDBDataset* pDataSet, TfrxDBDataset* pDruhy);
+void VyplnKaly(TfrxReport* pReport, IXMLNode* pSekce3, TfrxDBDataset* pDataSet, TfrxDBDataset* pDruhy,
+               const TParametryKalu& pParametry = {});
 // List 4's landfill kind, capacities, reserve and statement copy; False (page hidden) when
 // the file has no section 4.
 bool VyplnSkladku(TfrxReport* pReport, IXMLNode* pSekce4);
 // List 5.
 void VyplnObecniSystem(TfrxReport* pReport, IXMLNode* pSekce5);
+// The fee table of list 4 as the 2019 and 2020 forms have it ("ska" + row + column from
+// "tabulka2"): the landfill fee's rows with four columns, the risk fee's with two.
+const TMrizka& MrizkaPoplatku();
+const TMrizka& MrizkaRizikovehoPoplatku();
+void VyplnPoplatkySkladky(TfrxReport* pReport, IXMLNode* pSekce4);
 // The information box after a failure in the reporter's data; the lists are filled anyway.
 void ChybaOhlasovatele();
 
@@ -72,7 +89,7 @@ public:
             OdpProdHlaseni::VyplnOdpady(pReport, this->p_Dite(root, QStringLiteral("sekce2")), FOdpProdDataSet,
                                         FOdpProdDataSetKaly);
         OdpProdHlaseni::VyplnKaly(pReport, this->p_Dite(root, QStringLiteral("sekce3")), FOdpProdDataSetKaly,
-                                  FOdpProdDataSet);
+                                  FOdpProdDataSet, p_ParametryKalu());
         IXMLNode* sekce4 = this->p_Dite(root, QStringLiteral("sekce4"));
         if (OdpProdHlaseni::VyplnSkladku(pReport, sekce4))
             p_VyplnPoplatky(pReport, sekce4);
@@ -95,8 +112,14 @@ public:
     static QString p_VratPopisTypuSubjektu(const QString& pKod) { return OdpProdHlaseni::PopisTypuSubjektu(pKod); }
 
 protected:
-    // The fees of list 4 as the year's form has them; runs when the file has section 4.
-    virtual void p_VyplnPoplatky(TfrxReport* pReport, IXMLNode* pSekce4) = 0;
+    // The fees of list 4 as the year's form has them; runs when the file has section 4. The
+    // default is the fee table of 2019 and 2020.
+    virtual void p_VyplnPoplatky(TfrxReport* pReport, IXMLNode* pSekce4)
+    {
+        OdpProdHlaseni::VyplnPoplatkySkladky(pReport, pSekce4);
+    }
+    // How the year prints its sludge sheet.
+    virtual OdpProdHlaseni::TParametryKalu p_ParametryKalu() const { return {}; }
 
 private:
     TfrxDBDataset* FOdpProdDataSet = this->Dataset(0);

@@ -1,5 +1,5 @@
 // The facility reports (root "F_ODP_ZARIZENI", and "F_ODP_ZARIZENI_541_2020" under act
-// 541/2020) as every schema year since 2020 prints them. The logic reads the sections by
+// 541/2020) as every schema year since 2019 prints them. The logic reads the sections by
 // element name (uZarizeniHlaseni); a year gives its binding types and its year base:
 //
 //   TSekce1Zarizeni<TSekce1, IS, IOverovatel, IZarizeni>       section 1 of both forms

@@ -66,3 +66,13 @@ protected:
 
 // Registers the year reader described by pNastaveni for a slot.
 void RegisterCteckaRoku(TCteckaSlot pSlot, std::shared_ptr<const TNastaveniRoku> pNastaveni);
+
+// Registers a year's own reader class for a slot; T is made from the source file, the
+// result file and its format.
+template <class T> void RegisterCteckaTridy(TCteckaSlot pSlot)
+{
+    RegisterCtecka(pSlot, [](const QString& pSourceFile, const QString& pVyslednySoubor, TDSFormat pVyslednyFormat,
+                             bool) -> std::unique_ptr<TCteckaHlaseni> {
+        return std::make_unique<T>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+    });
+}

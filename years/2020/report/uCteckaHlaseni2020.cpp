@@ -70,9 +70,5 @@ TdmReporty2020* TCteckaHlaseni2020::FReporty2020() const
 
 void RegisterCteckaHlaseni2020()
 {
-    RegisterCtecka(TCteckaSlot::Ctecka2020,
-                   [](const QString& pSourceFile, const QString& pVyslednySoubor, TDSFormat pVyslednyFormat,
-                      bool) -> std::unique_ptr<TCteckaHlaseni> {
-                       return std::make_unique<TCteckaHlaseni2020>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
-                   });
+    RegisterCteckaTridy<TCteckaHlaseni2020>(TCteckaSlot::Ctecka2020);
 }

@@ -88,9 +88,5 @@ TdmReporty2021* TCteckaHlaseni2021::FReporty2021() const
 
 void RegisterCteckaHlaseni2021()
 {
-    RegisterCtecka(TCteckaSlot::Ctecka2021,
-                   [](const QString& pSourceFile, const QString& pVyslednySoubor, TDSFormat pVyslednyFormat,
-                      bool) -> std::unique_ptr<TCteckaHlaseni> {
-                       return std::make_unique<TCteckaHlaseni2021>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
-                   });
+    RegisterCteckaTridy<TCteckaHlaseni2021>(TCteckaSlot::Ctecka2021);
 }
