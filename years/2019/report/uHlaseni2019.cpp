@@ -1,0 +1,12 @@
+// The 2019 production header's parameters.
+#include "years/2019/report/uHlaseni2019.h"
+
+HlavickaHlaseni::TParametryOdpProd THlaseni2019_ODP_PROD::p_ParametryHlavicky() const
+{
+    HlavickaHlaseni::TParametryOdpProd parametry;
+    // The form prints the number alone: no caption of its kind.
+    parametry.Cisla = {{"icp", ""}, {"icz", ""}};
+    parametry.CisloPopis = nullptr;
+    parametry.NuloveHlaseni = false;
+    return parametry;
+}
