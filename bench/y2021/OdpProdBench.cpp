@@ -10,8 +10,8 @@
 //
 //   bench_odp_prod [RUNS [FOLDER [YEAR]]]: with FOLDER the generated reports are written there
 //   and kept (hlaseni_50.xml, hlaseni_5000.xml), to be profiled by hand. YEAR is the schema
-//   year of the generated files (2021, or 2020); the program built for a year's folder
-//   (bench/y2020) takes that year by default.
+//   year of the generated files (2021, 2020 or 2019); the program built for a year's folder
+//   (bench/y2020, bench/y2019) takes that year by default.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -49,16 +49,18 @@ QString Partner(int i)
 #endif
 
 // A report of schema year pRok with pRadky rows of list 2 (two balances per waste) and
-// pPartneri partners.
+// pPartneri partners. The 2019 establishment has no zero-report mark.
 QByteArray Hlaseni(int pRadky, int pPartneri, int pRok)
 {
     QString xml = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F_ODP_PROD version=\"%1\" revision=\"1\"><meta-info/><sekce1>"
         "<rok>%1</rok><overovatel><orpSop><orpSopKod>6102</orpSopKod><orpSopText>Havlíčkův Brod</orpSopText></orpSop>"
         "</overovatel><ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Technické služby, s.r.o.</nazev><ic>60728233"
-        "</ic></pravnickaOsoba></spolecnostVyber></ohlasovatel><provozovna><nuloveHlaseni>0</nuloveHlaseni><icp><icp>"
+        "</ic></pravnickaOsoba></spolecnostVyber></ohlasovatel><provozovna>%2<icp><icp>"
         "1005006007</icp></icp><nazev>Provozovna</nazev></provozovna><hlaseniVyplnil><jmeno>Hana</jmeno><prijmeni>"
-        "Svobodová</prijmeni><datumVyplneni>2022-02-11</datumVyplneni></hlaseniVyplnil></sekce1><sekce2>").arg(pRok);
+        "Svobodová</prijmeni><datumVyplneni>2022-02-11</datumVyplneni></hlaseniVyplnil></sekce1><sekce2>")
+                      .arg(pRok)
+                      .arg(pRok >= 2020 ? QStringLiteral("<nuloveHlaseni>0</nuloveHlaseni>") : QString());
     for (int i = 0; i < pRadky / 2; ++i) {
         xml += QStringLiteral("<odpadSeq><katalogoveCisloOdpadu><kod>%1</kod><nazev>Odpad číslo %2 z výroby</nazev>"
                               "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>%3</kategorieOdpaduVyberVycet>"
