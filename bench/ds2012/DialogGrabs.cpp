@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPixmap>
 #include <cstdio>
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
     Uloz(obalka, dir, "obalka2011as.png");
     TfrmRFiltr filtr(nullptr);
     filtr.edtNazev->setText("pekárna");
+    filtr.lblResPro->setText("Vytříděním se výrazně urychlí práce s databází RES.");
     Uloz(filtr, dir, "res_filtr.png");
     TfrmRView view(nullptr);
     Uloz(view, dir, "res_view.png");

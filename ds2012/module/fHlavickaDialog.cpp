@@ -71,11 +71,11 @@ void Adresa(QGroupBox* pGroup, TAEdit*& pUlice, TAEdit*& pCp, TAEdit*& pCo, TAEd
             TAEdit*& pZuj)
 {
     TRozlozeni r(pGroup);
-    pUlice = r.Radek(QStringLiteral("Ulice"), 8, 48, 20, 184, false);
-    pCp = r.Radek(QStringLiteral("Č.p."), 240, 272, 20, 48, false);
-    pCo = r.Radek(QStringLiteral("Č.o."), 326, 352, 20, 25, false);
-    pObec = r.Radek(QStringLiteral("Obec"), 8, 48, 48, 184, false);
-    pPsc = r.Radek(QStringLiteral("PSČ"), 240, 272, 48, 48, false);
+    pUlice = r.Radek(QStringLiteral("Ulice"), 8, 48, 20, 168, false);
+    pCp = r.Radek(QStringLiteral("Č.p."), 224, 258, 20, 44, false);
+    pCo = r.Radek(QStringLiteral("Č.o."), 308, 340, 20, 37, false);
+    pObec = r.Radek(QStringLiteral("Obec"), 8, 48, 48, 168, false);
+    pPsc = r.Radek(QStringLiteral("PSČ"), 224, 258, 48, 44, false);
     pZuj = r.Radek(QStringLiteral("ZÚJ"), 8, 48, 76, 64, false);
     Cislice(pPsc, 5);
     Cislice(pZuj, 6);
@@ -130,18 +130,18 @@ THlavickaDialog::THlavickaDialog(QWidget* pOwner, const QString& pCaption, const
     grpInformace = Skupina(this, QStringLiteral(" Informace pro příjemce hlášení (ověřovatele)"), 8, 8, 778, 201);
     {
         TRozlozeni r(grpInformace);
-        edtVerze = r.Radek(QStringLiteral("Verze datového standardu MŽP"), 8, 196, 20, 90, true);
-        edtOrpKod = r.Radek(QStringLiteral("Určeno pro ORP/SOP"), 8, 196, 48, 90, true);
-        edtOrpNazev = r.Pole(292, 48, 476, true);
-        edtKodHlaseni = r.Radek(QStringLiteral("Kód hlášení"), 8, 196, 76, 90, true);
-        edtPopisHlaseni = r.Pole(292, 76, 476, true);
-        edtRok = r.Radek(QStringLiteral("Rok"), 8, 196, 104, 90, true);
-        edtDatum = r.Radek(QStringLiteral("Datum vytvoření"), 304, 412, 104, 90, true);
+        edtVerze = r.Radek(QStringLiteral("Verze datového standardu MŽP"), 8, 216, 20, 90, true);
+        edtOrpKod = r.Radek(QStringLiteral("Určeno pro ORP/SOP"), 8, 216, 48, 90, true);
+        edtOrpNazev = r.Pole(312, 48, 456, true);
+        edtKodHlaseni = r.Radek(QStringLiteral("Kód hlášení"), 8, 216, 76, 90, true);
+        edtPopisHlaseni = r.Pole(312, 76, 456, true);
+        edtRok = r.Radek(QStringLiteral("Rok"), 8, 216, 104, 90, true);
+        edtDatum = r.Radek(QStringLiteral("Datum vytvoření"), 324, 432, 104, 90, true);
         if (pVolby.VerzeRes)
-            edtRes = r.Radek(QStringLiteral("Verze RES"), 520, 600, 104, 90, true);
-        edtOznaceni = r.Radek(QStringLiteral("Označení"), 8, 196, 132, 90, true);
-        edtEvidencniCislo = r.Radek(QStringLiteral("Evidenční číslo"), 304, 412, 132, 150, true);
-        edtPoznamka = r.Radek(QStringLiteral("Poznámka"), 8, 196, 160, 572, false);
+            edtRes = r.Radek(QStringLiteral("Verze RES"), 540, 620, 104, 90, true);
+        edtOznaceni = r.Radek(QStringLiteral("Označení"), 8, 216, 132, 90, true);
+        edtEvidencniCislo = r.Radek(QStringLiteral("Evidenční číslo"), 324, 432, 132, 150, true);
+        edtPoznamka = r.Radek(QStringLiteral("Poznámka"), 8, 216, 160, 552, false);
     }
 
     grpOhlasovatel = Skupina(this, QStringLiteral(" Ohlašovatel (odesílatel)"), 8, 216, 491, 199);

@@ -21,15 +21,16 @@ TfrmRFiltr::TfrmRFiltr(QWidget* pOwner) : QDialog(pOwner)
     bold.setBold(true);
     auto* lblVyzva = new QLabel(QStringLiteral("Zvolte část IČO nebo názvu hledaného subjektu. "), this);
     lblVyzva->setFont(bold);
-    lblVyzva->setGeometry(8, 6, 305, 16);
+    lblVyzva->setWordWrap(true);
+    lblVyzva->setGeometry(8, 2, 305, 30);
     lblResPro = new QLabel(this);
     lblResPro->setFont(bold);
     lblResPro->setWordWrap(true);
-    lblResPro->setGeometry(8, 22, 305, 30);
+    lblResPro->setGeometry(8, 32, 305, 32);
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
-    frame->setGeometry(8, 54, 305, 120);
+    frame->setGeometry(8, 66, 305, 112);
     auto pole = [frame](const QString& pPopisek, int pY, int pW) {
         auto* label = new QLabel(pPopisek, frame);
         label->setGeometry(8, pY + 3, 50, 15);
@@ -38,14 +39,14 @@ TfrmRFiltr::TfrmRFiltr(QWidget* pOwner) : QDialog(pOwner)
         label->setBuddy(edit);
         return edit;
     };
-    edtIco = pole(QStringLiteral("IČO:"), 8, 80);
+    edtIco = pole(QStringLiteral("IČO:"), 6, 80);
     edtIco->setMaxLength(8);
     edtIco->installEventFilter(this);
     boxFulltext = new TACheckBox(QStringLiteral("Vyhledávat &fulltextově"), frame);
-    boxFulltext->setGeometry(150, 8, 150, 21);
-    edtNazev = pole(QStringLiteral("Název:"), 36, 235);
-    edtObec = pole(QStringLiteral("Obec:"), 64, 235);
-    edtUlice = pole(QStringLiteral("Ulice:"), 92, 235);
+    boxFulltext->setGeometry(146, 6, 157, 21);
+    edtNazev = pole(QStringLiteral("Název:"), 32, 235);
+    edtObec = pole(QStringLiteral("Obec:"), 58, 235);
+    edtUlice = pole(QStringLiteral("Ulice:"), 84, 235);
     for (TAEdit* edit : {edtNazev, edtObec, edtUlice}) {
         edit->SetEnterIsTab(false);
         connect(edit, &QLineEdit::returnPressed, this, [this] { done(mrOk); });

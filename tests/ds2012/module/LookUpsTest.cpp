@@ -7,6 +7,8 @@
 #include "ds2012/module/uDADataCache.h"
 #include "ds2012/module/uDAKodyNakl.h"
 #include "ds2012/module/uDAProvozniCelky.h"
+#include "ds2012/module/uDS2012_av.h"
+#include "ReportXml.h"
 #include "tests/support/ds2012/Ds2012TestHost.h"
 #include "tests/support/firebird/TestDatabase.h"
 
@@ -138,6 +140,27 @@ TEST(LookUps, OperatingUnits)
     ASSERT_TRUE(TDAProvozniCelky::SubjektJePrirazenPodPC(25478963, "0", "585521", pc));
     EXPECT_EQ(pc.ID_SKUPINA, 5);
     EXPECT_FALSE(TDAProvozniCelky::SubjektJePrirazenPodPC(25478963, "0' or '1'='1", "585521", pc));
+}
+
+// With a database of the family's own kind the names come from it, not from the lists.
+TEST(LookUps, NamesFromTheFamilyDatabase)
+{
+    TestDatabase db(Schema(TFamilyDbKind::Vul), QStringLiteral("vul.fdb"));
+    db.Exec("insert into ZUJ (NUTS5, NAZEV) values ('500054', 'Praha 1 (databáze)');"
+            "insert into VRAK_ZNACKAMAISOH (KOD, NAZEV) values ('SKODA', ' Škoda Auto ')");
+    ReportParts p;
+    p.provozovnaAdresa = "<iczujKod>500054</iczujKod>";
+    p.sekce2 = "<odpadList2Seq><bilanceSeq><mnozstviOdpadu><plus>1</plus></mnozstviOdpadu></bilanceSeq>"
+               "</odpadList2Seq>";
+    ReportFiles files;
+    TDS2012_av av(files.Write("av.xml", ReportXml("F_ODP_PROD_AV", p)), db.Database(), "TESTER", TVrakyList4Udaje(),
+                  TVrakyList5Udaje());
+    EXPECT_EQ(av.DatabaseType(), dbtVUL);
+    ASSERT_TRUE(av.Import2Object());
+    EXPECT_EQ(av.GetSubjektFromOhlasovatel(subProvoz).uObec, "Praha 1 (databáze)");
+    auto* bilance = av.Xml_F_ODP_PROD_AV->Get_Sekce2()->Get_OdpadList2Seq()->Get_Item(0)->Get_BilanceSeq()->Get_Item(0);
+    EXPECT_EQ(av.GetOdpadFromOdpad2Seq(1, "160104", "", "N", "SKODA", bilance).znackaAuta, "Škoda Auto");
+    EXPECT_EQ(av.GetOdpadFromOdpad2Seq(1, "160104", "", "N", "ZUK", bilance).znackaAuta, "ZUK");
 }
 
 } // namespace
