@@ -193,6 +193,18 @@ TEST(HeaderDialog, SeatCopiedFromEstablishment)
     EXPECT_FALSE(g.edtSidloUlice->ReadOnly());
 }
 
+TEST(HeaderDialog, EnterMovesToTheNextField)
+{
+    TfrmXmlHlavicka2012_prod f(nullptr);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.edtJmeno->setFocus();
+    QTest::keyClick(f.edtJmeno, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.edtPrijmeni->hasFocus());
+    EXPECT_TRUE(f.isVisible()); // Enter did not press the default button
+}
+
 TEST(HeaderDialog, NoteReminderAtMostOncePerRun)
 {
     RecordingMessageService boxes;
