@@ -183,11 +183,14 @@ TEST_F(ResDatabase, PickListCancelAndReuse)
     answer = [&](QDialog& d) {
         d.show();
         razeni = qobject_cast<TfrmRView*>(&d)->setRes->IndexName();
-        qobject_cast<TfrmRView*>(&d)->aOk->trigger();
+        // Enter in the grid takes the current row.
+        QTest::keyClick(qobject_cast<TfrmRView*>(&d)->grdRES, Qt::Key_Return);
         return d.result();
     };
     v = Hledej("60749938", "", true);
     EXPECT_TRUE(v.nalezen);
+    EXPECT_FALSE(form->bCancel);
+    EXPECT_EQ(v.nazev, "BIOPLYN OSLAVICE");
     EXPECT_EQ(razeni, "idx_ICO_A");
 }
 
