@@ -162,10 +162,8 @@ def parse_declared(text, row, origin):
     if not m:
         fail(origin, "expected '(declared as ...)', found %r" % text)
     body = m.group(1)
-    m = re.match(r"^(\w+) in (.+)$", body)
-    if m:
-        for code in re.split(r"[,\s]+", m.group(2).strip()):
-            row.class_in[code] = m.group(1)
+    if re.search(r"\bin\b", body):
+        parse_declared_per_unit(body, row, origin)
         return
     names = []
     for part in body.split(" and "):
@@ -179,6 +177,27 @@ def parse_declared(text, row, origin):
         else:
             fail(origin, "bad class name %r" % part.strip())
     row.classes = names
+
+
+def parse_declared_per_unit(body, row, origin):
+    """'C in X, Y' or 'A in X, B in Y Z': the class name each listed client declares; a
+    client of the row that is not listed declares the XML name. A clause names its class
+    and then its clients; a word after a comma alone continues the clause before it."""
+    current = None
+    for part in (p.strip() for p in body.split(",")):
+        m = re.match(r"^(\w+) in (\w+(?:\s+\w+)*)$", part)
+        if m:
+            current = m.group(1)
+            codes = m.group(2).split()
+        elif IDENT.match(part) and current is not None:
+            codes = [part]
+        else:
+            fail(origin, "expected 'NAME in CODE' in the declared names, found %r" % part)
+        for code in codes:
+            if code in row.class_in:
+                fail(origin, "client %s is given two declared names (%s and %s)"
+                     % (code, row.class_in[code], current))
+            row.class_in[code] = current
 
 
 def parse_kind(text, row, origin):
@@ -297,6 +316,9 @@ def parse_types_file(path, rel):
         row.services = [s for s in re.split(r"[,\s]+", services) if s]
         if not row.services:
             fail(origin, "a row names the services that carry it")
+        for code in row.class_in:
+            if code not in row.services:
+                fail(origin, "a declared name for %s, which the row does not name" % code)
         rows.append(row)
     if prefix is None:
         raise DescriptionError("%s: no 'namespace' line" % rel)

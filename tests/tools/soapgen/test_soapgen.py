@@ -36,6 +36,11 @@ CASES = [
     ("T | complex |  | Bad\n", "repeat A:T\nunregistered A:T\n", "A:T is not registered, so it cannot be registered again"),
     ("T | complex |  | Bad\n", "shared A:T\n", "bad.soapunit:4: 'shared' needs a 'uses' line"),
     ("T | complex, options [xoFancy] |  | Bad\n", "", "unknown serialization option 'xoFancy'"),
+    ("T (declared as T2 in Bad, T3 in Bad) | complex |  | Bad\n", "",
+     "t/A.soaptypes:2: client Bad is given two declared names (T2 and T3)"),
+    ("T (declared as T2 in Bad, T3 in Jiny) | complex |  | Bad\n", "",
+     "t/A.soaptypes:2: a declared name for Jiny, which the row does not name"),
+    ("T (declared as T2 in Bad, in Jiny) | complex |  | Bad\n", "", "expected 'NAME in CODE' in the declared names, found 'in Jiny'"),
 ]
 
 
@@ -71,13 +76,13 @@ class GeneratorRefusals(unittest.TestCase):
 
 
 class RegisteredNames(unittest.TestCase):
-    def build(self, rows):
+    def build(self, rows, code="Ok"):
         with tempfile.TemporaryDirectory() as root:
             os.makedirs(os.path.join(root, "t"))
             with open(os.path.join(root, "t", "A.soaptypes"), "w", encoding="utf-8") as f:
                 f.write(TYPES + rows)
             with open(os.path.join(root, "ok.soapunit"), "w", encoding="utf-8") as f:
-                f.write("unit ok Ok\ntypes t\nnamespaces A\n")
+                f.write("unit ok %s\ntypes t\nnamespaces A\n" % code)
             return soapgen.build_unit(root, "ok.soapunit", [], {})
 
     def test_numbered_classes_carry_their_xml_name_and_renamed_ones_take_it(self):
@@ -92,6 +97,25 @@ class RegisteredNames(unittest.TestCase):
         ops = [(d.cls, op) for op, d, _, _, _, _, _ in unit.registrations]
         self.assertEqual(ops, [("D", "XSInfo"), ("E", "XSInfo"), ("F", "XSClass")])
         self.assertIn("class E : public ::ok::D", soapgen.generate(unit)[0])
+
+    def test_one_row_declares_each_client_its_own_class_name(self):
+        # Two clients number the same shapes the other way round; a third keeps the XML name.
+        rows = ("T (declared as T2 in Ok, T3 in Jiny) | complex | x: int | Ok, Jiny, Treti\n"
+                "T (declared as T3 in Ok, T2 in Jiny Ctvrty) | complex | y: int | Ok, Jiny, Ctvrty\n"
+                "U (declared as U2 in Ok, Jiny) | complex |  | Ok, Jiny, Treti\n")
+        expected = {
+            "Ok": [("T2", "x", "T"), ("T3", "y", "T"), ("U2", None, "U")],
+            "Jiny": [("T3", "x", "T"), ("T2", "y", "T"), ("U2", None, "U")],
+            "Treti": [("T", "x", ""), ("U", None, "")],
+            "Ctvrty": [("T2", "y", "T")],
+        }
+        for code, classes in expected.items():
+            with self.subTest(client=code):
+                unit = self.build(rows, code)
+                found = [(d.cls, d.members[0].name if d.members else None, ext)
+                         for op, d, uri, name, ext, _, _ in unit.registrations]
+                self.assertEqual(found, classes)
+
 
 if __name__ == "__main__":
     unittest.main()
