@@ -8,6 +8,8 @@
 #include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
 #include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
 #include "services/registers/queue/uProxyIszrAsyncVypisFronty.h"
+#include "services/registers/rpp/uProxyIszrRppVypisAgendu.h"
+#include "services/registers/rpp/uProxyIszrRppVypisPusobnostOvm.h"
 #include "services/registers/shared/uProxyCommon.h"
 
 const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
@@ -18,12 +20,14 @@ const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
     // are added.
     static const std::vector<const Soap::TSoapUnit*> units = {
         &uProxyCommon::Unit,
+        &uProxyIszrRppVypisAgendu::Unit,
         &uProxyIszrRosCtiZmeny::Unit,
         &uProxyIszrRuianVyhledejPrvekAdresniMisto::Unit,
         &uProxyIszrRuianCtiAdresu2::Unit,
         &uProxyIszrAsyncVypisFronty::Unit,
         &uProxyIszrAsyncOdpovedZFronty::Unit,
         &uProxyIszrAsyncSmazatFrontu::Unit,
+        &uProxyIszrRppVypisPusobnostOvm::Unit,
     };
     return units;
 }

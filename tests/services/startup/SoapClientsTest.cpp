@@ -10,6 +10,8 @@
 #include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
 #include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
 #include "services/registers/queue/uProxyIszrAsyncVypisFronty.h"
+#include "services/registers/rpp/uProxyIszrRppVypisAgendu.h"
+#include "services/registers/rpp/uProxyIszrRppVypisPusobnostOvm.h"
 #include "services/registers/shared/uProxyCommon.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,9 @@ const CensusRow Census[] = {
     {"uProxyCommon", {.Port = 0, .Classes = 98, .ClassesNumbered = 10, .Simple = 40, .SimpleNumbered = 0, .Arrays = 21,
                       .Enumerations = 15, .LiteralTexts = 104, .Items = 0, .Ns = 0, .ItemAndName = 0, .Options = 0,
                       .Calls = 278}},
+    {"uProxyIszrRppVypisAgendu", {.Port = 4, .Classes = 170, .ClassesNumbered = 13, .Simple = 84, .SimpleNumbered = 3,
+                                  .Arrays = 61, .Enumerations = 16, .LiteralTexts = 108, .Items = 46, .Ns = 27,
+                                  .ItemAndName = 0, .Options = 2, .Calls = 518}},
     {"uProxyIszrRosCtiZmeny", {.Port = 4, .Classes = 122, .ClassesNumbered = 1, .Simple = 40, .SimpleNumbered = 0,
                                .Arrays = 29, .Enumerations = 12, .LiteralTexts = 76, .Items = 31, .Ns = 3,
                                .ItemAndName = 0, .Options = 2, .Calls = 319}},
@@ -51,6 +56,9 @@ const CensusRow Census[] = {
     {"uProxyIszrAsyncSmazatFrontu", {.Port = 4, .Classes = 2, .ClassesNumbered = 0, .Simple = 2, .SimpleNumbered = 0,
                                      .Arrays = 1, .Enumerations = 0, .LiteralTexts = 0, .Items = 1, .Ns = 0,
                                      .ItemAndName = 0, .Options = 0, .Calls = 10}},
+    {"uProxyIszrRppVypisPusobnostOvm", {.Port = 4, .Classes = 168, .ClassesNumbered = 13, .Simple = 84,
+                                        .SimpleNumbered = 3, .Arrays = 61, .Enumerations = 16, .LiteralTexts = 106,
+                                        .Items = 45, .Ns = 27, .ItemAndName = 0, .Options = 2, .Calls = 513}},
 };
 
 } // namespace
@@ -268,7 +276,7 @@ TEST(SoapClientsStartup, QueueClientsShareTheCommonRequestInformationAndBuiltInT
     int zadostInfo = 0;
     for (const TRemRegEntry& entry : r.types.Entries())
         zadostInfo += entry.URI == regTypy && entry.XmlName() == "ZadostInfoType";
-    EXPECT_EQ(zadostInfo, 6);
+    EXPECT_EQ(zadostInfo, 8);
     // The common unit's double registrations leave one entry each.
     EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::PrevodAifoType).size(), 1);
     EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::AifoType).size(), 1);
@@ -303,18 +311,6 @@ TEST(SoapClientsStartup, AddressClientsKeepTheirOwnShapesAndTheSharedEnvelopePar
     EXPECT_EQ(Vyh::AdresniMistoType.FindMember("StavebniObjekt")->Type, &Vyh::StavebniObjektResp);
     EXPECT_EQ(Vyh::StavebniObjektType.FindMember("Momc")->Type, &Vyh::MomcTypeReq);
 
-    // Envelope members: the shared class or the unit's own.
-    struct Case { const char* what; const TTypeInfo* actual; const TTypeInfo* expected; };
-    const Case cases[] = {
-        {"search: request information", Vyh::IszrZadostAsyncAbstractType.FindMember("ZadostInfo")->Type, &uProxyCommon::info::ZadostInfoIszrType},
-        {"search: authorisation, own", Vyh::IszrZadostAbstractType.FindMember("AutorizaceInfo")->Type, &Vyh::AutorizaceType},
-        {"search: answer information", Vyh::IszrOdpovedAbstractType.FindMember("OdpovedInfo")->Type, &uProxyCommon::info::OdpovedInfoType},
-        {"read: request information", Adr::IszrZadostAsyncAbstractType.FindMember("ZadostInfo")->Type, &uProxyCommon::info::ZadostInfoIszrType},
-        {"read: authorisation, own", Adr::IszrZadostAbstractType.FindMember("AutorizaceInfo")->Type, &Adr::AutorizaceType},
-        {"read: answer information", Adr::IszrOdpovedAbstractType.FindMember("OdpovedInfo")->Type, &uProxyCommon::info::OdpovedInfoType},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.actual, c.expected) << c.what;
     EXPECT_EQ(Vyh::AutorizaceType.MemberCount, 1) << "SeznamUdaju alone";
     EXPECT_EQ(Adr::AutorizaceType.MemberCount, 2);
 
@@ -365,6 +361,113 @@ TEST(SoapClientsStartup, ChangesClientKeepsItsSmallerShapes)
     EXPECT_EQ(r.types.MemberOptions(&Zm::RosCtiZmenyDataResponseType, "Zmeny").ArrayItemName, "Zmena");
     EXPECT_EQ(Zm::IszrZadostAsyncAbstractType.FindMember("ZadostInfo")->Type, &uProxyCommon::info::ZadostInfoIszrType);
     EXPECT_EQ(Zm::IszrOdpovedAbstractType.FindMember("OdpovedInfo")->Type, &uProxyCommon::info::OdpovedInfoType);
+}
+
+// The envelope members of each client: the shared class of the common unit or the client's own.
+TEST(SoapClientsStartup, EnvelopeMembersAreTheSharedClassesOrTheClientsOwn)
+{
+    namespace Common = uProxyCommon::info;
+    struct Case { const char* unit; const TTypeInfo& holder; const char* member; const TTypeInfo* expected; };
+    const Case cases[] = {
+        {"RppAg", uProxyIszrRppVypisAgendu::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RppAg", uProxyIszrRppVypisAgendu::info::IszrZadostAbstractType, "AutorizaceInfo", &Common::AutorizaceType},
+        {"RppAg", uProxyIszrRppVypisAgendu::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RosZm", uProxyIszrRosCtiZmeny::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RosZm", uProxyIszrRosCtiZmeny::info::IszrZadostAbstractType, "AutorizaceInfo", &uProxyIszrRosCtiZmeny::info::AutorizaceType},
+        {"RosZm", uProxyIszrRosCtiZmeny::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RuiVyh", uProxyIszrRuianVyhledejPrvekAdresniMisto::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RuiVyh", uProxyIszrRuianVyhledejPrvekAdresniMisto::info::IszrZadostAbstractType, "AutorizaceInfo", &uProxyIszrRuianVyhledejPrvekAdresniMisto::info::AutorizaceType},
+        {"RuiVyh", uProxyIszrRuianVyhledejPrvekAdresniMisto::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RuiAdr", uProxyIszrRuianCtiAdresu2::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RuiAdr", uProxyIszrRuianCtiAdresu2::info::IszrZadostAbstractType, "AutorizaceInfo", &uProxyIszrRuianCtiAdresu2::info::AutorizaceType},
+        {"RuiAdr", uProxyIszrRuianCtiAdresu2::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"AsVyp", uProxyIszrAsyncVypisFronty::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"AsVyp", uProxyIszrAsyncVypisFronty::info::IszrOdpovedAbstractType, "OdpovedInfo", &uProxyIszrAsyncVypisFronty::info::OdpovedInfoType},
+        {"RppPus", uProxyIszrRppVypisPusobnostOvm::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RppPus", uProxyIszrRppVypisPusobnostOvm::info::IszrZadostAbstractType, "AutorizaceInfo", &Common::AutorizaceType},
+        {"RppPus", uProxyIszrRppVypisPusobnostOvm::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+    };
+    for (const Case& c : cases) {
+        const TMemberInfo* member = c.holder.FindMember(c.member);
+        ASSERT_NE(member, nullptr) << c.unit << " " << c.member;
+        EXPECT_EQ(member->Type, c.expected) << c.unit << " " << c.member;
+    }
+}
+
+// The two clients of the register of rights and obligations carry one query-data schema, but
+// number its records differently, edit an agenda's activities in different shapes and spell
+// the yearly usage records differently.
+TEST(SoapClientsStartup, RegisterOfRightsClientsKeepTheirOwnNumberingAndSpelling)
+{
+    Registered r;
+    namespace Ag = uProxyIszrRppVypisAgendu::info;
+    namespace Pus = uProxyIszrRppVypisPusobnostOvm::info;
+    const QString rppTypy = "urn:cz:isvs:rpp:schemas:RppTypy:v1";
+    const QString dotazyData = "urn:cz:isvs:rpp:schemas:RppDotazyData:v1";
+    const auto memberType = [](const TTypeInfo& holder, const char* member) { return holder.FindMember(member)->Type; };
+
+    // The record shapes that share one XML name, told apart by the member or list that holds them.
+    struct Shape { const char* what; const TTypeInfo* actual; const TTypeInfo* expected; const char* xmlName; };
+    const Shape shapes[] = {
+        {"RppAg full agenda", memberType(Ag::RppVypisAgenduDataResponseType, "Agenda"), &Ag::Agenda3, "Agenda"},
+        {"RppPus full agenda", memberType(Pus::RppVypisAgenduDataResponseType, "Agenda"), &Pus::Agenda2, "Agenda"},
+        {"RppAg listed agenda", Ag::Array_Of_Agenda.Item, &Ag::Agenda2, "Agenda"},
+        {"RppPus listed agenda", Pus::Array_Of_Agenda2.Item, &Pus::Agenda3, "Agenda"},
+        {"RppAg competence answer", memberType(Ag::RppVypisPusobnostOvmDataResponseType, "PusobnostOvm"), &Ag::PusobnostOvm3, "PusobnostOvm"},
+        {"RppPus competence answer", memberType(Pus::RppVypisPusobnostOvmDataResponseType, "PusobnostOvm"), &Pus::PusobnostOvm4, "PusobnostOvm"},
+        {"RppAg agenda's competences", Ag::SeznamPusobnosti.Item, &Ag::PusobnostOvm4, "PusobnostOvm"},
+        {"RppPus agenda's competences", Pus::SeznamPusobnosti.Item, &Pus::PusobnostOvm3, "PusobnostOvm"},
+        {"RppAg basic competences", Ag::SeznamPusobnostiOvmZakladni.Item, &Ag::PusobnostOvm2, "PusobnostOvm"},
+        {"RppPus basic competences", Pus::SeznamPusobnostiOvmZakladni.Item, &Pus::PusobnostOvm, "PusobnostOvm"},
+        {"RppAg extended competences", Ag::SeznamPusobnostiOvmRozsireny.Item, &Ag::PusobnostOvm, "PusobnostOvm"},
+        {"RppPus extended competences", Pus::SeznamPusobnostiOvmRozsireny.Item, &Pus::PusobnostOvm2, "PusobnostOvm"},
+        {"RppAg decision's activities", memberType(Ag::RozhodnutiStavType, "SeznamCinnosti"), &Ag::SeznamCinnosti, "SeznamCinnosti"},
+        {"RppPus decision's activities", memberType(Pus::RozhodnutiStavType, "SeznamCinnosti"), &Pus::SeznamCinnosti2, "SeznamCinnosti"},
+    };
+    for (const Shape& s : shapes) {
+        EXPECT_EQ(s.actual, s.expected) << s.what;
+        EXPECT_EQ(r.types.FindEntry(s.expected)->XmlName(), s.xmlName) << s.what;
+    }
+    EXPECT_EQ(Ag::Agenda3.MemberCount, 20);
+    EXPECT_EQ(Ag::PusobnostOvm4.Base, nullptr) << "the agenda's competence has no agenda";
+    EXPECT_EQ(Pus::PusobnostOvm4.Base, &Pus::PusobnostOvmAbstractType);
+
+    // An agenda's activities for editing: a class with one list, or an array.
+    EXPECT_EQ(Ag::SeznamCinnostiAgendyEditType.Kind, TTypeKind::Class);
+    EXPECT_EQ(Ag::SeznamCinnostiAgendyType.Base, &Ag::SeznamCinnostiAgendyEditType);
+    EXPECT_EQ(Pus::SeznamCinnostiAgendyEditType.Kind, TTypeKind::Array);
+    EXPECT_EQ(Pus::SeznamCinnostiAgendyType.Base, nullptr);
+    EXPECT_EQ(Pus::SeznamCinnostiAgendyType.MemberCount, 0);
+
+    // The envelope's result list: 27 literals in the agenda listing, 25 in the competence listing.
+    EXPECT_EQ(Ag::VysledekSubKodType.LiteralCount, 27);
+    EXPECT_EQ(Pus::VysledekSubKodType.LiteralCount, 25);
+    EXPECT_EQ(Ag::OdpovedInfoType.MemberCount, 5);
+
+    // Two literals with one text, both kept in registration order.
+    for (const TTypeInfo* type : {&Ag::VysledekSubKodRppType, &Pus::VysledekSubKodRppType}) {
+        EXPECT_EQ(r.types.LiteralText(type, "NEPOVOLENY_NAZEV_TYPU_OVM"), "NEPOVOLENY NAZEV TYPU OVM");
+        EXPECT_EQ(r.types.LiteralText(type, "NEPOVOLENY_NAZEV_TYPU_OVM2"), "NEPOVOLENY NAZEV TYPU OVM");
+        EXPECT_EQ(r.types.LiteralText(type, "NEPOVOLENY_NAZEV_INCIALIZACE_SLUZBY"), "NEPOVOLENY NAZEV INCIALIZACE SLUZBY");
+        QStringList both;
+        for (const auto& name : r.types.FindEntry(type)->ExternalNames) {
+            if (name.second == "NEPOVOLENY NAZEV TYPU OVM")
+                both.append(name.first);
+        }
+        EXPECT_EQ(both, (QStringList{"NEPOVOLENY_NAZEV_TYPU_OVM", "NEPOVOLENY_NAZEV_TYPU_OVM2"}));
+    }
+
+    // State attributes are written in the base types' namespace.
+    EXPECT_EQ(r.types.MemberOptions(&Pus::AgendaStavType, "stavAgenda").Namespace, rppTypy);
+    EXPECT_EQ(r.types.MemberOptions(&Ag::Agenda3, "stavOpravneniAis").Namespace, rppTypy);
+    EXPECT_EQ(r.types.MemberOptions(&Ag::IsAgendyStavType, "stav").Namespace, rppTypy);
+
+    // The yearly usage records: lower-case names in one client, capitals in the other.
+    EXPECT_EQ(r.types.FindByXmlName(dotazyData, "za")->Type, &Pus::za);
+    EXPECT_EQ(r.types.FindByXmlName(dotazyData, "Za")->Type, &Ag::Za);
+    EXPECT_EQ(r.types.MemberOptions(&Pus::za, "svy").ArrayItemName, "uvy");
+    EXPECT_EQ(r.types.MemberOptions(&Ag::Za, "Svy").ArrayItemName, "Uvy");
+    EXPECT_EQ(r.types.MemberOptions(&Ag::Uvy, "Sud").ArrayItemName, "Ud");
 }
 
 namespace {
