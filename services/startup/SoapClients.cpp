@@ -5,6 +5,7 @@
 #include "services/registers/addresses/uProxyIszrRuianCtiAdresu2.h"
 #include "services/registers/addresses/uProxyIszrRuianVyhledejPrvekAdresniMisto.h"
 #include "services/registers/legalpersons/uProxyIszrRosCtiZmeny.h"
+#include "services/registers/persons/uProxyIszrRobCtiPodleUdaju.h"
 #include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
 #include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
 #include "services/registers/queue/uProxyIszrAsyncVypisFronty.h"
@@ -21,6 +22,7 @@ const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
     static const std::vector<const Soap::TSoapUnit*> units = {
         &uProxyCommon::Unit,
         &uProxyIszrRppVypisAgendu::Unit,
+        &uProxyIszrRobCtiPodleUdaju::Unit,
         &uProxyIszrRosCtiZmeny::Unit,
         &uProxyIszrRuianVyhledejPrvekAdresniMisto::Unit,
         &uProxyIszrRuianCtiAdresu2::Unit,

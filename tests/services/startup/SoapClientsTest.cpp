@@ -7,6 +7,7 @@
 #include "services/registers/addresses/uProxyIszrRuianCtiAdresu2.h"
 #include "services/registers/addresses/uProxyIszrRuianVyhledejPrvekAdresniMisto.h"
 #include "services/registers/legalpersons/uProxyIszrRosCtiZmeny.h"
+#include "services/registers/persons/uProxyIszrRobCtiPodleUdaju.h"
 #include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
 #include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
 #include "services/registers/queue/uProxyIszrAsyncVypisFronty.h"
@@ -37,6 +38,9 @@ const CensusRow Census[] = {
     {"uProxyIszrRppVypisAgendu", {.Port = 4, .Classes = 170, .ClassesNumbered = 13, .Simple = 84, .SimpleNumbered = 3,
                                   .Arrays = 61, .Enumerations = 16, .LiteralTexts = 108, .Items = 46, .Ns = 27,
                                   .ItemAndName = 0, .Options = 2, .Calls = 518}},
+    {"uProxyIszrRobCtiPodleUdaju", {.Port = 4, .Classes = 115, .ClassesNumbered = 10, .Simple = 55, .SimpleNumbered = 2,
+                                    .Arrays = 23, .Enumerations = 15, .LiteralTexts = 66, .Items = 18, .Ns = 22,
+                                    .ItemAndName = 0, .Options = 2, .Calls = 320}},
     {"uProxyIszrRosCtiZmeny", {.Port = 4, .Classes = 122, .ClassesNumbered = 1, .Simple = 40, .SimpleNumbered = 0,
                                .Arrays = 29, .Enumerations = 12, .LiteralTexts = 76, .Items = 31, .Ns = 3,
                                .ItemAndName = 0, .Options = 2, .Calls = 319}},
@@ -276,7 +280,7 @@ TEST(SoapClientsStartup, QueueClientsShareTheCommonRequestInformationAndBuiltInT
     int zadostInfo = 0;
     for (const TRemRegEntry& entry : r.types.Entries())
         zadostInfo += entry.URI == regTypy && entry.XmlName() == "ZadostInfoType";
-    EXPECT_EQ(zadostInfo, 8);
+    EXPECT_EQ(zadostInfo, 9);
     // The common unit's double registrations leave one entry each.
     EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::PrevodAifoType).size(), 1);
     EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::AifoType).size(), 1);
@@ -372,6 +376,12 @@ TEST(SoapClientsStartup, EnvelopeMembersAreTheSharedClassesOrTheClientsOwn)
         {"RppAg", uProxyIszrRppVypisAgendu::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
         {"RppAg", uProxyIszrRppVypisAgendu::info::IszrZadostAbstractType, "AutorizaceInfo", &Common::AutorizaceType},
         {"RppAg", uProxyIszrRppVypisAgendu::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrZadostAbstractType, "AutorizaceInfo", &Common::AutorizaceType},
+        {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrOdpovedAifoStIdAdrAbstractType, "MapaAifo", &Common::MapaAifoType},
+        {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrOdpovedAifoStIdAdrAbstractType, "SeznamIdAdres", &uProxyIszrRobCtiPodleUdaju::info::SeznamIdAdresType},
+        {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrOdpovedAifoAbstractType, "MapaAifo", &uProxyIszrRobCtiPodleUdaju::info::MapaAifoType},
         {"RosZm", uProxyIszrRosCtiZmeny::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
         {"RosZm", uProxyIszrRosCtiZmeny::info::IszrZadostAbstractType, "AutorizaceInfo", &uProxyIszrRosCtiZmeny::info::AutorizaceType},
         {"RosZm", uProxyIszrRosCtiZmeny::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
@@ -468,6 +478,70 @@ TEST(SoapClientsStartup, RegisterOfRightsClientsKeepTheirOwnNumberingAndSpelling
     EXPECT_EQ(r.types.MemberOptions(&Pus::za, "svy").ArrayItemName, "uvy");
     EXPECT_EQ(r.types.MemberOptions(&Ag::Za, "Svy").ArrayItemName, "Uvy");
     EXPECT_EQ(r.types.MemberOptions(&Ag::Uvy, "Sud").ArrayItemName, "Ud");
+}
+
+// The person-by-data client carries the register's older shapes and its own pairs of
+// conversion answers.
+TEST(SoapClientsStartup, PersonByDataClientKeepsTheOlderRegisterShapes)
+{
+    Registered r;
+    namespace Ud = uProxyIszrRobCtiPodleUdaju::info;
+    const QString abstractNs = "urn:cz:isvs:iszr:schemas:IszrAbstract:v1";
+
+    // Which holder each answer frame names, and which answer each holder holds.
+    struct Pair { const TTypeInfo& frame; const TTypeInfo* holder; const TTypeInfo* answer; };
+    const Pair pairs[] = {
+        {Ud::IszrOdpovedAifoStIdAdrAbstractType, &Ud::OrgOdpoved, &Ud::OrgCtiAifoDataResponse2},
+        {Ud::IszrOdpovedAifoStAbstractType, &Ud::OrgOdpoved2, &Ud::OrgCtiAifoDataResponse},
+        {Ud::IszrOdpovedAifoStIcoAbstractType, &Ud::OrgOdpoved3, &Ud::OrgCtiAifoDataResponse3},
+        {Ud::IszrOdpovedAifoStIcoPrvekAbstractType, &Ud::OrgOdpoved4, &Ud::OrgCtiAifoDataResponse5},
+        {Ud::IszrOdpovedAifoStIdAdrIcoPrvekAbstractType, &Ud::OrgOdpoved5, &Ud::OrgCtiAifoDataResponse4},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.frame.Name);
+        EXPECT_EQ(p.frame.FindMember("OrgOdpoved")->Type, p.holder);
+        EXPECT_EQ(p.holder->FindMember("OrgCtiAifoDataResponse")->Type, p.answer);
+        const TRemRegEntry* holder = r.types.FindEntry(p.holder);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->URI, abstractNs);
+        EXPECT_EQ(holder->XmlName(), "OrgOdpoved");
+        EXPECT_EQ(r.types.FindEntry(p.answer)->XmlName(), "OrgCtiAifoDataResponse");
+        EXPECT_EQ(r.types.MemberOptions(p.answer, "OrgStatus").Namespace, "urn:cz:isvs:org:schemas:OrgRozhrani:v1");
+    }
+    EXPECT_EQ(r.types.FindEntry(&Ud::OrgOdpoved4)->Name, "OrgOdpoved4");
+    EXPECT_EQ(r.types.MemberOptions(&uProxyCommon::info::OrgCtiAifoDataResponse, "OrgStatus").Namespace, "")
+        << "the common unit registers no namespace note";
+
+    // The older shapes: a document without its validity, fourteen sub-codes, 24 data items.
+    EXPECT_EQ(Ud::DokladType.MemberCount, 2);
+    EXPECT_EQ(Ud::DokladType.FindMember("PlatnostDo"), nullptr);
+    EXPECT_EQ(Ud::Osoba.MemberCount, 14);
+    EXPECT_EQ(Ud::Osoba2.MemberCount, 14);
+    EXPECT_EQ(Ud::RobCtiPodleUdajuDataResponseType.FindMember("Osoba")->Type, &Ud::Array_Of_Osoba2);
+    EXPECT_EQ(Ud::Array_Of_Osoba2.Item, &Ud::Osoba2);
+    EXPECT_EQ(r.types.FindEntry(&Ud::Osoba2)->XmlName(), "Osoba");
+    EXPECT_EQ(r.types.FindEntry(&Ud::Array_Of_Osoba2)->XmlName(), "Array_Of_Osoba");
+    EXPECT_EQ(Ud::VysledekSubKodRobType.LiteralCount, 14);
+    EXPECT_EQ(r.types.LiteralText(&Ud::VysledekSubKodRobType, "NENI_K_DISPOZICI"), "NENI K DISPOZICI");
+    EXPECT_EQ(Ud::RobUdajType.LiteralCount, 24);
+    EXPECT_STREQ(Ud::RobUdajType.Literals[23], "ZmenyProDS");
+    EXPECT_EQ(Ud::VysledekSubKodType.LiteralCount, 25);
+    EXPECT_STREQ(Ud::PrevodAifoStatusType.Literals[0], "AifoZdrojNenalezeno");
+    EXPECT_NE(Ud::RobAplikacniStatusType.FindMember("VysledekRobKodType"), nullptr) << "the element is named so";
+    EXPECT_EQ(r.types.FindEntry(&Ud::VysledekDetail2)->URI, "urn:cz:isvs:rob:schemas:RobTypy:v1");
+
+    // Namespace notes: the comparison attribute in the register's types, the state attributes
+    // and the locality's kind in the base register types, the address lists by reference.
+    EXPECT_EQ(r.types.MemberOptions(&Ud::RobCtiPodleUdajuDataType, "typPorovnani").Namespace,
+              "urn:cz:isvs:rob:schemas:RobTypy:v1");
+    EXPECT_EQ(r.types.MemberOptions(&Ud::JmenoStavType, "stav").Namespace, "urn:cz:isvs:reg:schemas:RegTypy:v1");
+    EXPECT_EQ(r.types.MemberOptions(&Ud::DokladStavType, "stav").Namespace, "urn:cz:isvs:reg:schemas:RegTypy:v1");
+    EXPECT_EQ(r.types.MemberOptions(&Ud::LokalitaType, "TypPrvku").Namespace, "urn:cz:isvs:reg:schemas:RegTypy:v1");
+    EXPECT_EQ(r.types.MemberOptions(&Ud::RuianCtiProRobDataResponse, "SeznamAdres").Namespace,
+              "urn:cz:isvs:ruian:schemas:CtiProRob:v1");
+    EXPECT_EQ(r.types.MemberOptions(&Ud::RuianCtiProRobDataResponse, "SeznamAdres").ArrayItemName, "");
+    EXPECT_EQ(Ud::SeznamLokalitType.Item, &Ud::LokalitaType);
+    EXPECT_EQ(r.types.MemberOptions(&Ud::IszrZadostIcoAbstractType, "SeznamIco").ArrayItemName, "Ico");
 }
 
 namespace {
