@@ -4,6 +4,8 @@
 
 #include "services/registers/addresses/uProxyIszrRuianCtiAdresu2.h"
 #include "services/registers/addresses/uProxyIszrRuianVyhledejPrvekAdresniMisto.h"
+#include "services/registers/legalpersons/uProxyIszrRosCtiIco2.h"
+#include "services/registers/legalpersons/uProxyIszrRosCtiSeznamIco2.h"
 #include "services/registers/legalpersons/uProxyIszrRosCtiZmeny.h"
 #include "services/registers/persons/uProxyIszrRobCtiPodleUdaju.h"
 #include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
@@ -23,7 +25,9 @@ const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
         &uProxyCommon::Unit,
         &uProxyIszrRppVypisAgendu::Unit,
         &uProxyIszrRobCtiPodleUdaju::Unit,
+        &uProxyIszrRosCtiIco2::Unit,
         &uProxyIszrRosCtiZmeny::Unit,
+        &uProxyIszrRosCtiSeznamIco2::Unit,
         &uProxyIszrRuianVyhledejPrvekAdresniMisto::Unit,
         &uProxyIszrRuianCtiAdresu2::Unit,
         &uProxyIszrAsyncVypisFronty::Unit,

@@ -6,6 +6,8 @@
 
 #include "services/registers/addresses/uProxyIszrRuianCtiAdresu2.h"
 #include "services/registers/addresses/uProxyIszrRuianVyhledejPrvekAdresniMisto.h"
+#include "services/registers/legalpersons/uProxyIszrRosCtiIco2.h"
+#include "services/registers/legalpersons/uProxyIszrRosCtiSeznamIco2.h"
 #include "services/registers/legalpersons/uProxyIszrRosCtiZmeny.h"
 #include "services/registers/persons/uProxyIszrRobCtiPodleUdaju.h"
 #include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
@@ -19,6 +21,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QVariant>
 
 using namespace Soap;
 
@@ -41,9 +44,15 @@ const CensusRow Census[] = {
     {"uProxyIszrRobCtiPodleUdaju", {.Port = 4, .Classes = 115, .ClassesNumbered = 10, .Simple = 55, .SimpleNumbered = 2,
                                     .Arrays = 23, .Enumerations = 15, .LiteralTexts = 66, .Items = 18, .Ns = 22,
                                     .ItemAndName = 0, .Options = 2, .Calls = 320}},
+    {"uProxyIszrRosCtiIco2", {.Port = 4, .Classes = 280, .ClassesNumbered = 18, .Simple = 79, .SimpleNumbered = 9,
+                              .Arrays = 77, .Enumerations = 21, .LiteralTexts = 159, .Items = 63, .Ns = 34,
+                              .ItemAndName = 2, .Options = 2, .Calls = 721}},
     {"uProxyIszrRosCtiZmeny", {.Port = 4, .Classes = 122, .ClassesNumbered = 1, .Simple = 40, .SimpleNumbered = 0,
                                .Arrays = 29, .Enumerations = 12, .LiteralTexts = 76, .Items = 31, .Ns = 3,
                                .ItemAndName = 0, .Options = 2, .Calls = 319}},
+    {"uProxyIszrRosCtiSeznamIco2", {.Port = 4, .Classes = 280, .ClassesNumbered = 18, .Simple = 79, .SimpleNumbered = 9,
+                                    .Arrays = 78, .Enumerations = 21, .LiteralTexts = 159, .Items = 63, .Ns = 34,
+                                    .ItemAndName = 2, .Options = 2, .Calls = 722}},
     {"uProxyIszrRuianVyhledejPrvekAdresniMisto", {.Port = 4, .Classes = 51, .ClassesNumbered = 1, .Simple = 26,
                                                   .SimpleNumbered = 0, .Arrays = 10, .Enumerations = 7,
                                                   .LiteralTexts = 22, .Items = 10, .Ns = 1, .ItemAndName = 0,
@@ -220,6 +229,13 @@ TEST(SoapClientsStartup, OddTextsOnTheWireAreRegisteredExactly)
     const TInvRegMethod* method = deleting->FindMethod("iszrasyncsmazatfrontu");
     ASSERT_NE(method, nullptr);
     const auto literal = [&](const TTypeInfo& type, const char* identifier) { return r.types.LiteralText(&type, identifier); };
+    const auto externalText = [&](const TTypeInfo& type, const char* internal) {
+        for (const auto& name : r.types.FindEntry(&type)->ExternalNames) {
+            if (name.first == QLatin1String(internal))
+                return name.second;
+        }
+        return QString();
+    };
 
     struct Case { const char* what; QString actual; QString expected; };
     const Case cases[] = {
@@ -238,6 +254,16 @@ TEST(SoapClientsStartup, OddTextsOnTheWireAreRegisteredExactly)
         {"listing: empty action", listing->DefaultSOAPAction, ""},
         {"delete: item name", r.types.MemberOptions(&uProxyIszrAsyncSmazatFrontu::info::IszrAsyncSmazatFrontuData, "IszrZadostIdPolozky").ArrayItemName, "IszrZadostId"},
         {"Boolean alias", uProxyCommon::info::VstupniAifoType.Literals[1], "True"},
+        {"trailing blank, read client", literal(uProxyIszrRosCtiIco2::info::VysledekSubKodRosType, "CHYBNY_STAV_ZADOSTI_"), "CHYBNY STAV ZADOSTI "},
+        {"slash, marital state", literal(uProxyIszrRosCtiSeznamIco2::info::RodinnyStavPartnerstviType, "SVOBODNY_SVOBODNA"), "SVOBODNY/SVOBODNA"},
+        {"item and XML name together", externalText(uProxyIszrRosCtiIco2::info::RuianCtiProRobDataResponseType, "SeznamAdres_"),
+         "[ArrayItemName=\"PolozkovaAdresa\", ExtName=\"SeznamAdres\"]"},
+        {"state attribute of an agenda", externalText(uProxyIszrRppVypisPusobnostOvm::info::AgendaStavType, "stavAgenda"),
+         "[Namespace=\"urn:cz:isvs:rpp:schemas:RppTypy:v1\"]"},
+        {"comparison attribute", externalText(uProxyIszrRobCtiPodleUdaju::info::RobCtiPodleUdajuDataType, "typPorovnani"),
+         "[Namespace=\"urn:cz:isvs:rob:schemas:RobTypy:v1\"]"},
+        {"usage record, lower case", r.types.FindEntry(&uProxyIszrRppVypisPusobnostOvm::info::za)->XmlName(), "za"},
+        {"usage record, capital", r.types.FindEntry(&uProxyIszrRppVypisAgendu::info::Za)->XmlName(), "Za"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.what;
@@ -276,11 +302,6 @@ TEST(SoapClientsStartup, QueueClientsShareTheCommonRequestInformationAndBuiltInT
     EXPECT_EQ(r.types.FindByXmlName(regTypy, "AifoType")->Type, &uProxyCommon::info::AifoType) << "the first entry of the name";
     EXPECT_EQ(r.types.EntriesOf(&Xs::Base64Binary).size(), 3);
 
-    // One XML type, one entry per client's class.
-    int zadostInfo = 0;
-    for (const TRemRegEntry& entry : r.types.Entries())
-        zadostInfo += entry.URI == regTypy && entry.XmlName() == "ZadostInfoType";
-    EXPECT_EQ(zadostInfo, 9);
     // The common unit's double registrations leave one entry each.
     EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::PrevodAifoType).size(), 1);
     EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::AifoType).size(), 1);
@@ -351,10 +372,11 @@ TEST(SoapClientsStartup, ChangesClientKeepsItsSmallerShapes)
     const TRemRegEntry* answer = r.types.FindEntry(&Zm::RosCtiZmenyResponse2);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->XmlName(), "RosCtiZmenyResponse");
-    EXPECT_EQ(r.types.FindByXmlName("urn:cz:isvs:iszr:schemas:IszrRosCtiZmeny:v1", "RosCtiZmenyResponse")->Type,
-              &Zm::RosCtiZmenyResponse2);
-    EXPECT_EQ(r.types.FindByXmlName("urn:cz:isvs:ros:schemas:RosDotazyData:v2", "RosCtiZmenyResponse")->Type,
-              &Zm::RosCtiZmenyResponse);
+    EXPECT_EQ(answer->URI, "urn:cz:isvs:iszr:schemas:IszrRosCtiZmeny:v1");
+    const TRemRegEntry* element = r.types.FindEntry(&Zm::RosCtiZmenyResponse);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->URI, "urn:cz:isvs:ros:schemas:RosDotazyData:v2");
+    EXPECT_EQ(element->XmlName(), "RosCtiZmenyResponse");
 
     // A change time is one value, derived from the time stamp; the state attribute of a
     // seat address is written in the base types' namespace.
@@ -382,9 +404,21 @@ TEST(SoapClientsStartup, EnvelopeMembersAreTheSharedClassesOrTheClientsOwn)
         {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrOdpovedAifoStIdAdrAbstractType, "MapaAifo", &Common::MapaAifoType},
         {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrOdpovedAifoStIdAdrAbstractType, "SeznamIdAdres", &uProxyIszrRobCtiPodleUdaju::info::SeznamIdAdresType},
         {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrOdpovedAifoAbstractType, "MapaAifo", &uProxyIszrRobCtiPodleUdaju::info::MapaAifoType},
+        {"RosIco", uProxyIszrRosCtiIco2::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RosIco", uProxyIszrRosCtiIco2::info::IszrZadostAbstractType, "AutorizaceInfo", &Common::AutorizaceType},
+        {"RosIco", uProxyIszrRosCtiIco2::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RosIco", uProxyIszrRosCtiIco2::info::IszrOdpovedAifoStIdAdrAbstractType, "MapaAifo", &Common::MapaAifoType},
+        {"RosIco", uProxyIszrRosCtiIco2::info::IszrOdpovedAifoStIdAdrAbstractType, "SeznamIdAdres", &uProxyIszrRosCtiIco2::info::SeznamIdAdresType},
+        {"RosIco", uProxyIszrRosCtiIco2::info::IszrOdpovedAifoStIdAdrAbstractType, "OrgOdpoved", &uProxyIszrRosCtiIco2::info::OrgOdpoved5},
         {"RosZm", uProxyIszrRosCtiZmeny::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
         {"RosZm", uProxyIszrRosCtiZmeny::info::IszrZadostAbstractType, "AutorizaceInfo", &uProxyIszrRosCtiZmeny::info::AutorizaceType},
         {"RosZm", uProxyIszrRosCtiZmeny::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RosSez", uProxyIszrRosCtiSeznamIco2::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RosSez", uProxyIszrRosCtiSeznamIco2::info::IszrZadostAbstractType, "AutorizaceInfo", &uProxyIszrRosCtiSeznamIco2::info::AutorizaceType},
+        {"RosSez", uProxyIszrRosCtiSeznamIco2::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RosSez", uProxyIszrRosCtiSeznamIco2::info::IszrOdpovedAifoStIdAdrAbstractType, "MapaAifo", &uProxyIszrRosCtiSeznamIco2::info::MapaAifoType},
+        {"RosSez", uProxyIszrRosCtiSeznamIco2::info::IszrOdpovedAifoStIdAdrAbstractType, "SeznamIdAdres", &uProxyIszrRosCtiSeznamIco2::info::SeznamIdAdresType},
+        {"RosSez", uProxyIszrRosCtiSeznamIco2::info::IszrOdpovedAifoStIdAdrAbstractType, "OrgOdpoved", &uProxyIszrRosCtiSeznamIco2::info::OrgOdpoved5},
         {"RuiVyh", uProxyIszrRuianVyhledejPrvekAdresniMisto::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
         {"RuiVyh", uProxyIszrRuianVyhledejPrvekAdresniMisto::info::IszrZadostAbstractType, "AutorizaceInfo", &uProxyIszrRuianVyhledejPrvekAdresniMisto::info::AutorizaceType},
         {"RuiVyh", uProxyIszrRuianVyhledejPrvekAdresniMisto::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
@@ -542,6 +576,111 @@ TEST(SoapClientsStartup, PersonByDataClientKeepsTheOlderRegisterShapes)
     EXPECT_EQ(r.types.MemberOptions(&Ud::RuianCtiProRobDataResponse, "SeznamAdres").ArrayItemName, "");
     EXPECT_EQ(Ud::SeznamLokalitType.Item, &Ud::LokalitaType);
     EXPECT_EQ(r.types.MemberOptions(&Ud::IszrZadostIcoAbstractType, "SeznamIco").ArrayItemName, "Ico");
+}
+
+// What only the whole start-up shows: how many entries one XML type ends with, and which class
+// a name resolves to in each client.
+TEST(SoapClientsStartup, CrossClientFactsAfterFullStartUp)
+{
+    RegisterSoapClients();
+    TRemotableTypeRegistry& types = RemClassRegistry();
+    const QString abstractNs = "urn:cz:isvs:iszr:schemas:IszrAbstract:v1";
+    const QString regTypy = "urn:cz:isvs:reg:schemas:RegTypy:v1";
+    const auto entries = [&](const QString& uri, const QString& xmlName) {
+        int n = 0;
+        for (const TRemRegEntry& entry : types.Entries())
+            n += entry.URI == uri && entry.XmlName() == xmlName;
+        return n;
+    };
+    namespace Ico = uProxyIszrRosCtiIco2::info;
+    namespace Sez = uProxyIszrRosCtiSeznamIco2::info;
+    const auto dotazyData = [](const TTypeInfo& answer) { return answer.FindMember("NalezeneOsoby")->Type; };
+
+    struct Fact { const char* what; QVariant actual; QVariant expected; };
+    const Fact facts[] = {
+        {"request frame, one entry per client's class", entries(abstractNs, "IszrZadostAbstractType"), 10},
+        {"request information, one entry per client's class", entries(regTypy, "ZadostInfoType"), 11},
+        {"person-by-data holder 4", types.FindEntry(&uProxyIszrRobCtiPodleUdaju::info::OrgOdpoved4)->XmlName(), "OrgOdpoved"},
+        {"person-by-data holder 4, namespace", types.FindEntry(&uProxyIszrRobCtiPodleUdaju::info::OrgOdpoved4)->URI, abstractNs},
+        {"RosIco date of birth, legal persons", types.FindEntry(&Ico::DatumNarozeniType)->URI, "urn:cz:isvs:ros:schemas:RosTypy:v2"},
+        {"RosIco date of birth, persons", types.FindEntry(&Ico::DatumNarozeniType2)->URI, "urn:cz:isvs:rob:schemas:RobTypy:v1"},
+        {"RosSez date of birth, legal persons", types.FindEntry(&Sez::DatumNarozeniType2)->URI, "urn:cz:isvs:ros:schemas:RosTypy:v2"},
+        {"RosSez date of birth, persons", types.FindEntry(&Sez::DatumNarozeniType)->URI, "urn:cz:isvs:rob:schemas:RobTypy:v1"},
+        {"RosSez change time, legal persons", types.FindEntry(&Sez::ZmenaCasType2)->URI, "urn:cz:isvs:ros:schemas:RosTypy:v2"},
+        {"RosIco found persons, first list", dotazyData(Ico::RosCtiSeznamIcoDataResponseType) == &Ico::NalezeneOsoby, true},
+        {"RosIco found persons, second list", dotazyData(Ico::RosCtiSeznamIco2DataResponseType) == &Ico::NalezeneOsoby2, true},
+        {"RosSez found persons, first list", dotazyData(Sez::RosCtiSeznamIcoDataResponseType) == &Sez::NalezeneOsoby2, true},
+        {"RosSez found persons, second list", dotazyData(Sez::RosCtiSeznamIco2DataResponseType) == &Sez::NalezeneOsoby, true},
+        {"second form holds the second-generation records",
+         Ico::NalezeneOsoby2.FindMember("PravnickaOsoba")->Type == &Ico::Array_Of_PravnickaOsobaStavResponse2Type, true},
+        {"same in RosSez", Sez::NalezeneOsoby.FindMember("PravnickaOsoba")->Type == &Sez::Array_Of_PravnickaOsobaStavResponse2Type, true},
+        {"RosSez first form", Sez::NalezeneOsoby2.FindMember("PravnickaOsoba")->Type == &Sez::Array_Of_PravnickaOsobaHrStavResponseType, true},
+        {"found persons, one XML name", types.FindEntry(&Sez::NalezeneOsoby2)->XmlName(), "NalezeneOsoby"},
+    };
+    for (const Fact& f : facts)
+        EXPECT_EQ(f.actual, f.expected) << f.what;
+    EXPECT_EQ(types.EntriesOf(&uProxyCommon::info::MapaAifoType).size(), 1) << "the shared classes registered again under their names";
+    EXPECT_EQ(types.EntriesOf(&uProxyCommon::info::OdpovedInfoType).size(), 1);
+}
+
+// The two read clients of the legal-person register carry the same shapes under swapped class
+// names, and each its own numbering of the conversion answers.
+TEST(SoapClientsStartup, LegalPersonReadClientsSwapTheirNumberedClasses)
+{
+    Registered r;
+    namespace Ico = uProxyIszrRosCtiIco2::info;
+    namespace Sez = uProxyIszrRosCtiSeznamIco2::info;
+
+    struct Holder { const char* unit; const TTypeInfo& frame; const TTypeInfo* holder; const TTypeInfo* answer; };
+    const Holder holders[] = {
+        {"RosIco", Ico::IszrOdpovedAifoStAbstractType, &Ico::OrgOdpoved6, &Ico::OrgCtiAifoDataResponse4},
+        {"RosIco", Ico::IszrOdpovedAifoStIcoAbstractType, &Ico::OrgOdpoved4, &Ico::OrgCtiAifoDataResponse5},
+        {"RosIco", Ico::IszrOdpovedAifoStIcoPrvekAbstractType, &Ico::OrgOdpoved, &Ico::OrgCtiAifoDataResponse2},
+        {"RosIco", Ico::IszrOdpovedAifoStIdAdrAbstractType, &Ico::OrgOdpoved5, &Ico::OrgCtiAifoDataResponse6},
+        {"RosIco", Ico::IszrOdpovedAifoStIdAdrIcoAbstractType, &Ico::OrgOdpoved3, &Ico::OrgCtiAifoDataResponse3},
+        {"RosIco", Ico::IszrOdpovedAifoStIdAdrIcoPrvekAbstractType, &Ico::OrgOdpoved2, &Ico::OrgCtiAifoDataResponse},
+        {"RosSez", Sez::IszrOdpovedAifoStAbstractType, &Sez::OrgOdpoved, &Sez::OrgCtiAifoDataResponse},
+        {"RosSez", Sez::IszrOdpovedAifoStIcoAbstractType, &Sez::OrgOdpoved6, &Sez::OrgCtiAifoDataResponse4},
+        {"RosSez", Sez::IszrOdpovedAifoStIcoPrvekAbstractType, &Sez::OrgOdpoved4, &Sez::OrgCtiAifoDataResponse6},
+        {"RosSez", Sez::IszrOdpovedAifoStIdAdrAbstractType, &Sez::OrgOdpoved5, &Sez::OrgCtiAifoDataResponse5},
+        {"RosSez", Sez::IszrOdpovedAifoStIdAdrIcoAbstractType, &Sez::OrgOdpoved2, &Sez::OrgCtiAifoDataResponse2},
+        {"RosSez", Sez::IszrOdpovedAifoStIdAdrIcoPrvekAbstractType, &Sez::OrgOdpoved3, &Sez::OrgCtiAifoDataResponse3},
+    };
+    for (const Holder& h : holders) {
+        SCOPED_TRACE(std::string(h.unit) + " " + h.frame.Name);
+        EXPECT_EQ(h.frame.FindMember("OrgOdpoved")->Type, h.holder);
+        EXPECT_EQ(h.holder->FindMember("OrgCtiAifoDataResponse")->Type, h.answer);
+        EXPECT_EQ(r.types.FindEntry(h.holder)->XmlName(), "OrgOdpoved");
+    }
+
+    // Person records: the full record's two classes swap their arrays.
+    struct Items { const char* what; const TTypeInfo* actual; const TTypeInfo* expected; };
+    const Items items[] = {
+        {"RosIco by data", Ico::RobCtiPodleUdajuDataResponseType.FindMember("Osoba")->Type, &Ico::Array_Of_Osoba2},
+        {"RosIco bulk", Ico::RobCtiHromadneAifoDataResponseType.FindMember("Osoba")->Type, &Ico::Array_Of_Osoba3},
+        {"RosIco array 2", Ico::Array_Of_Osoba2.Item, &Ico::Osoba2},
+        {"RosIco array 3", Ico::Array_Of_Osoba3.Item, &Ico::Osoba3},
+        {"RosSez array 2", Sez::Array_Of_Osoba2.Item, &Sez::Osoba3},
+        {"RosSez array 3", Sez::Array_Of_Osoba3.Item, &Sez::Osoba2},
+        {"identifier-only person of an editor", Ico::EditorData.FindMember("Osoba")->Type, &Ico::Array_Of_Osoba},
+        {"RosIco address list, first version", Ico::RuianCtiProRobDataResponseType.FindMember("SeznamAdres_")->Type, &Ico::SeznamAdresType2},
+        {"RosSez address list, first version", Sez::RuianCtiProRobDataResponseType.FindMember("SeznamAdres_")->Type, &Sez::SeznamAdresType},
+    };
+    for (const Items& i : items)
+        EXPECT_EQ(i.actual, i.expected) << i.what;
+    EXPECT_EQ(Ico::Osoba.MemberCount, 1);
+    EXPECT_EQ(Ico::Osoba2.MemberCount, Ico::Osoba3.MemberCount);
+    EXPECT_EQ(r.types.FindEntry(&Sez::Array_Of_Osoba3)->XmlName(), "Array_Of_Osoba");
+    EXPECT_EQ(r.types.FindEntry(&Ico::SeznamAdresType2)->URI, "urn:cz:isvs:ruian:schemas:CtiProRob:v2");
+    EXPECT_EQ(r.types.FindEntry(&Sez::SeznamAdresType2)->URI, "urn:cz:isvs:ruian:schemas:CtiProRob:v1");
+
+    // The read clients' larger shapes beside the changes client's.
+    EXPECT_EQ(Ico::VysledekSubKodRosType.LiteralCount, 80);
+    EXPECT_EQ(Ico::VysledekSubKodType.LiteralCount, 27);
+    EXPECT_NE(Sez::OsobaStavResponseAbstractType.FindMember("IcoKontrola"), nullptr);
+    EXPECT_EQ(Ico::DokladType.MemberCount, 3) << "with its validity";
+    EXPECT_STREQ(Ico::PrevodAifoStatusType.Literals[0], "AifoZdrojNenalezeno");
+    EXPECT_EQ(r.types.FindEntry(&uProxyCommon::info::AisKontrolaType)->Name, "AisKontrolaType");
 }
 
 namespace {
