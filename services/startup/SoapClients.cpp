@@ -14,15 +14,17 @@
 #include "services/registers/rpp/uProxyIszrRppVypisAgendu.h"
 #include "services/registers/rpp/uProxyIszrRppVypisPusobnostOvm.h"
 #include "services/registers/shared/uProxyCommon.h"
+#include "services/transport/uDAWSS.h"
 
 const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
 {
     // The shared register types come first: the clients register some of the shared classes
-    // again and reach them from their envelopes. The reporting-service clients, then the
-    // agenda-listing client, then the other register clients follow in this order as they
-    // are added.
+    // again and reach them from their envelopes. The reporting-service and transport units
+    // (the security header last of them), then the agenda-listing client, then the other
+    // register clients follow in this order as they are added.
     static const std::vector<const Soap::TSoapUnit*> units = {
         &uProxyCommon::Unit,
+        &uDAWSS::Unit,
         &uProxyIszrRppVypisAgendu::Unit,
         &uProxyIszrRobCtiPodleUdaju::Unit,
         &uProxyIszrRosCtiIco2::Unit,

@@ -365,6 +365,7 @@ class Decl:
         self.base = None   # Decl or builtin name
         self.item = None   # Decl or builtin name
         self.builtin = None  # AsVyp-style: the type is the built-in itself
+        self.by_info = False  # a class registered by its type information
         self.notes = []      # (member or literal, text): further external names
         self.literals = row.literals
         if row.kind == "enum" and [l[0] for l in row.literals] == ["False", "True"]:
@@ -404,6 +405,9 @@ class Unit:
         self.member_types = []    # (prefix, cls, member, type_ref, origin)
         self.repeats = []
         self.unregistered = []
+        self.order = []           # (ref, origin): the registration order, where the unit fixes it
+        self.by_info = []         # (ref, origin): classes registered by their type information
+        self.late_notes = set()   # (class, member): notes registered where the order puts them
         self.notes = []           # (prefix, type, member or literal, text, origin)
         self.decls = []           # in registration order
         self.by_cls = {}
@@ -492,6 +496,10 @@ def read_unit_file(source_root, rel):
             unit.repeats.extend((a, origin) for a in args)
         elif key == "unregistered":
             unit.unregistered.extend((a, origin) for a in args)
+        elif key == "order":
+            unit.order.extend((a, origin) for a in args)
+        elif key == "by-info":
+            unit.by_info.extend((a, origin) for a in args)
         else:
             fail(origin, "unknown directive %r" % key)
     if unit.name is None:
@@ -609,6 +617,14 @@ def resolve_unit(unit):
         if p is None:
             fail(origin, "write unregistered types as PREFIX:NAME")
         find_decl(unit, p, n, origin).registered = False
+    for ref, origin in unit.by_info:
+        p, n = split_ref(ref, None)
+        if p is None:
+            fail(origin, "write types registered by their information as PREFIX:NAME")
+        d = find_decl(unit, p, n, origin)
+        if d.kind not in ("complex", "header"):
+            fail(origin, "%s is not a class; every other type is registered by its information" % ref)
+        d.by_info = True
     for kind, d, row in unit.decls:
         if kind != "own":
             continue
@@ -675,7 +691,7 @@ def registered_name(d):
 def register_decl(unit, d, row, with_extras):
     regs = unit.registrations
     name, ext = registered_name(d)
-    op = "XSClass" if d.kind in ("complex", "header") else "XSInfo"
+    op = "XSClass" if d.kind in ("complex", "header") and not d.by_info else "XSInfo"
     regs.append((op, d, row.uri, name, ext, "", 0))
     if not with_extras:
         return
@@ -684,12 +700,50 @@ def register_decl(unit, d, row, with_extras):
             regs.append(("ExternalPropName", d, ident, text, "", "", 0))
     for m in d.members:
         text = note_text(m)
-        if text:
+        if text and (d.cls, m.name) not in unit.late_notes:
             regs.append(("ExternalPropName", d, m.name, text, "", "", 0))
     for name, text in d.notes:
         regs.append(("ExternalPropName", d, name, text, "", "", 0))
     if row.options:
         regs.append(("SerializeOptions", d, "", "", "", "", row.options))
+
+
+def emit_ordered(unit):
+    """The unit's own order: each entry a type (with its texts and notes after it) or a
+    member's note (PREFIX:TYPE.MEMBER), which then comes there and not after its type. Every
+    registered type is named once, and nothing else."""
+    entries = []
+    for ref, origin in unit.order:
+        m = re.match(r"^(\w+):(\w+)(?:\.(\w+))?$", ref)
+        if not m:
+            fail(origin, "write the order as PREFIX:TYPE or PREFIX:TYPE.MEMBER, found %r" % ref)
+        d = find_decl(unit, m.group(1), m.group(2), origin)
+        if not any(d is own for kind, own, _ in unit.decls if kind == "own"):
+            fail(origin, "%s is the shared unit's type, which the order cannot place" % ref)
+        if m.group(3):
+            member = next((x for x in d.members if x.name == m.group(3)), None)
+            if member is None or not note_text(member):
+                fail(origin, "%s has no member %s with a note" % (d.cls, m.group(3)))
+            unit.late_notes.add((d.cls, member.name))
+            entries.append((d, member, origin))
+        else:
+            entries.append((d, None, origin))
+    placed = {}
+    for d, member, origin in entries:
+        if member is None:
+            if not d.registered:
+                fail(origin, "%s is not registered, so the order cannot place it" % d.cls)
+            if d.cls in placed:
+                fail(origin, "%s is placed twice in the order (also at %s)" % (d.cls, placed[d.cls]))
+            placed[d.cls] = origin
+    for kind, d, row in unit.decls:
+        if kind == "shared" or (d.registered and d.cls not in placed):
+            fail(unit.order[0][1], "the order leaves out %s" % d.cls)
+    for d, member, origin in entries:
+        if member is None:
+            register_decl(unit, d, d.row, True)
+        else:
+            unit.registrations.append(("ExternalPropName", d, member.name, note_text(member), "", "", 0))
 
 
 def emit_registrations(unit):
@@ -705,7 +759,9 @@ def emit_registrations(unit):
             regs.append(("MethodInfo", port, internal, external, ret, "", opts))
         for method, param, external, opts in port.params:
             regs.append(("ParamInfo", port, method, param, external, "", opts))
-    for kind, d, row in unit.decls:
+    if unit.order:
+        emit_ordered(unit)
+    for kind, d, row in [] if unit.order else unit.decls:
         if kind == "shared":
             # The shared class, registered under this row's namespace and name.
             name, ext = registered_name(d)

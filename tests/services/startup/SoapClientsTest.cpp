@@ -16,6 +16,7 @@
 #include "services/registers/rpp/uProxyIszrRppVypisAgendu.h"
 #include "services/registers/rpp/uProxyIszrRppVypisPusobnostOvm.h"
 #include "services/registers/shared/uProxyCommon.h"
+#include "services/transport/uDAWSS.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,9 @@ const CensusRow Census[] = {
     {"uProxyCommon", {.Port = 0, .Classes = 98, .ClassesNumbered = 10, .Simple = 40, .SimpleNumbered = 0, .Arrays = 21,
                       .Enumerations = 15, .LiteralTexts = 104, .Items = 0, .Ns = 0, .ItemAndName = 0, .Options = 0,
                       .Calls = 278}},
+    {"uDAWSS", {.Port = 0, .Classes = 5, .ClassesNumbered = 0, .Simple = 0, .SimpleNumbered = 0, .Arrays = 0,
+                .Enumerations = 0, .LiteralTexts = 0, .Items = 0, .Ns = 0, .ItemAndName = 0, .OtherNotes = 1, .Options = 0,
+                .Calls = 6}},
     {"uProxyIszrRppVypisAgendu", {.Port = 4, .Classes = 170, .ClassesNumbered = 13, .Simple = 84, .SimpleNumbered = 3,
                                   .Arrays = 61, .Enumerations = 16, .LiteralTexts = 108, .Items = 46, .Ns = 27,
                                   .ItemAndName = 0, .Options = 2, .Calls = 518}},
@@ -125,7 +129,7 @@ TEST(SoapClientsStartup, RegistersEveryClientOnceWithTheCensusOfEachUnit)
         EXPECT_EQ(ProcessCensus().Counts(row.unit), row.counts);
     }
     EXPECT_EQ(ProcessCensus().Units(), order) << "the shared register types first, then the clients in their order";
-    EXPECT_EQ(InvRegistry().Entries().size(), size_t(std::size(Census) - 1));
+    EXPECT_EQ(InvRegistry().Entries().size(), size_t(std::size(Census) - 2)) << "all but the common unit and the header have a port";
 
     const size_t entries = RemClassRegistry().Entries().size();
     RegisterSoapClients();
@@ -681,6 +685,57 @@ TEST(SoapClientsStartup, LegalPersonReadClientsSwapTheirNumberedClasses)
     EXPECT_EQ(Ico::DokladType.MemberCount, 3) << "with its validity";
     EXPECT_STREQ(Ico::PrevodAifoStatusType.Literals[0], "AifoZdrojNenalezeno");
     EXPECT_EQ(r.types.FindEntry(&uProxyCommon::info::AisKontrolaType)->Name, "AisKontrolaType");
+}
+
+// The security header: its six registrations in the description's order, and a token that
+// owns all four of its parts.
+TEST(SoapClientsStartup, SecurityHeaderRegistersInItsOrderAndItsTokenOwnsItsParts)
+{
+    const QString wsse = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd";
+    const QString wsu = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd";
+    struct Call { TRegistrationOp op; const TTypeInfo* type; QString a; QString b; };
+    const Call expected[] = {
+        {TRegistrationOp::XSClass, &uDAWSS::info::Security, wsse, "Security"},
+        {TRegistrationOp::XSClass, &uDAWSS::info::Created, wsu, "Created"},
+        {TRegistrationOp::XSClass, &uDAWSS::info::UsernameToken, wsse, "UsernameToken"},
+        {TRegistrationOp::XSClass, &uDAWSS::info::Password, wsse, "Password"},
+        {TRegistrationOp::XSInfo, &uDAWSS::info::Nonce, wsse, "Nonce"},
+        {TRegistrationOp::ExternalPropName, &uDAWSS::info::Password, "Type_", "[ExtName=\"Type\"]"},
+    };
+    ASSERT_EQ(uDAWSS::Unit.RegistrationCount, int(std::size(expected)));
+    for (int i = 0; i < uDAWSS::Unit.RegistrationCount; ++i) {
+        const TRegistration& reg = uDAWSS::Unit.Registrations[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reg.Op, expected[i].op);
+        EXPECT_EQ(reg.Type, expected[i].type);
+        EXPECT_EQ(QString::fromLatin1(reg.A), expected[i].a);
+        EXPECT_EQ(QString::fromLatin1(reg.B), expected[i].b);
+    }
+
+    Registered r;
+    EXPECT_EQ(r.types.FindEntry(&uDAWSS::info::AttributedString), nullptr);
+    EXPECT_EQ(r.types.FindEntry(&uDAWSS::info::UserName), nullptr);
+    EXPECT_EQ(r.types.MemberOptions(&uDAWSS::info::Password, "Type_").ExtName, "Type");
+    EXPECT_EQ(r.types.MemberOptions(&uDAWSS::info::Created, "Type_").ExtName, "") << "written as Type_";
+    EXPECT_EQ(uDAWSS::info::UsernameToken.FindMember("Created")->Type, &uDAWSS::info::Created);
+    EXPECT_EQ(uDAWSS::info::UsernameToken.FindMember("Created")->Flags & IS_REF, IS_REF);
+
+    // Freeing the header frees the token and every one of its four parts.
+    int freed = 0;
+    static int* counter = nullptr;
+    counter = &freed;
+    TRemotable::SetFreeObserver([](const TRemotable*) { ++*counter; });
+    {
+        auto token = std::make_unique<uDAWSS::UsernameToken>();
+        (void)token->Set_Username(std::make_unique<uDAWSS::UserName>());
+        (void)token->Set_Password(std::make_unique<uDAWSS::Password>());
+        (void)token->Set_Nonce(std::make_unique<uDAWSS::Nonce>());
+        (void)token->Set_Created(std::make_unique<uDAWSS::Created>());
+        uDAWSS::Security header;
+        (void)header.Set_UsernameToken(std::move(token));
+    }
+    TRemotable::SetFreeObserver(nullptr);
+    EXPECT_EQ(freed, 6) << "the header, the token and its four parts";
 }
 
 namespace {

@@ -41,6 +41,11 @@ CASES = [
     ("T (declared as T2 in Bad, T3 in Jiny) | complex |  | Bad\n", "",
      "t/A.soaptypes:2: a declared name for Jiny, which the row does not name"),
     ("T (declared as T2 in Bad, in Jiny) | complex |  | Bad\n", "", "expected 'NAME in CODE' in the declared names, found 'in Jiny'"),
+    ("T | complex |  | Bad\nU | complex |  | Bad\n", "order A:T\n", "bad.soapunit:4: the order leaves out U"),
+    ("T | complex |  | Bad\n", "order A:T A:T\n", "T is placed twice in the order"),
+    ("T | complex | x: int | Bad\n", "order A:T A:T.x\n", "T has no member x with a note"),
+    ("T | complex |  | Bad\n", "unregistered A:T\norder A:T\n", "T is not registered, so the order cannot place it"),
+    ("E | enumeration | a | Bad\n", "by-info A:E\n", "A:E is not a class"),
 ]
 
 
@@ -76,13 +81,13 @@ class GeneratorRefusals(unittest.TestCase):
 
 
 class RegisteredNames(unittest.TestCase):
-    def build(self, rows, code="Ok"):
+    def build(self, rows, code="Ok", unit_lines=""):
         with tempfile.TemporaryDirectory() as root:
             os.makedirs(os.path.join(root, "t"))
             with open(os.path.join(root, "t", "A.soaptypes"), "w", encoding="utf-8") as f:
                 f.write(TYPES + rows)
             with open(os.path.join(root, "ok.soapunit"), "w", encoding="utf-8") as f:
-                f.write("unit ok %s\ntypes t\nnamespaces A\n" % code)
+                f.write("unit ok %s\ntypes t\nnamespaces A\n%s" % (code, unit_lines))
             return soapgen.build_unit(root, "ok.soapunit", [], {})
 
     def test_numbered_classes_carry_their_xml_name_and_renamed_ones_take_it(self):
@@ -115,6 +120,15 @@ class RegisteredNames(unittest.TestCase):
                 found = [(d.cls, d.members[0].name if d.members else None, ext)
                          for op, d, uri, name, ext, _, _ in unit.registrations]
                 self.assertEqual(found, classes)
+
+
+    def test_the_unit_may_fix_the_order_and_register_a_class_by_its_information(self):
+        unit = self.build("T | complex | x: int XML name \"X\" | Ok\nU | complex | y: T | Ok\nV | complex |  | Ok\n",
+                          unit_lines="by-info A:T\norder A:V A:T A:U A:T.x\n")
+        # (operation, class, registered name or note text)
+        found = [(op, d.cls, b) for op, d, a, b, _, _, _ in unit.registrations]
+        self.assertEqual(found, [("XSClass", "V", "V"), ("XSInfo", "T", "T"), ("XSClass", "U", "U"),
+                                 ("ExternalPropName", "T", '[ExtName="X"]')])
 
 
 if __name__ == "__main__":
