@@ -14,6 +14,8 @@
 #include "services/registers/rpp/uProxyIszrRppVypisAgendu.h"
 #include "services/registers/rpp/uProxyIszrRppVypisPusobnostOvm.h"
 #include "services/registers/shared/uProxyCommon.h"
+#include "services/reporting/uHlaseniDetailService.h"
+#include "services/reporting/uHlaseniListService.h"
 #include "services/transport/uDAWSS.h"
 
 const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
@@ -24,6 +26,8 @@ const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
     // register clients follow in this order as they are added.
     static const std::vector<const Soap::TSoapUnit*> units = {
         &uProxyCommon::Unit,
+        &uHlaseniListService::Unit,
+        &uHlaseniDetailService::Unit,
         &uDAWSS::Unit,
         &uProxyIszrRppVypisAgendu::Unit,
         &uProxyIszrRobCtiPodleUdaju::Unit,

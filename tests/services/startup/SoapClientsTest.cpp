@@ -16,6 +16,8 @@
 #include "services/registers/rpp/uProxyIszrRppVypisAgendu.h"
 #include "services/registers/rpp/uProxyIszrRppVypisPusobnostOvm.h"
 #include "services/registers/shared/uProxyCommon.h"
+#include "services/reporting/uHlaseniDetailService.h"
+#include "services/reporting/uHlaseniListService.h"
 #include "services/transport/uDAWSS.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QVariant>
+
+#include <type_traits>
 
 using namespace Soap;
 
@@ -39,6 +43,12 @@ const CensusRow Census[] = {
     {"uProxyCommon", {.Port = 0, .Classes = 98, .ClassesNumbered = 10, .Simple = 40, .SimpleNumbered = 0, .Arrays = 21,
                       .Enumerations = 15, .LiteralTexts = 104, .Items = 0, .Ns = 0, .ItemAndName = 0, .Options = 0,
                       .Calls = 278}},
+    {"uHlaseniListService", {.Port = 4, .Classes = 28, .ClassesNumbered = 0, .Simple = 10, .SimpleNumbered = 0,
+                             .Arrays = 4, .Enumerations = 7, .LiteralTexts = 0, .Items = 4, .Ns = 0, .ItemAndName = 0,
+                             .OtherNotes = 1, .Options = 4, .Calls = 62}},
+    {"uHlaseniDetailService", {.Port = 4, .Classes = 20, .ClassesNumbered = 2, .Simple = 3, .SimpleNumbered = 0,
+                               .Arrays = 3, .Enumerations = 3, .LiteralTexts = 4, .Items = 0, .Ns = 0, .ItemAndName = 0,
+                               .Options = 4, .Calls = 41}},
     {"uDAWSS", {.Port = 0, .Classes = 5, .ClassesNumbered = 0, .Simple = 0, .SimpleNumbered = 0, .Arrays = 0,
                 .Enumerations = 0, .LiteralTexts = 0, .Items = 0, .Ns = 0, .ItemAndName = 0, .OtherNotes = 1, .Options = 0,
                 .Calls = 6}},
@@ -736,6 +746,84 @@ TEST(SoapClientsStartup, SecurityHeaderRegistersInItsOrderAndItsTokenOwnsItsPart
     }
     TRemotable::SetFreeObserver(nullptr);
     EXPECT_EQ(freed, 6) << "the header, the token and its four parts";
+}
+
+// The reporting system's list and detail clients: their ports, their faults (data in one,
+// exceptions in the other) and the identification types that restrict their base.
+static_assert(!std::is_base_of_v<ERemotableException, uHlaseniListService::findByFilterFault>,
+              "the list client's faults are plain data");
+static_assert(std::is_base_of_v<ERemotableException, uHlaseniDetailService::hlaseniFileDataFault>,
+              "the detail client's faults are exceptions");
+
+TEST(SoapClientsStartup, ReportingClientsPortsFaultsAndRestrictedIdentifications)
+{
+    Registered r;
+    const QString base = "https://hlaseni.invalid";
+    struct Port { const TInterfaceInfo& info; const char* guid; QString uri; int operations; };
+    const Port ports[] = {
+        {uHlaseniListService::info::hlaseniListServicePort, "{E2AE61B9-44FF-3BA8-C001-EDC090030783}",
+         base + "/spravaHlaseni/list/v20120411", 2},
+        {uHlaseniDetailService::info::hlaseniDetailServicePort, "{DB7D3124-210D-9DC2-096C-5D6FECEF52DD}",
+         base + "/spravaHlaseni/detail/v20120411", 2},
+    };
+    for (const Port& p : ports) {
+        SCOPED_TRACE(p.info.Name);
+        const TInvRegEntry* entry = r.ports.FindEntry(&p.info);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_STREQ(p.info.Guid, p.guid);
+        EXPECT_EQ(entry->Namespace, p.uri);
+        EXPECT_EQ(entry->WSDLEncoding, "UTF-8");
+        EXPECT_EQ(entry->DefaultSOAPAction, "%operationName%");
+        EXPECT_EQ(entry->Options, unsigned(ioHasNamespace | ioHasDefaultSOAPAction | ioDocument | ioLiteral));
+        EXPECT_EQ(p.info.MethodCount, p.operations);
+    }
+    EXPECT_STREQ(uHlaseniListService::info::hlaseniListServicePort.Methods[0].Params[0].Name, "hlaseniFilterDto");
+    EXPECT_EQ(uHlaseniListService::info::hlaseniListServicePort.Methods[0].Result, &uHlaseniListService::info::hlaseniResultListDto);
+
+    // Wire texts: the literal with the other list's text, the fault's message in both forms.
+    namespace Det = uHlaseniDetailService::info;
+    namespace List = uHlaseniListService::info;
+    EXPECT_EQ(r.types.LiteralText(&Det::StatusCode, "UNEXPECTED_ERROR2"), "UNEXPECTED_ERROR");
+    EXPECT_EQ(r.types.FindEntry(&List::IspopWebServiceFault)->ExternalNames,
+              (QList<QPair<QString, QString>>{{"message_", "[ExtName=\"message\"]"}}));
+    EXPECT_EQ(r.types.FindEntry(&Det::IspopWebServiceFault)->ExternalNames,
+              (QList<QPair<QString, QString>>{{"message_", "message"}}));
+    EXPECT_EQ(r.types.FindEntry(&Det::validationError2)->XmlName(), "validationError");
+    EXPECT_EQ(Det::ValidationErrorList.Item, &Det::validationError2);
+    EXPECT_EQ(List::StavWorkflowCiselnikTyp.LiteralCount, 44);
+    EXPECT_STREQ(List::StavWorkflowCiselnikTyp.Literals[22], "INICIALIZOVANO");
+    EXPECT_EQ(List::TypDokumentuCiselnikTyp.LiteralCount, 33);
+    EXPECT_EQ(List::ZujTyp.Kind, TTypeKind::Simple);
+    EXPECT_EQ(List::ZujTyp.Base, &Xs::Decimal);
+
+    // A detail fault is an exception with the runtime fault's message and code.
+    try {
+        throw uHlaseniDetailService::hlaseniFileDataFault(QStringLiteral("soubor nenalezen"),
+                                                          QStringLiteral("HLASENI_FILE_DATA_FILE_DATA_NOT_FOUND"));
+    } catch (const ERemotableException& e) {
+        EXPECT_EQ(e.Message(), "soubor nenalezen");
+        EXPECT_EQ(e.FaultCode(), "HLASENI_FILE_DATA_FILE_DATA_NOT_FOUND");
+        EXPECT_NE(dynamic_cast<const uHlaseniDetailService::SpravaHlaseniFault*>(&e), nullptr);
+    }
+
+    // The identifications restrict their base: its four members in its order, the redeclared
+    // ones with their own value and flag.
+    const TTypeInfo& ohlasovatel = List::OhlasovatelIdentificationTyp;
+    EXPECT_TRUE(ohlasovatel.Restricts);
+    ASSERT_EQ(ohlasovatel.AllMemberCount(), 4);
+    QStringList names;
+    for (int i = 0; i < ohlasovatel.MemberCount; ++i)
+        names.append(ohlasovatel.Members[i].Name);
+    EXPECT_EQ(names, (QStringList{"nazev", "ic", "ispopId", "ispopRoleId"}));
+    uHlaseniListService::OhlasovatelIdentificationTyp o;
+    o.Set_nazev(QStringLiteral("Firma"));
+    ohlasovatel.FindMember("ispopRoleId")->Set(o, TValue(QStringLiteral("R1")));
+    EXPECT_TRUE(o.nazev_Specified());
+    EXPECT_FALSE(static_cast<const uHlaseniListService::SubjektIdentificationTyp&>(o).nazev_Specified())
+        << "the redeclared member keeps its own flag";
+    EXPECT_TRUE(o.ispopRoleId_Specified()) << "the base's member, set through the restricting table";
+    EXPECT_FALSE(o.ispopId_Specified());
+    EXPECT_EQ(List::OverovatelIdentificationTyp.MemberCount, 4);
 }
 
 namespace {

@@ -46,6 +46,12 @@ CASES = [
     ("T | complex | x: int | Bad\n", "order A:T A:T.x\n", "T has no member x with a note"),
     ("T | complex |  | Bad\n", "unregistered A:T\norder A:T\n", "T is not registered, so the order cannot place it"),
     ("E | enumeration | a | Bad\n", "by-info A:E\n", "A:E is not a class"),
+    ("B | complex | x: int | Bad\nT | complex, extends B | y: int redeclared | Bad\n", "",
+     "T redeclares y, which its base does not have"),
+    ("B | complex | x: int | Bad\nT | complex, extends B | x: int redeclared; y: int | Bad\n", "",
+     "T adds y to a base whose members it redeclares"),
+    ("B | complex |  | Bad\nT | complex, extends B |  | Bad\n", "exception A:T\n", "A:T is not a root class"),
+    ("T | complex |  | Bad\n", "xml-names bracketed\n", "bad.soapunit:4: xml-names plain"),
 ]
 
 
@@ -74,6 +80,27 @@ class GeneratorRefusals(unittest.TestCase):
     def test_unit_name_must_match_the_file(self):
         self.assertIn("unit other must be described in other.soapunit",
                       self.generate("", "", "unit other Bad\n"))
+
+    def test_namespace_bases(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "t"))
+            with open(os.path.join(root, "t", "A.soaptypes"), "w", encoding="utf-8") as f:
+                f.write("namespace A {web}/a/v1\nT | complex |  | Ok\n")
+            with open(os.path.join(root, "ok.soapunit"), "w", encoding="utf-8") as f:
+                f.write("unit ok Ok\ntypes t\nnamespaces A\nport P {G} {web}/p/\n")
+            with self.assertRaises(soapgen.DescriptionError) as caught:
+                soapgen.build_unit(root, "ok.soapunit", [], {})
+            self.assertIn("t/A.soaptypes: unknown namespace base {web}", str(caught.exception))
+            with open(os.path.join(root, "t", "Web.soapbase"), "w", encoding="utf-8") as f:
+                f.write("# placeholder\nbase web https://web.invalid\n")
+            unit = soapgen.build_unit(root, "ok.soapunit", [], {})
+            self.assertEqual(unit.registrations[0][2], "https://web.invalid/p/", "the port's namespace, path verbatim")
+            self.assertEqual(unit.registrations[1][2], "https://web.invalid/a/v1")
+            with open(os.path.join(root, "t", "Web2.soapbase"), "w", encoding="utf-8") as f:
+                f.write("base web https://other.invalid\n")
+            with self.assertRaises(soapgen.DescriptionError) as caught:
+                soapgen.build_unit(root, "ok.soapunit", [], {})
+            self.assertIn("base web is already given at t/Web.soapbase:2", str(caught.exception))
 
     def test_namespace_without_type_file(self):
         self.assertIn("bad.soapunit:1: no type file describes namespace C",
