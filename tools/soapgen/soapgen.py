@@ -5,7 +5,8 @@ Two kinds of description feed a unit. A type file (.soaptypes) holds one namespa
 per shape of each XML type, with the codes of the clients that carry that shape, so a shape
 shared by many clients is written once. A unit file (.soapunit) holds one client: its name
 and code, its port, the namespaces it carries and what it does differently from the rows
-(shared classes, retyped members, repeated or withheld registrations).
+(shared classes, retyped members, repeated or withheld registrations). A base file
+(.soapbase) names the namespace bases that a description leaves open.
 
 The output is one header and one source per unit below the build tree: the object model
 (one class per complex type), constant type descriptors, and a constant table of the
