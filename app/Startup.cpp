@@ -9,6 +9,7 @@
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/QtMessageService.h"
 #include "services/startup/SoapClients.h"
+#include "years/2020/report/uCteckaHlaseni2020.h"
 #include "years/2021/report/uCteckaHlaseni2021.h"
 
 #include <QApplication>
@@ -119,6 +120,7 @@ void RunStartup()
 
     // 4. The year readers: the reader base picks a file's reader from this registry, so
     //    they are in place before the first file (from the command line or the window).
+    RegisterCteckaHlaseni2020();
     RegisterCteckaHlaseni2021();
 
     // 5. The SOAP clients' ports and types, registered with the runtime's registries once per

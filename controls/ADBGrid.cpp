@@ -288,6 +288,14 @@ void TADBGrid::GridMouseDown(Qt::MouseButton pButton, const QPoint& pPoint, bool
         FColSizIndex = -1;
         FColSizOfs = 0;
     }
+    if (!sizing && !(pDoubleClick && pButton == Qt::LeftButton)) {
+        // The cell under the mouse, or just left of it when the press is on a column line.
+        TGridCoord cell = MouseCoord(pPoint);
+        for (int dx = 1; cell.X < 0 && dx <= 3; ++dx)
+            cell = MouseCoord(pPoint - QPoint(dx, 0));
+        if (cell.X >= 0 && cell.Y >= 1 && fvClickOnSelection && FOnHintForm)
+            FOnHintForm(this);
+    }
     FHotText.clear();
     viewport()->update();
 }

@@ -64,6 +64,8 @@ public:
     void SetAlternateRowColor(TColor pColor);
     bool AllowAutosizeShortcut = false;
     std::function<void(QPainter*, const QRect&, int pColumn, bool pSelected)> AfterDrawColumnCell;
+    // Raised when a data row that was already current is clicked again.
+    void SetOnHintFormShow(std::function<void(QObject* pSender)> pHandler) { FOnHintForm = std::move(pHandler); }
 
     // --- public state ----------------------------------------------------------------------
     bool ColumnWidthChangedByUser = false;

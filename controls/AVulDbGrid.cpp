@@ -187,6 +187,25 @@ void TAVulDbGrid::DataChanged()
         return;
     FModel->Refresh();
     SyncCurrentRow();
+    UpdateVerticalScrollBar();
+}
+
+void TAVulDbGrid::UpdateVerticalScrollBar()
+{
+    const bool show = DataLinkActive() && BufferedRecordCount() > 1;
+    setVerticalScrollBarPolicy(show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TAVulDbGrid::resizeEvent(QResizeEvent* pEvent)
+{
+    QTableView::resizeEvent(pEvent);
+    UpdateVerticalScrollBar();
+}
+
+void TAVulDbGrid::moveEvent(QMoveEvent* pEvent)
+{
+    QTableView::moveEvent(pEvent);
+    UpdateVerticalScrollBar();
 }
 
 void TAVulDbGrid::SyncCurrentRow()

@@ -139,6 +139,15 @@ protected:
     void TitlesChanged();
     void SetCustomHint(const QString& pHint, const QPoint& pGlobal);
 
+    // Raised by the upper layer when a data row that was already current is clicked again
+    // (a host shows its detail or hint form then).
+    std::function<void(QObject* pSender)> FOnHintForm;
+    // The vertical scroll bar shows exactly when the data link holds more than one record on
+    // screen; checked whenever the grid's size or place changes and when the data changes.
+    void UpdateVerticalScrollBar();
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void moveEvent(QMoveEvent* pEvent) override;
+
     int fvPrevRecNo = 0;
     bool fvClickOnSelection = false;
     bool fvTitleClicked = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 class IXMLNode;
@@ -23,6 +24,12 @@ void VyplnDatumy(TfrxReport* pReport, IXMLNode* pSekce, const QString& pPrefix);
 int VyplnOdpady(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy);
 // The handling codes of every section's "kodyZpusobuNakladani" (KOD, NAZEV), the same way.
 int VyplnZpusobyNakladani(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy);
+// The same two with a further field "LIST" that names each row's sheet, pListy[i] for the
+// i-th section, when more than one of the sections is given (nullptr: not in the file).
+int VyplnOdpady(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy,
+                const QStringList& pListy);
+int VyplnZpusobyNakladani(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy,
+                          const QStringList& pListy);
 
 // The site address of pSekce/"adresaUmisteni": a Czech address outside the register
 // (street, house numbers, municipality, post code and municipality code), or an address of

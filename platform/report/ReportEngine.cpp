@@ -264,6 +264,10 @@ private:
             sheet.landscape = FPage->landscape;
             sheet.page = FGroupPage;
             sheet.pageAll = FPageAll;
+            // A sheet mostly holds about as many items as the one before it: reserving that
+            // many spares the growing list moving every item again and again.
+            if (!FOut.pages.empty())
+                sheet.items.reserve(FOut.pages.back().items.size());
             FOut.pages.push_back(std::move(sheet));
             flow.items = &FOut.pages.back().items;
         } else {

@@ -252,6 +252,7 @@ public:
                                              "roura nebo zařízení).").arg(fileName));
         if (st.st_size > kMaxDocumentBytes)
             ThrowTooLarge(st.st_size);
+        FSize = st.st_size;
         ::fcntl(FFd, F_SETFL, ::fcntl(FFd, F_GETFL) & ~O_NONBLOCK);
     }
     ~TDocumentFile() { ::close(FFd); }
@@ -278,11 +279,13 @@ public:
     }
     // The whole file, never more than the limit and one byte: a file that grows while it is
     // read is refused like a file that is too large.
+    // The first read asks for the size the file had when opened and one byte more, so an
+    // unchanged file is read in one go into one buffer.
     QByteArray ReadAll()
     {
         QByteArray bytes;
-        for (;;) {
-            const qint64 wanted = std::min(qint64(1) << 20, kMaxDocumentBytes + 1 - bytes.size());
+        qint64 wanted = std::min(FSize + 1, kMaxDocumentBytes + 1);
+        for (;; wanted = std::min(qint64(1) << 20, kMaxDocumentBytes + 1 - bytes.size())) {
             const QByteArray chunk = Read(wanted);
             bytes += chunk;
             if (bytes.size() > kMaxDocumentBytes)
@@ -295,6 +298,7 @@ public:
 private:
     QString FName;
     int FFd = -1;
+    qint64 FSize = 0;
 };
 
 // Keeps libxml2 quiet while a document is parsed: everything it reports goes to the parse's

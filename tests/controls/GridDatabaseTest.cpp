@@ -125,6 +125,18 @@ TEST(DataGridOnDatabase, TitleClicksSortOnTheServerAndFindTheRecordAgain)
     EXPECT_TRUE(g.messages.calls.empty());
 }
 
+TEST(DataGridOnDatabase, TheParameterShortcutListsTheQueryParameters)
+{
+    DbGrid g("SELECT ID, NAZEV\nFROM ODPAD\nWHERE MNOZSTVI > :MINIMUM OR NAZEV = :JMENO");
+    g.ds.ParamByName(QStringLiteral("MINIMUM")).SetAsInteger(15);
+    EXPECT_EQ(g.grid->DebugText(Qt::Key_P), QStringLiteral("\r\nMINIMUM: 15\r\nJMENO: <null>"));
+    g.ds.ParamByName(QStringLiteral("JMENO")).SetAsString(QStringLiteral("pátý"));
+    EXPECT_EQ(g.grid->DebugText(Qt::Key_P), QStringLiteral("\r\nMINIMUM: 15\r\nJMENO: pátý"));
+
+    DbGrid plain;
+    EXPECT_EQ(plain.grid->DebugText(Qt::Key_P), QString()) << "a query without parameters shows nothing";
+}
+
 TEST(DataGridOnDatabase, AFailingSortIsReportedAndTheOldQueryComesBack)
 {
     // the table's name cannot be used where the select gives it an alias; the Czech

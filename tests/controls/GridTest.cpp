@@ -272,6 +272,46 @@ TEST(DataGrid, ColumnsStretchToTheGridAndTitleClicksChooseTheFindColumn)
     EXPECT_TRUE(f.grid.TitleClicked());
 }
 
+// A drag on a title boundary with the mouse, as the user does it: the header resizes the
+// column and the grid balances its right neighbour.
+TEST(DataGrid, DraggingATitleBoundaryBalancesTheNeighbour)
+{
+    struct Drag { int column; int distance; };
+    for (const Drag d : {Drag{1, 30}, Drag{1, -20}, Drag{3, 40}}) {
+        GridFixture f({{1, "a", 1, d0, 0}});
+        f.grid.show();
+        f.grid.StretchColumns();
+        QVector<int> before;
+        for (const TGridColumn& c : f.grid.Columns())
+            before << c.Width;
+        QWidget* header = f.grid.horizontalHeader()->viewport();
+        const int y = header->height() / 2;
+        const int edge = f.grid.horizontalHeader()->sectionViewportPosition(d.column) + before[d.column] - 1;
+        const auto send = [header](QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, QPointF(x, y), header->mapToGlobal(QPointF(x, y)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(header, &e);
+        };
+        send(QEvent::MouseButtonPress, edge, y, Qt::LeftButton);
+        send(QEvent::MouseMove, edge + d.distance / 2, y, Qt::LeftButton);
+        send(QEvent::MouseMove, edge + d.distance, y, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, edge + d.distance, y, Qt::NoButton);
+
+        QVector<int> after;
+        for (const TGridColumn& c : f.grid.Columns())
+            after << c.Width;
+        if (d.column == int(before.size()) - 1) {
+            EXPECT_EQ(after, before) << "the last column cannot be dragged";
+        } else {
+            EXPECT_EQ(after[d.column], before[d.column] + d.distance) << d.distance;
+            EXPECT_EQ(after[d.column + 1], before[d.column + 1] - d.distance) << d.distance;
+            EXPECT_EQ(after[0], before[0]);
+        }
+        EXPECT_TRUE(f.grid.ColumnWidthChangedByUser);
+        EXPECT_EQ(f.grid.horizontalHeader()->sectionSize(d.column), after[d.column]) << "the header follows the rule";
+    }
+}
+
 TEST(DataGrid, ClicksOnTheCurrentRowAndTheWheelWithoutFocus)
 {
     std::vector<std::tuple<int, const char*, double, QDate, int>> rows;
@@ -281,6 +321,11 @@ TEST(DataGrid, ClicksOnTheCurrentRowAndTheWheelWithoutFocus)
     f.grid.show();
     QWidget* view = f.grid.viewport();
     const auto rowPoint = [&f](int row) { return f.grid.visualRect(f.grid.model()->index(row, 0)).center(); };
+    int hints = 0;
+    f.grid.SetOnHintFormShow([&](QObject* pSender) {
+        EXPECT_EQ(pSender, &f.grid);
+        ++hints;
+    });
     struct Click { int row; Qt::MouseButton button; bool onSelection; };
     const std::vector<Click> clicks = {
         {1, Qt::LeftButton, false},  // the first click: nothing remembered yet
@@ -290,8 +335,10 @@ TEST(DataGrid, ClicksOnTheCurrentRowAndTheWheelWithoutFocus)
         {2, Qt::LeftButton, true},
     };
     for (const Click& c : clicks) {
+        const int hintsBefore = hints;
         QTest::mouseClick(view, c.button, {}, rowPoint(c.row));
         EXPECT_EQ(f.grid.ClickOnSelection(), c.onSelection) << c.row << " " << c.button;
+        EXPECT_EQ(hints - hintsBefore, c.onSelection ? 1 : 0) << "the hint form shows on a click on the current row";
         EXPECT_EQ(f.grid.PrevRecNo(), c.row + 1) << "the current record after the click";
         EXPECT_FALSE(f.grid.TitleClicked());
     }
@@ -303,6 +350,21 @@ TEST(DataGrid, ClicksOnTheCurrentRowAndTheWheelWithoutFocus)
     ASSERT_FALSE(f.grid.hasFocus());
     QApplication::sendEvent(view, &wheel);
     EXPECT_EQ(f.grid.verticalScrollBar()->value(), top);
+}
+
+TEST(DataGrid, VerticalScrollBarShowsForMoreThanOneRecordOnScreen)
+{
+    for (const int records : {0, 1, 2, 40}) {
+        std::vector<std::tuple<int, const char*, double, QDate, int>> rows;
+        for (int n = 1; n <= records; ++n)
+            rows.emplace_back(n, "x", 1, d0, 0);
+        GridFixture f(rows);
+        f.grid.show();
+        EXPECT_EQ(f.grid.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, records > 1) << records << " records";
+        f.table.Close();
+        f.grid.resize(480, 300);
+        EXPECT_EQ(f.grid.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << "a closed dataset, " << records;
+    }
 }
 
 TEST(DataGrid, TooltipsFocusColoursAndAutosize)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -352,12 +353,23 @@ void CollectNames(IXMLNode* node, QHash<const TXMLNodeClass*, QSet<QString>>& na
 
 QStringList MembersTheFileLacks(IXMLNode* root)
 {
+    return MembersTheFilesLack({root});
+}
+
+QStringList MembersTheFilesLack(const QList<IXMLNode*>& roots)
+{
     QHash<const TXMLNodeClass*, QSet<QString>> names;
-    CollectNames(root, names);
+    for (IXMLNode* root : roots)
+        CollectNames(root, names);
     QStringList findings;
     QSet<const TXMLNodeClass*> seen;
-    std::deque<std::pair<const TXMLNodeClass*, QString>> queue{{ClassOf(root), QLatin1Char('/') + root->LocalName()}};
-    seen.insert(queue.front().first);
+    std::deque<std::pair<const TXMLNodeClass*, QString>> queue;
+    for (IXMLNode* root : roots) {
+        if (!seen.contains(ClassOf(root))) {
+            seen.insert(ClassOf(root));
+            queue.emplace_back(ClassOf(root), QLatin1Char('/') + root->LocalName());
+        }
+    }
     while (!queue.empty()) {
         const auto [nodeClass, path] = queue.front();
         queue.pop_front();
@@ -399,6 +411,29 @@ void ExpectWalkFindings(const QString& fixtureDir, const std::vector<TBindingWal
         const QStringList lacking = MembersTheFileLacks(doc.GetDocBinding(QString::fromUtf8(c.Root), c.RootClass));
         EXPECT_EQ(lacking.join(QLatin1Char('\n')).toStdString(), "");
     }
+}
+
+QStringList MembersTheCasesLack(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases)
+{
+    std::vector<std::unique_ptr<TXMLDocument>> documents;
+    QList<IXMLNode*> roots;
+    QStringList unread;
+    for (const TBindingWalkCase& c : cases) {
+        const QString file = fixtureDir + QLatin1Char('/') + QString::fromUtf8(c.File);
+        documents.push_back(std::make_unique<TXMLDocument>());
+        documents.back()->SetFileName(file);
+        try {
+            roots << documents.back()->GetDocBinding(QString::fromUtf8(c.Root), c.RootClass);
+        } catch (const Exception& error) {
+            unread << file + QStringLiteral(": ") + error.Message();
+        }
+    }
+    return unread + MembersTheFilesLack(roots);
+}
+
+void ExpectFixturesFillEveryMember(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases)
+{
+    EXPECT_EQ(MembersTheCasesLack(fixtureDir, cases).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 void ExpectCasesCoverFixtures(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases)

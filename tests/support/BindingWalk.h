@@ -38,6 +38,12 @@ QStringList WalkBindingOfFile(const QString& fileName, const char* rootTag, cons
 // file shows the whole tree of its form.
 QStringList MembersTheFileLacks(IXMLNode* root);
 
+// The same over several files read together (the example files of a year): a member is
+// lacking only when no file carries it in an element of its class. Shows that a year's files
+// fill every member of its forms between them, where one file cannot (the alternatives of a
+// choice that stands once in a form, spread over files).
+QStringList MembersTheFilesLack(const QList<IXMLNode*>& roots);
+
 
 // Elements in the subtree of a node, the node included.
 int CountElements(IXMLNode* node);
@@ -77,6 +83,14 @@ struct TBindingWalkCase
 // Walks every case's file in `fixtureDir` and expects exactly its findings (a test assertion
 // per file, traced with the file's name).
 void ExpectWalkFindings(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases);
+
+// The members that no file of the cases fills (MembersTheFilesLack over all their files
+// together): tells whether the example files of a year show every member of every class
+// between them, where a choice outside any list lets no single file show its whole form. A
+// file that cannot be read is a finding with its reason.
+QStringList MembersTheCasesLack(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases);
+// Expects the files of the cases together to lack no member (MembersTheCasesLack is empty).
+void ExpectFixturesFillEveryMember(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases);
 
 // Expects the cases to name every example file ("*.xml") in `fixtureDir`, and no other.
 void ExpectCasesCoverFixtures(const QString& fixtureDir, const std::vector<TBindingWalkCase>& cases);

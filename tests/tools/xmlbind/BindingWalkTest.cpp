@@ -121,6 +121,49 @@ TEST(BindingWalk, NamesTheMembersAFileNeverFills)
               "/zprava/hlavicka/nulove: never in the file\n/zprava/hlavicka/user-agent: never in the file\n"
               "/zprava/hlavicka/jeDoplnene: never in the file\n/zprava/hlavicka/id: never in the file\n"
               "/zprava/radky/@typ: never in the file\n/zprava/polozka/kod: never in the file");
+
+    // Read together with a file that holds most of the rest, only what neither holds is lacking:
+    // the signature and the code of an item (neither file's "radek" or "polozka" has one).
+    TXMLDocument rest;
+    rest.LoadFromXML(QStringLiteral("<zprava verze=\"3\"><hlavicka><cislo>-1</cislo><priznak>1</priznak><nulove>0</nulove>"
+                                    "<user-agent>a</user-agent><jeDoplnene/><id>x</id></hlavicka><radky typ=\"t\"/>"
+                                    "<poznamka>p</poznamka><polozka/></zprava>"));
+    const QList<IXMLNode*> roots = {sparse.GetDocBinding(QStringLiteral("zprava"), xbtest_unit::TXMLZprava::Class),
+                                    rest.GetDocBinding(QStringLiteral("zprava"), xbtest_unit::TXMLZprava::Class)};
+    EXPECT_EQ(MembersTheFilesLack(roots).join(QLatin1Char('\n')).toStdString(),
+              "/zprava/podpis: never in the file\n/zprava/polozka/kod: never in the file");
+}
+
+// Several example files of one form together: a member counts when any of them fills it, and
+// a file that cannot be read is named.
+TEST(BindingWalk, NamesTheMembersNoFileOfTheCasesFills)
+{
+    QTemporaryDir dir;
+    const auto write = [&dir](const char* name, const char* xml) {
+        QFile file(dir.filePath(QString::fromUtf8(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(xml);
+    };
+    write("a.xml", "<zprava verze=\"3\"><hlavicka><rok>7</rok><cislo>-12</cislo><priznak>7</priznak></hlavicka>"
+                   "<radky typ=\"t\"><radek><kod>1</kod></radek></radky><poznamka>p</poznamka></zprava>");
+    write("b.xml", "<zprava><hlavicka><nulove>1</nulove><user-agent>a</user-agent><jeDoplnene/></hlavicka>"
+                   "<polozka><kod>b</kod></polozka></zprava>");
+    write("c.xml", "<zprava><hlavicka>");
+    const TXMLNodeClass& root = xbtest_unit::TXMLZprava::Class;
+    const std::vector<TBindingWalkCase> two = {{"a.xml", "zprava", root, {}}, {"b.xml", "zprava", root, {}}};
+    EXPECT_EQ(MembersTheCasesLack(dir.path(), two).join(QLatin1Char('\n')).toStdString(),
+              "/zprava/podpis: never in the file\n/zprava/hlavicka/id: never in the file");
+    const std::vector<TBindingWalkCase> one = {{"b.xml", "zprava", root, {}}};
+    EXPECT_EQ(MembersTheCasesLack(dir.path(), one).join(QLatin1Char('\n')).toStdString(),
+              "/zprava/@verze: never in the file\n/zprava/radky: never in the file\n"
+              "/zprava/poznamka: never in the file\n/zprava/podpis: never in the file\n"
+              "/zprava/hlavicka/rok: never in the file\n/zprava/hlavicka/cislo: never in the file\n"
+              "/zprava/hlavicka/priznak: never in the file\n/zprava/hlavicka/id: never in the file");
+    const std::vector<TBindingWalkCase> broken = {{"a.xml", "zprava", root, {}}, {"c.xml", "zprava", root, {}}};
+    const QStringList findings = MembersTheCasesLack(dir.path(), broken);
+    ASSERT_FALSE(findings.isEmpty());
+    EXPECT_TRUE(findings.first().startsWith(dir.filePath(QStringLiteral("c.xml")) + QStringLiteral(": ")))
+        << findings.first().toStdString();
 }
 
 TEST(BindingWalk, CatchesAccessorsThatReadTheWrongThing)

@@ -4,6 +4,7 @@
 #include "platform/xml/XmlErrors.h"
 #include "tests/support/BindingWalk.h"
 #include "tests/tools/xmlbind/xbtest_items.h"
+#include "tests/tools/xmlbind/xbtest_meta.h"
 #include "tests/tools/xmlbind/xbtest_unit.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,24 @@ TEST(XbTestItems, ItemGetterAndInsertByItemPosition)
     EXPECT_EQ(transforms->Get_Item(0)->Get_Item(0), "p");
     transforms->Insert(0)->Add(QStringLiteral("q"));
     EXPECT_EQ(transforms->Get_Item(0)->Get_Item(0), "q");
+}
+
+// The meta-info set with its signature parameter: "xmlSignature" and what lies below it are
+// the used unit's classes, so one unit holds the signature types for every form.
+TEST(XbTestMeta, MetaInfoNamesTheSignatureClassOfAUsedUnit)
+{
+    TXMLDocument doc;
+    auto* root = BindText<xbtest_meta::IXMLZprava>(
+        doc,
+        QStringLiteral("<zprava><meta-info><user-agent>u</user-agent><xmlSignature><Signature Id=\"s\">"
+                       "<KeyInfo><KeyName>k</KeyName></KeyInfo></Signature></xmlSignature></meta-info></zprava>"),
+        "zprava", xbtest_meta::TXMLZprava::Class);
+    xbtest_meta::IXMLMetaInfoTyp* meta = root->Get_Meta_info();
+    EXPECT_EQ(meta->Get_User_agent(), "u");
+    xbtest_signature::IXMLXmlSignatureTyp* signature = meta->Get_XmlSignature();
+    EXPECT_EQ(ClassOf(signature), &xbtest_signature::TXMLXmlSignatureTyp::Class);
+    EXPECT_EQ(signature->Get_Signature()->Get_Id(), "s");
+    EXPECT_EQ(signature->Get_Signature()->Get_KeyInfo()->Get_KeyName()->Get_Item(0), "k");
 }
 
 } // namespace

@@ -2,38 +2,24 @@
 // identification with the kind of facility and its annex-4 sub-identification (page 1), a
 // facility under a permit of § 21(2) or an integrated permit (page 2), a facility of annex 4
 // or a small facility (page 3) and the lists of accepted wastes and handling codes (page 4).
+// The form is the shared one of core/hlaseni/uZarizeniFormular.h over the 2021 bindings.
 #pragma once
 
-#include "core/hlaseni/uHlaseniFormular.h"
+#include "core/hlaseni/uZarizeniFormular.h"
 #include "years/2021/bindings/F_ODP_ZARIZENI_541_2020_2021_1.h"
 #include "years/2021/report/uHlaseni2021.h"
 
-class TSekce1_ODP_ZARIZENI_541_2020_2021_1 : public TSekce1Formular<TSekce1_2021, F_ODP_ZARIZENI_541_2020_2021_1::IXMLSekce1Typ>
+class TSekce1_ODP_ZARIZENI_541_2020_2021_1
+    : public TSekce1Zarizeni<TSekce1_2021, F_ODP_ZARIZENI_541_2020_2021_1::IXMLSekce1Typ,
+                             F_ODP_ZARIZENI_541_2020_2021_1::IXMLKrajskyUradTyp, F_ODP_ZARIZENI_541_2020_2021_1::IXMLZarizeniTyp>
 {
-public:
-    void p_NactiFormular(F_ODP_ZARIZENI_541_2020_2021_1::IXMLSekce1Typ* pSekce) override;
-
-    F_ODP_ZARIZENI_541_2020_2021_1::IXMLKrajskyUradTyp* FOverovatel = nullptr;
-    F_ODP_ZARIZENI_541_2020_2021_1::IXMLZarizeniTyp* FZarizeni = nullptr;
-    // 1 when the facility was supported from the environment operational programme; a
-    // missing or empty element counts as 0.
-    qint16 FZarizeniPodporeneOpzp = 0;
 };
 
 class THlaseniF_ODP_ZARIZENI_541_2020_2021_1
-    : public THlaseniFormular<THlaseni2021_ODPRZ, TSekce1_ODP_ZARIZENI_541_2020_2021_1, F_ODP_ZARIZENI_541_2020_2021_1::IXMLF_ODP_ZARIZENI_541_2020,
-                              F_ODP_ZARIZENI_541_2020_2021_1::TXMLF_ODP_ZARIZENI_541_2020, F_ODP_ZARIZENI_541_2020>
+    : public TFormularZarizeni541<THlaseni2021_ODPRZ, TSekce1_ODP_ZARIZENI_541_2020_2021_1,
+                                  F_ODP_ZARIZENI_541_2020_2021_1::IXMLF_ODP_ZARIZENI_541_2020,
+                                  F_ODP_ZARIZENI_541_2020_2021_1::TXMLF_ODP_ZARIZENI_541_2020>
 {
 public:
-    using THlaseniFormular::THlaseniFormular;
-
-    void p_VyplnReport(TfrxReport* pReport) override;
-    void p_VyplnSekci1(TfrxReport* pReport) override;
-
-private:
-    void p_VyplnSekci2(TfrxReport* pReport);
-    void p_VyplnSekci3(TfrxReport* pReport, TfrxDBDataset* pOdpady, TfrxDBDataset* pNakladani);
-
-    TfrxDBDataset* FSetZarizeniOdpady = Dataset(0);
-    TfrxDBDataset* FSetZarizeniNakladani = Dataset(1);
+    using TFormularZarizeniRoku::TFormularZarizeniRoku;
 };

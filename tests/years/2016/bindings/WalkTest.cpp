@@ -1,0 +1,55 @@
+// Every 2016 example report file read through its form's binding by the generic walk: each
+// element and attribute the file holds is reached by a generated accessor and reads back as
+// the file spells it, and each file fills every element of its form's tree at least once.
+#include "years/2016/bindings/F_OBL_RV_2016_1.h"
+#include "years/2016/bindings/F_ODPRZ_BAT_2016_1.h"
+#include "years/2016/bindings/F_ODPRZ_EL_2016_1.h"
+#include "years/2016/bindings/F_ODPRZ_PNEU_2016_1.h"
+#include "years/2016/bindings/F_ODPRZ_VOZ_2016_1.h"
+#include "years/2016/bindings/F_ODP_PROD_2016_1.h"
+#include "years/2016/bindings/F_ODP_PROD_AV_2016_1.h"
+#include "years/2016/bindings/F_ODP_PROD_EL_2016_1.h"
+#include "years/2016/bindings/F_ODP_ZARIZENI_2016_2.h"
+
+#include "tests/support/BindingWalk.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Built on first use: the rows name classes of other translation units.
+const std::vector<TBindingWalkCase>& Cases()
+{
+    static const std::vector<TBindingWalkCase> cases = {
+    {"F_OBL_RV.xml", "F_OBL_RV", F_OBL_RV_2016_1::TXMLF_OBL_RV::Class, {}, true},
+    {"F_ODPRZ_BAT.xml", "F_ODPRZ_BAT", F_ODPRZ_BAT_2016_1::TXMLF_ODPRZ_BAT::Class, {}, true},
+    {"F_ODPRZ_EL.xml", "F_ODPRZ_EL", F_ODPRZ_EL_2016_1::TXMLF_ODPRZ_EL::Class, {}, true},
+    {"F_ODPRZ_PNEU.xml", "F_ODPRZ_PNEU", F_ODPRZ_PNEU_2016_1::TXMLF_ODPRZ_PNEU::Class, {}, true},
+    {"F_ODPRZ_VOZ.xml", "F_ODPRZ_VOZ", F_ODPRZ_VOZ_2016_1::TXMLF_ODPRZ_VOZ::Class, {}, true},
+    {"F_ODP_PROD.xml", "F_ODP_PROD", F_ODP_PROD_2016_1::TXMLF_ODP_PROD::Class, {}, true},
+    {"F_ODP_PROD_AV.xml", "F_ODP_PROD_AV", F_ODP_PROD_AV_2016_1::TXMLF_ODP_PROD_AV::Class, {}, true},
+    {"F_ODP_PROD_EL.xml", "F_ODP_PROD_EL", F_ODP_PROD_EL_2016_1::TXMLF_ODP_PROD_EL::Class, {}, true},
+    {"F_ODP_ZARIZENI.xml", "F_ODP_ZARIZENI", F_ODP_ZARIZENI_2016_2::TXMLF_ODP_ZARIZENI::Class, {}, true},
+    };
+    return cases;
+}
+
+QString FixtureDir()
+{
+    return QStringLiteral(TRALVIN_TEST_FIXTURES "/2016");
+}
+
+TEST(Bindings2016, EveryFixtureReadsThroughItsBinding)
+{
+    ExpectWalkFindings(FixtureDir(), Cases());
+}
+
+// The table names every example file of the year.
+TEST(Bindings2016, TheTableCoversEveryFixture)
+{
+    ExpectCasesCoverFixtures(FixtureDir(), Cases());
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+// Every 2020 fixture of the forms the year shows, through its form: the fillers set only
+// variables their templates declare and look up only objects that exist.
+#include "tests/support/FormContract.h"
+
+#include "years/2020/report/uCteckaHlaseni2020.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(Contract2020, EveryFixtureSetsOnlyDeclaredNames)
+{
+    // The take-back and packaging forms of the year come with their own reports; the
+    // fixtures of the forms shown so far are checked here.
+    const QStringList expected = {
+        "F_ODP_DO.xml | repDopravci | -",
+        "F_ODP_OZD.xml | repODP_OZD | -",
+        "F_ODP_PROD.xml | repOdpProd | -",
+        "F_ODP_PROD_AV.xml | repOdpProdAv | -",
+        "F_ODP_PROD_EL.xml | repOdpProdEl | -",
+        "F_ODP_ZARIZENI.xml | repZarizeni | -",
+        "F_ODP_ZARIZENI_541_2020.xml | repZarizeni541 | -",
+    };
+    QTemporaryDir slozka;
+    for (const QString& radek : expected) {
+        const QString soubor = radek.section(QLatin1Char(' '), 0, 0);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TRALVIN_TEST_FIXTURES "/2020/") + soubor, slozka.filePath(soubor)));
+    }
+    const QStringList table = CheckFormContracts(Nastaveni2020(), slozka.path(), {});
+    EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+}

@@ -1,0 +1,25 @@
+// The 2020 facility report under act 541/2020 (root "F_ODP_ZARIZENI_541_2020"): the
+// identification with the kind of facility and its annex-4 activity (page 1), a facility
+// under a permit of § 21(2) or an integrated permit (page 2), a facility of annex 4 or a
+// small facility (page 3) and the lists of accepted wastes and handling codes (page 4). The
+// form is the shared one of core/hlaseni/uZarizeniFormular.h over the 2020 bindings.
+#pragma once
+
+#include "core/hlaseni/uZarizeniFormular.h"
+#include "years/2020/bindings/F_ODP_ZARIZENI_541_2020_2020_1.h"
+#include "years/2020/report/uHlaseni2020.h"
+
+class TSekce1_ODP_ZARIZENI_541_2020_2020_1
+    : public TSekce1Zarizeni<TSekce1_2020, F_ODP_ZARIZENI_541_2020_2020_1::IXMLSekce1Typ,
+                             F_ODP_ZARIZENI_541_2020_2020_1::IXMLKrajskyUradTyp, F_ODP_ZARIZENI_541_2020_2020_1::IXMLZarizeniTyp>
+{
+};
+
+class THlaseniF_ODP_ZARIZENI_541_2020_2020_1
+    : public TFormularZarizeni541<THlaseni2020_ODPRZ, TSekce1_ODP_ZARIZENI_541_2020_2020_1,
+                                  F_ODP_ZARIZENI_541_2020_2020_1::IXMLF_ODP_ZARIZENI_541_2020,
+                                  F_ODP_ZARIZENI_541_2020_2020_1::TXMLF_ODP_ZARIZENI_541_2020>
+{
+public:
+    using TFormularZarizeniRoku::TFormularZarizeniRoku;
+};
