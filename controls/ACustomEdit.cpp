@@ -77,6 +77,8 @@ void TACustomEdit::keyPressEvent(QKeyEvent* event)
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && FEnterIsTab) {
         QLineEdit::keyPressEvent(event);
         PostTabKey(this);
+        // The key is spent on moving on: in a dialog it must not also press the default button.
+        event->accept();
         return;
     }
 

@@ -525,6 +525,14 @@ void TADBGrid::DecorateSortTitle()
 
 // --- finding --------------------------------------------------------------------------------
 
+void TADBGrid::SetSortIndicator(int pColumn, bool pSortAZ, bool pDrawArrow)
+{
+    FSortIndex = pColumn;
+    FSortAZ = pSortAZ;
+    FDrawArrow = pDrawArrow;
+    horizontalHeader()->viewport()->update();
+}
+
 void TADBGrid::ColorTitle(int pColumn)
 {
     for (TGridColumn& c : Columns())

@@ -81,6 +81,9 @@ public:
     int SortIndex() const { return FSortIndex; }
     bool SortAZ() const { return FSortAZ; }
     bool DrawArrow() const { return FDrawArrow; }
+    // For a form that sorts its dataset itself: the sorted column, its direction and
+    // whether the title draws the arrow.
+    void SetSortIndicator(int pColumn, bool pSortAZ, bool pDrawArrow);
     bool DefaultColumn() const { return FDefaultColumn; }
     void SetDefaultColumn(bool pValue) { FDefaultColumn = pValue; }
 

@@ -1,6 +1,11 @@
 #include "ds2012/db/FamilyDatabase.h"
 
+#include "ds2012/codelists/CodeList.h"
 #include "platform/firebird/FIBMeta.h"
+#include "resources/codelists/countries_cs.h"
+#include "resources/codelists/municipalities.h"
+#include "resources/codelists/orp.h"
+#include "resources/codelists/vehicle_makes.h"
 #include "platform/firebird/FIBQuery.h"
 
 #include <QFile>
@@ -63,8 +68,21 @@ QVariant Field(const QStringList& pRow, int pIndex)
     return value.isEmpty() ? QVariant() : QVariant(value);
 }
 
-// One "update or insert" per row of a list; the columns take the row's fields in order.
-void Fill(TFIBDatabase* pDatabase, const QString& pTable, const QStringList& pColumns, const QString& pList)
+// The rows of a built-in code list, the given columns in that order.
+QList<QStringList> CodeListRows(const TCodeList& pList, std::initializer_list<int> pColumns)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < pList.rows; ++r) {
+        QStringList row;
+        for (int c : pColumns)
+            row.append(CodeListCell(pList, r, c));
+        rows.append(row);
+    }
+    return rows;
+}
+
+// One "update or insert" per row; the columns take the row's fields in order.
+void Fill(TFIBDatabase* pDatabase, const QString& pTable, const QStringList& pColumns, const QList<QStringList>& pRows)
 {
     TFIBQuery query;
     query.SetDatabase(pDatabase);
@@ -75,7 +93,7 @@ void Fill(TFIBDatabase* pDatabase, const QString& pTable, const QStringList& pCo
     query.SetSQL(QStringLiteral("update or insert into %1 (%2) values (%3)")
                      .arg(pTable, pColumns.join(QLatin1Char(',')), params.join(QLatin1Char(','))));
     query.Prepare();
-    for (const QStringList& row : ListRows(pList)) {
+    for (const QStringList& row : pRows) {
         for (int c = 0; c < pColumns.size(); ++c)
             query.ParamByName(pColumns[c]).SetValue(Field(row, c));
         query.ExecQuery();
@@ -97,7 +115,7 @@ void FillCodeLists(TFIBDatabase* pDatabase)
     if (!vul && !veld)
         throw EFIBError(QStringLiteral("Databáze %1 není databází rodiny produktů.").arg(pDatabase->DBName()));
     Fill(pDatabase, QStringLiteral("STAT"), {QStringLiteral("KOD_STAT"), QStringLiteral("NAZEV")},
-         QStringLiteral("codelists/stat.txt"));
+         CodeListRows(codelists::countries_cs, {0, 1}));
     // The built-in list names foreign states only; the database also knows the home state.
     TFIBQuery home;
     home.SetDatabase(pDatabase);
@@ -107,22 +125,22 @@ void FillCodeLists(TFIBDatabase* pDatabase)
     home.ParamByName(QStringLiteral("NAZEV")).SetAsString(QStringLiteral("Česká republika"));
     home.ExecQuery();
     Fill(pDatabase, QStringLiteral("KATALOG"), {QStringLiteral("KOD_ODP"), QStringLiteral("KTG"), QStringLiteral("NAZEV")},
-         QStringLiteral("codelists/katalog.txt"));
+         ListRows(QStringLiteral("codelists/katalog.txt")));
     if (vul) {
         Fill(pDatabase, QStringLiteral("OBECRP"), {QStringLiteral("KOD_ORP"), QStringLiteral("NAZEV")},
-             QStringLiteral("codelists/orp.txt"));
+             CodeListRows(codelists::orp, {0, 1}));
         Fill(pDatabase, QStringLiteral("ZUJ"), {QStringLiteral("NUTS5"), QStringLiteral("NAZEV"), QStringLiteral("KOD_ORP")},
-             QStringLiteral("codelists/zuj.txt"));
+             CodeListRows(codelists::municipalities, {0, 1, 2}));
         Fill(pDatabase, QStringLiteral("VRAK_ZNACKAMAISOH"), {QStringLiteral("KOD"), QStringLiteral("NAZEV")},
-             QStringLiteral("codelists/znacky.txt"));
+             CodeListRows(codelists::vehicle_makes, {0, 1}));
         Fill(pDatabase, QStringLiteral("NAKLODP"),
              {QStringLiteral("KOD_NAKL"), QStringLiteral("POPIS80"), QStringLiteral("PLUS"), QStringLiteral("PARTNER"),
               QStringLiteral("SKUPINA"), QStringLiteral("STAT_EU")},
-             QStringLiteral("codelists/naklodp.txt"));
+             ListRows(QStringLiteral("codelists/naklodp.txt")));
     } else {
         Fill(pDatabase, QStringLiteral("ZUJ"),
              {QStringLiteral("ZUJ_KOD"), QStringLiteral("ZUJ_NAZEV"), QStringLiteral("ZUJ_ORP")},
-             QStringLiteral("codelists/zuj.txt"));
+             CodeListRows(codelists::municipalities, {0, 1, 2}));
     }
     transaction->CommitRetaining();
 }

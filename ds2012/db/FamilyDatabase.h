@@ -14,7 +14,7 @@ enum class TFamilyDbKind { Vul, Veld, Res };
 
 // The scripts that make a database of the kind, in the order they run.
 QStringList FamilySchemaScripts(TFamilyDbKind pKind);
-// The text of a compiled-in file of this library ("vul.sql", "codelists/stat.txt").
+// The text of a compiled-in file of this library ("vul.sql", "codelists/katalog.txt").
 QString FamilyResourceText(const QString& pName);
 
 // Creates the database file (which must not exist yet) with the kind's schema and

@@ -93,9 +93,13 @@ void TRemotableTypeRegistry::RegisterXSInfo(const TTypeInfo* info, const QString
         switch (info->Kind) {
         case TTypeKind::Enumeration: ++counts->Enumerations; break;
         case TTypeKind::Array: ++counts->Arrays; break;
-        case TTypeKind::Class: ++counts->Classes; counts->ClassesNumbered += extName.isEmpty() ? 0 : 1; break;
-        case TTypeKind::Simple: ++counts->Simple; counts->SimpleNumbered += extName.isEmpty() ? 0 : 1; break;
+        case TTypeKind::Class: ++counts->Classes; break;
+        case TTypeKind::Simple: ++counts->Simple; break;
         }
+        // The census counts every numbered type that is not a class with the simple types,
+        // numbered arrays included.
+        if (!extName.isEmpty())
+            ++(info->Kind == TTypeKind::Class ? counts->ClassesNumbered : counts->SimpleNumbered);
     }
     Add(info, uri, name, extName, false, ocDefault);
 }

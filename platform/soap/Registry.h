@@ -27,7 +27,7 @@ struct TCensusCounts
 {
     int Port = 0;
     int Classes = 0, ClassesNumbered = 0;
-    int Simple = 0, SimpleNumbered = 0;
+    int Simple = 0, SimpleNumbered = 0; // numbered: every numbered type that is not a class
     int Arrays = 0;
     int Enumerations = 0;
     int LiteralTexts = 0;

@@ -61,10 +61,13 @@ struct TTypeInfo
     const char* const* Literals;          // enumeration identifiers in order
     int LiteralCount;
     const TTypeInfo* Item;                // array item type
+    // The class restricts its base: its members are the whole content, the base's members in
+    // the base's order with those it declares again in their place.
+    bool Restricts = false;
 
     bool IsObject() const { return Create != nullptr; }
     // Own members first of the most basic class: the order in which they are written.
-    int AllMemberCount() const { return (Base ? Base->AllMemberCount() : 0) + MemberCount; }
+    int AllMemberCount() const { return (Base && !Restricts ? Base->AllMemberCount() : 0) + MemberCount; }
     const TMemberInfo* FindMember(const char* name) const;
 };
 

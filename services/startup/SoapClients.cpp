@@ -4,26 +4,42 @@
 
 #include "services/registers/addresses/uProxyIszrRuianCtiAdresu2.h"
 #include "services/registers/addresses/uProxyIszrRuianVyhledejPrvekAdresniMisto.h"
+#include "services/registers/legalpersons/uProxyIszrRosCtiIco2.h"
+#include "services/registers/legalpersons/uProxyIszrRosCtiSeznamIco2.h"
 #include "services/registers/legalpersons/uProxyIszrRosCtiZmeny.h"
+#include "services/registers/persons/uProxyIszrRobCtiPodleUdaju.h"
 #include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
 #include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
 #include "services/registers/queue/uProxyIszrAsyncVypisFronty.h"
+#include "services/registers/rpp/uProxyIszrRppVypisAgendu.h"
+#include "services/registers/rpp/uProxyIszrRppVypisPusobnostOvm.h"
 #include "services/registers/shared/uProxyCommon.h"
+#include "services/reporting/uHlaseniDetailService.h"
+#include "services/reporting/uHlaseniListService.h"
+#include "services/transport/uDAWSS.h"
 
 const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
 {
     // The shared register types come first: the clients register some of the shared classes
-    // again and reach them from their envelopes. The reporting-service clients, then the
-    // agenda-listing client, then the other register clients follow in this order as they
-    // are added.
+    // again and reach them from their envelopes. The reporting-service and transport units
+    // (the security header last of them), then the agenda-listing client, then the other
+    // register clients follow in this order as they are added.
     static const std::vector<const Soap::TSoapUnit*> units = {
         &uProxyCommon::Unit,
+        &uHlaseniListService::Unit,
+        &uHlaseniDetailService::Unit,
+        &uDAWSS::Unit,
+        &uProxyIszrRppVypisAgendu::Unit,
+        &uProxyIszrRobCtiPodleUdaju::Unit,
+        &uProxyIszrRosCtiIco2::Unit,
         &uProxyIszrRosCtiZmeny::Unit,
+        &uProxyIszrRosCtiSeznamIco2::Unit,
         &uProxyIszrRuianVyhledejPrvekAdresniMisto::Unit,
         &uProxyIszrRuianCtiAdresu2::Unit,
         &uProxyIszrAsyncVypisFronty::Unit,
         &uProxyIszrAsyncOdpovedZFronty::Unit,
         &uProxyIszrAsyncSmazatFrontu::Unit,
+        &uProxyIszrRppVypisPusobnostOvm::Unit,
     };
     return units;
 }

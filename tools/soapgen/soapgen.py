@@ -5,7 +5,8 @@ Two kinds of description feed a unit. A type file (.soaptypes) holds one namespa
 per shape of each XML type, with the codes of the clients that carry that shape, so a shape
 shared by many clients is written once. A unit file (.soapunit) holds one client: its name
 and code, its port, the namespaces it carries and what it does differently from the rows
-(shared classes, retyped members, repeated or withheld registrations).
+(shared classes, retyped members, repeated or withheld registrations). A base file
+(.soapbase) names the namespace bases that a description leaves open.
 
 The output is one header and one source per unit below the build tree: the object model
 (one class per complex type), constant type descriptors, and a constant table of the
@@ -126,7 +127,8 @@ def split_outside_quotes(text, sep):
 # Type files
 
 class Member:
-    def __init__(self, name, type_ref, flags, item, ns, xml_name, origin):
+    def __init__(self, name, type_ref, flags, item, ns, xml_name, origin, redeclared=False):
+        self.redeclared = redeclared  # declared again under the base's name, with its own value
         self.name = name
         self.type_ref = type_ref
         self.flags = flags
@@ -162,10 +164,8 @@ def parse_declared(text, row, origin):
     if not m:
         fail(origin, "expected '(declared as ...)', found %r" % text)
     body = m.group(1)
-    m = re.match(r"^(\w+) in (.+)$", body)
-    if m:
-        for code in re.split(r"[,\s]+", m.group(2).strip()):
-            row.class_in[code] = m.group(1)
+    if re.search(r"\bin\b", body):
+        parse_declared_per_unit(body, row, origin)
         return
     names = []
     for part in body.split(" and "):
@@ -179,6 +179,27 @@ def parse_declared(text, row, origin):
         else:
             fail(origin, "bad class name %r" % part.strip())
     row.classes = names
+
+
+def parse_declared_per_unit(body, row, origin):
+    """'C in X, Y' or 'A in X, B in Y Z': the class name each listed client declares; a
+    client of the row that is not listed declares the XML name. A clause names its class
+    and then its clients; a word after a comma alone continues the clause before it."""
+    current = None
+    for part in (p.strip() for p in body.split(",")):
+        m = re.match(r"^(\w+) in (\w+(?:\s+\w+)*)$", part)
+        if m:
+            current = m.group(1)
+            codes = m.group(2).split()
+        elif IDENT.match(part) and current is not None:
+            codes = [part]
+        else:
+            fail(origin, "expected 'NAME in CODE' in the declared names, found %r" % part)
+        for code in codes:
+            if code in row.class_in:
+                fail(origin, "client %s is given two declared names (%s and %s)"
+                     % (code, row.class_in[code], current))
+            row.class_in[code] = current
 
 
 def parse_kind(text, row, origin):
@@ -226,13 +247,16 @@ def parse_member(text, origin):
         fail(origin, "member %s has no type" % name)
     type_ref = words[0]  # a type of another namespace is written prefix:name
     pos = 1
-    flags, item, ns, xml_name = 0, "", "", ""
+    flags, item, ns, xml_name, redeclared = 0, "", "", "", False
     words = [w for w in words[pos:] if w != ","]
     i = 0
     while i < len(words):
         w = words[i]
         if w in FLAGS:
             flags |= FLAGS[w]
+            i += 1
+        elif w == "redeclared":
+            redeclared = True
             i += 1
         elif w == "items" and i + 1 < len(words):
             item = unquote(words[i + 1], origin)
@@ -247,7 +271,7 @@ def parse_member(text, origin):
             fail(origin, "unknown flag or note %r of member %s" % (w, name))
     if not IDENT.match(name):
         fail(origin, "bad member name %r" % name)
-    return Member(name, type_ref, flags, item, ns, xml_name, origin)
+    return Member(name, type_ref, flags, item, ns, xml_name, origin, redeclared)
 
 
 def parse_types_file(path, rel):
@@ -297,14 +321,45 @@ def parse_types_file(path, rel):
         row.services = [s for s in re.split(r"[,\s]+", services) if s]
         if not row.services:
             fail(origin, "a row names the services that carry it")
+        for code in row.class_in:
+            if code not in row.services:
+                fail(origin, "a declared name for %s, which the row does not name" % code)
         rows.append(row)
     if prefix is None:
         raise DescriptionError("%s: no 'namespace' line" % rel)
     return prefix, uri, rows
 
 
+def parse_bases_file(path, rel, bases):
+    """'base NAME URI' lines: a namespace base that type files name as {NAME}."""
+    with open(path, encoding="utf-8") as f:
+        for number, raw in enumerate(f.read().splitlines(), 1):
+            origin = "%s:%d" % (rel, number)
+            line = raw.strip()
+            if not line or line.startswith("#"):
+                continue
+            parts = line.split()
+            if len(parts) != 3 or parts[0] != "base" or not IDENT.match(parts[1]):
+                fail(origin, "a base file holds 'base NAME URI' lines")
+            if parts[1] in bases:
+                fail(origin, "base %s is already given at %s" % (parts[1], bases[parts[1]][1]))
+            if parts[2].endswith("/"):
+                fail(origin, "a base ends without '/': the namespaces add their paths to it")
+            bases[parts[1]] = (parts[2], origin)
+
+
+def expand_base(uri, bases, origin):
+    m = re.match(r"^\{(\w+)\}(.*)$", uri)
+    if not m:
+        return uri
+    if m.group(1) not in bases:
+        fail(origin, "unknown namespace base {%s}" % m.group(1))
+    return bases[m.group(1)][0] + m.group(2)
+
+
 def load_types(source_root, dirs, used_files):
     namespaces = {}  # prefix -> (uri, rows)
+    found, bases = [], {}
     for d in dirs:
         top = os.path.join(source_root, d)
         if not os.path.isdir(top):
@@ -312,16 +367,23 @@ def load_types(source_root, dirs, used_files):
         for folder, subdirs, files in os.walk(top):
             subdirs.sort()
             for name in sorted(files):
-                if not name.endswith(".soaptypes"):
-                    continue
                 path = os.path.join(folder, name)
                 rel = os.path.relpath(path, source_root)
-                used_files.append(path)
-                prefix, uri, rows = parse_types_file(path, rel)
-                if prefix in namespaces:
-                    fail(rel + ":1", "namespace %s is already described in another type file" % prefix)
-                namespaces[prefix] = (uri, rows)
-    return namespaces
+                if name.endswith(".soapbase"):
+                    used_files.append(path)
+                    parse_bases_file(path, rel, bases)
+                elif name.endswith(".soaptypes"):
+                    found.append((path, rel))
+    for path, rel in found:
+        used_files.append(path)
+        prefix, uri, rows = parse_types_file(path, rel)
+        if prefix in namespaces:
+            fail(rel + ":1", "namespace %s is already described in another type file" % prefix)
+        uri = expand_base(uri, bases, rel)
+        for row in rows:
+            row.uri = uri
+        namespaces[prefix] = (uri, rows)
+    return namespaces, bases
 
 
 # ---------------------------------------------------------------------------------------
@@ -343,6 +405,9 @@ class Decl:
         self.base = None   # Decl or builtin name
         self.item = None   # Decl or builtin name
         self.builtin = None  # AsVyp-style: the type is the built-in itself
+        self.by_info = False  # a class registered by its type information
+        self.exception = False  # a root class derived from the runtime's fault base
+        self.restricts = False  # its members replace the base's, in the base's order
         self.notes = []      # (member or literal, text): further external names
         self.literals = row.literals
         if row.kind == "enum" and [l[0] for l in row.literals] == ["False", "True"]:
@@ -382,6 +447,11 @@ class Unit:
         self.member_types = []    # (prefix, cls, member, type_ref, origin)
         self.repeats = []
         self.unregistered = []
+        self.order = []           # (ref, origin): the registration order, where the unit fixes it
+        self.by_info = []         # (ref, origin): classes registered by their type information
+        self.late_notes = set()   # (class, member): notes registered where the order puts them
+        self.exceptions = []      # (ref, origin): root classes that are SOAP faults
+        self.plain_xml_names = False  # member XML names registered as plain texts
         self.notes = []           # (prefix, type, member or literal, text, origin)
         self.decls = []           # in registration order
         self.by_cls = {}
@@ -470,6 +540,16 @@ def read_unit_file(source_root, rel):
             unit.repeats.extend((a, origin) for a in args)
         elif key == "unregistered":
             unit.unregistered.extend((a, origin) for a in args)
+        elif key == "order":
+            unit.order.extend((a, origin) for a in args)
+        elif key == "by-info":
+            unit.by_info.extend((a, origin) for a in args)
+        elif key == "exception":
+            unit.exceptions.extend((a, origin) for a in args)
+        elif key == "xml-names":
+            if args != ["plain"]:
+                fail(origin, "xml-names plain")
+            unit.plain_xml_names = True
         else:
             fail(origin, "unknown directive %r" % key)
     if unit.name is None:
@@ -491,7 +571,9 @@ def build_unit(source_root, rel, used_files, cache):
     used_files.append(os.path.join(source_root, rel))
     if unit.uses_rel:
         unit.uses = build_unit(source_root, unit.uses_rel, used_files, cache)
-    namespaces = load_types(source_root, unit.type_dirs, used_files)
+    namespaces, bases = load_types(source_root, unit.type_dirs, used_files)
+    if unit.port:
+        unit.port.uri = expand_base(unit.port.uri, bases, unit.port.origin)
     origin0 = rel + ":1"
     for p in unit.namespaces:
         if p not in namespaces:
@@ -587,6 +669,22 @@ def resolve_unit(unit):
         if p is None:
             fail(origin, "write unregistered types as PREFIX:NAME")
         find_decl(unit, p, n, origin).registered = False
+    for ref, origin in unit.by_info:
+        p, n = split_ref(ref, None)
+        if p is None:
+            fail(origin, "write types registered by their information as PREFIX:NAME")
+        d = find_decl(unit, p, n, origin)
+        if d.kind not in ("complex", "header"):
+            fail(origin, "%s is not a class; every other type is registered by its information" % ref)
+        d.by_info = True
+    for ref, origin in unit.exceptions:
+        p, n = split_ref(ref, None)
+        if p is None:
+            fail(origin, "write fault types as PREFIX:NAME")
+        d = find_decl(unit, p, n, origin)
+        if d.kind != "complex" or d.row.base_ref:
+            fail(origin, "%s is not a root class, so it cannot be the fault base" % ref)
+        d.exception = True
     for kind, d, row in unit.decls:
         if kind != "own":
             continue
@@ -606,7 +704,7 @@ def resolve_unit(unit):
         if d.kind == "simple" and unit.builtin_simple:
             d.builtin = row.xsd
         for m in row.members:
-            nm = Member(m.name, m.type_ref, m.flags, m.item, m.ns, m.xml_name, m.origin)
+            nm = Member(m.name, m.type_ref, m.flags, m.item, m.ns, m.xml_name, m.origin, m.redeclared)
             if (d.cls, m.name) in overrides:
                 ref, origin = overrides.pop((d.cls, m.name))
                 if ref == "shared":
@@ -622,12 +720,41 @@ def resolve_unit(unit):
         names = [m.name for m in d.members]
         if len(set(names)) != len(names):
             fail(row.origin, "class %s repeats a member name" % d.cls)
+    for kind, d, row in unit.decls:
+        if kind == "own" and any(m.redeclared for m in d.members):
+            restrict(d)
+
+
+def content_of(d):
+    """A class's members in the order they are written, its bases' first."""
+    if d.restricts:
+        return d.table
+    return (content_of(d.base) if d.base is not None else []) + d.members
+
+
+def restrict(d):
+    """A class that declares some of its base's members again: its member table is the base's
+    content in the base's order, with its own members in place of those it redeclares."""
+    if d.base is None:
+        fail(d.row.origin, "%s redeclares members but has no base" % d.cls)
+    own = {m.name: m for m in d.members}
+    for m in d.members:
+        if not m.redeclared:
+            fail(m.origin, "%s adds %s to a base whose members it redeclares" % (d.cls, m.name))
+    base = content_of(d.base)
+    missing = set(own) - {m.name for m in base}
+    if missing:
+        fail(d.row.origin, "%s redeclares %s, which its base does not have" % (d.cls, ", ".join(sorted(missing))))
+    d.restricts = True
+    d.table = [own.get(m.name, m) for m in base]
 
 
 # ---------------------------------------------------------------------------------------
 # Registrations
 
-def note_text(m):
+def note_text(m, unit=None):
+    if unit is not None and unit.plain_xml_names and m.xml_name and not (m.item or m.ns):
+        return m.xml_name  # the plain external name of the member
     parts = []
     if m.item:
         parts.append('ArrayItemName="%s"' % m.item)
@@ -653,7 +780,7 @@ def registered_name(d):
 def register_decl(unit, d, row, with_extras):
     regs = unit.registrations
     name, ext = registered_name(d)
-    op = "XSClass" if d.kind in ("complex", "header") else "XSInfo"
+    op = "XSClass" if d.kind in ("complex", "header") and not d.by_info else "XSInfo"
     regs.append((op, d, row.uri, name, ext, "", 0))
     if not with_extras:
         return
@@ -661,13 +788,51 @@ def register_decl(unit, d, row, with_extras):
         if text is not None:
             regs.append(("ExternalPropName", d, ident, text, "", "", 0))
     for m in d.members:
-        text = note_text(m)
-        if text:
+        text = note_text(m, unit)
+        if text and (d.cls, m.name) not in unit.late_notes:
             regs.append(("ExternalPropName", d, m.name, text, "", "", 0))
     for name, text in d.notes:
         regs.append(("ExternalPropName", d, name, text, "", "", 0))
     if row.options:
         regs.append(("SerializeOptions", d, "", "", "", "", row.options))
+
+
+def emit_ordered(unit):
+    """The unit's own order: each entry a type (with its texts and notes after it) or a
+    member's note (PREFIX:TYPE.MEMBER), which then comes there and not after its type. Every
+    registered type is named once, and nothing else."""
+    entries = []
+    for ref, origin in unit.order:
+        m = re.match(r"^(\w+):(\w+)(?:\.(\w+))?$", ref)
+        if not m:
+            fail(origin, "write the order as PREFIX:TYPE or PREFIX:TYPE.MEMBER, found %r" % ref)
+        d = find_decl(unit, m.group(1), m.group(2), origin)
+        if not any(d is own for kind, own, _ in unit.decls if kind == "own"):
+            fail(origin, "%s is the shared unit's type, which the order cannot place" % ref)
+        if m.group(3):
+            member = next((x for x in d.members if x.name == m.group(3)), None)
+            if member is None or not note_text(member, unit):
+                fail(origin, "%s has no member %s with a note" % (d.cls, m.group(3)))
+            unit.late_notes.add((d.cls, member.name))
+            entries.append((d, member, origin))
+        else:
+            entries.append((d, None, origin))
+    placed = {}
+    for d, member, origin in entries:
+        if member is None:
+            if not d.registered:
+                fail(origin, "%s is not registered, so the order cannot place it" % d.cls)
+            if d.cls in placed:
+                fail(origin, "%s is placed twice in the order (also at %s)" % (d.cls, placed[d.cls]))
+            placed[d.cls] = origin
+    for kind, d, row in unit.decls:
+        if kind == "shared" or (d.registered and d.cls not in placed):
+            fail(unit.order[0][1], "the order leaves out %s" % d.cls)
+    for d, member, origin in entries:
+        if member is None:
+            register_decl(unit, d, d.row, True)
+        else:
+            unit.registrations.append(("ExternalPropName", d, member.name, note_text(member, unit), "", "", 0))
 
 
 def emit_registrations(unit):
@@ -683,7 +848,9 @@ def emit_registrations(unit):
             regs.append(("MethodInfo", port, internal, external, ret, "", opts))
         for method, param, external, opts in port.params:
             regs.append(("ParamInfo", port, method, param, external, "", opts))
-    for kind, d, row in unit.decls:
+    if unit.order:
+        emit_ordered(unit)
+    for kind, d, row in [] if unit.order else unit.decls:
         if kind == "shared":
             # The shared class, registered under this row's namespace and name.
             name, ext = registered_name(d)
@@ -796,9 +963,14 @@ def emit_class(d, out):
         return
     if d.base is not None:
         base = "%s::%s" % (ns_of(d.base.unit), d.base.cls)
+    elif d.exception:
+        base = "::Soap::ERemotableException"
     else:
         base = "::Soap::TSOAPHeader" if d.kind == "header" else "::Soap::TRemotable"
     lines = ["class %s : public %s\n{\npublic:" % (d.cls, base)]
+    if is_fault(d):
+        # A fault is made with the message and fault code of the exception it is.
+        lines.append("    using %s::%s;" % (base, base.rsplit("::", 1)[1]))
     if d.row.options:
         lines.append("    %s() { FSerializationOptions = %s; }" % (
             d.cls, " | ".join("::Soap::" + o for o in d.row.options)))
@@ -832,6 +1004,14 @@ def emit_class(d, out):
         lines.extend(fields)
     lines.append("};\n")
     out.append("\n".join(lines))
+
+
+def is_fault(d):
+    while d is not None and not isinstance(d, str):
+        if d.exception:
+            return True
+        d = d.base
+    return False
 
 
 def scalar_value(t):
@@ -926,9 +1106,10 @@ def generate(unit):
         emit_destructor(d, c)
     c.append("namespace info {\nnamespace {")
     for d in own:
-        if d.members:
+        table = d.table if d.restricts else d.members
+        if table:
             c.append("const ::Soap::TMemberInfo %s_members[] = {" % d.cls)
-            for m in d.members:
+            for m in table:
                 cpp = cpp_type(m.type)[0]
                 c.append('    {"%s", %s, %d, %s, %s, %s, [](::Soap::TRemotable& o, ::Soap::TValue&& v) '
                          '{ (void)static_cast<%s&>(o).Set_%s(::Soap::Take<%s>(v)); }},'
@@ -960,11 +1141,13 @@ def generate(unit):
         elif d.base is not None:
             base = descriptor(d.base)
         create = "&::Soap::Make<::%s::%s>" % (name, d.cls) if d.is_class else "nullptr"
-        members = ("%s_members, %d" % (d.cls, len(d.members))) if d.members else "nullptr, 0"
+        count = len(d.table) if d.restricts else len(d.members)
+        members = ("%s_members, %d" % (d.cls, count)) if count else "nullptr, 0"
         literals = ("%s_literals, %d" % (d.cls, len(d.literals))) if d.kind in ("enum", "boolalias") else "nullptr, 0"
         item = descriptor(d.item) if d.kind == "array" else "nullptr"
-        c.append('const ::Soap::TTypeInfo %s = {::Soap::TTypeKind::%s, ::Soap::TScalarKind::%s, "%s", %s, %s, %s, %s, %s};'
-                 % (d.cls, kind, scalar_of(d), d.cls, base, create, members, literals, item))
+        restricts = ", true" if d.restricts else ""
+        c.append('const ::Soap::TTypeInfo %s = {::Soap::TTypeKind::%s, ::Soap::TScalarKind::%s, "%s", %s, %s, %s, %s, %s%s};'
+                 % (d.cls, kind, scalar_of(d), d.cls, base, create, members, literals, item, restricts))
     if unit.port:
         port = unit.port
         c.append('const ::Soap::TInterfaceInfo %s = {"%s", "%s", %s_methods, %d};'

@@ -31,6 +31,10 @@ const std::vector<TBindingWalkCase>& Cases()
     // An older production report read through the 2022 unit: the establishment's ICP is the
     // text of "icp" itself, which the walk reads from the node.
     {"F_ODP_PROD_2015_icp_text.xml", "F_ODP_PROD", F_ODP_PROD_2022_1::TXMLF_ODP_PROD::Class, {}},
+    // An older vehicle report: its establishment's ICP stands in an element that the 2022
+    // vehicle unit does not know; the module's reader finds it by name.
+    {"F_ODP_PROD_AV_2016_icp.xml", "F_ODP_PROD_AV", F_ODP_PROD_AV_2022_1::TXMLF_ODP_PROD_AV::Class,
+     {"/F_ODP_PROD_AV/sekce1/provozovna/icp: not in the binding"}},
     };
     return cases;
 }

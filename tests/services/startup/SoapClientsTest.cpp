@@ -6,16 +6,27 @@
 
 #include "services/registers/addresses/uProxyIszrRuianCtiAdresu2.h"
 #include "services/registers/addresses/uProxyIszrRuianVyhledejPrvekAdresniMisto.h"
+#include "services/registers/legalpersons/uProxyIszrRosCtiIco2.h"
+#include "services/registers/legalpersons/uProxyIszrRosCtiSeznamIco2.h"
 #include "services/registers/legalpersons/uProxyIszrRosCtiZmeny.h"
+#include "services/registers/persons/uProxyIszrRobCtiPodleUdaju.h"
 #include "services/registers/queue/uProxyIszrAsyncOdpovedZFronty.h"
 #include "services/registers/queue/uProxyIszrAsyncSmazatFrontu.h"
 #include "services/registers/queue/uProxyIszrAsyncVypisFronty.h"
+#include "services/registers/rpp/uProxyIszrRppVypisAgendu.h"
+#include "services/registers/rpp/uProxyIszrRppVypisPusobnostOvm.h"
 #include "services/registers/shared/uProxyCommon.h"
+#include "services/reporting/uHlaseniDetailService.h"
+#include "services/reporting/uHlaseniListService.h"
+#include "services/transport/uDAWSS.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QVariant>
+
+#include <type_traits>
 
 using namespace Soap;
 
@@ -32,9 +43,30 @@ const CensusRow Census[] = {
     {"uProxyCommon", {.Port = 0, .Classes = 98, .ClassesNumbered = 10, .Simple = 40, .SimpleNumbered = 0, .Arrays = 21,
                       .Enumerations = 15, .LiteralTexts = 104, .Items = 0, .Ns = 0, .ItemAndName = 0, .Options = 0,
                       .Calls = 278}},
+    {"uHlaseniListService", {.Port = 4, .Classes = 28, .ClassesNumbered = 0, .Simple = 10, .SimpleNumbered = 0,
+                             .Arrays = 4, .Enumerations = 7, .LiteralTexts = 0, .Items = 4, .Ns = 0, .ItemAndName = 0,
+                             .OtherNotes = 1, .Options = 4, .Calls = 62}},
+    {"uHlaseniDetailService", {.Port = 4, .Classes = 20, .ClassesNumbered = 2, .Simple = 3, .SimpleNumbered = 0,
+                               .Arrays = 3, .Enumerations = 3, .LiteralTexts = 4, .Items = 0, .Ns = 0, .ItemAndName = 0,
+                               .Options = 4, .Calls = 41}},
+    {"uDAWSS", {.Port = 0, .Classes = 5, .ClassesNumbered = 0, .Simple = 0, .SimpleNumbered = 0, .Arrays = 0,
+                .Enumerations = 0, .LiteralTexts = 0, .Items = 0, .Ns = 0, .ItemAndName = 0, .OtherNotes = 1, .Options = 0,
+                .Calls = 6}},
+    {"uProxyIszrRppVypisAgendu", {.Port = 4, .Classes = 170, .ClassesNumbered = 13, .Simple = 84, .SimpleNumbered = 3,
+                                  .Arrays = 61, .Enumerations = 16, .LiteralTexts = 108, .Items = 46, .Ns = 27,
+                                  .ItemAndName = 0, .Options = 2, .Calls = 518}},
+    {"uProxyIszrRobCtiPodleUdaju", {.Port = 4, .Classes = 115, .ClassesNumbered = 10, .Simple = 55, .SimpleNumbered = 2,
+                                    .Arrays = 23, .Enumerations = 15, .LiteralTexts = 66, .Items = 18, .Ns = 22,
+                                    .ItemAndName = 0, .Options = 2, .Calls = 320}},
+    {"uProxyIszrRosCtiIco2", {.Port = 4, .Classes = 280, .ClassesNumbered = 18, .Simple = 79, .SimpleNumbered = 9,
+                              .Arrays = 77, .Enumerations = 21, .LiteralTexts = 159, .Items = 63, .Ns = 34,
+                              .ItemAndName = 2, .Options = 2, .Calls = 721}},
     {"uProxyIszrRosCtiZmeny", {.Port = 4, .Classes = 122, .ClassesNumbered = 1, .Simple = 40, .SimpleNumbered = 0,
                                .Arrays = 29, .Enumerations = 12, .LiteralTexts = 76, .Items = 31, .Ns = 3,
                                .ItemAndName = 0, .Options = 2, .Calls = 319}},
+    {"uProxyIszrRosCtiSeznamIco2", {.Port = 4, .Classes = 280, .ClassesNumbered = 18, .Simple = 79, .SimpleNumbered = 9,
+                                    .Arrays = 78, .Enumerations = 21, .LiteralTexts = 159, .Items = 63, .Ns = 34,
+                                    .ItemAndName = 2, .Options = 2, .Calls = 722}},
     {"uProxyIszrRuianVyhledejPrvekAdresniMisto", {.Port = 4, .Classes = 51, .ClassesNumbered = 1, .Simple = 26,
                                                   .SimpleNumbered = 0, .Arrays = 10, .Enumerations = 7,
                                                   .LiteralTexts = 22, .Items = 10, .Ns = 1, .ItemAndName = 0,
@@ -51,6 +83,9 @@ const CensusRow Census[] = {
     {"uProxyIszrAsyncSmazatFrontu", {.Port = 4, .Classes = 2, .ClassesNumbered = 0, .Simple = 2, .SimpleNumbered = 0,
                                      .Arrays = 1, .Enumerations = 0, .LiteralTexts = 0, .Items = 1, .Ns = 0,
                                      .ItemAndName = 0, .Options = 0, .Calls = 10}},
+    {"uProxyIszrRppVypisPusobnostOvm", {.Port = 4, .Classes = 168, .ClassesNumbered = 13, .Simple = 84,
+                                        .SimpleNumbered = 3, .Arrays = 61, .Enumerations = 16, .LiteralTexts = 106,
+                                        .Items = 45, .Ns = 27, .ItemAndName = 0, .Options = 2, .Calls = 513}},
 };
 
 } // namespace
@@ -104,7 +139,7 @@ TEST(SoapClientsStartup, RegistersEveryClientOnceWithTheCensusOfEachUnit)
         EXPECT_EQ(ProcessCensus().Counts(row.unit), row.counts);
     }
     EXPECT_EQ(ProcessCensus().Units(), order) << "the shared register types first, then the clients in their order";
-    EXPECT_EQ(InvRegistry().Entries().size(), size_t(std::size(Census) - 1));
+    EXPECT_EQ(InvRegistry().Entries().size(), size_t(std::size(Census) - 2)) << "all but the common unit and the header have a port";
 
     const size_t entries = RemClassRegistry().Entries().size();
     RegisterSoapClients();
@@ -208,6 +243,13 @@ TEST(SoapClientsStartup, OddTextsOnTheWireAreRegisteredExactly)
     const TInvRegMethod* method = deleting->FindMethod("iszrasyncsmazatfrontu");
     ASSERT_NE(method, nullptr);
     const auto literal = [&](const TTypeInfo& type, const char* identifier) { return r.types.LiteralText(&type, identifier); };
+    const auto externalText = [&](const TTypeInfo& type, const char* internal) {
+        for (const auto& name : r.types.FindEntry(&type)->ExternalNames) {
+            if (name.first == QLatin1String(internal))
+                return name.second;
+        }
+        return QString();
+    };
 
     struct Case { const char* what; QString actual; QString expected; };
     const Case cases[] = {
@@ -226,6 +268,16 @@ TEST(SoapClientsStartup, OddTextsOnTheWireAreRegisteredExactly)
         {"listing: empty action", listing->DefaultSOAPAction, ""},
         {"delete: item name", r.types.MemberOptions(&uProxyIszrAsyncSmazatFrontu::info::IszrAsyncSmazatFrontuData, "IszrZadostIdPolozky").ArrayItemName, "IszrZadostId"},
         {"Boolean alias", uProxyCommon::info::VstupniAifoType.Literals[1], "True"},
+        {"trailing blank, read client", literal(uProxyIszrRosCtiIco2::info::VysledekSubKodRosType, "CHYBNY_STAV_ZADOSTI_"), "CHYBNY STAV ZADOSTI "},
+        {"slash, marital state", literal(uProxyIszrRosCtiSeznamIco2::info::RodinnyStavPartnerstviType, "SVOBODNY_SVOBODNA"), "SVOBODNY/SVOBODNA"},
+        {"item and XML name together", externalText(uProxyIszrRosCtiIco2::info::RuianCtiProRobDataResponseType, "SeznamAdres_"),
+         "[ArrayItemName=\"PolozkovaAdresa\", ExtName=\"SeznamAdres\"]"},
+        {"state attribute of an agenda", externalText(uProxyIszrRppVypisPusobnostOvm::info::AgendaStavType, "stavAgenda"),
+         "[Namespace=\"urn:cz:isvs:rpp:schemas:RppTypy:v1\"]"},
+        {"comparison attribute", externalText(uProxyIszrRobCtiPodleUdaju::info::RobCtiPodleUdajuDataType, "typPorovnani"),
+         "[Namespace=\"urn:cz:isvs:rob:schemas:RobTypy:v1\"]"},
+        {"usage record, lower case", r.types.FindEntry(&uProxyIszrRppVypisPusobnostOvm::info::za)->XmlName(), "za"},
+        {"usage record, capital", r.types.FindEntry(&uProxyIszrRppVypisAgendu::info::Za)->XmlName(), "Za"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.what;
@@ -264,11 +316,6 @@ TEST(SoapClientsStartup, QueueClientsShareTheCommonRequestInformationAndBuiltInT
     EXPECT_EQ(r.types.FindByXmlName(regTypy, "AifoType")->Type, &uProxyCommon::info::AifoType) << "the first entry of the name";
     EXPECT_EQ(r.types.EntriesOf(&Xs::Base64Binary).size(), 3);
 
-    // One XML type, one entry per client's class.
-    int zadostInfo = 0;
-    for (const TRemRegEntry& entry : r.types.Entries())
-        zadostInfo += entry.URI == regTypy && entry.XmlName() == "ZadostInfoType";
-    EXPECT_EQ(zadostInfo, 6);
     // The common unit's double registrations leave one entry each.
     EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::PrevodAifoType).size(), 1);
     EXPECT_EQ(r.types.EntriesOf(&uProxyCommon::info::AifoType).size(), 1);
@@ -303,18 +350,6 @@ TEST(SoapClientsStartup, AddressClientsKeepTheirOwnShapesAndTheSharedEnvelopePar
     EXPECT_EQ(Vyh::AdresniMistoType.FindMember("StavebniObjekt")->Type, &Vyh::StavebniObjektResp);
     EXPECT_EQ(Vyh::StavebniObjektType.FindMember("Momc")->Type, &Vyh::MomcTypeReq);
 
-    // Envelope members: the shared class or the unit's own.
-    struct Case { const char* what; const TTypeInfo* actual; const TTypeInfo* expected; };
-    const Case cases[] = {
-        {"search: request information", Vyh::IszrZadostAsyncAbstractType.FindMember("ZadostInfo")->Type, &uProxyCommon::info::ZadostInfoIszrType},
-        {"search: authorisation, own", Vyh::IszrZadostAbstractType.FindMember("AutorizaceInfo")->Type, &Vyh::AutorizaceType},
-        {"search: answer information", Vyh::IszrOdpovedAbstractType.FindMember("OdpovedInfo")->Type, &uProxyCommon::info::OdpovedInfoType},
-        {"read: request information", Adr::IszrZadostAsyncAbstractType.FindMember("ZadostInfo")->Type, &uProxyCommon::info::ZadostInfoIszrType},
-        {"read: authorisation, own", Adr::IszrZadostAbstractType.FindMember("AutorizaceInfo")->Type, &Adr::AutorizaceType},
-        {"read: answer information", Adr::IszrOdpovedAbstractType.FindMember("OdpovedInfo")->Type, &uProxyCommon::info::OdpovedInfoType},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.actual, c.expected) << c.what;
     EXPECT_EQ(Vyh::AutorizaceType.MemberCount, 1) << "SeznamUdaju alone";
     EXPECT_EQ(Adr::AutorizaceType.MemberCount, 2);
 
@@ -351,10 +386,11 @@ TEST(SoapClientsStartup, ChangesClientKeepsItsSmallerShapes)
     const TRemRegEntry* answer = r.types.FindEntry(&Zm::RosCtiZmenyResponse2);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->XmlName(), "RosCtiZmenyResponse");
-    EXPECT_EQ(r.types.FindByXmlName("urn:cz:isvs:iszr:schemas:IszrRosCtiZmeny:v1", "RosCtiZmenyResponse")->Type,
-              &Zm::RosCtiZmenyResponse2);
-    EXPECT_EQ(r.types.FindByXmlName("urn:cz:isvs:ros:schemas:RosDotazyData:v2", "RosCtiZmenyResponse")->Type,
-              &Zm::RosCtiZmenyResponse);
+    EXPECT_EQ(answer->URI, "urn:cz:isvs:iszr:schemas:IszrRosCtiZmeny:v1");
+    const TRemRegEntry* element = r.types.FindEntry(&Zm::RosCtiZmenyResponse);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->URI, "urn:cz:isvs:ros:schemas:RosDotazyData:v2");
+    EXPECT_EQ(element->XmlName(), "RosCtiZmenyResponse");
 
     // A change time is one value, derived from the time stamp; the state attribute of a
     // seat address is written in the base types' namespace.
@@ -365,6 +401,429 @@ TEST(SoapClientsStartup, ChangesClientKeepsItsSmallerShapes)
     EXPECT_EQ(r.types.MemberOptions(&Zm::RosCtiZmenyDataResponseType, "Zmeny").ArrayItemName, "Zmena");
     EXPECT_EQ(Zm::IszrZadostAsyncAbstractType.FindMember("ZadostInfo")->Type, &uProxyCommon::info::ZadostInfoIszrType);
     EXPECT_EQ(Zm::IszrOdpovedAbstractType.FindMember("OdpovedInfo")->Type, &uProxyCommon::info::OdpovedInfoType);
+}
+
+// The envelope members of each client: the shared class of the common unit or the client's own.
+TEST(SoapClientsStartup, EnvelopeMembersAreTheSharedClassesOrTheClientsOwn)
+{
+    namespace Common = uProxyCommon::info;
+    struct Case { const char* unit; const TTypeInfo& holder; const char* member; const TTypeInfo* expected; };
+    const Case cases[] = {
+        {"RppAg", uProxyIszrRppVypisAgendu::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RppAg", uProxyIszrRppVypisAgendu::info::IszrZadostAbstractType, "AutorizaceInfo", &Common::AutorizaceType},
+        {"RppAg", uProxyIszrRppVypisAgendu::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrZadostAbstractType, "AutorizaceInfo", &Common::AutorizaceType},
+        {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrOdpovedAifoStIdAdrAbstractType, "MapaAifo", &Common::MapaAifoType},
+        {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrOdpovedAifoStIdAdrAbstractType, "SeznamIdAdres", &uProxyIszrRobCtiPodleUdaju::info::SeznamIdAdresType},
+        {"RobUd", uProxyIszrRobCtiPodleUdaju::info::IszrOdpovedAifoAbstractType, "MapaAifo", &uProxyIszrRobCtiPodleUdaju::info::MapaAifoType},
+        {"RosIco", uProxyIszrRosCtiIco2::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RosIco", uProxyIszrRosCtiIco2::info::IszrZadostAbstractType, "AutorizaceInfo", &Common::AutorizaceType},
+        {"RosIco", uProxyIszrRosCtiIco2::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RosIco", uProxyIszrRosCtiIco2::info::IszrOdpovedAifoStIdAdrAbstractType, "MapaAifo", &Common::MapaAifoType},
+        {"RosIco", uProxyIszrRosCtiIco2::info::IszrOdpovedAifoStIdAdrAbstractType, "SeznamIdAdres", &uProxyIszrRosCtiIco2::info::SeznamIdAdresType},
+        {"RosIco", uProxyIszrRosCtiIco2::info::IszrOdpovedAifoStIdAdrAbstractType, "OrgOdpoved", &uProxyIszrRosCtiIco2::info::OrgOdpoved5},
+        {"RosZm", uProxyIszrRosCtiZmeny::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RosZm", uProxyIszrRosCtiZmeny::info::IszrZadostAbstractType, "AutorizaceInfo", &uProxyIszrRosCtiZmeny::info::AutorizaceType},
+        {"RosZm", uProxyIszrRosCtiZmeny::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RosSez", uProxyIszrRosCtiSeznamIco2::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RosSez", uProxyIszrRosCtiSeznamIco2::info::IszrZadostAbstractType, "AutorizaceInfo", &uProxyIszrRosCtiSeznamIco2::info::AutorizaceType},
+        {"RosSez", uProxyIszrRosCtiSeznamIco2::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RosSez", uProxyIszrRosCtiSeznamIco2::info::IszrOdpovedAifoStIdAdrAbstractType, "MapaAifo", &uProxyIszrRosCtiSeznamIco2::info::MapaAifoType},
+        {"RosSez", uProxyIszrRosCtiSeznamIco2::info::IszrOdpovedAifoStIdAdrAbstractType, "SeznamIdAdres", &uProxyIszrRosCtiSeznamIco2::info::SeznamIdAdresType},
+        {"RosSez", uProxyIszrRosCtiSeznamIco2::info::IszrOdpovedAifoStIdAdrAbstractType, "OrgOdpoved", &uProxyIszrRosCtiSeznamIco2::info::OrgOdpoved5},
+        {"RuiVyh", uProxyIszrRuianVyhledejPrvekAdresniMisto::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RuiVyh", uProxyIszrRuianVyhledejPrvekAdresniMisto::info::IszrZadostAbstractType, "AutorizaceInfo", &uProxyIszrRuianVyhledejPrvekAdresniMisto::info::AutorizaceType},
+        {"RuiVyh", uProxyIszrRuianVyhledejPrvekAdresniMisto::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"RuiAdr", uProxyIszrRuianCtiAdresu2::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RuiAdr", uProxyIszrRuianCtiAdresu2::info::IszrZadostAbstractType, "AutorizaceInfo", &uProxyIszrRuianCtiAdresu2::info::AutorizaceType},
+        {"RuiAdr", uProxyIszrRuianCtiAdresu2::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+        {"AsVyp", uProxyIszrAsyncVypisFronty::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"AsVyp", uProxyIszrAsyncVypisFronty::info::IszrOdpovedAbstractType, "OdpovedInfo", &uProxyIszrAsyncVypisFronty::info::OdpovedInfoType},
+        {"RppPus", uProxyIszrRppVypisPusobnostOvm::info::IszrZadostAsyncAbstractType, "ZadostInfo", &Common::ZadostInfoIszrType},
+        {"RppPus", uProxyIszrRppVypisPusobnostOvm::info::IszrZadostAbstractType, "AutorizaceInfo", &Common::AutorizaceType},
+        {"RppPus", uProxyIszrRppVypisPusobnostOvm::info::IszrOdpovedAbstractType, "OdpovedInfo", &Common::OdpovedInfoType},
+    };
+    for (const Case& c : cases) {
+        const TMemberInfo* member = c.holder.FindMember(c.member);
+        ASSERT_NE(member, nullptr) << c.unit << " " << c.member;
+        EXPECT_EQ(member->Type, c.expected) << c.unit << " " << c.member;
+    }
+}
+
+// The two clients of the register of rights and obligations carry one query-data schema, but
+// number its records differently, edit an agenda's activities in different shapes and spell
+// the yearly usage records differently.
+TEST(SoapClientsStartup, RegisterOfRightsClientsKeepTheirOwnNumberingAndSpelling)
+{
+    Registered r;
+    namespace Ag = uProxyIszrRppVypisAgendu::info;
+    namespace Pus = uProxyIszrRppVypisPusobnostOvm::info;
+    const QString rppTypy = "urn:cz:isvs:rpp:schemas:RppTypy:v1";
+    const QString dotazyData = "urn:cz:isvs:rpp:schemas:RppDotazyData:v1";
+    const auto memberType = [](const TTypeInfo& holder, const char* member) { return holder.FindMember(member)->Type; };
+
+    // The record shapes that share one XML name, told apart by the member or list that holds them.
+    struct Shape { const char* what; const TTypeInfo* actual; const TTypeInfo* expected; const char* xmlName; };
+    const Shape shapes[] = {
+        {"RppAg full agenda", memberType(Ag::RppVypisAgenduDataResponseType, "Agenda"), &Ag::Agenda3, "Agenda"},
+        {"RppPus full agenda", memberType(Pus::RppVypisAgenduDataResponseType, "Agenda"), &Pus::Agenda2, "Agenda"},
+        {"RppAg listed agenda", Ag::Array_Of_Agenda.Item, &Ag::Agenda2, "Agenda"},
+        {"RppPus listed agenda", Pus::Array_Of_Agenda2.Item, &Pus::Agenda3, "Agenda"},
+        {"RppAg competence answer", memberType(Ag::RppVypisPusobnostOvmDataResponseType, "PusobnostOvm"), &Ag::PusobnostOvm3, "PusobnostOvm"},
+        {"RppPus competence answer", memberType(Pus::RppVypisPusobnostOvmDataResponseType, "PusobnostOvm"), &Pus::PusobnostOvm4, "PusobnostOvm"},
+        {"RppAg agenda's competences", Ag::SeznamPusobnosti.Item, &Ag::PusobnostOvm4, "PusobnostOvm"},
+        {"RppPus agenda's competences", Pus::SeznamPusobnosti.Item, &Pus::PusobnostOvm3, "PusobnostOvm"},
+        {"RppAg basic competences", Ag::SeznamPusobnostiOvmZakladni.Item, &Ag::PusobnostOvm2, "PusobnostOvm"},
+        {"RppPus basic competences", Pus::SeznamPusobnostiOvmZakladni.Item, &Pus::PusobnostOvm, "PusobnostOvm"},
+        {"RppAg extended competences", Ag::SeznamPusobnostiOvmRozsireny.Item, &Ag::PusobnostOvm, "PusobnostOvm"},
+        {"RppPus extended competences", Pus::SeznamPusobnostiOvmRozsireny.Item, &Pus::PusobnostOvm2, "PusobnostOvm"},
+        {"RppAg decision's activities", memberType(Ag::RozhodnutiStavType, "SeznamCinnosti"), &Ag::SeznamCinnosti, "SeznamCinnosti"},
+        {"RppPus decision's activities", memberType(Pus::RozhodnutiStavType, "SeznamCinnosti"), &Pus::SeznamCinnosti2, "SeznamCinnosti"},
+    };
+    for (const Shape& s : shapes) {
+        EXPECT_EQ(s.actual, s.expected) << s.what;
+        EXPECT_EQ(r.types.FindEntry(s.expected)->XmlName(), s.xmlName) << s.what;
+    }
+    EXPECT_EQ(Ag::Agenda3.MemberCount, 20);
+    EXPECT_EQ(Ag::PusobnostOvm4.Base, nullptr) << "the agenda's competence has no agenda";
+    EXPECT_EQ(Pus::PusobnostOvm4.Base, &Pus::PusobnostOvmAbstractType);
+
+    // An agenda's activities for editing: a class with one list, or an array.
+    EXPECT_EQ(Ag::SeznamCinnostiAgendyEditType.Kind, TTypeKind::Class);
+    EXPECT_EQ(Ag::SeznamCinnostiAgendyType.Base, &Ag::SeznamCinnostiAgendyEditType);
+    EXPECT_EQ(Pus::SeznamCinnostiAgendyEditType.Kind, TTypeKind::Array);
+    EXPECT_EQ(Pus::SeznamCinnostiAgendyType.Base, nullptr);
+    EXPECT_EQ(Pus::SeznamCinnostiAgendyType.MemberCount, 0);
+
+    // The envelope's result list: 27 literals in the agenda listing, 25 in the competence listing.
+    EXPECT_EQ(Ag::VysledekSubKodType.LiteralCount, 27);
+    EXPECT_EQ(Pus::VysledekSubKodType.LiteralCount, 25);
+    EXPECT_EQ(Ag::OdpovedInfoType.MemberCount, 5);
+
+    // Two literals with one text, both kept in registration order.
+    for (const TTypeInfo* type : {&Ag::VysledekSubKodRppType, &Pus::VysledekSubKodRppType}) {
+        EXPECT_EQ(r.types.LiteralText(type, "NEPOVOLENY_NAZEV_TYPU_OVM"), "NEPOVOLENY NAZEV TYPU OVM");
+        EXPECT_EQ(r.types.LiteralText(type, "NEPOVOLENY_NAZEV_TYPU_OVM2"), "NEPOVOLENY NAZEV TYPU OVM");
+        EXPECT_EQ(r.types.LiteralText(type, "NEPOVOLENY_NAZEV_INCIALIZACE_SLUZBY"), "NEPOVOLENY NAZEV INCIALIZACE SLUZBY");
+        QStringList both;
+        for (const auto& name : r.types.FindEntry(type)->ExternalNames) {
+            if (name.second == "NEPOVOLENY NAZEV TYPU OVM")
+                both.append(name.first);
+        }
+        EXPECT_EQ(both, (QStringList{"NEPOVOLENY_NAZEV_TYPU_OVM", "NEPOVOLENY_NAZEV_TYPU_OVM2"}));
+    }
+
+    // State attributes are written in the base types' namespace.
+    EXPECT_EQ(r.types.MemberOptions(&Pus::AgendaStavType, "stavAgenda").Namespace, rppTypy);
+    EXPECT_EQ(r.types.MemberOptions(&Ag::Agenda3, "stavOpravneniAis").Namespace, rppTypy);
+    EXPECT_EQ(r.types.MemberOptions(&Ag::IsAgendyStavType, "stav").Namespace, rppTypy);
+
+    // The yearly usage records: lower-case names in one client, capitals in the other.
+    EXPECT_EQ(r.types.FindByXmlName(dotazyData, "za")->Type, &Pus::za);
+    EXPECT_EQ(r.types.FindByXmlName(dotazyData, "Za")->Type, &Ag::Za);
+    EXPECT_EQ(r.types.MemberOptions(&Pus::za, "svy").ArrayItemName, "uvy");
+    EXPECT_EQ(r.types.MemberOptions(&Ag::Za, "Svy").ArrayItemName, "Uvy");
+    EXPECT_EQ(r.types.MemberOptions(&Ag::Uvy, "Sud").ArrayItemName, "Ud");
+}
+
+// The person-by-data client carries the register's older shapes and its own pairs of
+// conversion answers.
+TEST(SoapClientsStartup, PersonByDataClientKeepsTheOlderRegisterShapes)
+{
+    Registered r;
+    namespace Ud = uProxyIszrRobCtiPodleUdaju::info;
+    const QString abstractNs = "urn:cz:isvs:iszr:schemas:IszrAbstract:v1";
+
+    // Which holder each answer frame names, and which answer each holder holds.
+    struct Pair { const TTypeInfo& frame; const TTypeInfo* holder; const TTypeInfo* answer; };
+    const Pair pairs[] = {
+        {Ud::IszrOdpovedAifoStIdAdrAbstractType, &Ud::OrgOdpoved, &Ud::OrgCtiAifoDataResponse2},
+        {Ud::IszrOdpovedAifoStAbstractType, &Ud::OrgOdpoved2, &Ud::OrgCtiAifoDataResponse},
+        {Ud::IszrOdpovedAifoStIcoAbstractType, &Ud::OrgOdpoved3, &Ud::OrgCtiAifoDataResponse3},
+        {Ud::IszrOdpovedAifoStIcoPrvekAbstractType, &Ud::OrgOdpoved4, &Ud::OrgCtiAifoDataResponse5},
+        {Ud::IszrOdpovedAifoStIdAdrIcoPrvekAbstractType, &Ud::OrgOdpoved5, &Ud::OrgCtiAifoDataResponse4},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.frame.Name);
+        EXPECT_EQ(p.frame.FindMember("OrgOdpoved")->Type, p.holder);
+        EXPECT_EQ(p.holder->FindMember("OrgCtiAifoDataResponse")->Type, p.answer);
+        const TRemRegEntry* holder = r.types.FindEntry(p.holder);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->URI, abstractNs);
+        EXPECT_EQ(holder->XmlName(), "OrgOdpoved");
+        EXPECT_EQ(r.types.FindEntry(p.answer)->XmlName(), "OrgCtiAifoDataResponse");
+        EXPECT_EQ(r.types.MemberOptions(p.answer, "OrgStatus").Namespace, "urn:cz:isvs:org:schemas:OrgRozhrani:v1");
+    }
+    EXPECT_EQ(r.types.FindEntry(&Ud::OrgOdpoved4)->Name, "OrgOdpoved4");
+    EXPECT_EQ(r.types.MemberOptions(&uProxyCommon::info::OrgCtiAifoDataResponse, "OrgStatus").Namespace, "")
+        << "the common unit registers no namespace note";
+
+    // The older shapes: a document without its validity, fourteen sub-codes, 24 data items.
+    EXPECT_EQ(Ud::DokladType.MemberCount, 2);
+    EXPECT_EQ(Ud::DokladType.FindMember("PlatnostDo"), nullptr);
+    EXPECT_EQ(Ud::Osoba.MemberCount, 14);
+    EXPECT_EQ(Ud::Osoba2.MemberCount, 14);
+    EXPECT_EQ(Ud::RobCtiPodleUdajuDataResponseType.FindMember("Osoba")->Type, &Ud::Array_Of_Osoba2);
+    EXPECT_EQ(Ud::Array_Of_Osoba2.Item, &Ud::Osoba2);
+    EXPECT_EQ(r.types.FindEntry(&Ud::Osoba2)->XmlName(), "Osoba");
+    EXPECT_EQ(r.types.FindEntry(&Ud::Array_Of_Osoba2)->XmlName(), "Array_Of_Osoba");
+    EXPECT_EQ(Ud::VysledekSubKodRobType.LiteralCount, 14);
+    EXPECT_EQ(r.types.LiteralText(&Ud::VysledekSubKodRobType, "NENI_K_DISPOZICI"), "NENI K DISPOZICI");
+    EXPECT_EQ(Ud::RobUdajType.LiteralCount, 24);
+    EXPECT_STREQ(Ud::RobUdajType.Literals[23], "ZmenyProDS");
+    EXPECT_EQ(Ud::VysledekSubKodType.LiteralCount, 25);
+    EXPECT_STREQ(Ud::PrevodAifoStatusType.Literals[0], "AifoZdrojNenalezeno");
+    EXPECT_NE(Ud::RobAplikacniStatusType.FindMember("VysledekRobKodType"), nullptr) << "the element is named so";
+    EXPECT_EQ(r.types.FindEntry(&Ud::VysledekDetail2)->URI, "urn:cz:isvs:rob:schemas:RobTypy:v1");
+
+    // Namespace notes: the comparison attribute in the register's types, the state attributes
+    // and the locality's kind in the base register types, the address lists by reference.
+    EXPECT_EQ(r.types.MemberOptions(&Ud::RobCtiPodleUdajuDataType, "typPorovnani").Namespace,
+              "urn:cz:isvs:rob:schemas:RobTypy:v1");
+    EXPECT_EQ(r.types.MemberOptions(&Ud::JmenoStavType, "stav").Namespace, "urn:cz:isvs:reg:schemas:RegTypy:v1");
+    EXPECT_EQ(r.types.MemberOptions(&Ud::DokladStavType, "stav").Namespace, "urn:cz:isvs:reg:schemas:RegTypy:v1");
+    EXPECT_EQ(r.types.MemberOptions(&Ud::LokalitaType, "TypPrvku").Namespace, "urn:cz:isvs:reg:schemas:RegTypy:v1");
+    EXPECT_EQ(r.types.MemberOptions(&Ud::RuianCtiProRobDataResponse, "SeznamAdres").Namespace,
+              "urn:cz:isvs:ruian:schemas:CtiProRob:v1");
+    EXPECT_EQ(r.types.MemberOptions(&Ud::RuianCtiProRobDataResponse, "SeznamAdres").ArrayItemName, "");
+    EXPECT_EQ(Ud::SeznamLokalitType.Item, &Ud::LokalitaType);
+    EXPECT_EQ(r.types.MemberOptions(&Ud::IszrZadostIcoAbstractType, "SeznamIco").ArrayItemName, "Ico");
+}
+
+// What only the whole start-up shows: how many entries one XML type ends with, and which class
+// a name resolves to in each client.
+TEST(SoapClientsStartup, CrossClientFactsAfterFullStartUp)
+{
+    RegisterSoapClients();
+    TRemotableTypeRegistry& types = RemClassRegistry();
+    const QString abstractNs = "urn:cz:isvs:iszr:schemas:IszrAbstract:v1";
+    const QString regTypy = "urn:cz:isvs:reg:schemas:RegTypy:v1";
+    const auto entries = [&](const QString& uri, const QString& xmlName) {
+        int n = 0;
+        for (const TRemRegEntry& entry : types.Entries())
+            n += entry.URI == uri && entry.XmlName() == xmlName;
+        return n;
+    };
+    namespace Ico = uProxyIszrRosCtiIco2::info;
+    namespace Sez = uProxyIszrRosCtiSeznamIco2::info;
+    const auto dotazyData = [](const TTypeInfo& answer) { return answer.FindMember("NalezeneOsoby")->Type; };
+
+    struct Fact { const char* what; QVariant actual; QVariant expected; };
+    const Fact facts[] = {
+        {"request frame, one entry per client's class", entries(abstractNs, "IszrZadostAbstractType"), 10},
+        {"request information, one entry per client's class", entries(regTypy, "ZadostInfoType"), 11},
+        {"person-by-data holder 4", types.FindEntry(&uProxyIszrRobCtiPodleUdaju::info::OrgOdpoved4)->XmlName(), "OrgOdpoved"},
+        {"person-by-data holder 4, namespace", types.FindEntry(&uProxyIszrRobCtiPodleUdaju::info::OrgOdpoved4)->URI, abstractNs},
+        {"RosIco date of birth, legal persons", types.FindEntry(&Ico::DatumNarozeniType)->URI, "urn:cz:isvs:ros:schemas:RosTypy:v2"},
+        {"RosIco date of birth, persons", types.FindEntry(&Ico::DatumNarozeniType2)->URI, "urn:cz:isvs:rob:schemas:RobTypy:v1"},
+        {"RosSez date of birth, legal persons", types.FindEntry(&Sez::DatumNarozeniType2)->URI, "urn:cz:isvs:ros:schemas:RosTypy:v2"},
+        {"RosSez date of birth, persons", types.FindEntry(&Sez::DatumNarozeniType)->URI, "urn:cz:isvs:rob:schemas:RobTypy:v1"},
+        {"RosSez change time, legal persons", types.FindEntry(&Sez::ZmenaCasType2)->URI, "urn:cz:isvs:ros:schemas:RosTypy:v2"},
+        {"RosIco found persons, first list", dotazyData(Ico::RosCtiSeznamIcoDataResponseType) == &Ico::NalezeneOsoby, true},
+        {"RosIco found persons, second list", dotazyData(Ico::RosCtiSeznamIco2DataResponseType) == &Ico::NalezeneOsoby2, true},
+        {"RosSez found persons, first list", dotazyData(Sez::RosCtiSeznamIcoDataResponseType) == &Sez::NalezeneOsoby2, true},
+        {"RosSez found persons, second list", dotazyData(Sez::RosCtiSeznamIco2DataResponseType) == &Sez::NalezeneOsoby, true},
+        {"second form holds the second-generation records",
+         Ico::NalezeneOsoby2.FindMember("PravnickaOsoba")->Type == &Ico::Array_Of_PravnickaOsobaStavResponse2Type, true},
+        {"same in RosSez", Sez::NalezeneOsoby.FindMember("PravnickaOsoba")->Type == &Sez::Array_Of_PravnickaOsobaStavResponse2Type, true},
+        {"RosSez first form", Sez::NalezeneOsoby2.FindMember("PravnickaOsoba")->Type == &Sez::Array_Of_PravnickaOsobaHrStavResponseType, true},
+        {"found persons, one XML name", types.FindEntry(&Sez::NalezeneOsoby2)->XmlName(), "NalezeneOsoby"},
+    };
+    for (const Fact& f : facts)
+        EXPECT_EQ(f.actual, f.expected) << f.what;
+    EXPECT_EQ(types.EntriesOf(&uProxyCommon::info::MapaAifoType).size(), 1) << "the shared classes registered again under their names";
+    EXPECT_EQ(types.EntriesOf(&uProxyCommon::info::OdpovedInfoType).size(), 1);
+}
+
+// The two read clients of the legal-person register carry the same shapes under swapped class
+// names, and each its own numbering of the conversion answers.
+TEST(SoapClientsStartup, LegalPersonReadClientsSwapTheirNumberedClasses)
+{
+    Registered r;
+    namespace Ico = uProxyIszrRosCtiIco2::info;
+    namespace Sez = uProxyIszrRosCtiSeznamIco2::info;
+
+    struct Holder { const char* unit; const TTypeInfo& frame; const TTypeInfo* holder; const TTypeInfo* answer; };
+    const Holder holders[] = {
+        {"RosIco", Ico::IszrOdpovedAifoStAbstractType, &Ico::OrgOdpoved6, &Ico::OrgCtiAifoDataResponse4},
+        {"RosIco", Ico::IszrOdpovedAifoStIcoAbstractType, &Ico::OrgOdpoved4, &Ico::OrgCtiAifoDataResponse5},
+        {"RosIco", Ico::IszrOdpovedAifoStIcoPrvekAbstractType, &Ico::OrgOdpoved, &Ico::OrgCtiAifoDataResponse2},
+        {"RosIco", Ico::IszrOdpovedAifoStIdAdrAbstractType, &Ico::OrgOdpoved5, &Ico::OrgCtiAifoDataResponse6},
+        {"RosIco", Ico::IszrOdpovedAifoStIdAdrIcoAbstractType, &Ico::OrgOdpoved3, &Ico::OrgCtiAifoDataResponse3},
+        {"RosIco", Ico::IszrOdpovedAifoStIdAdrIcoPrvekAbstractType, &Ico::OrgOdpoved2, &Ico::OrgCtiAifoDataResponse},
+        {"RosSez", Sez::IszrOdpovedAifoStAbstractType, &Sez::OrgOdpoved, &Sez::OrgCtiAifoDataResponse},
+        {"RosSez", Sez::IszrOdpovedAifoStIcoAbstractType, &Sez::OrgOdpoved6, &Sez::OrgCtiAifoDataResponse4},
+        {"RosSez", Sez::IszrOdpovedAifoStIcoPrvekAbstractType, &Sez::OrgOdpoved4, &Sez::OrgCtiAifoDataResponse6},
+        {"RosSez", Sez::IszrOdpovedAifoStIdAdrAbstractType, &Sez::OrgOdpoved5, &Sez::OrgCtiAifoDataResponse5},
+        {"RosSez", Sez::IszrOdpovedAifoStIdAdrIcoAbstractType, &Sez::OrgOdpoved2, &Sez::OrgCtiAifoDataResponse2},
+        {"RosSez", Sez::IszrOdpovedAifoStIdAdrIcoPrvekAbstractType, &Sez::OrgOdpoved3, &Sez::OrgCtiAifoDataResponse3},
+    };
+    for (const Holder& h : holders) {
+        SCOPED_TRACE(std::string(h.unit) + " " + h.frame.Name);
+        EXPECT_EQ(h.frame.FindMember("OrgOdpoved")->Type, h.holder);
+        EXPECT_EQ(h.holder->FindMember("OrgCtiAifoDataResponse")->Type, h.answer);
+        EXPECT_EQ(r.types.FindEntry(h.holder)->XmlName(), "OrgOdpoved");
+    }
+
+    // Person records: the full record's two classes swap their arrays.
+    struct Items { const char* what; const TTypeInfo* actual; const TTypeInfo* expected; };
+    const Items items[] = {
+        {"RosIco by data", Ico::RobCtiPodleUdajuDataResponseType.FindMember("Osoba")->Type, &Ico::Array_Of_Osoba2},
+        {"RosIco bulk", Ico::RobCtiHromadneAifoDataResponseType.FindMember("Osoba")->Type, &Ico::Array_Of_Osoba3},
+        {"RosIco array 2", Ico::Array_Of_Osoba2.Item, &Ico::Osoba2},
+        {"RosIco array 3", Ico::Array_Of_Osoba3.Item, &Ico::Osoba3},
+        {"RosSez array 2", Sez::Array_Of_Osoba2.Item, &Sez::Osoba3},
+        {"RosSez array 3", Sez::Array_Of_Osoba3.Item, &Sez::Osoba2},
+        {"identifier-only person of an editor", Ico::EditorData.FindMember("Osoba")->Type, &Ico::Array_Of_Osoba},
+        {"RosIco address list, first version", Ico::RuianCtiProRobDataResponseType.FindMember("SeznamAdres_")->Type, &Ico::SeznamAdresType2},
+        {"RosSez address list, first version", Sez::RuianCtiProRobDataResponseType.FindMember("SeznamAdres_")->Type, &Sez::SeznamAdresType},
+    };
+    for (const Items& i : items)
+        EXPECT_EQ(i.actual, i.expected) << i.what;
+    EXPECT_EQ(Ico::Osoba.MemberCount, 1);
+    EXPECT_EQ(Ico::Osoba2.MemberCount, Ico::Osoba3.MemberCount);
+    EXPECT_EQ(r.types.FindEntry(&Sez::Array_Of_Osoba3)->XmlName(), "Array_Of_Osoba");
+    EXPECT_EQ(r.types.FindEntry(&Ico::SeznamAdresType2)->URI, "urn:cz:isvs:ruian:schemas:CtiProRob:v2");
+    EXPECT_EQ(r.types.FindEntry(&Sez::SeznamAdresType2)->URI, "urn:cz:isvs:ruian:schemas:CtiProRob:v1");
+
+    // The read clients' larger shapes beside the changes client's.
+    EXPECT_EQ(Ico::VysledekSubKodRosType.LiteralCount, 80);
+    EXPECT_EQ(Ico::VysledekSubKodType.LiteralCount, 27);
+    EXPECT_NE(Sez::OsobaStavResponseAbstractType.FindMember("IcoKontrola"), nullptr);
+    EXPECT_EQ(Ico::DokladType.MemberCount, 3) << "with its validity";
+    EXPECT_STREQ(Ico::PrevodAifoStatusType.Literals[0], "AifoZdrojNenalezeno");
+    EXPECT_EQ(r.types.FindEntry(&uProxyCommon::info::AisKontrolaType)->Name, "AisKontrolaType");
+}
+
+// The security header: its six registrations in the description's order, and a token that
+// owns all four of its parts.
+TEST(SoapClientsStartup, SecurityHeaderRegistersInItsOrderAndItsTokenOwnsItsParts)
+{
+    const QString wsse = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd";
+    const QString wsu = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd";
+    struct Call { TRegistrationOp op; const TTypeInfo* type; QString a; QString b; };
+    const Call expected[] = {
+        {TRegistrationOp::XSClass, &uDAWSS::info::Security, wsse, "Security"},
+        {TRegistrationOp::XSClass, &uDAWSS::info::Created, wsu, "Created"},
+        {TRegistrationOp::XSClass, &uDAWSS::info::UsernameToken, wsse, "UsernameToken"},
+        {TRegistrationOp::XSClass, &uDAWSS::info::Password, wsse, "Password"},
+        {TRegistrationOp::XSInfo, &uDAWSS::info::Nonce, wsse, "Nonce"},
+        {TRegistrationOp::ExternalPropName, &uDAWSS::info::Password, "Type_", "[ExtName=\"Type\"]"},
+    };
+    ASSERT_EQ(uDAWSS::Unit.RegistrationCount, int(std::size(expected)));
+    for (int i = 0; i < uDAWSS::Unit.RegistrationCount; ++i) {
+        const TRegistration& reg = uDAWSS::Unit.Registrations[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reg.Op, expected[i].op);
+        EXPECT_EQ(reg.Type, expected[i].type);
+        EXPECT_EQ(QString::fromLatin1(reg.A), expected[i].a);
+        EXPECT_EQ(QString::fromLatin1(reg.B), expected[i].b);
+    }
+
+    Registered r;
+    EXPECT_EQ(r.types.FindEntry(&uDAWSS::info::AttributedString), nullptr);
+    EXPECT_EQ(r.types.FindEntry(&uDAWSS::info::UserName), nullptr);
+    EXPECT_EQ(r.types.MemberOptions(&uDAWSS::info::Password, "Type_").ExtName, "Type");
+    EXPECT_EQ(r.types.MemberOptions(&uDAWSS::info::Created, "Type_").ExtName, "") << "written as Type_";
+    EXPECT_EQ(uDAWSS::info::UsernameToken.FindMember("Created")->Type, &uDAWSS::info::Created);
+    EXPECT_EQ(uDAWSS::info::UsernameToken.FindMember("Created")->Flags & IS_REF, IS_REF);
+
+    // Freeing the header frees the token and every one of its four parts.
+    int freed = 0;
+    static int* counter = nullptr;
+    counter = &freed;
+    TRemotable::SetFreeObserver([](const TRemotable*) { ++*counter; });
+    {
+        auto token = std::make_unique<uDAWSS::UsernameToken>();
+        (void)token->Set_Username(std::make_unique<uDAWSS::UserName>());
+        (void)token->Set_Password(std::make_unique<uDAWSS::Password>());
+        (void)token->Set_Nonce(std::make_unique<uDAWSS::Nonce>());
+        (void)token->Set_Created(std::make_unique<uDAWSS::Created>());
+        uDAWSS::Security header;
+        (void)header.Set_UsernameToken(std::move(token));
+    }
+    TRemotable::SetFreeObserver(nullptr);
+    EXPECT_EQ(freed, 6) << "the header, the token and its four parts";
+}
+
+// The reporting system's list and detail clients: their ports, their faults (data in one,
+// exceptions in the other) and the identification types that restrict their base.
+static_assert(!std::is_base_of_v<ERemotableException, uHlaseniListService::findByFilterFault>,
+              "the list client's faults are plain data");
+static_assert(std::is_base_of_v<ERemotableException, uHlaseniDetailService::hlaseniFileDataFault>,
+              "the detail client's faults are exceptions");
+
+TEST(SoapClientsStartup, ReportingClientsPortsFaultsAndRestrictedIdentifications)
+{
+    Registered r;
+    const QString base = "https://hlaseni.invalid";
+    struct Port { const TInterfaceInfo& info; const char* guid; QString uri; int operations; };
+    const Port ports[] = {
+        {uHlaseniListService::info::hlaseniListServicePort, "{E2AE61B9-44FF-3BA8-C001-EDC090030783}",
+         base + "/spravaHlaseni/list/v20120411", 2},
+        {uHlaseniDetailService::info::hlaseniDetailServicePort, "{DB7D3124-210D-9DC2-096C-5D6FECEF52DD}",
+         base + "/spravaHlaseni/detail/v20120411", 2},
+    };
+    for (const Port& p : ports) {
+        SCOPED_TRACE(p.info.Name);
+        const TInvRegEntry* entry = r.ports.FindEntry(&p.info);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_STREQ(p.info.Guid, p.guid);
+        EXPECT_EQ(entry->Namespace, p.uri);
+        EXPECT_EQ(entry->WSDLEncoding, "UTF-8");
+        EXPECT_EQ(entry->DefaultSOAPAction, "%operationName%");
+        EXPECT_EQ(entry->Options, unsigned(ioHasNamespace | ioHasDefaultSOAPAction | ioDocument | ioLiteral));
+        EXPECT_EQ(p.info.MethodCount, p.operations);
+    }
+    EXPECT_STREQ(uHlaseniListService::info::hlaseniListServicePort.Methods[0].Params[0].Name, "hlaseniFilterDto");
+    EXPECT_EQ(uHlaseniListService::info::hlaseniListServicePort.Methods[0].Result, &uHlaseniListService::info::hlaseniResultListDto);
+
+    // Wire texts: the literal with the other list's text, the fault's message in both forms.
+    namespace Det = uHlaseniDetailService::info;
+    namespace List = uHlaseniListService::info;
+    EXPECT_EQ(r.types.LiteralText(&Det::StatusCode, "UNEXPECTED_ERROR2"), "UNEXPECTED_ERROR");
+    EXPECT_EQ(r.types.FindEntry(&List::IspopWebServiceFault)->ExternalNames,
+              (QList<QPair<QString, QString>>{{"message_", "[ExtName=\"message\"]"}}));
+    EXPECT_EQ(r.types.FindEntry(&Det::IspopWebServiceFault)->ExternalNames,
+              (QList<QPair<QString, QString>>{{"message_", "message"}}));
+    EXPECT_EQ(r.types.FindEntry(&Det::validationError2)->XmlName(), "validationError");
+    EXPECT_EQ(Det::ValidationErrorList.Item, &Det::validationError2);
+    EXPECT_EQ(List::StavWorkflowCiselnikTyp.LiteralCount, 44);
+    EXPECT_STREQ(List::StavWorkflowCiselnikTyp.Literals[22], "INICIALIZOVANO");
+    EXPECT_EQ(List::TypDokumentuCiselnikTyp.LiteralCount, 33);
+    EXPECT_EQ(List::ZujTyp.Kind, TTypeKind::Simple);
+    EXPECT_EQ(List::ZujTyp.Base, &Xs::Decimal);
+
+    // A detail fault is an exception with the runtime fault's message and code.
+    try {
+        throw uHlaseniDetailService::hlaseniFileDataFault(QStringLiteral("soubor nenalezen"),
+                                                          QStringLiteral("HLASENI_FILE_DATA_FILE_DATA_NOT_FOUND"));
+    } catch (const ERemotableException& e) {
+        EXPECT_EQ(e.Message(), "soubor nenalezen");
+        EXPECT_EQ(e.FaultCode(), "HLASENI_FILE_DATA_FILE_DATA_NOT_FOUND");
+        EXPECT_NE(dynamic_cast<const uHlaseniDetailService::SpravaHlaseniFault*>(&e), nullptr);
+    }
+
+    // The identifications restrict their base: its four members in its order, the redeclared
+    // ones with their own value and flag.
+    const TTypeInfo& ohlasovatel = List::OhlasovatelIdentificationTyp;
+    EXPECT_TRUE(ohlasovatel.Restricts);
+    ASSERT_EQ(ohlasovatel.AllMemberCount(), 4);
+    QStringList names;
+    for (int i = 0; i < ohlasovatel.MemberCount; ++i)
+        names.append(ohlasovatel.Members[i].Name);
+    EXPECT_EQ(names, (QStringList{"nazev", "ic", "ispopId", "ispopRoleId"}));
+    uHlaseniListService::OhlasovatelIdentificationTyp o;
+    o.Set_nazev(QStringLiteral("Firma"));
+    ohlasovatel.FindMember("ispopRoleId")->Set(o, TValue(QStringLiteral("R1")));
+    EXPECT_TRUE(o.nazev_Specified());
+    EXPECT_FALSE(static_cast<const uHlaseniListService::SubjektIdentificationTyp&>(o).nazev_Specified())
+        << "the redeclared member keeps its own flag";
+    EXPECT_TRUE(o.ispopRoleId_Specified()) << "the base's member, set through the restricting table";
+    EXPECT_FALSE(o.ispopId_Specified());
+    EXPECT_EQ(List::OverovatelIdentificationTyp.MemberCount, 4);
 }
 
 namespace {

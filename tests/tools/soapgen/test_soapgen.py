@@ -36,6 +36,22 @@ CASES = [
     ("T | complex |  | Bad\n", "repeat A:T\nunregistered A:T\n", "A:T is not registered, so it cannot be registered again"),
     ("T | complex |  | Bad\n", "shared A:T\n", "bad.soapunit:4: 'shared' needs a 'uses' line"),
     ("T | complex, options [xoFancy] |  | Bad\n", "", "unknown serialization option 'xoFancy'"),
+    ("T (declared as T2 in Bad, T3 in Bad) | complex |  | Bad\n", "",
+     "t/A.soaptypes:2: client Bad is given two declared names (T2 and T3)"),
+    ("T (declared as T2 in Bad, T3 in Jiny) | complex |  | Bad\n", "",
+     "t/A.soaptypes:2: a declared name for Jiny, which the row does not name"),
+    ("T (declared as T2 in Bad, in Jiny) | complex |  | Bad\n", "", "expected 'NAME in CODE' in the declared names, found 'in Jiny'"),
+    ("T | complex |  | Bad\nU | complex |  | Bad\n", "order A:T\n", "bad.soapunit:4: the order leaves out U"),
+    ("T | complex |  | Bad\n", "order A:T A:T\n", "T is placed twice in the order"),
+    ("T | complex | x: int | Bad\n", "order A:T A:T.x\n", "T has no member x with a note"),
+    ("T | complex |  | Bad\n", "unregistered A:T\norder A:T\n", "T is not registered, so the order cannot place it"),
+    ("E | enumeration | a | Bad\n", "by-info A:E\n", "A:E is not a class"),
+    ("B | complex | x: int | Bad\nT | complex, extends B | y: int redeclared | Bad\n", "",
+     "T redeclares y, which its base does not have"),
+    ("B | complex | x: int | Bad\nT | complex, extends B | x: int redeclared; y: int | Bad\n", "",
+     "T adds y to a base whose members it redeclares"),
+    ("B | complex |  | Bad\nT | complex, extends B |  | Bad\n", "exception A:T\n", "A:T is not a root class"),
+    ("T | complex |  | Bad\n", "xml-names bracketed\n", "bad.soapunit:4: xml-names plain"),
 ]
 
 
@@ -65,19 +81,40 @@ class GeneratorRefusals(unittest.TestCase):
         self.assertIn("unit other must be described in other.soapunit",
                       self.generate("", "", "unit other Bad\n"))
 
+    def test_namespace_bases(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "t"))
+            with open(os.path.join(root, "t", "A.soaptypes"), "w", encoding="utf-8") as f:
+                f.write("namespace A {web}/a/v1\nT | complex |  | Ok\n")
+            with open(os.path.join(root, "ok.soapunit"), "w", encoding="utf-8") as f:
+                f.write("unit ok Ok\ntypes t\nnamespaces A\nport P {G} {web}/p/\n")
+            with self.assertRaises(soapgen.DescriptionError) as caught:
+                soapgen.build_unit(root, "ok.soapunit", [], {})
+            self.assertIn("t/A.soaptypes: unknown namespace base {web}", str(caught.exception))
+            with open(os.path.join(root, "t", "Web.soapbase"), "w", encoding="utf-8") as f:
+                f.write("# placeholder\nbase web https://web.invalid\n")
+            unit = soapgen.build_unit(root, "ok.soapunit", [], {})
+            self.assertEqual(unit.registrations[0][2], "https://web.invalid/p/", "the port's namespace, path verbatim")
+            self.assertEqual(unit.registrations[1][2], "https://web.invalid/a/v1")
+            with open(os.path.join(root, "t", "Web2.soapbase"), "w", encoding="utf-8") as f:
+                f.write("base web https://other.invalid\n")
+            with self.assertRaises(soapgen.DescriptionError) as caught:
+                soapgen.build_unit(root, "ok.soapunit", [], {})
+            self.assertIn("base web is already given at t/Web.soapbase:2", str(caught.exception))
+
     def test_namespace_without_type_file(self):
         self.assertIn("bad.soapunit:1: no type file describes namespace C",
                       self.generate("", "", "unit bad Bad\ntypes t\nnamespaces A C\n"))
 
 
 class RegisteredNames(unittest.TestCase):
-    def build(self, rows):
+    def build(self, rows, code="Ok", unit_lines=""):
         with tempfile.TemporaryDirectory() as root:
             os.makedirs(os.path.join(root, "t"))
             with open(os.path.join(root, "t", "A.soaptypes"), "w", encoding="utf-8") as f:
                 f.write(TYPES + rows)
             with open(os.path.join(root, "ok.soapunit"), "w", encoding="utf-8") as f:
-                f.write("unit ok Ok\ntypes t\nnamespaces A\n")
+                f.write("unit ok %s\ntypes t\nnamespaces A\n%s" % (code, unit_lines))
             return soapgen.build_unit(root, "ok.soapunit", [], {})
 
     def test_numbered_classes_carry_their_xml_name_and_renamed_ones_take_it(self):
@@ -92,6 +129,34 @@ class RegisteredNames(unittest.TestCase):
         ops = [(d.cls, op) for op, d, _, _, _, _, _ in unit.registrations]
         self.assertEqual(ops, [("D", "XSInfo"), ("E", "XSInfo"), ("F", "XSClass")])
         self.assertIn("class E : public ::ok::D", soapgen.generate(unit)[0])
+
+    def test_one_row_declares_each_client_its_own_class_name(self):
+        # Two clients number the same shapes the other way round; a third keeps the XML name.
+        rows = ("T (declared as T2 in Ok, T3 in Jiny) | complex | x: int | Ok, Jiny, Treti\n"
+                "T (declared as T3 in Ok, T2 in Jiny Ctvrty) | complex | y: int | Ok, Jiny, Ctvrty\n"
+                "U (declared as U2 in Ok, Jiny) | complex |  | Ok, Jiny, Treti\n")
+        expected = {
+            "Ok": [("T2", "x", "T"), ("T3", "y", "T"), ("U2", None, "U")],
+            "Jiny": [("T3", "x", "T"), ("T2", "y", "T"), ("U2", None, "U")],
+            "Treti": [("T", "x", ""), ("U", None, "")],
+            "Ctvrty": [("T2", "y", "T")],
+        }
+        for code, classes in expected.items():
+            with self.subTest(client=code):
+                unit = self.build(rows, code)
+                found = [(d.cls, d.members[0].name if d.members else None, ext)
+                         for op, d, uri, name, ext, _, _ in unit.registrations]
+                self.assertEqual(found, classes)
+
+
+    def test_the_unit_may_fix_the_order_and_register_a_class_by_its_information(self):
+        unit = self.build("T | complex | x: int XML name \"X\" | Ok\nU | complex | y: T | Ok\nV | complex |  | Ok\n",
+                          unit_lines="by-info A:T\norder A:V A:T A:U A:T.x\n")
+        # (operation, class, registered name or note text)
+        found = [(op, d.cls, b) for op, d, a, b, _, _, _ in unit.registrations]
+        self.assertEqual(found, [("XSClass", "V", "V"), ("XSInfo", "T", "T"), ("XSClass", "U", "U"),
+                                 ("ExternalPropName", "T", '[ExtName="X"]')])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,0 +1,43 @@
+// Guarded reads of the DS2012 module: a read whose failure (an absent or malformed number
+// or Boolean, text of an element with children) must leave a default instead of ending the
+// operation.
+#pragma once
+
+#include "platform/base/Exception.h"
+
+#include <QString>
+#include <initializer_list>
+
+template <class F> QString HlidaneCislo(F pRead)
+{
+    try {
+        return QString::number(pRead());
+    } catch (const Exception&) {
+        return QString();
+    }
+}
+
+template <class F> QString HlidanyText(F pRead)
+{
+    try {
+        return pRead();
+    } catch (const Exception&) {
+        return QString();
+    }
+}
+
+template <class T, class F> T Hlidane(F pRead, T pDefault)
+{
+    try {
+        return pRead();
+    } catch (const Exception&) {
+        return pDefault;
+    }
+}
+
+class IXMLNode;
+
+// The text of the element at the path below pOd, found without creating anything; empty
+// when an element on the way is missing or the text cannot be read. Reading through the
+// binding would add the missing elements, which later tests of presence would then find.
+QString TextNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta);

@@ -1,0 +1,76 @@
+// Filling the header dialog from a production-family report: the production and the
+// vehicle form read the same elements of section 1 through bindings of the same shape, so
+// one template serves both. The boxes show the file's own texts; only the subject type,
+// IČO, state, establishment designation and seat name come from the reporter's records.
+#pragma once
+
+#include "core/db/DAdbvul.h"
+#include "core/util/DAText.h"
+#include "controls/AComboBox.h"
+#include "controls/AEdit.h"
+#include "ds2012/module/DS2012Cteni.h"
+#include "ds2012/module/fXmlHlavicka2012_prod.h"
+#include "ds2012/module/uDS2012.h"
+
+template <class Root>
+TfrmXmlHlavicka2012* NaplnHlavicku2022(TDS2012& pModul, Root* pRoot, const QString& pKodHlaseni,
+                                       TDS2012HlaseniType pTyp)
+{
+    // The reporter first: a report whose year cannot be read raises here, before a dialog
+    // exists.
+    const TSubjekt E = pModul.GetSubjektFromOhlasovatel(subProvoz);
+    const TSubjekt S = pModul.GetSubjektFromOhlasovatel(subSidlo);
+    auto* f = new TfrmXmlHlavicka2012_prod(HlavniOkno());
+    auto* sekce1 = pRoot->Get_Sekce1();
+    f->edtVerze->setText(pRoot->Get_Version());
+    auto* orpSop = sekce1->Get_Overovatel()->Get_OrpSop();
+    f->edtOrpKod->setText(HlidaneCislo([orpSop] { return orpSop->Get_OrpSopKod(); }));
+    f->edtOrpNazev->setText(orpSop->Get_OrpSopText());
+    f->edtKodHlaseni->setText(pKodHlaseni);
+    f->edtPopisHlaseni->setText(TDS2012::GetHlaseniDesc(pTyp));
+    f->edtRok->setText(HlidaneCislo([sekce1] { return sekce1->Get_Rok(); }));
+    auto* vyplnil = sekce1->Get_HlaseniVyplnil();
+    f->edtDatum->setText(TDS2012::FormatXmlDate(vyplnil->Get_DatumVyplneni()));
+    const QString evidencniCislo = sekce1->Get_RadneDoplneneHlaseni()->Get_Doplnene()->Get_EvidencniCislo();
+    f->edtOznaceni->setText(evidencniCislo.isEmpty() ? QStringLiteral("řádné") : QStringLiteral("doplněné"));
+    f->edtEvidencniCislo->setText(evidencniCislo);
+    f->edtPoznamka->setText(sekce1->Get_Poznamka());
+
+    QString typ;
+    if (E.uTypSub == QLatin1String("X"))
+        typ = QStringLiteral("SUBJEKT_BEZ_IC");
+    else if (!TextNaCeste(sekce1->Get_Ohlasovatel()->Get_SpolecnostVyber(), {"fyzickaOsobaPodnikajici", "ic"})
+                  .isEmpty())
+        typ = QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
+    else
+        typ = QStringLiteral("PRAVNICKA_OSOBA");
+    f->SetTypySubjektu({typ});
+    f->cmbTypSubjektu->setCurrentIndex(0);
+
+    f->edtIc->setText(PadLeft(QLatin1Char('0'), QString::number(E.uICO), 8));
+    f->edtZeme->setText(E.uKodStat);
+    f->edtProvoz->setText(TDAOznaceniProvozovny::GetOznaceni(E, false));
+    f->edtNazevSidla->setText(S.uNazev1);
+    f->edtNazevProvozovny->setText(sekce1->Get_Provozovna()->Get_Nazev());
+    f->edtJmeno->setText(vyplnil->Get_Jmeno());
+    f->edtPrijmeni->setText(vyplnil->Get_Prijmeni());
+    f->edtTelefonPredvolba->setText(vyplnil->Get_Kontakt()->Get_Telefon()->Get_Predvolba());
+    f->edtTelefon->setText(vyplnil->Get_Kontakt()->Get_Telefon()->Get_Cislo());
+    f->edtEmail->setText(vyplnil->Get_Kontakt()->Get_Email());
+
+    auto adresa = [](auto* pAdresa, TAEdit* pUlice, TAEdit* pObec, TAEdit* pZuj, TAEdit* pCp, TAEdit* pCo,
+                     TAEdit* pPsc) {
+        auto* A = pAdresa->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr();
+        pUlice->setText(A->Get_Ulice());
+        pObec->setText(A->Get_ZujNazev());
+        pZuj->setText(HlidaneCislo([A] { return A->Get_ZujKod(); }));
+        pCp->setText(A->Get_CisloPopisne());
+        pCo->setText(A->Get_CisloOrientacni());
+        pPsc->setText(HlidanyText([A] { return A->Get_Psc(); }));
+    };
+    adresa(sekce1->Get_Ohlasovatel()->Get_Adresa(), f->edtSidloUlice, f->edtSidloObec, f->edtSidloZuj, f->edtSidloCp,
+           f->edtSidloCo, f->edtSidloPsc);
+    adresa(sekce1->Get_Provozovna()->Get_Adresa(), f->edtProvozovnaUlice, f->edtProvozovnaObec, f->edtProvozovnaZuj,
+           f->edtProvozovnaCp, f->edtProvozovnaCo, f->edtProvozovnaPsc);
+    return f;
+}

@@ -1,0 +1,82 @@
+#include "ds2012/module/DS2012Text.h"
+
+#include "ds2012/module/DS2012Cteni.h"
+#include "platform/xml/XmlNode.h"
+
+namespace {
+
+int NumberAt(const QString& pText, int pFrom, int pLength, bool& pOk)
+{
+    const QString part = pText.mid(pFrom, pLength);
+    int value = 0;
+    bool ok = part.size() == pLength;
+    // Plain digits only: a sign or blanks are no part of a date written by a program.
+    for (QChar ch : part) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            ok = false;
+        else
+            value = value * 10 + (ch.unicode() - '0');
+    }
+    if (!ok)
+        pOk = false;
+    return ok ? value : 0;
+}
+
+} // namespace
+
+QDate XmlTextToDate(const QString& pText)
+{
+    bool ok = true;
+    const int year = NumberAt(pText, 0, 4, ok);
+    const int month = NumberAt(pText, 5, 2, ok);
+    const int day = NumberAt(pText, 8, 2, ok);
+    if (!ok)
+        return QDate();
+    const QDate date(year, month, day);
+    return date.isValid() ? date : QDate();
+}
+
+bool XmlTextToNumber(const QString& pText, double& pValue)
+{
+    pValue = 0;
+    const QString text = pText.trimmed();
+    if (text.isEmpty())
+        return true;
+    int i = 0;
+    if (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-'))
+        ++i;
+    int digits = 0;
+    bool separator = false;
+    QString plain = text.left(i);
+    for (; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+            ++digits;
+            plain += ch;
+        } else if ((ch == QLatin1Char('.') || ch == QLatin1Char(',')) && !separator) {
+            separator = true;
+            plain += QLatin1Char('.');
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    bool ok = false;
+    const double value = plain.toDouble(&ok); // QString::toDouble is locale-independent
+    if (!ok)
+        return false;
+    pValue = value;
+    return true;
+}
+
+QString TextNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
+{
+    IXMLNode* node = pOd;
+    for (const char* nazev : pCesta) {
+        if (!node)
+            return QString();
+        node = node->ChildNodes().FindNode(QString::fromLatin1(nazev));
+    }
+    return node ? HlidanyText([node] { return node->Text(); }) : QString();
+}

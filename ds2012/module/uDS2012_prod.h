@@ -1,0 +1,35 @@
+// The DS2012 module's class of the waste production report (root "F_ODP_PROD"), read
+// through the 2022 production binding, which serves the files of every year: the reporter
+// as its seat or establishment, the report parameters and one waste record per balance row.
+// The 2012-era reader uses exactly this reading half, without a database.
+#pragma once
+
+#include "ds2012/bindings/F_ODP_PROD_2022_1.h"
+#include "ds2012/module/uDS2012.h"
+
+class TDS2012_prod : public TDS2012
+{
+public:
+    TDS2012_prod(const QString& pXmlFile, TFIBDatabase* pDb, const QString& pUserLogin,
+                 TLogProcedure pLogProcedure = {});
+    ~TDS2012_prod() override;
+
+    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override;
+    TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) override;
+    int GetRokHlaseni() override;
+    // Loads and binds the file; False without a file name. A file that cannot be read or
+    // bound raises the document layer's error.
+    bool Import2Object() override;
+
+    TDS2012SubParams GetSubParamsFromOhlasovatel();
+    TDS2012Odpad GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const QString& KodOdpadu, const QString& NazevOdpadu,
+                                      const QString& KategorieOdpadu, F_ODP_PROD_2022_1::IXMLBilanceProdTyp* Bilance);
+
+    // The bound root; nullptr until Import2Object.
+    F_ODP_PROD_2022_1::IXMLF_ODP_PROD* Xml_F_ODP_PROD = nullptr;
+
+private:
+    void OpravIcpProvozovny();
+
+    std::unique_ptr<TXMLDocument> FDokument;
+};

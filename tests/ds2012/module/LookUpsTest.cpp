@@ -1,0 +1,166 @@
+// The module's database look-ups on fresh embedded databases: handling codes, the
+// municipality cache, the ZÚJ-to-ORP look-up, operating units, and the module's municipality
+// and make names with a database of the family's own kind.
+#include "core/db/DAdata.h"
+#include "core/util/uGlobalEventHandler.h"
+#include "ds2012/db/FamilyDatabase.h"
+#include "ds2012/module/uDADataCache.h"
+#include "ds2012/module/uDAKodyNakl.h"
+#include "ds2012/module/uDAProvozniCelky.h"
+#include "ds2012/module/uDS2012_av.h"
+#include "ReportXml.h"
+#include "tests/support/ds2012/Ds2012TestHost.h"
+#include "tests/support/firebird/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Schema(TFamilyDbKind pKind)
+{
+    QString script;
+    for (const QString& file : FamilySchemaScripts(pKind))
+        script += FamilyResourceText(file) + QLatin1Char('\n');
+    return script;
+}
+
+QString ExceptionText(const std::function<void()>& pCall)
+{
+    try {
+        pCall();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+TEST(LookUps, HandlingCodes)
+{
+    TDAKodyNakl bezDb(nullptr);
+    EXPECT_EQ(ExceptionText([&] { bezDb.KodVyzadujePartnera("AN3"); }), "Chyba při načítání kódů nakládání.");
+
+    TestDatabase db(Schema(TFamilyDbKind::Vul), QStringLiteral("vul.fdb"));
+    TDAKodyNakl kody(db.Database());
+    EXPECT_FALSE(kody.KodVyzadujePartnera("AN3")); // an empty table
+    db.Exec("insert into NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER, SKUPINA, STAT_EU) "
+            "values ('an3', 'Předání', 0, 1, 'A', 0);"
+            "insert into NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER, SKUPINA, STAT_EU) "
+            "values ('R1', 'Využití', 1, 0, 'R', 1)");
+    // An empty table was no list: the next question reads again.
+    EXPECT_TRUE(kody.KodVyzadujePartnera("AN3"));
+    EXPECT_TRUE(kody.KodVyzadujePartnera("an3"));
+    EXPECT_FALSE(kody.KodVyzadujePartnera("R1"));
+    EXPECT_FALSE(kody.KodVyzadujePartnera("XX"));
+    // Read once: a change of the table shows only after a reload.
+    db.Exec("update NAKLODP set PARTNER = 1 where KOD_NAKL = 'R1'");
+    EXPECT_FALSE(kody.KodVyzadujePartnera("R1"));
+    kody.ReloadFromDB();
+    EXPECT_TRUE(kody.KodVyzadujePartnera("R1"));
+}
+
+TEST(LookUps, MunicipalityCacheAndOrp)
+{
+    TestDatabase db(Schema(TFamilyDbKind::Vul), QStringLiteral("vul.fdb"));
+    db.Exec("insert into ZUJ (NUTS5, NAZEV) values ('500054', 'Praha 1');"
+            "insert into ZUJ (NUTS5, NAZEV) values ('585521', 'Křoví')");
+    TDbVulZujCache cache(db.Database());
+    struct Case
+    {
+        const char* kod;
+        const char* nazev;
+    } cases[] = {{"585521", "Křoví"}, {" 500054 ", "Praha 1"}, {"0585521", "-"}, {"", "-"}, {"999999", "-"}};
+    for (const Case& c : cases) {
+        QString nazev = "-";
+        cache.GetNazev(c.kod, nazev);
+        EXPECT_EQ(nazev, QString::fromUtf8(c.nazev)) << c.kod;
+    }
+    // Loaded once for the object's life.
+    db.Exec("update ZUJ set NAZEV = 'Jiný' where NUTS5 = '585521'");
+    QString nazev;
+    cache.GetNazev("585521", nazev);
+    EXPECT_EQ(nazev, "Křoví");
+
+    TestDatabase res(Schema(TFamilyDbKind::Res), QStringLiteral("res.fdb"));
+    TDbVulZujCache bezTabulky(res.Database());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THROW(bezTabulky.GetNazev("585521", nazev), EFIBError);
+
+    TestDatabase veld(Schema(TFamilyDbKind::Veld), QStringLiteral("veld.fdb"));
+    veld.Exec("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('585521', 'Křoví', '6107');"
+              "insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha 1', null)");
+    EXPECT_EQ(p_GetZujOrp("585521", veld.Database()), "6107");
+    EXPECT_EQ(p_GetZujOrp("500054", veld.Database()), "");
+    EXPECT_EQ(p_GetZujOrp("", nullptr), "");
+}
+
+TEST(LookUps, OperatingUnits)
+{
+    EXPECT_EQ(TDAProvozniCelky::KategorieById(1).Text, "Stavební činnost na území ORP");
+    EXPECT_EQ(TDAProvozniCelky::KategorieById(2).Kat, tpcMobilni);
+    EXPECT_EQ(TDAProvozniCelky::KategorieById(0).Kat, tpcNil);
+    EXPECT_EQ(TDAProvozniCelky::KategorieById(0).Cislo, 0);
+    EXPECT_EQ(TDAProvozniCelky::KategorieById(3).Kat, tpcNil);
+    EXPECT_EQ(TDAProvozniCelky::KategorieById(3).Cislo, -1);
+
+    TProvozniCelek pc;
+    ClearGehCallbacks();
+    EXPECT_EQ(ExceptionText([&] { TDAProvozniCelky::GetPc(1, pc, nullptr); }), "Není definován odkaz na databázi");
+    EXPECT_FALSE(TDAProvozniCelky::SubjektJePrirazenPodPC(qint64(1), pc));
+
+    TestDatabase db(Schema(TFamilyDbKind::Vul), QStringLiteral("vul.fdb"));
+    Ds2012TestHost host(db.Database());
+    db.Exec("insert into PROVOZNI_CELKY (ID_SKUPINA, NAZEV, ICO, ICZ, ZUJ, TYPSUB, KATEGORIE) "
+            "values (5, 'Stavby Křoví', 25478963, 'CZJ00327', '585521', 'F', '1');"
+            "insert into PROVOZNI_CELKY (ID_SKUPINA, NAZEV, ICO, ICZ, ZUJ, TYPSUB) "
+            "values (6, 'Mobilní', 0, 'O''Neil', '585521', 'X');"
+            "insert into PROVOZNI_CELKY (ID_SKUPINA, NAZEV, ZUJ, TYPSUB) values (8, 'Bez IČO', '585521', 'X');"
+            "insert into SUBJEKT (ID_SUB, ICO, KOD_PRO, NUTS5, NAZEV1) values (40, 25478963, '0', '585521', 'Firma');"
+            "insert into SUB_SKUP_PROPOJ (ID_SKUP, ID_SUB) values (5, 40)");
+
+    ASSERT_TRUE(TDAProvozniCelky::GetPc(5, pc, nullptr));
+    EXPECT_EQ(pc.NAZEV, "Stavby Křoví");
+    EXPECT_EQ(pc.KATEGORIE, tpcStavebni);
+    EXPECT_EQ(pc.IcoAsString(), "25478963");
+    ASSERT_TRUE(TDAProvozniCelky::GetPc(8, pc, db.Database()));
+    EXPECT_EQ(pc.ICO, 0);
+    EXPECT_EQ(pc.IcoAsString(), "00000000");
+    EXPECT_EQ(pc.KATEGORIE, tpcNil);
+    EXPECT_FALSE(TDAProvozniCelky::GetPc(7, pc, nullptr));
+    EXPECT_EQ(pc.ID_SKUPINA, -1);
+
+    ASSERT_TRUE(TDAProvozniCelky::GetPc(0, "O'Neil", "585521", pc, nullptr));
+    EXPECT_EQ(pc.ID_SKUPINA, 6);
+    EXPECT_FALSE(TDAProvozniCelky::GetPc(0, "' or ''='", "585521", pc, nullptr));
+
+    qint64 idPc = -1;
+    EXPECT_TRUE(TDAProvozniCelky::SubjektJePrirazenPodPC(qint64(40), idPc));
+    EXPECT_EQ(idPc, 5);
+    EXPECT_FALSE(TDAProvozniCelky::SubjektJePrirazenPodPC(qint64(41), idPc));
+    EXPECT_EQ(idPc, 0);
+    ASSERT_TRUE(TDAProvozniCelky::SubjektJePrirazenPodPC(25478963, "0", "585521", pc));
+    EXPECT_EQ(pc.ID_SKUPINA, 5);
+    EXPECT_FALSE(TDAProvozniCelky::SubjektJePrirazenPodPC(25478963, "0' or '1'='1", "585521", pc));
+}
+
+// With a database of the family's own kind the names come from it, not from the lists.
+TEST(LookUps, NamesFromTheFamilyDatabase)
+{
+    TestDatabase db(Schema(TFamilyDbKind::Vul), QStringLiteral("vul.fdb"));
+    db.Exec("insert into ZUJ (NUTS5, NAZEV) values ('500054', 'Praha 1 (databáze)');"
+            "insert into VRAK_ZNACKAMAISOH (KOD, NAZEV) values ('SKODA', ' Škoda Auto ')");
+    ReportParts p;
+    p.provozovnaAdresa = "<iczujKod>500054</iczujKod>";
+    p.sekce2 = "<odpadList2Seq><bilanceSeq><mnozstviOdpadu><plus>1</plus></mnozstviOdpadu></bilanceSeq>"
+               "</odpadList2Seq>";
+    ReportFiles files;
+    TDS2012_av av(files.Write("av.xml", ReportXml("F_ODP_PROD_AV", p)), db.Database(), "TESTER", TVrakyList4Udaje(),
+                  TVrakyList5Udaje());
+    EXPECT_EQ(av.DatabaseType(), dbtVUL);
+    ASSERT_TRUE(av.Import2Object());
+    EXPECT_EQ(av.GetSubjektFromOhlasovatel(subProvoz).uObec, "Praha 1 (databáze)");
+    auto* bilance = av.Xml_F_ODP_PROD_AV->Get_Sekce2()->Get_OdpadList2Seq()->Get_Item(0)->Get_BilanceSeq()->Get_Item(0);
+    EXPECT_EQ(av.GetOdpadFromOdpad2Seq(1, "160104", "", "N", "SKODA", bilance).znackaAuta, "Škoda Auto");
+    EXPECT_EQ(av.GetOdpadFromOdpad2Seq(1, "160104", "", "N", "ZUK", bilance).znackaAuta, "ZUK");
+}
+
+} // namespace
