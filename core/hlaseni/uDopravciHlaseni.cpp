@@ -151,11 +151,10 @@ void VyplnDo(TfrxReport* pReport, const TUzly& pUzly)
     TfrxVariables& v = pReport->Variables();
     // Without a kind the kind stays empty rather than showing the template's own placeholder.
     const TDruh* druh = VyplnDruh(v, pUzly.Ohlasovatel);
-    if (druh || !pUzly.PopiskyPodleOsoby)
-        TFastReportTisk::SetMemoLabel(pReport, QStringLiteral("memTypOhlasovatele"),
-                                      !druh ? QString()
-                                      : druh->sIco ? QStringLiteral("IČO")
-                                                   : QStringLiteral("Zahraniční osoba/Práv. os. bez IČO"));
+    TFastReportTisk::SetMemoLabel(pReport, QStringLiteral("memTypOhlasovatele"),
+                                  !druh ? QString()
+                                  : druh->sIco ? QStringLiteral("IČO")
+                                               : QStringLiteral("Zahraniční osoba/Práv. os. bez IČO"));
     if (druh)
         TFastReportTisk::SetMemoLabel(pReport, QStringLiteral("memLabelIco"),
                                       druh->sIco ? QStringLiteral("IČO:") : QStringLiteral("Identifikační číslo:"));
@@ -164,8 +163,7 @@ void VyplnDo(TfrxReport* pReport, const TUzly& pUzly)
     // A country is never printed as a municipality code: the caption follows the address.
     if (adresa == TAdresa::Cizi)
         v.Set(QStringLiteral("p1_iczuj"), H::QuotedStr(zeme[0]));
-    const bool cizi = druh && !druh->sIco;
-    if (adresa == TAdresa::Cizi || (cizi && (adresa == TAdresa::Zadna || pUzly.PopiskyPodleOsoby)))
+    if (adresa == TAdresa::Cizi || (druh && !druh->sIco && adresa == TAdresa::Zadna))
         TFastReportTisk::SetMemoLabel(pReport, QStringLiteral("memLabelIcZuj"), QStringLiteral("Stát:"));
     else if (adresa != TAdresa::Zadna)
         TFastReportTisk::SetMemoLabel(pReport, QStringLiteral("memLabelIcZuj"), QStringLiteral("IČZÚJ:"));

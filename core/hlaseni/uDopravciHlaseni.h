@@ -26,10 +26,6 @@ struct TUzly
     IXMLNode* Ohlasovatel = nullptr;
     IXMLNode* HlaseniVyplnil = nullptr;
     IXMLNode* Identifikace = nullptr; // "identifikaceOhlasovatele" of the trader form
-    // The carrier form's captions follow the reporter's kind alone (2019): a foreign person
-    // or one without IČO has "Stát:" whatever its address, and a file without a kind keeps
-    // the template's captions.
-    bool PopiskyPodleOsoby = false;
 };
 
 // The trader, broker and carrier report: the roles the reporter declares, the kind in
@@ -97,7 +93,6 @@ public:
         uzly.Overovatel = s->FOverovatel;
         uzly.Ohlasovatel = s->FOhlasovatel;
         uzly.HlaseniVyplnil = s->FHlaseniVyplnil;
-        uzly.PopiskyPodleOsoby = p_PopiskyPodleOsoby();
         if constexpr (Kod == F_ODP_OZD) {
             uzly.Identifikace = s->FIdentifikaceOhlasovatele;
             DopravciHlaseni::VyplnOzd(pReport, uzly);
@@ -105,10 +100,6 @@ public:
             DopravciHlaseni::VyplnDo(pReport, uzly);
         }
     }
-
-protected:
-    // Whether the carrier form's captions follow the reporter's kind alone (TUzly).
-    virtual bool p_PopiskyPodleOsoby() const { return false; }
 };
 
 template <class TZaklad, class TSekce1, class I, class TKoren>

@@ -19,7 +19,4 @@ class THlaseni_F_ODP_DO_2019_1
 {
 public:
     using TFormularDopravciRoku::TFormularDopravciRoku;
-
-protected:
-    bool p_PopiskyPodleOsoby() const override { return true; }
 };

@@ -44,10 +44,11 @@ TEST(Dopravci2019, Fixture)
     };
     for (const auto& h : hodnoty)
         EXPECT_EQ(z->Var(QString::fromLatin1(h[0])), QString::fromUtf8(h[1])) << h[0];
-    // A foreign person: its number and name under the labels of a foreign one.
+    // A foreign person: its number and name under the labels of a foreign one; its Czech
+    // address keeps the municipality-code caption, a code is never labelled as a country.
     EXPECT_EQ(z->Text(QStringLiteral("memTypOhlasovatele")), QStringLiteral("Zahraniční osoba/Práv. os. bez IČO"));
     EXPECT_EQ(z->Text(QStringLiteral("memLabelIco")), QStringLiteral("Identifikační číslo:"));
-    EXPECT_EQ(z->Text(QStringLiteral("memLabelIcZuj")), QStringLiteral("Stát:"));
+    EXPECT_EQ(z->Text(QStringLiteral("memLabelIcZuj")), QStringLiteral("IČZÚJ:"));
     const QString text = z->Vytisteno();
     for (const char* t : {"Dopravce odpadů", "Recykla Slovakia s.r.o.", "Havlíčkova 1583/12", "31.12.2019"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
@@ -83,7 +84,7 @@ TEST(Dopravci2019, ReporterKinds)
         EXPECT_EQ(z->Text(QStringLiteral("memLabelIcZuj")), QString::fromUtf8(p.popisZuj));
     }
     auto bez = ZobrazDo(soubory, QString());
-    EXPECT_EQ(bez->Text(QStringLiteral("memTypOhlasovatele")), QStringLiteral("ohlasovatel"));
+    EXPECT_EQ(bez->Text(QStringLiteral("memTypOhlasovatele")), QString()) << "no placeholder for a missing kind";
     EXPECT_EQ(bez->Var(QStringLiteral("p1_ico")), QString());
 }
 
