@@ -6,6 +6,8 @@
 // < 0.5 s).
 //
 //   bench_odprz_el_2020 [RUNS [FOLDER]]: with FOLDER the generated reports are kept there.
+#include "bench/y2021/SpustCli.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -72,26 +74,6 @@ QByteArray Hlaseni(int pRadky, int pPartneri)
     return xml.toUtf8();
 }
 
-// Median wall time of pRuns runs; negative when a run failed.
-double Spust(const QString& pSoubor, int pRuns, const QProcessEnvironment& pProstredi)
-{
-    std::vector<double> casy;
-    for (int i = 0; i < pRuns; ++i) {
-        QProcess process;
-        process.setProcessEnvironment(pProstredi);
-        QElapsedTimer timer;
-        timer.start();
-        process.start(QStringLiteral(TRALVIN_ODP_PROD_CLI), {pSoubor});
-        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-            std::fprintf(stderr, "run failed (exit %d): %s\n", process.exitCode(), process.readAllStandardError().constData());
-            return -1;
-        }
-        casy.push_back(double(timer.nsecsElapsed()) / 1e9);
-    }
-    std::sort(casy.begin(), casy.end());
-    return casy[casy.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,7 +99,7 @@ int main(int argc, char** argv)
             return 1;
         f.write(Hlaseni(p.radky, p.partneri));
         f.close();
-        const double cas = Spust(soubor, runs, prostredi);
+        const double cas = SpustCli(QStringLiteral(TRALVIN_ODP_PROD_CLI), soubor, runs, prostredi);
         if (cas < 0)
             return 1;
         rusage usage{};
