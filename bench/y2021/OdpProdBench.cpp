@@ -12,6 +12,8 @@
 //   and kept (hlaseni_50.xml, hlaseni_5000.xml), to be profiled by hand. YEAR is the schema
 //   year of the generated files (2021, 2020 or 2019); the program built for a year's folder
 //   (bench/y2020, bench/y2019) takes that year by default.
+#include "bench/y2021/SpustCli.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -76,26 +78,6 @@ QByteArray Hlaseni(int pRadky, int pPartneri, int pRok)
         xml += QStringLiteral("<partnerSeq><partnerIndex>%1</partnerIndex><partner>%2</partner></partnerSeq>").arg(i).arg(Partner(i));
     xml += QStringLiteral("</sekce2></F_ODP_PROD>");
     return xml.toUtf8();
-}
-
-// Median wall time of pRuns runs; negative when a run failed.
-double Spust(const QString& pSoubor, int pRuns, const QProcessEnvironment& pProstredi)
-{
-    std::vector<double> casy;
-    for (int i = 0; i < pRuns; ++i) {
-        QProcess process;
-        process.setProcessEnvironment(pProstredi);
-        QElapsedTimer timer;
-        timer.start();
-        process.start(QStringLiteral(TRALVIN_ODP_PROD_CLI), {pSoubor});
-        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-            std::fprintf(stderr, "run failed (exit %d): %s\n", process.exitCode(), process.readAllStandardError().constData());
-            return -1;
-        }
-        casy.push_back(double(timer.nsecsElapsed()) / 1e9);
-    }
-    std::sort(casy.begin(), casy.end());
-    return casy[casy.size() / 2];
 }
 
 struct Kresleni
@@ -185,7 +167,7 @@ int main(int argc, char** argv)
         f.write(Hlaseni(p.radky, p.partneri, rok));
         f.close();
         const double cpuPred = CasProcesoru();
-        const double cas = Spust(soubor, runs, prostredi);
+        const double cas = SpustCli(QStringLiteral(TRALVIN_ODP_PROD_CLI), soubor, runs, prostredi);
         const double cpu = (CasProcesoru() - cpuPred) / runs;
         if (cas < 0)
             return 1;

@@ -177,6 +177,11 @@ TClientDataSet* THlaseniRoku::p_NovaTabulka(const QStringList& pPole)
 void THlaseniRoku::p_PripojTabulku(TfrxDBDataset* pCil, TDataSet* pTabulka,
                                    std::initializer_list<TfrxDBDataset*> pOstatni)
 {
+    p_PripojTabulku(pCil, pTabulka, std::vector<TfrxDBDataset*>(pOstatni));
+}
+
+void THlaseniRoku::p_PripojTabulku(TfrxDBDataset* pCil, TDataSet* pTabulka, const std::vector<TfrxDBDataset*>& pOstatni)
+{
     if (!pCil)
         return;
     TDataSet* predtim = pCil->DataSet();

@@ -106,6 +106,7 @@ public:
     // pOstatni still carries it (the shared empty placeholder).
     static void p_PripojTabulku(TfrxDBDataset* pCil, TDataSet* pTabulka,
                                 std::initializer_list<TfrxDBDataset*> pOstatni);
+    static void p_PripojTabulku(TfrxDBDataset* pCil, TDataSet* pTabulka, const std::vector<TfrxDBDataset*>& pOstatni);
 
 protected:
     // Loads the file into a new document kept by this object and binds its root element

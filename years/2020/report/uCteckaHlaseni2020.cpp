@@ -5,6 +5,9 @@
 
 #include "core/reader/CteckaRegistry.h"
 #include "years/2020/report/dReporty2020.h"
+#include "years/2020/report/uHlaseni_F_ODPRZ_BAT_2020_1.h"
+#include "years/2020/report/uHlaseni_F_ODPRZ_EL_2020_1.h"
+#include "years/2020/report/uHlaseni_F_ODPRZ_PNEU_2020_1.h"
 #include "years/2020/report/uHlaseni_F_ODP_DO_2020_1.h"
 #include "years/2020/report/uHlaseni_F_ODP_OZD_2020_1.h"
 #include "years/2020/report/uHlaseni_F_ODP_ZARIZENI_2020_1.h"
@@ -39,6 +42,16 @@ TNastaveniRoku VytvorNastaveni()
                                   QStringLiteral("repOdpProdEl")};
     n.Formulare[F_ODP_PROD_AV] = {VytvorFormular<THlaseniF_ODP_PROD_AV_2020>({"frxsetOdpProd", "frxsetOdpProdAv"}),
                                   QStringLiteral("repOdpProdAv")};
+    n.Formulare[F_ODPRZ_EL] = {VytvorFormular<THlaseni_F_ODPRZ_EL_2020>(
+                                   {"frxSetODPRZ_EL_Tab2", "frxSetODPRZ_EL_Tab3", "frxSetODPRZ_EL_Tab4"}),
+                               QStringLiteral("repODPRZ_EL")};
+    n.Formulare[F_ODPRZ_BAT] = {VytvorFormular<THlaseni_F_ODPRZ_BAT_2020>({"frxSetODPRZ_BAT_Tab5Sk1",
+                                                                           "frxSetODPRZ_BAT_Tab5Sk2",
+                                                                           "frxSetODPRZ_BAT_Tab5Sk3",
+                                                                           "frxSetODPRZ_BAT_Tab7"}),
+                                QStringLiteral("repODPRZ_BAT")};
+    n.Formulare[F_ODPRZ_PNEU] = {VytvorFormular<THlaseni_F_ODPRZ_PNEU_2020>({"frxSetODPRZ_PNEU_Tab2"}),
+                                 QStringLiteral("repODPRZ_PNEU")};
     return n;
 }
 

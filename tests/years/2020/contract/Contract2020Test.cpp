@@ -14,6 +14,9 @@ TEST(Contract2020, EveryFixtureSetsOnlyDeclaredNames)
     // The take-back and packaging forms of the year come with their own reports; the
     // fixtures of the forms shown so far are checked here.
     const QStringList expected = {
+        "F_ODPRZ_BAT.xml | repODPRZ_BAT | -",
+        "F_ODPRZ_EL.xml | repODPRZ_EL | -",
+        "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -",
         "F_ODP_DO.xml | repDopravci | -",
         "F_ODP_OZD.xml | repODP_OZD | -",
         "F_ODP_PROD.xml | repOdpProd | -",

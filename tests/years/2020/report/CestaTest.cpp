@@ -31,6 +31,10 @@ TEST(Cesta2020, EveryCaseToPdfAndHtml)
                                 "Aplikace upravených kalů – ZD Dobšice, honu „Nad Mlýnem“"}},
         {"F_ODP_ZARIZENI_541_2020.xml", {"KUPAK", "Sklad stavebních odpadů Semtín", "Beton", "SÚ/4411/2020/Vr"}},
         {"F_ODP_OZD.xml", {"Odpadový servis Zlín, spol. s r.o.", "CZZ00B0214", "15.03.2020"}},
+        {"F_ODPRZ_BAT.xml", {"Akumulátory Morava s.r.o.", "1 208,0700", "Ing. Pavla Műllerová", "příloha_1.pdf"}},
+        {"F_ODPRZ_EL.xml", {"Elektrosystém Bohemia, z. s. – kolektivní systém", "1 513,4300", "1 204,5000",
+                            "hospodaření_s_příspěvky.xlsx", "Počet listů tabulky č. 3"}},
+        {"F_ODPRZ_PNEU.xml", {"Pneuservis Vysočina a.s.", "Gumárny Humpolec s.r.o.", "1 842,3050", "pneu_příloha_6.pdf"}},
         {"F_ODP_DO.xml", {"Dopravce odpadů", "Transports Internationaux Lemaire SARL – odštěpný závod Ostrava",
                           "Mošnovská 3127/14", "30.11.2020"}},
     };

@@ -31,6 +31,9 @@ TEST(Ctecka2020, ReportsItsVersion)
 TEST(Ctecka2020, EachFormGetsItsReport)
 {
     const std::pair<const char*, const char*> pripady[] = {
+        {"F_ODPRZ_BAT.xml", "repODPRZ_BAT"},
+        {"F_ODPRZ_EL.xml", "repODPRZ_EL"},
+        {"F_ODPRZ_PNEU.xml", "repODPRZ_PNEU"},
         {"F_ODP_DO.xml", "repDopravci"},
         {"F_ODP_OZD.xml", "repODP_OZD"},
         {"F_ODP_PROD.xml", "repOdpProd"},

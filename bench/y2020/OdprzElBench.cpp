@@ -1,0 +1,114 @@
+// The 2020 electrical-equipment take-back report on the command line: a generated report with
+// all seven groups, 5,000 rows of table 3 and 1,000 partners, and a typical one with 100
+// rows, each shown as PDF by the program (bench_odp_prod_cli: the real start-up and road,
+// a shell that only records). Prints the median wall time from process start to the
+// exported PDF and the peak memory of the program against the goals (< 3 s and < 400 MB;
+// < 0.5 s).
+//
+//   bench_odprz_el_2020 [RUNS [FOLDER]]: with FOLDER the generated reports are kept there.
+#include "bench/y2021/SpustCli.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "6"};
+
+QString Partner(int i)
+{
+    if (i % 3 == 2)
+        return QStringLiteral("<zahranicniSubjekt><statKod>SK</statKod><statNazev>Slovensko</statNazev></zahranicniSubjekt>");
+    return QStringLiteral("<subjekt><ic>%1</ic><nazev>Zpracovatel elektroodpadu %2 s.r.o.</nazev><icz><icz>CZJ%3</icz>"
+                          "</icz><ulice>Průmyslová</ulice><cisloPopisne>%2</cisloPopisne><psc>58601</psc>"
+                          "<obecNazev>Jihlava</obecNazev><iczuj>586846</iczuj></subjekt>")
+        .arg(10000000 + i).arg(i).arg(i, 5, 10, QLatin1Char('0'));
+}
+
+// A report with pRadky balance rows of table 3 spread over the seven groups (five rows per
+// waste) and pPartneri partners.
+QByteArray Hlaseni(int pRadky, int pPartneri)
+{
+    QString xml = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F_ODPRZ_EL version=\"2020\" revision=\"1\"><meta-info/><sekce1>"
+        "<rok>2020</rok><ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Elektrosystém, z. s.</nazev><ic>00303721"
+        "</ic></pravnickaOsoba></spolecnostVyber></ohlasovatel><ohlasovatelOstatni><orp>1000</orp></ohlasovatelOstatni>"
+        "<provozovna><evidencniCislo><evidencniCisloVyrobce>04875265</evidencniCisloVyrobce></evidencniCislo>"
+        "</provozovna></sekce1><sekce2>");
+    for (const char* s : Skupiny)
+        xml += QStringLiteral("<skupina%1><jeSkupinaVybrana>true</jeSkupinaVybrana><vlastniVyroba><tuny>112.05</tuny>"
+                              "<ks>4007</ks></vlastniVyroba></skupina%1>")
+                   .arg(QString::fromLatin1(s).toLower());
+    xml += QStringLiteral("</sekce2><sekce3>");
+    const int naSkupinu = pRadky / 7;
+    for (const char* s : Skupiny) {
+        xml += QStringLiteral("<tabulka2a3Seq><tabulka2><skupinaElektrozarizeniVyberVycet>SKUPINA_%1"
+                              "</skupinaElektrozarizeniVyberVycet><mnozstviElektrozarizeniProSkupinu><tuny>34.5</tuny>"
+                              "<kusy>3603</kusy></mnozstviElektrozarizeniProSkupinu></tabulka2><tabulka3>")
+                   .arg(QString::fromLatin1(s));
+        for (int i = 0; i < naSkupinu; i += 5) {
+            xml += QStringLiteral("<odpadList3Seq><katalogoveCisloOdpadu><kod>%1</kod><nazev>Vyřazené zařízení %2"
+                                  "</nazev></katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O_N"
+                                  "</kategorieOdpaduVyberVycet>")
+                       .arg(160211 + i % 5).arg(i);
+            for (int b = 0; b < 5 && i + b < naSkupinu; ++b)
+                xml += QStringLiteral("<bilanceSeq><celkoveMnozstviOdpadu>%1.125</celkoveMnozstviOdpadu>"
+                                      "<kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani><partnerIndex>%2"
+                                      "</partnerIndex><ucelVyuziti>zpracovani</ucelVyuziti></bilanceSeq>")
+                           .arg(100 + i + b).arg(1 + (i + b) % pPartneri);
+            xml += QStringLiteral("</odpadList3Seq>");
+        }
+        xml += QStringLiteral("</tabulka3></tabulka2a3Seq>");
+    }
+    for (int i = 1; i <= pPartneri; ++i)
+        xml += QStringLiteral("<partnerSeq><partnerIndex>%1</partnerIndex><partner>%2</partner></partnerSeq>").arg(i).arg(Partner(i));
+    xml += QStringLiteral("</sekce3></F_ODPRZ_EL>");
+    return xml.toUtf8();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    QTemporaryDir temp;
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QStringLiteral("TMPDIR"), temp.path());
+    const struct
+    {
+        const char* nazev;
+        int radky, partneri;
+        double cil, cilMB;
+    } pripady[] = {{"typical report (100 rows, 20 partners)", 100, 20, 0.5, 0},
+                   {"large report (7 groups, 5,000 rows, 1,000 partners)", 5000, 1000, 3.0, 400}};
+    bool splneno = true;
+    for (const auto& p : pripady) {
+        const QString soubor = (argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])) : QDir(temp.path()))
+                                   .filePath(QStringLiteral("odprz_el_%1.xml").arg(p.radky));
+        QFile f(soubor);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write(Hlaseni(p.radky, p.partneri));
+        f.close();
+        const double cas = SpustCli(QStringLiteral(TRALVIN_ODP_PROD_CLI), soubor, runs, prostredi);
+        if (cas < 0)
+            return 1;
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        const double pamet = double(usage.ru_maxrss) / 1024.0;
+        const bool ok = cas < p.cil && (p.cilMB == 0 || pamet < p.cilMB);
+        splneno = splneno && ok;
+        std::printf("%s: median %.3f s over %d runs (goal < %.1f s), peak memory %.0f MB: %s\n", p.nazev, cas, runs,
+                    p.cil, pamet, ok ? "met" : "NOT met");
+    }
+    return splneno ? 0 : 2;
+}

@@ -1,0 +1,101 @@
+// The annual report on the take-back of electrical equipment (root "F_ODPRZ_EL") as every
+// schema year since 2020 prints it: page 1 with the reporter and table 1 (equipment placed on
+// the Czech market per group), tables 2 and 3 per reported group (amounts taken back,
+// collected and handled, and the wastes handled with their partners, a detail table linked
+// to its group row), table 4 (recovery targets per group) and table 5 (the names of the
+// separate annexes). The years differ only in their binding types.
+//
+// Values are read by element name without creating anything, so an optional element the
+// file leaves out (a group of table 1, its selection flag, an "orp", a partner reference)
+// prints empty instead of stopping the report.
+#pragma once
+
+#include "core/hlaseni/uHlaseniFormular.h"
+
+#include <QString>
+#include <type_traits>
+#include <utility>
+
+class IXMLNode;
+class TMrizka;
+class TfrxDBDataset;
+class TfrxReport;
+
+namespace PartneriHlaseni {
+class TPartneri;
+}
+
+namespace OdprzElHlaseni {
+
+// The group key of "prefix_group" in lower case; "XXX" for any text without exactly one "_".
+QString VratKodSkupiny(const QString& pText);
+// The text of the partner with that "partnerIndex" (kind, identification, name and
+// address); empty when there is none.
+QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex);
+
+// Table 1 (variables "Tab1Sk<group><column><unit>") and the amounts of table 2 (fields
+// "<row>_T" / "<row>_KS").
+const TMrizka& MrizkaTabulky1();
+const TMrizka& MrizkaTabulky2();
+
+// The registration number with its label and the "orp" of page 1.
+void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni);
+// Sections 2 to 5 of the bound root; pDatasety are the components of tables 2, 3 and 4.
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety);
+
+} // namespace OdprzElHlaseni
+
+// Section 1 of the form over its section-1 interface IS: the reporter's other data and the
+// establishment with its registration numbers.
+template <class TZaklad, class IS> class TSekce1OdprzEl : public TSekce1Formular<TZaklad, IS>
+{
+public:
+    void p_NactiFormular(IS* pSekce) override
+    {
+        FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
+        FProvozovna = pSekce->Get_Provozovna();
+        FProvozovnaOstatni = pSekce->Get_ProvozovnaOstatni();
+    }
+
+    decltype(std::declval<IS*>()->Get_OhlasovatelOstatni()) FOhlasovatelOstatni = nullptr;
+    decltype(std::declval<IS*>()->Get_Provozovna()) FProvozovna = nullptr;
+    decltype(std::declval<IS*>()->Get_ProvozovnaOstatni()) FProvozovnaOstatni = nullptr;
+};
+
+// The form class of a year: TZaklad is the year's take-back base, TSekce1 the form's section 1
+// (a TSekce1OdprzEl), I and TKoren the root binding; the datasets are those of tables 2, 3, 4.
+template <class TZaklad, class TSekce1, class I, class TKoren>
+class TFormularOdprzEl : public THlaseniFormular<TZaklad, TSekce1, I, TKoren, F_ODPRZ_EL>
+{
+public:
+    using THlaseniFormular<TZaklad, TSekce1, I, TKoren, F_ODPRZ_EL>::THlaseniFormular;
+
+    void p_VyplnReport(TfrxReport* pReport) override
+    {
+        if (!pReport)
+            return;
+        this->p_VymazPromenneReportu(pReport);
+        const std::vector<TfrxDBDataset*> datasety = {this->Dataset(0), this->Dataset(1), this->Dataset(2)};
+        this->p_InicializujDatasety(datasety, nullptr);
+        p_VyplnSekci1(pReport);
+        if (this->FKoren)
+            OdprzElHlaseni::VyplnSekce(pReport, this->FKoren, datasety);
+    }
+
+    void p_VyplnSekci1(TfrxReport* pReport) override
+    {
+        if (!pReport)
+            return;
+        TZaklad::p_VyplnSekci1(pReport);
+        if (TSekce1* s = this->Sekce1())
+            OdprzElHlaseni::VyplnHlavicku(pReport, s->FProvozovna, s->FOhlasovatelOstatni);
+    }
+
+    static QString p_VratKodSkupiny(const QString& pText) { return OdprzElHlaseni::VratKodSkupiny(pText); }
+    static QString p_VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex)
+    {
+        return OdprzElHlaseni::VratTextPartnera(pPartneri, pPartnerIndex);
+    }
+    static const TMrizka& MrizkaTabulky1() { return OdprzElHlaseni::MrizkaTabulky1(); }
+    static const TMrizka& MrizkaTabulky2() { return OdprzElHlaseni::MrizkaTabulky2(); }
+};
