@@ -16,6 +16,7 @@
 #include "services/registers/shared/uProxyCommon.h"
 #include "services/reporting/uHlaseniDetailService.h"
 #include "services/reporting/uHlaseniListService.h"
+#include "services/reporting/uIspopRzService.h"
 #include "services/transport/uDAWSS.h"
 
 const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
@@ -28,6 +29,7 @@ const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
         &uProxyCommon::Unit,
         &uHlaseniListService::Unit,
         &uHlaseniDetailService::Unit,
+        &uIspopRzService::Unit,
         &uDAWSS::Unit,
         &uProxyIszrRppVypisAgendu::Unit,
         &uProxyIszrRobCtiPodleUdaju::Unit,
