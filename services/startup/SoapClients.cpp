@@ -18,6 +18,7 @@
 #include "services/reporting/uHlaseniListService.h"
 #include "services/reporting/uIspopRzService.h"
 #include "services/transport/uDAWSS.h"
+#include "services/vehicles/uAutovrakyOnlineV6.h"
 
 const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
 {
@@ -30,6 +31,7 @@ const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
         &uHlaseniListService::Unit,
         &uHlaseniDetailService::Unit,
         &uIspopRzService::Unit,
+        &uAutovrakyOnlineV6::Unit,
         &uDAWSS::Unit,
         &uProxyIszrRppVypisAgendu::Unit,
         &uProxyIszrRobCtiPodleUdaju::Unit,

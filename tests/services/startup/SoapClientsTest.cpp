@@ -20,6 +20,7 @@
 #include "services/reporting/uHlaseniListService.h"
 #include "services/reporting/uIspopRzService.h"
 #include "services/transport/uDAWSS.h"
+#include "services/vehicles/uAutovrakyOnlineV6.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,9 @@ const CensusRow Census[] = {
     {"uIspopRzService", {.Port = 5, .Classes = 5, .ClassesNumbered = 0, .Simple = 0, .SimpleNumbered = 0, .Arrays = 1,
                          .Enumerations = 0, .LiteralTexts = 0, .Items = 0, .Ns = 0, .ItemAndName = 0, .Options = 0,
                          .Calls = 11}},
+    {"uAutovrakyOnlineV6", {.Port = 2, .Classes = 75, .ClassesNumbered = 0, .Simple = 0, .SimpleNumbered = 0,
+                            .Arrays = 20, .Enumerations = 0, .LiteralTexts = 0, .Items = 43, .Ns = 0, .ItemAndName = 0,
+                            .OtherNotes = 1, .Options = 0, .Calls = 141}},
     {"uDAWSS", {.Port = 0, .Classes = 5, .ClassesNumbered = 0, .Simple = 0, .SimpleNumbered = 0, .Arrays = 0,
                 .Enumerations = 0, .LiteralTexts = 0, .Items = 0, .Ns = 0, .ItemAndName = 0, .OtherNotes = 1, .Options = 0,
                 .Calls = 6}},
@@ -922,6 +926,93 @@ TEST(SoapClientsStartup, FacilityRegisterRegistersInItsOrderWithItsReturnPart)
         }
     });
     EXPECT_EQ(freed, 3 * 5) << "each facility, its operator, its data and their two addresses";
+}
+
+// The end-of-life-vehicle client: an RPC port with SOAP encoding and no options, credentials
+// as the first two plain parameters of all but two operations, and records of 32-bit floats,
+// 64-bit document numbers and values of any simple kind.
+TEST(SoapClientsStartup, VehicleClientPortCredentialsAndRecords)
+{
+    Registered r;
+    namespace Avr = uAutovrakyOnlineV6::info;
+    const TInterfaceInfo& port = Avr::AutovrakyOnlineV6ServicePort;
+    const QString ns = "https://autovraky.invalid/autovrak/service/v6/";
+    const TInvRegEntry* entry = r.ports.FindEntry(&port);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_STREQ(port.Guid, "{AC771DFE-DE40-0D72-0563-F845270F920A}");
+    EXPECT_EQ(entry->Namespace, ns) << "the path verbatim, trailing slash included";
+    EXPECT_EQ(entry->WSDLEncoding, "");
+    EXPECT_EQ(entry->DefaultSOAPAction, ns + "#%operationName%");
+    EXPECT_EQ(entry->Options, unsigned(ioHasNamespace | ioHasDefaultSOAPAction)) << "RPC and encoding: no option";
+    EXPECT_TRUE(entry->Methods.isEmpty()) << "no method or parameter records";
+    ASSERT_EQ(port.MethodCount, 41);
+
+    const auto params = [&](const char* operation) {
+        QStringList names;
+        for (int m = 0; m < port.MethodCount; ++m) {
+            if (QLatin1String(port.Methods[m].Name) == QLatin1String(operation)) {
+                for (int p = 0; p < port.Methods[m].ParamCount; ++p)
+                    names.append(port.Methods[m].Params[p].Name);
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(params("AppInfo"), (QStringList{"jmeno", "heslo"}));
+    EXPECT_EQ(params("AutovrakCheck"), (QStringList{"uid", "registracniZnacka", "vin"}));
+    EXPECT_EQ(params("GetFreeClientVersion"), QStringList());
+    EXPECT_EQ(params("ZarizFirmaFiltr"), (QStringList{"jmeno", "heslo", "ic", "zuj", "pro", "razeni", "az"}));
+    int withCredentials = 0;
+    for (int m = 0; m < port.MethodCount; ++m) {
+        const TMethodInfo& method = port.Methods[m];
+        if (method.ParamCount >= 2 && QLatin1String(method.Params[0].Name) == QLatin1String("jmeno")
+            && QLatin1String(method.Params[1].Name) == QLatin1String("heslo")
+            && method.Params[0].Type == &Xs::String && method.Params[1].Type == &Xs::String)
+            ++withCredentials;
+    }
+    EXPECT_EQ(withCredentials, 39);
+    EXPECT_STREQ(port.Methods[0].Name, "AppInfo");
+    EXPECT_STREQ(port.Methods[40].Name, "ZarizeniUpdateAdresa") << "declaration order";
+    EXPECT_EQ(port.Methods[5].Result, port.Methods[6].Result) << "view and refresh share their result";
+
+    // Wire texts and value kinds.
+    EXPECT_EQ(r.types.FindEntry(&Avr::ResultBaseResponseVO6)->ExternalNames,
+              (QList<QPair<QString, QString>>{{"message_", "[ExtName=\"message\"]"},
+                                              {"serviceStatus", "[ArrayItemName=\"item\"]"}}));
+    EXPECT_EQ(r.types.FindByXmlName(ns, "ZarizeniInfoV06")->Type, &Avr::ZarizeniInfoV06);
+    EXPECT_NE(Avr::InputAutovrakStornoVO6.FindMember("UID"), nullptr);
+    EXPECT_NE(Avr::InputAutovrakViewVO6.FindMember("uid"), nullptr);
+    EXPECT_EQ(Avr::AutovrakFullVO6.FindMember("hmotnost")->Type, &Xs::Float);
+    EXPECT_EQ(Avr::AutovrakFullVO6.FindMember("hmotnost")->Index(), NoIndex) << "no flags";
+    EXPECT_EQ(Avr::InputAutovrakInsertVO6.FindMember("cisloDokladu")->Type, &Xs::Long);
+    EXPECT_EQ(Avr::InputAutovrakInsertVO6.MemberCount, 34);
+    EXPECT_EQ(r.types.MemberOptions(&Avr::ResultSeznamIcoVO6, "ico").ArrayItemName, "item");
+
+    uAutovrakyOnlineV6::InputAutovrakInsertVO6 insert;
+    Avr::InputAutovrakInsertVO6.FindMember("cisloDokladu")->Set(insert, TValue(qint64(5000000000)));
+    Avr::InputAutovrakInsertVO6.FindMember("hmotnost")->Set(insert, TValue(1234.5));
+    EXPECT_EQ(insert.Get_cisloDokladu(), 5000000000) << "a 64-bit document number, no loss";
+    EXPECT_EQ(insert.Get_hmotnost(), 1234.5f);
+    uAutovrakyOnlineV6::AutovrakFiltrKriteriumVO6 criterion;
+    Avr::AutovrakFiltrKriteriumVO6.FindMember("hodnota")->Set(criterion, TValue(qint64(2019)));
+    EXPECT_EQ(criterion.Get_hodnota(), TScalar(qint64(2019))) << "the value keeps the kind it was read as";
+
+    // A case file with two actions of three wastes each and one participant frees all nine.
+    const int freed = FreedBy([] {
+        uAutovrakyOnlineV6::SpisVO6 spis;
+        std::vector<std::unique_ptr<uAutovrakyOnlineV6::SpiakceVO6>> akce;
+        for (int a = 0; a < 2; ++a) {
+            std::vector<std::unique_ptr<uAutovrakyOnlineV6::SpiodpadVO6>> odpady;
+            for (int o = 0; o < 3; ++o)
+                odpady.push_back(std::make_unique<uAutovrakyOnlineV6::SpiodpadVO6>());
+            akce.push_back(std::make_unique<uAutovrakyOnlineV6::SpiakceVO6>());
+            (void)akce.back()->Set_odpady(std::move(odpady));
+        }
+        (void)spis.Set_akce(std::move(akce));
+        std::vector<std::unique_ptr<uAutovrakyOnlineV6::SpifirmaVO6>> ucastnici;
+        ucastnici.push_back(std::make_unique<uAutovrakyOnlineV6::SpifirmaVO6>());
+        (void)spis.Set_ucastnici(std::move(ucastnici));
+    });
+    EXPECT_EQ(freed, 1 + 2 + 6 + 1) << "the case file and the nine objects it holds";
 }
 
 namespace {
