@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -134,11 +135,14 @@ private:
     QString FText = QStringLiteral("0");
 };
 
-// A value handed to a member's set hook: one scalar (integers and enumeration ordinals as
-// qint64), one object, or a list of items.
+// One simple value of any kind (integers and enumeration ordinals as qint64). An `anyType`
+// member holds one as it was read, so it keeps the kind it was written with.
+using TScalar = std::variant<std::monostate, QString, qint64, double, bool, QByteArray>;
+
+// A value handed to a member's set hook: one scalar, one object, or a list of items.
 struct TValue
 {
-    std::variant<std::monostate, QString, qint64, double, bool, QByteArray> Scalar;
+    TScalar Scalar;
     std::unique_ptr<TRemotable> Object;
     std::vector<TValue> Items;
 
@@ -199,11 +203,13 @@ template <class T> T Take(TValue& value)
                 ThrowValueMismatch("integer in range");
         }
         return static_cast<T>(*n);
-    } else if constexpr (std::is_same_v<T, double>) {
+    } else if constexpr (std::is_same_v<T, TScalar>) {
+        return std::exchange(value.Scalar, TScalar());
+    } else if constexpr (std::is_floating_point_v<T>) {
         if (const double* d = std::get_if<double>(&value.Scalar))
-            return *d;
+            return T(*d);
         if (const qint64* n = std::get_if<qint64>(&value.Scalar))
-            return double(*n);
+            return T(*n);
         ThrowValueMismatch("number");
     } else {
         T* v = std::get_if<T>(&value.Scalar);

@@ -38,9 +38,11 @@ const TTypeInfo Base64Binary = {TTypeKind::Array, TScalarKind::Bytes, "base64Bin
 const TTypeInfo DateTime = Value(TScalarKind::DateTime, "dateTime", &Make<TXSDateTime>);
 const TTypeInfo Date = Value(TScalarKind::Date, "date", &Make<TXSDate>);
 const TTypeInfo Decimal = Value(TScalarKind::Decimal, "decimal", &Make<TXSDecimal>);
+const TTypeInfo Float = Scalar(TScalarKind::Float, "float");
+const TTypeInfo AnyType = Scalar(TScalarKind::Any, "anyType");
 
 const TTypeInfo* const All[] = {&String, &Boolean, &Int, &Long, &Double, &UnsignedByte,
-                                &Base64Binary, &DateTime, &Date, &Decimal};
+                                &Base64Binary, &DateTime, &Date, &Decimal, &Float, &AnyType};
 const int Count = int(sizeof(All) / sizeof(All[0]));
 
 } // namespace Xs

@@ -16,7 +16,8 @@ enum class TTypeKind {
     Array,       // a dynamic array; byte arrays are binary data
 };
 
-enum class TScalarKind { None, String, Int, Long, Double, Boolean, Byte, Bytes, DateTime, Date, Decimal };
+// Any: a value of whichever simple kind it was written with (`anyType`).
+enum class TScalarKind { None, String, Int, Long, Double, Float, Boolean, Byte, Bytes, DateTime, Date, Decimal, Any };
 
 // Member flags, the values the runtime's type information uses.
 enum TMemberFlag : unsigned {
@@ -102,7 +103,8 @@ struct TInterfaceInfo
 // XML Schema built-in types, registered first in every new type registry.
 namespace Xs {
 constexpr const char* Namespace = "http://www.w3.org/2001/XMLSchema";
-extern const TTypeInfo String, Boolean, Int, Long, Double, UnsignedByte, Base64Binary, DateTime, Date, Decimal;
+extern const TTypeInfo String, Boolean, Int, Long, Double, UnsignedByte, Base64Binary, DateTime, Date, Decimal,
+    Float, AnyType;
 // All of them, in registration order.
 extern const TTypeInfo* const All[];
 extern const int Count;

@@ -16,7 +16,9 @@
 #include "services/registers/shared/uProxyCommon.h"
 #include "services/reporting/uHlaseniDetailService.h"
 #include "services/reporting/uHlaseniListService.h"
+#include "services/reporting/uIspopRzService.h"
 #include "services/transport/uDAWSS.h"
+#include "services/vehicles/uAutovrakyOnlineV6.h"
 
 const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
 {
@@ -28,6 +30,8 @@ const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
         &uProxyCommon::Unit,
         &uHlaseniListService::Unit,
         &uHlaseniDetailService::Unit,
+        &uIspopRzService::Unit,
+        &uAutovrakyOnlineV6::Unit,
         &uDAWSS::Unit,
         &uProxyIszrRppVypisAgendu::Unit,
         &uProxyIszrRobCtiPodleUdaju::Unit,

@@ -30,17 +30,19 @@ BUILTINS = {
     "int": ("Int", "qint32", "value"),
     "long": ("Long", "qint64", "value"),
     "double": ("Double", "double", "value"),
+    "float": ("Float", "float", "value"),
     "boolean": ("Boolean", "bool", "value"),
     "unsignedByte": ("UnsignedByte", "quint8", "value"),
     "base64Binary": ("Base64Binary", "QByteArray", "value"),
     "dateTime": ("DateTime", "::Soap::TXSDateTime", "object"),
     "date": ("Date", "::Soap::TXSDate", "object"),
     "decimal": ("Decimal", "::Soap::TXSDecimal", "object"),
+    "anyType": ("AnyType", "::Soap::TScalar", "value"),
 }
 SCALAR_KIND = {
     "string": "String", "int": "Int", "long": "Long", "double": "Double", "boolean": "Boolean",
     "unsignedByte": "Byte", "base64Binary": "Bytes", "dateTime": "DateTime", "date": "Date",
-    "decimal": "Decimal",
+    "decimal": "Decimal", "float": "Float", "anyType": "Any",
 }
 VALUE_CLASSES = ("dateTime", "date", "decimal")
 FLAGS = {"opt": 1, "list": 2, "nillable": 4, "unqualified": 8, "attribute": 16, "text": 32,
@@ -428,7 +430,7 @@ class Port:
         self.encoding = "utf-8"
         self.action = None
         self.invoke = []
-        self.operations = []  # (kind, name, param, type_ref, result_ref, origin)
+        self.operations = []  # (kind, name, [(param, type_ref)], result_ref, origin)
         self.methods = []     # (internal, external, return, options)
         self.params = []      # (method, param, external, options)
 
@@ -458,6 +460,30 @@ class Unit:
         self.registrations = []   # (op, subject, a, b, c, d, options)
 
 
+def strip_comment(raw):
+    """The line without its '#' comment; a '#' inside quoted text is part of the text."""
+    quoted = False
+    for i, ch in enumerate(raw):
+        if ch == '"':
+            quoted = not quoted
+        elif ch == "#" and not quoted:
+            return raw[:i].strip()
+    return raw.strip()
+
+
+def parse_params(text, origin):
+    """An operation's parameters, 'NAME: TYPE' separated by commas; none is an empty text."""
+    params = []
+    for part in [p.strip() for p in text.split(",")] if text.strip() else []:
+        m = re.match(r"^(\w+):\s*(\S+)$", part)
+        if not m:
+            return None
+        if any(name == m.group(1) for name, _ in params):
+            fail(origin, "parameter %s is given twice" % m.group(1))
+        params.append(m.groups())
+    return params
+
+
 def read_unit_file(source_root, rel):
     try:
         with open(os.path.join(source_root, rel), encoding="utf-8") as f:
@@ -467,7 +493,7 @@ def read_unit_file(source_root, rel):
     unit = Unit(rel)
     for number, raw in enumerate(lines, 1):
         origin = "%s:%d" % (rel, number)
-        line = raw.split("#", 1)[0].strip() if not raw.lstrip().startswith('"') else raw.strip()
+        line = strip_comment(raw)
         if not line:
             continue
         words = tokens(line, origin)
@@ -498,7 +524,8 @@ def read_unit_file(source_root, rel):
                 fail(origin, "'%s' before the 'port' line" % key)
             port = unit.port
             if key == "encoding":
-                port.encoding = args[0]
+                # "" registers none (an RPC port with SOAP encoding)
+                port.encoding = unquote(args[0], origin) if args[0].startswith('"') else args[0]
             elif key == "action":
                 port.action = unquote(args[0], origin)
             elif key == "invoke":
@@ -507,15 +534,17 @@ def read_unit_file(source_root, rel):
                         fail(origin, "unknown invoke option %r" % o)
                 port.invoke.extend(args)
             elif key == "function":
-                m = re.match(r"^function\s+(\w+)\s+(\w+):\s*(\S+)\s*->\s*(\S+)$", line)
-                if not m:
-                    fail(origin, "function NAME PARAM: TYPE -> RESULT")
-                port.operations.append(("function",) + m.groups() + (origin,))
+                m = re.match(r"^function\s+(\w+)\s*(.*?)\s*->\s*(\S+)$", line)
+                params = parse_params(m.group(2), origin) if m else None
+                if params is None:
+                    fail(origin, "function NAME PARAM: TYPE, ... -> RESULT")
+                port.operations.append(("function", m.group(1), params, m.group(3), origin))
             elif key == "procedure":
-                m = re.match(r"^procedure\s+(\w+)\s+(\w+):\s*(\S+)$", line)
-                if not m:
-                    fail(origin, "procedure NAME PARAM: TYPE")
-                port.operations.append(("procedure",) + m.groups() + (None, origin))
+                m = re.match(r"^procedure\s+(\w+)\s*(.*)$", line)
+                params = parse_params(m.group(2), origin) if m else None
+                if params is None:
+                    fail(origin, "procedure NAME PARAM: TYPE, ...")
+                port.operations.append(("procedure", m.group(1), params, None, origin))
             elif key == "method":
                 if len(args) < 4:
                     fail(origin, 'method NAME "EXTERNAL" "RETURN" XMLOPTIONS')
@@ -574,6 +603,8 @@ def build_unit(source_root, rel, used_files, cache):
     namespaces, bases = load_types(source_root, unit.type_dirs, used_files)
     if unit.port:
         unit.port.uri = expand_base(unit.port.uri, bases, unit.port.origin)
+        if unit.port.action:
+            unit.port.action = expand_base(unit.port.action, bases, unit.port.origin)
     origin0 = rel + ":1"
     for p in unit.namespaces:
         if p not in namespaces:
@@ -1017,7 +1048,7 @@ def is_fault(d):
 def scalar_value(t):
     """True for members kept as plain numbers, Booleans and enumeration values."""
     if isinstance(t, str):
-        return BUILTINS[t][1] in ("qint32", "qint64", "double", "bool", "quint8")
+        return BUILTINS[t][1] in ("qint32", "qint64", "double", "float", "bool", "quint8")
     if t.builtin:
         return scalar_value(t.builtin)
     if t.kind == "simple":
@@ -1048,13 +1079,16 @@ def emit_port_class(unit, out):
     port = unit.port
     lines = ["class %s : public ::Soap::IInvokable\n{\npublic:" % port.name,
              '    static constexpr const char* Guid = "%s";' % port.guid]
-    for kind, name, param, type_ref, result_ref, origin in port.operations:
-        ptype = cpp_type(resolve_ref(unit, type_ref, None, origin))[0]
-        ptype = ptype[len("std::unique_ptr<"):-1] if ptype.startswith("std::unique_ptr<") else ptype
+    for kind, name, params, result_ref, origin in port.operations:
+        args = []
+        for param, type_ref in params:
+            ptype = cpp_type(resolve_ref(unit, type_ref, None, origin))[0]
+            ptype = ptype[len("std::unique_ptr<"):-1] if ptype.startswith("std::unique_ptr<") else ptype
+            args.append("const %s& %s" % (ptype, param))
         result = "void"
         if result_ref:
             result = cpp_type(resolve_ref(unit, result_ref, None, origin))[0]
-        lines.append("    virtual %s %s(const %s& %s) = 0;" % (result, name, ptype, param))
+        lines.append("    virtual %s %s(%s) = 0;" % (result, name, ", ".join(args)))
     lines.append("};\n")
     out.append("\n".join(lines))
 
@@ -1121,13 +1155,16 @@ def generate(unit):
                 d.cls, ", ".join(c_string(i) for i, _ in d.literals)))
     if unit.port:
         port = unit.port
-        for i, (kind, opname, param, type_ref, result_ref, origin) in enumerate(port.operations):
-            c.append('const ::Soap::TParamInfo %s_params%d[] = {{"%s", %s}};' % (
-                opname, i, param, descriptor(resolve_ref(unit, type_ref, None, origin))))
+        for i, (kind, opname, params, result_ref, origin) in enumerate(port.operations):
+            if params:
+                c.append('const ::Soap::TParamInfo %s_params%d[] = {%s};' % (opname, i, ", ".join(
+                    '{"%s", %s}' % (param, descriptor(resolve_ref(unit, type_ref, None, origin)))
+                    for param, type_ref in params)))
         c.append("const ::Soap::TMethodInfo %s_methods[] = {" % port.name)
-        for i, (kind, opname, param, type_ref, result_ref, origin) in enumerate(port.operations):
+        for i, (kind, opname, params, result_ref, origin) in enumerate(port.operations):
             result = descriptor(resolve_ref(unit, result_ref, None, origin)) if result_ref else "nullptr"
-            c.append('    {"%s", %s_params%d, 1, %s},' % (opname, opname, i, result))
+            table = "%s_params%d" % (opname, i) if params else "nullptr"
+            c.append('    {"%s", %s, %d, %s},' % (opname, table, len(params), result))
         c.append("};")
     c.append("} // namespace\n")
     for d in own:

@@ -46,6 +46,18 @@ TEST(SoapValues, TakeMovesAValueOutAsTheMemberTypeOrRefuses)
     list.Items.emplace_back(qint64(1));
     list.Items.emplace_back(qint64(2));
     EXPECT_EQ(Take<std::vector<qint32>>(list), (std::vector<qint32>{1, 2}));
+
+    // A 32-bit float takes a read number; an anyType member keeps whatever kind was read.
+    TValue weight(1234.5);
+    EXPECT_EQ(Take<float>(weight), 1234.5f);
+    TValue notNumber(QStringLiteral("1234.5"));
+    EXPECT_THROW(Take<float>(notNumber), EConvertError);
+    TValue any(QStringLiteral("2020-01-31"));
+    EXPECT_EQ(Take<TScalar>(any), TScalar(QStringLiteral("2020-01-31")));
+    TValue anyNumber(qint64(7));
+    EXPECT_EQ(Take<TScalar>(anyNumber), TScalar(qint64(7)));
+    TValue nothing;
+    EXPECT_EQ(Take<TScalar>(nothing), TScalar()) << "no value read: empty";
 }
 
 TEST(SoapValues, AFaultIsAnExceptionAndARemotable)

@@ -18,7 +18,9 @@
 #include "services/registers/shared/uProxyCommon.h"
 #include "services/reporting/uHlaseniDetailService.h"
 #include "services/reporting/uHlaseniListService.h"
+#include "services/reporting/uIspopRzService.h"
 #include "services/transport/uDAWSS.h"
+#include "services/vehicles/uAutovrakyOnlineV6.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,12 @@ const CensusRow Census[] = {
     {"uHlaseniDetailService", {.Port = 4, .Classes = 20, .ClassesNumbered = 2, .Simple = 3, .SimpleNumbered = 0,
                                .Arrays = 3, .Enumerations = 3, .LiteralTexts = 4, .Items = 0, .Ns = 0, .ItemAndName = 0,
                                .Options = 4, .Calls = 41}},
+    {"uIspopRzService", {.Port = 5, .Classes = 5, .ClassesNumbered = 0, .Simple = 0, .SimpleNumbered = 0, .Arrays = 1,
+                         .Enumerations = 0, .LiteralTexts = 0, .Items = 0, .Ns = 0, .ItemAndName = 0, .Options = 0,
+                         .Calls = 11}},
+    {"uAutovrakyOnlineV6", {.Port = 2, .Classes = 75, .ClassesNumbered = 0, .Simple = 0, .SimpleNumbered = 0,
+                            .Arrays = 20, .Enumerations = 0, .LiteralTexts = 0, .Items = 43, .Ns = 0, .ItemAndName = 0,
+                            .OtherNotes = 1, .Options = 0, .Calls = 141}},
     {"uDAWSS", {.Port = 0, .Classes = 5, .ClassesNumbered = 0, .Simple = 0, .SimpleNumbered = 0, .Arrays = 0,
                 .Enumerations = 0, .LiteralTexts = 0, .Items = 0, .Ns = 0, .ItemAndName = 0, .OtherNotes = 1, .Options = 0,
                 .Calls = 6}},
@@ -115,6 +123,44 @@ struct Registered
         RegisterSoapClients(types, ports);
     }
 };
+
+// One recorded registration call: operation, type or port, its first three texts, options.
+struct Call
+{
+    TRegistrationOp op;
+    const TTypeInfo* type;
+    const TInterfaceInfo* port;
+    QString a, b, c;
+    unsigned options = 0;
+};
+
+// The unit's registration calls are exactly these, in this order.
+void ExpectRegistrations(const TSoapUnit& unit, const std::vector<Call>& expected)
+{
+    ASSERT_EQ(unit.RegistrationCount, int(expected.size()));
+    for (int i = 0; i < unit.RegistrationCount; ++i) {
+        const TRegistration& reg = unit.Registrations[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reg.Op, expected[i].op);
+        EXPECT_EQ(reg.Type, expected[i].type);
+        EXPECT_EQ(reg.Port, expected[i].port);
+        EXPECT_EQ(QString::fromLatin1(reg.A), expected[i].a);
+        EXPECT_EQ(QString::fromLatin1(reg.B), expected[i].b);
+        EXPECT_EQ(QString::fromLatin1(reg.C), expected[i].c);
+        EXPECT_EQ(reg.Options, expected[i].options);
+    }
+}
+
+// How many objects the work frees.
+template <class Work> int FreedBy(Work&& work)
+{
+    static int freed;
+    freed = 0;
+    TRemotable::SetFreeObserver([](const TRemotable*) { ++freed; });
+    work();
+    TRemotable::SetFreeObserver(nullptr);
+    return freed;
+}
 
 QSet<const TTypeInfo*> TypesOf(const TSoapUnit& unit)
 {
@@ -703,24 +749,14 @@ TEST(SoapClientsStartup, SecurityHeaderRegistersInItsOrderAndItsTokenOwnsItsPart
 {
     const QString wsse = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd";
     const QString wsu = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd";
-    struct Call { TRegistrationOp op; const TTypeInfo* type; QString a; QString b; };
-    const Call expected[] = {
-        {TRegistrationOp::XSClass, &uDAWSS::info::Security, wsse, "Security"},
-        {TRegistrationOp::XSClass, &uDAWSS::info::Created, wsu, "Created"},
-        {TRegistrationOp::XSClass, &uDAWSS::info::UsernameToken, wsse, "UsernameToken"},
-        {TRegistrationOp::XSClass, &uDAWSS::info::Password, wsse, "Password"},
-        {TRegistrationOp::XSInfo, &uDAWSS::info::Nonce, wsse, "Nonce"},
-        {TRegistrationOp::ExternalPropName, &uDAWSS::info::Password, "Type_", "[ExtName=\"Type\"]"},
-    };
-    ASSERT_EQ(uDAWSS::Unit.RegistrationCount, int(std::size(expected)));
-    for (int i = 0; i < uDAWSS::Unit.RegistrationCount; ++i) {
-        const TRegistration& reg = uDAWSS::Unit.Registrations[i];
-        SCOPED_TRACE(i);
-        EXPECT_EQ(reg.Op, expected[i].op);
-        EXPECT_EQ(reg.Type, expected[i].type);
-        EXPECT_EQ(QString::fromLatin1(reg.A), expected[i].a);
-        EXPECT_EQ(QString::fromLatin1(reg.B), expected[i].b);
-    }
+    ExpectRegistrations(uDAWSS::Unit, {
+        {TRegistrationOp::XSClass, &uDAWSS::info::Security, nullptr, wsse, "Security", "", 0},
+        {TRegistrationOp::XSClass, &uDAWSS::info::Created, nullptr, wsu, "Created", "", 0},
+        {TRegistrationOp::XSClass, &uDAWSS::info::UsernameToken, nullptr, wsse, "UsernameToken", "", 0},
+        {TRegistrationOp::XSClass, &uDAWSS::info::Password, nullptr, wsse, "Password", "", 0},
+        {TRegistrationOp::XSInfo, &uDAWSS::info::Nonce, nullptr, wsse, "Nonce", "", 0},
+        {TRegistrationOp::ExternalPropName, &uDAWSS::info::Password, nullptr, "Type_", "[ExtName=\"Type\"]", "", 0},
+    });
 
     Registered r;
     EXPECT_EQ(r.types.FindEntry(&uDAWSS::info::AttributedString), nullptr);
@@ -731,11 +767,7 @@ TEST(SoapClientsStartup, SecurityHeaderRegistersInItsOrderAndItsTokenOwnsItsPart
     EXPECT_EQ(uDAWSS::info::UsernameToken.FindMember("Created")->Flags & IS_REF, IS_REF);
 
     // Freeing the header frees the token and every one of its four parts.
-    int freed = 0;
-    static int* counter = nullptr;
-    counter = &freed;
-    TRemotable::SetFreeObserver([](const TRemotable*) { ++*counter; });
-    {
+    const int freed = FreedBy([] {
         auto token = std::make_unique<uDAWSS::UsernameToken>();
         (void)token->Set_Username(std::make_unique<uDAWSS::UserName>());
         (void)token->Set_Password(std::make_unique<uDAWSS::Password>());
@@ -743,8 +775,7 @@ TEST(SoapClientsStartup, SecurityHeaderRegistersInItsOrderAndItsTokenOwnsItsPart
         (void)token->Set_Created(std::make_unique<uDAWSS::Created>());
         uDAWSS::Security header;
         (void)header.Set_UsernameToken(std::move(token));
-    }
-    TRemotable::SetFreeObserver(nullptr);
+    });
     EXPECT_EQ(freed, 6) << "the header, the token and its four parts";
 }
 
@@ -824,6 +855,164 @@ TEST(SoapClientsStartup, ReportingClientsPortsFaultsAndRestrictedIdentifications
     EXPECT_TRUE(o.ispopRoleId_Specified()) << "the base's member, set through the restricting table";
     EXPECT_FALSE(o.ispopId_Specified());
     EXPECT_EQ(List::OverovatelIdentificationTyp.MemberCount, 4);
+}
+
+// The facility register: its eleven registrations in the service's order, the return part
+// of its one operation, and the list answer whose facilities free their parts.
+TEST(SoapClientsStartup, FacilityRegisterRegistersInItsOrderWithItsReturnPart)
+{
+    const QString rz = "https://hlaseni.invalid/rz";
+    namespace Rz = uIspopRzService::info;
+    const TInterfaceInfo* port = &Rz::IspopRzWebServicePortType;
+    ExpectRegistrations(uIspopRzService::Unit, {
+        {TRegistrationOp::Interface, nullptr, port, rz, "UTF-8", "", 0},
+        {TRegistrationOp::DefaultSOAPAction, nullptr, port, "findByFilter", "", "", 0},
+        {TRegistrationOp::InvokeOption, nullptr, port, "", "", "", ioDocument},
+        {TRegistrationOp::MethodInfo, nullptr, port, "findByFilter", "", "[ReturnName=\"zarizeni\"]", IS_OPTN | IS_UNBD},
+        {TRegistrationOp::ParamInfo, nullptr, port, "findByFilter", "zarizeni", "[ArrayItemName=\"zarizeni\"]", IS_UNBD},
+        {TRegistrationOp::XSInfo, &Rz::findByFilterResponse, nullptr, rz, "findByFilterResponse", "", 0},
+        {TRegistrationOp::XSClass, &Rz::SubjektDataDto, nullptr, rz, "SubjektDataDto", "", 0},
+        {TRegistrationOp::XSClass, &Rz::AdresaDto, nullptr, rz, "AdresaDto", "", 0},
+        {TRegistrationOp::XSClass, &Rz::ZarizeniDataDto, nullptr, rz, "ZarizeniDataDto", "", 0},
+        {TRegistrationOp::XSClass, &Rz::ZarizeniDto, nullptr, rz, "ZarizeniDto", "", 0},
+        {TRegistrationOp::XSClass, &Rz::FilterDto, nullptr, rz, "FilterDto", "", 0},
+    });
+
+    Registered r;
+    const TInvRegEntry* entry = r.ports.FindEntry(port);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_STREQ(port->Guid, "{B092D054-B038-8C03-1C18-1917E1364C42}");
+    EXPECT_EQ(entry->Namespace, rz);
+    EXPECT_EQ(entry->WSDLEncoding, "UTF-8");
+    EXPECT_EQ(entry->DefaultSOAPAction, "findByFilter") << "a fixed text, no operation-name template";
+    EXPECT_EQ(entry->Options, unsigned(ioHasNamespace | ioHasDefaultSOAPAction | ioDocument)) << "no ioLiteral";
+    ASSERT_EQ(port->MethodCount, 1);
+    EXPECT_STREQ(port->Methods[0].Params[0].Name, "filter");
+    EXPECT_EQ(port->Methods[0].Params[0].Type, &Rz::FilterDto);
+    EXPECT_EQ(port->Methods[0].Result, &Rz::findByFilterResponse);
+    const TInvRegMethod* method = entry->FindMethod("findByFilter");
+    ASSERT_NE(method, nullptr);
+    EXPECT_EQ(method->ExternalName, "");
+    EXPECT_EQ(method->ReturnName, "[ReturnName=\"zarizeni\"]");
+    EXPECT_EQ(method->XMLOptions, unsigned(IS_OPTN | IS_UNBD));
+    ASSERT_EQ(method->Params.size(), 1);
+    EXPECT_EQ(method->Params[0].Name, "zarizeni");
+    EXPECT_EQ(method->Params[0].ExternalName, "[ArrayItemName=\"zarizeni\"]");
+    EXPECT_EQ(method->Params[0].XMLOptions, unsigned(IS_UNBD));
+    EXPECT_EQ(Rz::findByFilterResponse.Kind, TTypeKind::Array);
+    EXPECT_EQ(Rz::findByFilterResponse.Item, &Rz::ZarizeniDto);
+
+    // An address keeps a flag per text: one set to "" is written, one never set is not.
+    uIspopRzService::AdresaDto adresa;
+    adresa.Set_iczuj(QString());
+    adresa.Set_obec(QStringLiteral("Brno"));
+    EXPECT_TRUE(adresa.iczuj_Specified());
+    EXPECT_TRUE(adresa.obec_Specified());
+    EXPECT_FALSE(adresa.psc_Specified());
+    EXPECT_FALSE(adresa.cisloOrientacni_Specified());
+
+    // Freeing each facility of an answer frees its operator, its data and both addresses.
+    const int freed = FreedBy([] {
+        uIspopRzService::findByFilterResponse facilities;
+        for (int i = 0; i < 3; ++i) {
+            auto subjekt = std::make_unique<uIspopRzService::SubjektDataDto>();
+            (void)subjekt->Set_adresa(std::make_unique<uIspopRzService::AdresaDto>());
+            auto data = std::make_unique<uIspopRzService::ZarizeniDataDto>();
+            (void)data->Set_adresa(std::make_unique<uIspopRzService::AdresaDto>());
+            auto zarizeni = std::make_unique<uIspopRzService::ZarizeniDto>();
+            (void)zarizeni->Set_subjektData(std::move(subjekt));
+            (void)zarizeni->Set_zarizeniData(std::move(data));
+            facilities.push_back(std::move(zarizeni));
+        }
+    });
+    EXPECT_EQ(freed, 3 * 5) << "each facility, its operator, its data and their two addresses";
+}
+
+// The end-of-life-vehicle client: an RPC port with SOAP encoding and no options, credentials
+// as the first two plain parameters of all but two operations, and records of 32-bit floats,
+// 64-bit document numbers and values of any simple kind.
+TEST(SoapClientsStartup, VehicleClientPortCredentialsAndRecords)
+{
+    Registered r;
+    namespace Avr = uAutovrakyOnlineV6::info;
+    const TInterfaceInfo& port = Avr::AutovrakyOnlineV6ServicePort;
+    const QString ns = "https://autovraky.invalid/autovrak/service/v6/";
+    const TInvRegEntry* entry = r.ports.FindEntry(&port);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_STREQ(port.Guid, "{AC771DFE-DE40-0D72-0563-F845270F920A}");
+    EXPECT_EQ(entry->Namespace, ns) << "the path verbatim, trailing slash included";
+    EXPECT_EQ(entry->WSDLEncoding, "");
+    EXPECT_EQ(entry->DefaultSOAPAction, ns + "#%operationName%");
+    EXPECT_EQ(entry->Options, unsigned(ioHasNamespace | ioHasDefaultSOAPAction)) << "RPC and encoding: no option";
+    EXPECT_TRUE(entry->Methods.isEmpty()) << "no method or parameter records";
+    ASSERT_EQ(port.MethodCount, 41);
+
+    const auto params = [&](const char* operation) {
+        QStringList names;
+        for (int m = 0; m < port.MethodCount; ++m) {
+            if (QLatin1String(port.Methods[m].Name) == QLatin1String(operation)) {
+                for (int p = 0; p < port.Methods[m].ParamCount; ++p)
+                    names.append(port.Methods[m].Params[p].Name);
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(params("AppInfo"), (QStringList{"jmeno", "heslo"}));
+    EXPECT_EQ(params("AutovrakCheck"), (QStringList{"uid", "registracniZnacka", "vin"}));
+    EXPECT_EQ(params("GetFreeClientVersion"), QStringList());
+    EXPECT_EQ(params("ZarizFirmaFiltr"), (QStringList{"jmeno", "heslo", "ic", "zuj", "pro", "razeni", "az"}));
+    int withCredentials = 0;
+    for (int m = 0; m < port.MethodCount; ++m) {
+        const TMethodInfo& method = port.Methods[m];
+        if (method.ParamCount >= 2 && QLatin1String(method.Params[0].Name) == QLatin1String("jmeno")
+            && QLatin1String(method.Params[1].Name) == QLatin1String("heslo")
+            && method.Params[0].Type == &Xs::String && method.Params[1].Type == &Xs::String)
+            ++withCredentials;
+    }
+    EXPECT_EQ(withCredentials, 39);
+    EXPECT_STREQ(port.Methods[0].Name, "AppInfo");
+    EXPECT_STREQ(port.Methods[40].Name, "ZarizeniUpdateAdresa") << "declaration order";
+    EXPECT_EQ(port.Methods[5].Result, port.Methods[6].Result) << "view and refresh share their result";
+
+    // Wire texts and value kinds.
+    EXPECT_EQ(r.types.FindEntry(&Avr::ResultBaseResponseVO6)->ExternalNames,
+              (QList<QPair<QString, QString>>{{"message_", "[ExtName=\"message\"]"},
+                                              {"serviceStatus", "[ArrayItemName=\"item\"]"}}));
+    EXPECT_EQ(r.types.FindByXmlName(ns, "ZarizeniInfoV06")->Type, &Avr::ZarizeniInfoV06);
+    EXPECT_NE(Avr::InputAutovrakStornoVO6.FindMember("UID"), nullptr);
+    EXPECT_NE(Avr::InputAutovrakViewVO6.FindMember("uid"), nullptr);
+    EXPECT_EQ(Avr::AutovrakFullVO6.FindMember("hmotnost")->Type, &Xs::Float);
+    EXPECT_EQ(Avr::AutovrakFullVO6.FindMember("hmotnost")->Index(), NoIndex) << "no flags";
+    EXPECT_EQ(Avr::InputAutovrakInsertVO6.FindMember("cisloDokladu")->Type, &Xs::Long);
+    EXPECT_EQ(Avr::InputAutovrakInsertVO6.MemberCount, 34);
+    EXPECT_EQ(r.types.MemberOptions(&Avr::ResultSeznamIcoVO6, "ico").ArrayItemName, "item");
+
+    uAutovrakyOnlineV6::InputAutovrakInsertVO6 insert;
+    Avr::InputAutovrakInsertVO6.FindMember("cisloDokladu")->Set(insert, TValue(qint64(5000000000)));
+    Avr::InputAutovrakInsertVO6.FindMember("hmotnost")->Set(insert, TValue(1234.5));
+    EXPECT_EQ(insert.Get_cisloDokladu(), 5000000000) << "a 64-bit document number, no loss";
+    EXPECT_EQ(insert.Get_hmotnost(), 1234.5f);
+    uAutovrakyOnlineV6::AutovrakFiltrKriteriumVO6 criterion;
+    Avr::AutovrakFiltrKriteriumVO6.FindMember("hodnota")->Set(criterion, TValue(qint64(2019)));
+    EXPECT_EQ(criterion.Get_hodnota(), TScalar(qint64(2019))) << "the value keeps the kind it was read as";
+
+    // A case file with two actions of three wastes each and one participant frees all nine.
+    const int freed = FreedBy([] {
+        uAutovrakyOnlineV6::SpisVO6 spis;
+        std::vector<std::unique_ptr<uAutovrakyOnlineV6::SpiakceVO6>> akce;
+        for (int a = 0; a < 2; ++a) {
+            std::vector<std::unique_ptr<uAutovrakyOnlineV6::SpiodpadVO6>> odpady;
+            for (int o = 0; o < 3; ++o)
+                odpady.push_back(std::make_unique<uAutovrakyOnlineV6::SpiodpadVO6>());
+            akce.push_back(std::make_unique<uAutovrakyOnlineV6::SpiakceVO6>());
+            (void)akce.back()->Set_odpady(std::move(odpady));
+        }
+        (void)spis.Set_akce(std::move(akce));
+        std::vector<std::unique_ptr<uAutovrakyOnlineV6::SpifirmaVO6>> ucastnici;
+        ucastnici.push_back(std::make_unique<uAutovrakyOnlineV6::SpifirmaVO6>());
+        (void)spis.Set_ucastnici(std::move(ucastnici));
+    });
+    EXPECT_EQ(freed, 1 + 2 + 6 + 1) << "the case file and the nine objects it holds";
 }
 
 namespace {

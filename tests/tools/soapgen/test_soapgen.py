@@ -157,6 +157,42 @@ class RegisteredNames(unittest.TestCase):
         self.assertEqual(found, [("XSClass", "V", "V"), ("XSInfo", "T", "T"), ("XSClass", "U", "U"),
                                  ("ExternalPropName", "T", '[ExtName="X"]')])
 
+    def test_an_rpc_port_takes_several_parameters_or_none_and_expands_its_action(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "t"))
+            with open(os.path.join(root, "t", "A.soaptypes"), "w", encoding="utf-8") as f:
+                f.write("namespace A {web}/a/\nT | complex | x: float; y: anyType | Ok\n")
+            with open(os.path.join(root, "t", "Web.soapbase"), "w", encoding="utf-8") as f:
+                f.write("base web https://web.invalid\n")
+            with open(os.path.join(root, "ok.soapunit"), "w", encoding="utf-8") as f:
+                f.write('unit ok Ok\ntypes t\nnamespaces A\nport P {G} {web}/a/\nencoding ""\n'
+                        'action "{web}/a/#%operationName%"  # the namespace, "#" and the name\n'
+                        "function Dva jmeno: string, t: A:T -> A:T\nfunction Nic -> A:T\n")
+            unit = soapgen.build_unit(root, "ok.soapunit", [], {})
+            header, source = soapgen.generate(unit)
+        self.assertEqual(unit.registrations[0][3], "", "no encoding registered")
+        self.assertEqual(unit.registrations[1][2], "https://web.invalid/a/#%operationName%")
+        self.assertIn("Dva(const QString& jmeno, const ::ok::T& t) = 0;", header)
+        self.assertIn("Nic() = 0;", header)
+        self.assertIn("float Fx{};", header)
+        self.assertIn("::Soap::TScalar Fy{};", header)
+        self.assertIn('{"Dva", Dva_params0, 2, &::ok::info::T}', source)
+        self.assertIn('{"Nic", nullptr, 0, &::ok::info::T}', source)
+
+    def test_parameters_are_refused_twice_or_malformed(self):
+        for line, expected in (("function F a: int, a: int -> int\n", "parameter a is given twice"),
+                               ("procedure F a int\n", "procedure NAME PARAM: TYPE, ...")):
+            with self.subTest(line=line):
+                with tempfile.TemporaryDirectory() as root:
+                    os.makedirs(os.path.join(root, "t"))
+                    with open(os.path.join(root, "t", "A.soaptypes"), "w", encoding="utf-8") as f:
+                        f.write(TYPES)
+                    with open(os.path.join(root, "ok.soapunit"), "w", encoding="utf-8") as f:
+                        f.write("unit ok Ok\ntypes t\nnamespaces A\nport P {G} urn:p\n" + line)
+                    with self.assertRaises(soapgen.DescriptionError) as caught:
+                        soapgen.build_unit(root, "ok.soapunit", [], {})
+                    self.assertIn("ok.soapunit:5: " + expected, str(caught.exception))
+
 
 if __name__ == "__main__":
     unittest.main()
