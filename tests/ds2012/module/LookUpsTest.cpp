@@ -24,16 +24,6 @@ QString Schema(TFamilyDbKind pKind)
     return script;
 }
 
-QString ExceptionText(const std::function<void()>& pCall)
-{
-    try {
-        pCall();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
-}
-
 TEST(LookUps, HandlingCodes)
 {
     TDAKodyNakl bezDb(nullptr);
