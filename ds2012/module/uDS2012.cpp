@@ -3,6 +3,7 @@
 #include "controls/FormatSettings.h"
 #include "core/db/DAdata.h"
 #include "core/util/DAText.h"
+#include "core/util/uGlobalEventHandler.h"
 #include "ds2012/bindings/F_ODP_common_2022_12.h"
 #include "ds2012/bindings/common_2022_1.h"
 #include "ds2012/module/DS2012Cteni.h"
@@ -60,12 +61,12 @@ QString PrvniNeprazdny(std::initializer_list<QString> pTexty)
 
 void p_InitXsdAdresaCr(TDS2012XsdAdresaCr& pAdresa)
 {
-    pAdresa = TDS2012XsdAdresaCr();
+    pAdresa.Init();
 }
 
 void p_InitOdpad(TDS2012Odpad& pOdpad)
 {
-    pOdpad = TDS2012Odpad();
+    pOdpad.Init();
 }
 
 TDS2012::TDS2012(const QString& pXmlFile, TFIBDatabase* pDb, const QString& pUserLogin, TLogProcedure pLogProcedure)
@@ -167,6 +168,69 @@ void TDS2012::SetDatabase(TFIBDatabase* Value)
         FDb = Value;
         FDbType = p_GetDbType(Value, false);
     }
+}
+
+void TDS2012::PridejPartneraDoXml(const TDS2012XsdPartner&)
+{
+}
+
+bool TDS2012::ImportData(TFIBDatabase*, TJePovolenyOdpad)
+{
+    if (FXmlFile.isEmpty())
+        throw Exception(QStringLiteral("Není nastaven importní soubor!"));
+    if (!QFileInfo::exists(FXmlFile))
+        throw Exception(QStringLiteral("Soubor '%1' nenalezen!").arg(FXmlFile));
+    return true;
+}
+
+bool TDS2012::ExportData(qint64, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRok,
+                         TPripravaOdpaduProExport pOnPripravOdpady)
+{
+    FRozsahSubjektu = pRozsahSubjektu;
+    gRokHlaseni = pRok;
+    FOnPripravOdpady = std::move(pOnPripravOdpady);
+    return false;
+}
+
+bool TDS2012::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
+{
+    Ohlasovatel.Clear();
+    if (FDb && FDbType == dbtVUL)
+        FSidloDoProvozu = p_DbVulReadBool(FDb, TGeh::UserLogin(false), TGeh::KodProg(false), QStringLiteral("IMPORT"),
+                                          QStringLiteral("SidloDoProvozu"), false);
+    return true;
+}
+
+void TDS2012::NastavPopisAPoziciProgressu(const QString& pPopis, int pPozice)
+{
+    if (FOnNastavPopisProgressBaru)
+        FOnNastavPopisProgressBaru(pPopis);
+    if (FOnNastavPoziciProgressBaru)
+        FOnNastavPoziciProgressBaru(pPozice);
+}
+
+void TDS2012::NastavMaximumProgressu(int pValue)
+{
+    if (FOnNastavMaximumProgressBaru)
+        FOnNastavMaximumProgressBaru(pValue);
+}
+
+void TDS2012::NastavPoziciProgressu(int pValue)
+{
+    if (FOnNastavPoziciProgressBaru)
+        FOnNastavPoziciProgressBaru(pValue);
+}
+
+void TDS2012::SetValueIfNotEmpty(TFIBParam& Param, const QString& Value)
+{
+    if (!Value.isEmpty())
+        Param.SetAsString(Value);
+}
+
+void TDS2012::SetValueIfNotEmpty(TField* Field, const QString& Value)
+{
+    if (!Value.isEmpty())
+        Field->SetAsString(Value);
 }
 
 void TDS2012::GetVersionRevision(QString& pVersion, QString& pRevision)

@@ -12,6 +12,7 @@
 #include "platform/dataset/ClientDataSet.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@ class IXMLPartnerTyp;
 }
 class TFIBDatabase;
 class TFIBQuery;
+class TFIBParam;
+class TField;
 class TDAKodyNakl;
 class TDbVulZujCache;
 class TfrmXmlHlavicka2012;
@@ -58,6 +61,18 @@ enum TDS2012OmezeniSubjektu {
 };
 
 using TLogProcedure = std::function<void(const QString& pUdalost)>;
+using TSetProgressEvent = std::function<void(int pValue)>;
+using TSetProgressCaption = std::function<void(const QString& pCaption)>;
+// The import's filter of waste rows.
+using TJePovolenyOdpad = std::function<bool(TFIBDatabase* pDb, qint64 pIdSub, const QString& pKodOdp,
+                                            const QString& pKtg, const QString& pUpres, qint64& pIdUpres,
+                                            bool pDopln)>;
+// The export's host callback that prepares the waste rows in a database table.
+using TPripravaOdpaduProExport = std::function<void(
+    TFIBDatabase* pDb, int pRok, const QString& pRozsahSubjektu, const QString& pUserLogin, bool pRozpocitatVraky,
+    bool pVyrovantBilanci, bool pVyrovantBilanciAbc, qint64 pSlucovatDoSubjektuId, qint64 pIdOhlasovatel,
+    bool pZaProvozniCelek, bool pSloucitPartneryPodPc, QString& pTableName, bool pExportProTisk,
+    bool pZachovatDatum)>;
 
 struct TDS2012DbSession
 {
@@ -103,6 +118,7 @@ struct TDS2012XsdAdresaCr
 {
     QString ZujKod, ZujNazev, Ulice, UliceUplna, CisloDomovni, CisloOrientacni, CisloPopisne, Obec, Psc, KrajNazev,
         KrajKod, OkresNazev, OkresKod;
+    void Init() { *this = TDS2012XsdAdresaCr(); }
 };
 
 // A partner of a waste movement: one of the five kinds, told by its flag.
@@ -170,6 +186,7 @@ struct TDS2012Odpad
     qint64 partnerIndex = 0;
     QString mnPlusText, mnMinusText;
     bool mnPlusJeCislo = true, mnMinusJeCislo = true;
+    void Init() { *this = TDS2012Odpad(); }
 };
 
 // An auxiliary table of an import or export.
@@ -191,14 +208,50 @@ public:
     TDS2012& operator=(const TDS2012&) = delete;
 
     // Virtual slots, in the order the form classes override them.
+    // Adds a partner element to the file being exported; the base adds nothing.
+    virtual void PridejPartneraDoXml(const TDS2012XsdPartner& pPartner);
     // The filled header dialog of the bound file, owned by the application's main form.
     virtual TfrmXmlHlavicka2012* NaplnXmlHlavicku() = 0;
+    // The base checks that the file is named and exists.
+    virtual bool ImportData(TFIBDatabase* pDb, TJePovolenyOdpad pJePovolenyOdpad);
+    // The base stores the range, the year and the callback, and gives False.
+    virtual bool ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRok,
+                            TPripravaOdpaduProExport pOnPripravOdpady);
     virtual TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) = 0;
     virtual void GetVersionRevision(QString& pVersion, QString& pRevision);
     virtual int GetRokHlaseni() = 0;
     virtual bool Import2Object() = 0;
+    // The base clears the reporter and, with a family database of its own kind, reads the
+    // user's "SidloDoProvozu" setting.
+    virtual bool Import2MemTable(TDS2012Subjekt& Ohlasovatel);
 
     QString XmlFile() const { return FXmlFile; }
+    void SetXmlFile(const QString& Value) { FXmlFile = Value; }
+    bool ResAvailable() const { return FResAvailable; }
+    void SetResAvailable(bool pValue) { FResAvailable = pValue; }
+    int TypKav() const { return FTypKav; }
+    void SetTypKav(int pValue) { FTypKav = pValue; }
+    bool ExportProTisk() const { return FExportProTisk; }
+    void SetExportProTisk(bool pValue) { FExportProTisk = pValue; }
+    void SetDoplneneHlaseniCislo(const QString& pValue) { FDoplneneHlaseniCislo = pValue; }
+    TDS2012OmezeniSubjektu RozsahSubjektu() const { return FRozsahSubjektu; }
+    bool SidloDoProvozu() const { return FSidloDoProvozu; }
+
+    TSetProgressEvent OnNastavPoziciProgressBaru() const { return FOnNastavPoziciProgressBaru; }
+    void SetOnNastavPoziciProgressBaru(TSetProgressEvent p) { FOnNastavPoziciProgressBaru = std::move(p); }
+    TSetProgressEvent OnNastavMaximumProgressBaru() const { return FOnNastavMaximumProgressBaru; }
+    void SetOnNastavMaximumProgressBaru(TSetProgressEvent p) { FOnNastavMaximumProgressBaru = std::move(p); }
+    TSetProgressCaption OnNastavPopisProgressBaru() const { return FOnNastavPopisProgressBaru; }
+    void SetOnNastavPopisProgressBaru(TSetProgressCaption p) { FOnNastavPopisProgressBaru = std::move(p); }
+    // The caption first, then the position; each only when assigned.
+    void NastavPopisAPoziciProgressu(const QString& pPopis, int pPozice);
+    void NastavMaximumProgressu(int pValue);
+    void NastavPoziciProgressu(int pValue);
+
+    // Only a value that is not empty is assigned; a number field's own parser takes "." or
+    // "," as the decimal separator, whatever the machine's settings.
+    static void SetValueIfNotEmpty(TFIBParam& Param, const QString& Value);
+    static void SetValueIfNotEmpty(TField* Field, const QString& Value);
     TFIBDatabase* Database() const { return FDb; }
     TDbType DatabaseType() const { return FDbType; }
     void SetDatabase(TFIBDatabase* Value);
@@ -329,6 +382,18 @@ protected:
     TFIBDatabase* FDbRes = nullptr;
     bool FResAvailable = false;
     QString FDoplneneHlaseniCislo;
+    bool StillWorking = false;
+    TDS2012OmezeniSubjektu FRozsahSubjektu = osVsechnySubjekty;
+    TPripravaOdpaduProExport FOnPripravOdpady;
+    QString FTabulkaPripravyOdpadu;
+    int FTypKav = -1;
+    QList<qint64> FPartnerIndexList;
+    bool FExportProTisk = false;
+    bool FSidloDoProvozu = false;
+    bool FNuloveHlaseni = false;
+    TSetProgressEvent FOnNastavPoziciProgressBaru;
+    TSetProgressEvent FOnNastavMaximumProgressBaru;
+    TSetProgressCaption FOnNastavPopisProgressBaru;
     qint64 FSubjektIdGenerator = 0;
     qint64 FOdpadIdGenerator = 0;
     qint64 FPartnerIdxGenerator = 0;
