@@ -220,6 +220,10 @@ TEST(LookUps, SeatIntoEstablishmentSetting)
     EXPECT_FALSE(bezDb.SidloDoProvozu());
     EXPECT_TRUE(sDb.Import2MemTable(o));
     EXPECT_TRUE(sDb.SidloDoProvozu());
+    // Setting no database keeps the connection but reports no kind.
+    sDb.SetDatabase(nullptr);
+    EXPECT_EQ(sDb.Database(), db.Database());
+    EXPECT_EQ(sDb.DatabaseType(), dbtUnknown);
     ClearGehCallbacks();
 }
 
