@@ -5,6 +5,7 @@
 
 #include "ds2012/module/uDS2012_prod.h"
 #include "platform/dataset/Field.h"
+#include "platform/firebird/FIBQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,30 @@ TEST(BaseClass, ImportAndExportSlots)
     EXPECT_EQ(modul.RozsahSubjektu(), osOznaceneSamostatne);
     EXPECT_EQ(TDS2012::RokHlaseni(), 2021);
     EXPECT_FALSE(volano);
+}
+
+// Only a value that is there is assigned; a number takes either decimal separator.
+TEST(BaseClass, SetValueIfNotEmpty)
+{
+    TDS2012_prod modul(QString(), nullptr, QString());
+    TDS2012MemTable* tab = modul.tabOdpady();
+    tab->Append();
+    TField* mnozstvi = tab->FieldByName("mnPlus");
+    TField* kod = tab->FieldByName("kodOdp");
+    for (const auto& [text, hodnota] : std::vector<std::pair<QString, double>>{
+             {"12.5", 12.5}, {"", 12.5}, {"0,25", 0.25}, {"3", 3}}) {
+        TDS2012::SetValueIfNotEmpty(mnozstvi, text);
+        EXPECT_EQ(mnozstvi->AsFloat(), hodnota) << text.toStdString();
+    }
+    TDS2012::SetValueIfNotEmpty(kod, "170101");
+    TDS2012::SetValueIfNotEmpty(kod, "");
+    EXPECT_EQ(kod->AsString(), "170101");
+
+    TFIBParam param("pKod");
+    TDS2012::SetValueIfNotEmpty(param, "");
+    EXPECT_TRUE(param.IsNull());
+    TDS2012::SetValueIfNotEmpty(param, "R1");
+    EXPECT_EQ(param.TextValue(), "R1");
 }
 
 } // namespace
