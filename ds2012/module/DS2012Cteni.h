@@ -41,3 +41,7 @@ class IXMLNode;
 // when an element on the way is missing or the text cannot be read. Reading through the
 // binding would add the missing elements, which later tests of presence would then find.
 QString TextNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta);
+
+// The same for an unsigned whole number, as its text in decimal; empty when the element is
+// missing, empty or no such number.
+QString CisloNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta);

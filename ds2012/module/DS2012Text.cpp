@@ -2,6 +2,7 @@
 
 #include "ds2012/module/DS2012Cteni.h"
 #include "platform/xml/XmlNode.h"
+#include "platform/xml/XmlValue.h"
 
 namespace {
 
@@ -79,4 +80,12 @@ QString TextNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
         node = node->ChildNodes().FindNode(QString::fromLatin1(nazev));
     }
     return node ? HlidanyText([node] { return node->Text(); }) : QString();
+}
+
+QString CisloNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
+{
+    const QString text = TextNaCeste(pOd, pCesta);
+    if (text.isEmpty())
+        return QString();
+    return HlidaneCislo([&text] { return XmlValueToUInt32Kind(TXMLValue(text)); });
 }

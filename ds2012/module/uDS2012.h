@@ -9,21 +9,28 @@
 
 #include "core/db/DAdbcfg.h"
 #include "core/db/DAdbvul.h"
+#include "platform/dataset/ClientDataSet.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
 
 class IXMLNode;
+struct TProvozniCelek;
 namespace common_2022_1 {
 class IXMLAdresaCrTyp;
 class IXMLZpracovatelTyp;
 }
 namespace F_ODP_common_2022_12 {
 class IXMLSpolecnostVyberTyp;
+class IXMLPartnerTyp;
 }
 class TFIBDatabase;
+class TFIBQuery;
+class TFIBParam;
+class TField;
 class TDAKodyNakl;
 class TDbVulZujCache;
 class TfrmXmlHlavicka2012;
@@ -54,10 +61,29 @@ enum TDS2012OmezeniSubjektu {
 };
 
 using TLogProcedure = std::function<void(const QString& pUdalost)>;
+using TSetProgressEvent = std::function<void(int pValue)>;
+using TSetProgressCaption = std::function<void(const QString& pCaption)>;
+// The import's filter of waste rows.
+using TJePovolenyOdpad = std::function<bool(TFIBDatabase* pDb, qint64 pIdSub, const QString& pKodOdp,
+                                            const QString& pKtg, const QString& pUpres, qint64& pIdUpres,
+                                            bool pDopln)>;
+// The export's host callback that prepares the waste rows in a database table.
+using TPripravaOdpaduProExport = std::function<void(
+    TFIBDatabase* pDb, int pRok, const QString& pRozsahSubjektu, const QString& pUserLogin, bool pRozpocitatVraky,
+    bool pVyrovantBilanci, bool pVyrovantBilanciAbc, qint64 pSlucovatDoSubjektuId, qint64 pIdOhlasovatel,
+    bool pZaProvozniCelek, bool pSloucitPartneryPodPc, QString& pTableName, bool pExportProTisk,
+    bool pZachovatDatum)>;
 
 struct TDS2012DbSession
 {
     QString userLogin, kodProg, pcNazev, winUziv;
+};
+
+// A street line split by ParserUlice.
+struct TDS2012Ulice
+{
+    QString UliceKomplet, Ulice, CisloPopisne, CisloOrientacni;
+    void Clear() { *this = TDS2012Ulice(); }
 };
 
 struct TDS2012SubParams
@@ -76,6 +102,8 @@ struct TDS2012SubParams
     bool supList5Textil = false;
     QString supCelkovyPocetVozidelProvozovny, supCelkovyPocetVozidel, supPoznamka;
     QString supUserAgent, supAgentVersion, supFormVersion, supKavVerze;
+    // Every text empty and the five flags false; the zero-report flag stays.
+    void Clear();
 };
 
 struct TDS2012Subjekt
@@ -83,12 +111,51 @@ struct TDS2012Subjekt
     TSubjekt subjekt;
     TDS2012SubParams subParams;
     qint64 partnerIndex = -1; // -1 for the reporter
+    void Clear();
 };
 
 struct TDS2012XsdAdresaCr
 {
     QString ZujKod, ZujNazev, Ulice, UliceUplna, CisloDomovni, CisloOrientacni, CisloPopisne, Obec, Psc, KrajNazev,
         KrajKod, OkresNazev, OkresKod;
+    void Init() { *this = TDS2012XsdAdresaCr(); }
+};
+
+// A partner of a waste movement: one of the five kinds, told by its flag.
+struct TDS2012XsdPartner
+{
+    qint64 partnerIndex = 0;
+    bool provozniCelek = false;
+    bool jeSidlo = false;
+    bool subj = false;
+    QString subj_Ic, subj_Icz, subj_Icp, subj_Ics, subj_Icob, subj_Nazev;
+    TDS2012XsdAdresaCr subj_AdresaCr;
+    bool subjBezIc = false;
+    QString subjBezIc_StatKod, subjBezIc_StatNazev, subjBezIc_CisloProvozu, subjBezIc_Nazev;
+    TDS2012XsdAdresaCr subjBezIc_AdresaCr;
+    bool obcanObce = false;
+    QString obcanObce_Iczuj, obcanObce_ObecNazev;
+    bool Obec = false;
+    QString obec_Ic, obec_Icz, obec_Icp, obec_Nazev;
+    TDS2012XsdAdresaCr obec_AdresaCr;
+    bool zahSubj = false;
+    QString zahSubj_StatKod, zahSubj_StatNazev;
+    void Init() { *this = TDS2012XsdPartner(); }
+};
+
+// The reporter of a 2012 carrier, landfill or facility form.
+struct TDS2012XsdSubjektZarSkl
+{
+    QString ispopId, ispopNazev, ispopAdresa, CzNace, ic, fyzOs_IspopId, fyzOs_CisloOp, fyzOs_CisloPasu;
+    QString provoz_Nazev, provoz_Icp, provoz_OrpSopKod, provoz_OrpSopText;
+    TDS2012XsdAdresaCr provoz_AdresaCr;
+};
+
+struct TDS2012ZujOrpKraj
+{
+    QString ZujKod, ZujNazev, orpKod, orpNazev, KrajKod;
+    void Clear() { *this = TDS2012ZujOrpKraj(); }
+    int orpKodInt() const;
 };
 
 struct TDS2012XsdSubjekt
@@ -119,6 +186,14 @@ struct TDS2012Odpad
     qint64 partnerIndex = 0;
     QString mnPlusText, mnMinusText;
     bool mnPlusJeCislo = true, mnMinusJeCislo = true;
+    void Init() { *this = TDS2012Odpad(); }
+};
+
+// An auxiliary table of an import or export.
+class TDS2012MemTable : public TClientDataSet
+{
+public:
+    using TClientDataSet::TClientDataSet;
 };
 
 void p_InitXsdAdresaCr(TDS2012XsdAdresaCr& pAdresa);
@@ -133,14 +208,50 @@ public:
     TDS2012& operator=(const TDS2012&) = delete;
 
     // Virtual slots, in the order the form classes override them.
+    // Adds a partner element to the file being exported; the base adds nothing.
+    virtual void PridejPartneraDoXml(const TDS2012XsdPartner& pPartner);
     // The filled header dialog of the bound file, owned by the application's main form.
     virtual TfrmXmlHlavicka2012* NaplnXmlHlavicku() = 0;
+    // The base checks that the file is named and exists.
+    virtual bool ImportData(TFIBDatabase* pDb, TJePovolenyOdpad pJePovolenyOdpad);
+    // The base stores the range, the year and the callback, and gives False.
+    virtual bool ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRok,
+                            TPripravaOdpaduProExport pOnPripravOdpady);
     virtual TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) = 0;
     virtual void GetVersionRevision(QString& pVersion, QString& pRevision);
     virtual int GetRokHlaseni() = 0;
     virtual bool Import2Object() = 0;
+    // The base clears the reporter and, with a family database of its own kind, reads the
+    // user's "SidloDoProvozu" setting.
+    virtual bool Import2MemTable(TDS2012Subjekt& Ohlasovatel);
 
     QString XmlFile() const { return FXmlFile; }
+    void SetXmlFile(const QString& Value) { FXmlFile = Value; }
+    bool ResAvailable() const { return FResAvailable; }
+    void SetResAvailable(bool pValue) { FResAvailable = pValue; }
+    int TypKav() const { return FTypKav; }
+    void SetTypKav(int pValue) { FTypKav = pValue; }
+    bool ExportProTisk() const { return FExportProTisk; }
+    void SetExportProTisk(bool pValue) { FExportProTisk = pValue; }
+    void SetDoplneneHlaseniCislo(const QString& pValue) { FDoplneneHlaseniCislo = pValue; }
+    TDS2012OmezeniSubjektu RozsahSubjektu() const { return FRozsahSubjektu; }
+    bool SidloDoProvozu() const { return FSidloDoProvozu; }
+
+    TSetProgressEvent OnNastavPoziciProgressBaru() const { return FOnNastavPoziciProgressBaru; }
+    void SetOnNastavPoziciProgressBaru(TSetProgressEvent p) { FOnNastavPoziciProgressBaru = std::move(p); }
+    TSetProgressEvent OnNastavMaximumProgressBaru() const { return FOnNastavMaximumProgressBaru; }
+    void SetOnNastavMaximumProgressBaru(TSetProgressEvent p) { FOnNastavMaximumProgressBaru = std::move(p); }
+    TSetProgressCaption OnNastavPopisProgressBaru() const { return FOnNastavPopisProgressBaru; }
+    void SetOnNastavPopisProgressBaru(TSetProgressCaption p) { FOnNastavPopisProgressBaru = std::move(p); }
+    // The caption first, then the position; each only when assigned.
+    void NastavPopisAPoziciProgressu(const QString& pPopis, int pPozice);
+    void NastavMaximumProgressu(int pValue);
+    void NastavPoziciProgressu(int pValue);
+
+    // Only a value that is not empty is assigned; a number field's own parser takes "." or
+    // "," as the decimal separator, whatever the machine's settings.
+    static void SetValueIfNotEmpty(TFIBParam& Param, const QString& Value);
+    static void SetValueIfNotEmpty(TField* Field, const QString& Value);
     TFIBDatabase* Database() const { return FDb; }
     TDbType DatabaseType() const { return FDbType; }
     void SetDatabase(TFIBDatabase* Value);
@@ -158,9 +269,71 @@ public:
     static QString GetTextZaLomitkem(const QString& pText);
     // A null date for text that is not "yyyy-mm-dd".
     static QDate XmlTextToDate(const QString& pDateText);
-    // The date in the user's short date format; empty text for an unreadable date.
+    // The date as "dd.mm.yyyy"; empty text for an unreadable date.
     static QString FormatXmlDate(const QString& pDateText);
     static QString GetHlaseniDesc(TDS2012HlaseniType pTyp);
+    // The form type of a report file by its root element and "version"; sets the report
+    // year (and the version text) as a side effect.
+    static TDS2012HlaseniType GetHlaseniType(const QString& XmlFile);
+    // The newest schema-set version the module writes.
+    static QString GetHlaseniVersion();
+    // The "version" text the last GetHlaseniType read.
+    static QString VerzeHlaseni();
+    // The digits of the text appended to pVysledek in their order.
+    static void JenCislice(const QString& pText, QString& pVysledek);
+    static bool StejnaAdresa(const QString& pUlice1, const QString& pObec1, const QString& pPsc1,
+                             const QString& pZuj1, const QString& pUlice2, const QString& pObec2,
+                             const QString& pPsc2, const QString& pZuj2);
+    // With pSubjektMaIcz the whole text is the street; otherwise street and numbers apart.
+    static TDS2012Ulice ParserUlice(const QString& UliceCisloPopisneOrientacni, bool pSubjektMaIcz);
+    // The facility identifiers a report names a subject by; at most one is set.
+    static void UrciIczIcpNaHlaseni(const TSubjekt& pSubjekt, QString& pIcz, QString& pIcp, QString& pIcs,
+                                    QString& pIcob, bool pHlaseniVraky, bool pHlaseniElektro);
+    static void UrciIczIcpNaHlaseni(const TProvozniCelek& pPc, QString& pIcz, QString& pIcp, QString& pIcs,
+                                    QString& pIcob);
+    // The fields the import and export carry; the others (the facility identifiers among
+    // them) stay empty.
+    static void CopySubjekt(const TSubjekt& SourceSubjekt, TSubjekt& DestinationSubjekt);
+    static void SubParams_Init(TDS2012SubParams& pSubParams);
+    // Everything but the date of filing, the zero-report flag and the meta-info texts.
+    static void SubParams_Copy(const TDS2012SubParams& SrcSubParams, TDS2012SubParams& DstSubParams);
+    static void XsdAdresaCr_Copy(const TDS2012XsdAdresaCr& pZdroj, TDS2012XsdAdresaCr& pCil) { pCil = pZdroj; }
+
+    // A partner element of the 2022 binding, read without creating anything in it.
+    TDS2012Subjekt GetSubjektFromPartner(F_ODP_common_2022_12::IXMLPartnerTyp* pPartner, qint64 pPartnerIndex);
+    // Stores the index and the seat flag, and each kind's values only when its flag is set.
+    void XsdPartner_Copy(TDS2012XsdPartner& pPartner, const TDS2012XsdPartner& pHodnoty);
+    void GetSubjektFromXsdPartner(const TDS2012XsdPartner& pPartner, TDS2012Subjekt& pVysledek);
+    static void XsdSubjektZarSkl_Init(TDS2012XsdSubjektZarSkl& pSubjekt) { pSubjekt = TDS2012XsdSubjektZarSkl(); }
+    static void XsdSubjektZarSkl_Set(TDS2012XsdSubjektZarSkl& pSubjekt, const TDS2012XsdSubjektZarSkl& pHodnoty)
+    {
+        pSubjekt = pHodnoty;
+    }
+    static void GetSubjektFromXsdSubjektZarSkl(const TDS2012XsdSubjektZarSkl& X, TSubjekt& S);
+    void GetAdresaCrFromAdresaNonIszr(TDS2012XsdAdresaCr& pAdresa, const QString& ZujKod, const QString& UliceUplna,
+                                      const QString& Ulice, const QString& CisloPopisne,
+                                      const QString& CisloOrientacni, const QString& ObecNazev, const QString& Psc);
+
+    // Names by code. Without a database the municipality and make names come from the
+    // built-in lists; the other look-ups need one and raise "Není nastavena databáze!".
+    void GetZujNazev(TFIBDatabase* pDb, const QString& ZujKod, QString& Nazev, const QString& Default);
+    // The first pair whose code is given; a missing name is looked up by the code.
+    void UrciZujAObec(const QString& Zuj1, const QString& Obec1, const QString& Zuj2, const QString& Obec2,
+                      QString& Zuj, QString& Obec, const QString& Default);
+    static void GetZujAndOrp(TFIBQuery* pQry, const QString& ZujKod, TDS2012ZujOrpKraj& ZujOrpKraj);
+    void GetZujOrpKraj(const QString& ZujKod, TDS2012ZujOrpKraj& ZujOrpKraj);
+    void GetStatNazev(const QString& KodStat, QString& Nazev);
+    void GetKodKatastru(const QString& ZujKod, QString& KodKatastru);
+    void GetVrakZnackaKod(const QString& Nazev, QString& Kod);
+    // Never raises for a missing database: the built-in list answers, an unknown code
+    // stays the code.
+    void GetVrakZnackaNazev(const QString& pKod, QString& pNazev);
+
+    // The auxiliary tables of an import and export; each object has its own.
+    TDS2012MemTable* tabSubjekty() const { return FTabSubjekty.get(); }
+    TDS2012MemTable* tabOdpady() const { return FTabOdpady.get(); }
+    TDS2012MemTable* tabPartnerIdxImp() const { return FTabPartnerIdxImp.get(); }
+    TDS2012MemTable* tabPartnerIdxExp() const { return FTabPartnerIdxExp.get(); }
     // The street followed by a blank and the non-empty numbers joined by "/".
     static void PridejCislaKUlici(QString& pUlice, const QString& pCisloDomovni, const QString& pCisloPopisne,
                                   const QString& pCisloOrientacni);
@@ -179,9 +352,6 @@ protected:
     static void XsdSubjekt_Init(TDS2012XsdSubjekt& pSubjekt);
     // Stores the values, the four establishment identifiers trimmed.
     static void XsdSubjekt_Set(TDS2012XsdSubjekt& pSubjekt, const TDS2012XsdSubjekt& pHodnoty);
-    void UrciZujAObec(const QString& Zuj1, const QString& Obec1, const QString& Zuj2, const QString& Obec2,
-                      QString& Zuj, QString& Obec, const QString& Default);
-    void GetZujNazev(TFIBDatabase* pDb, const QString& ZujKod, QString& Nazev, const QString& Default);
     void GetAdresaCrFromAdresaIszr(TDS2012XsdAdresaCr& pAdresa, const QString& ZujKod, const QString& ZujNazev,
                                    const QString& Ulice, const QString& CisloDomovni, const QString& CisloOrientacni,
                                    const QString& CisloPopisne, const QString& ObecNazev, const QString& Psc,
@@ -190,10 +360,8 @@ protected:
     // The reporter of a production-family form; pZahranicniBezIc makes a foreign person a
     // subject without IČO (every production-family form passes True).
     void GetSubjektFromXsdSubjekt(const TDS2012XsdSubjekt& X, bool pZahranicniBezIc, TSubjekt& S);
-    static void SubParams_Init(TDS2012SubParams& pSubParams);
     void SubParams_SetUserAgent(TDS2012SubParams& pSubParams, const QString& pUserAgent,
                                 const QString& pAgentVersion, const QString& pFormVersion) const;
-    void GetVrakZnackaNazev(const QString& pKod, QString& pNazev);
 
     // Reading shared by the production-family forms, whose sections 1 have the same types.
     // A Czech itemised address, its municipality chosen from zujKod, else iczujKod.
@@ -214,9 +382,32 @@ protected:
     TFIBDatabase* FDbRes = nullptr;
     bool FResAvailable = false;
     QString FDoplneneHlaseniCislo;
+    bool StillWorking = false;
+    TDS2012OmezeniSubjektu FRozsahSubjektu = osVsechnySubjekty;
+    TPripravaOdpaduProExport FOnPripravOdpady;
+    QString FTabulkaPripravyOdpadu;
+    int FTypKav = -1;
+    QList<qint64> FPartnerIndexList;
+    bool FExportProTisk = false;
+    bool FSidloDoProvozu = false;
+    bool FNuloveHlaseni = false;
+    TSetProgressEvent FOnNastavPoziciProgressBaru;
+    TSetProgressEvent FOnNastavMaximumProgressBaru;
+    TSetProgressCaption FOnNastavPopisProgressBaru;
     qint64 FSubjektIdGenerator = 0;
+    qint64 FOdpadIdGenerator = 0;
+    qint64 FPartnerIdxGenerator = 0;
     bool FHromadnyImport = false;
     TLogProcedure FLogProcedure;
     std::unique_ptr<TDAKodyNakl> FKodyNakl;
     std::unique_ptr<TDbVulZujCache> FZujCache;
+
+private:
+    TFIBDatabase* DatabazeProDotaz() const;
+    void VytvorPomocneTabulky();
+    void UvolniPomocneTabulky();
+    // The identifier of a subject without IČO, unique among the import's subjects of its ZÚJ.
+    QString KlicBezIc(const QString& pCisloProvozu, const QString& pNazev, const QString& pZuj);
+
+    std::unique_ptr<TDS2012MemTable> FTabSubjekty, FTabOdpady, FTabPartnerIdxImp, FTabPartnerIdxExp;
 };

@@ -46,7 +46,7 @@ TEST(HeaderDialog, FilledBoxes)
           {&THlavickaDialog::edtRok, "2016"},
           {&THlavickaDialog::edtOrpKod, "6107"},
           {&THlavickaDialog::edtOrpNazev, "Žďár"},
-          {&THlavickaDialog::edtDatum, "10.2.2017"},
+          {&THlavickaDialog::edtDatum, "10.02.2017"},
           {&THlavickaDialog::edtIc, "25478963"},
           {&THlavickaDialog::edtZeme, ""},
           {&THlavickaDialog::edtNazevSidla, "Firma a.s."},

@@ -2,12 +2,14 @@
 // municipality cache, the ZÚJ-to-ORP look-up, operating units, and the module's municipality
 // and make names with a database of the family's own kind.
 #include "core/db/DAdata.h"
+#include "core/db/DAdbvul.h"
 #include "core/util/uGlobalEventHandler.h"
 #include "ds2012/db/FamilyDatabase.h"
 #include "ds2012/module/uDADataCache.h"
 #include "ds2012/module/uDAKodyNakl.h"
 #include "ds2012/module/uDAProvozniCelky.h"
 #include "ds2012/module/uDS2012_av.h"
+#include "ds2012/module/uDS2012_prod.h"
 #include "ReportXml.h"
 #include "tests/support/ds2012/Ds2012TestHost.h"
 #include "tests/support/firebird/TestDatabase.h"
@@ -22,16 +24,6 @@ QString Schema(TFamilyDbKind pKind)
     for (const QString& file : FamilySchemaScripts(pKind))
         script += FamilyResourceText(file) + QLatin1Char('\n');
     return script;
-}
-
-QString ExceptionText(const std::function<void()>& pCall)
-{
-    try {
-        pCall();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QString();
 }
 
 TEST(LookUps, HandlingCodes)
@@ -161,6 +153,78 @@ TEST(LookUps, NamesFromTheFamilyDatabase)
     auto* bilance = av.Xml_F_ODP_PROD_AV->Get_Sekce2()->Get_OdpadList2Seq()->Get_Item(0)->Get_BilanceSeq()->Get_Item(0);
     EXPECT_EQ(av.GetOdpadFromOdpad2Seq(1, "160104", "", "N", "SKODA", bilance).znackaAuta, "Škoda Auto");
     EXPECT_EQ(av.GetOdpadFromOdpad2Seq(1, "160104", "", "N", "ZUK", bilance).znackaAuta, "ZUK");
+}
+
+TEST(LookUps, ModuleLookUpsOfBothKinds)
+{
+    for (TFamilyDbKind kind : {TFamilyDbKind::Vul, TFamilyDbKind::Veld}) {
+        const bool vul = kind == TFamilyDbKind::Vul;
+        SCOPED_TRACE(vul ? "VUL" : "VELD");
+        TestDatabase db(Schema(kind), vul ? QStringLiteral("vul.fdb") : QStringLiteral("veld.fdb"));
+        db.Exec("insert into STAT (KOD_STAT, NAZEV) values ('DE', 'Německo');"
+                "insert into STAT (KOD_STAT) values ('XX')");
+        db.Exec(vul ? "insert into KATASTR (KOD_KATAS, NUTS5) values ('682039', '563889')"
+                    : "insert into KATASTR (KTS_KOD, KTS_ZUJ) values ('682040', '563889')");
+        TDS2012_prod modul(QString(), db.Database(), QString());
+        QString v;
+        modul.GetStatNazev(" de ", v);
+        EXPECT_EQ(v, "Německo");
+        EXPECT_EQ(ExceptionText([&] { modul.GetStatNazev("xx", v); }), "Stát s kódem XX není v číselníku států!");
+        EXPECT_EQ(ExceptionText([&] { modul.GetStatNazev("d'e", v); }), "Stát s kódem D'E není v číselníku států!");
+        modul.GetKodKatastru("563889", v);
+        EXPECT_EQ(v, vul ? "682039" : "682040");
+        EXPECT_EQ(ExceptionText([&] { modul.GetKodKatastru(" 500054 ", v); }),
+                  "Podle ZÚJ '500054' nelze najít odpovídající katastr!");
+        if (!vul)
+            continue;
+        db.Exec("insert into VRAK_ZNACKAMAISOH (KOD, NAZEV) values ('SKODA', 'Škoda');"
+                "insert into OKRES (NUTS4, NUTS3) values ('CZ0513', 'CZ051');"
+                "insert into OBECRP (KOD_ORP, NAZEV) values ('5105', 'Liberec ORP');"
+                "insert into ZUJ (NUTS5, NAZEV, KOD_ORP, NUTS4) values ('563889', 'Liberec', '5105', 'CZ0513')");
+        modul.GetVrakZnackaKod(" škoda ", v);
+        EXPECT_EQ(v, "SKODA");
+        modul.GetVrakZnackaKod("skoda", v); // already a code
+        EXPECT_EQ(v, "SKODA");
+        EXPECT_EQ(ExceptionText([&] { modul.GetVrakZnackaKod("Tatra", v); }),
+                  "Podle názvu značky autovraku 'Tatra' nelze najít odpovídající kód značky!");
+        TDS2012ZujOrpKraj z;
+        modul.GetZujOrpKraj("563889", z);
+        EXPECT_EQ(z.ZujNazev, "Liberec");
+        EXPECT_EQ(z.orpKod, "5105");
+        EXPECT_EQ(z.orpKodInt(), 5105);
+        EXPECT_EQ(z.orpNazev, "Liberec ORP");
+        EXPECT_EQ(z.KrajKod, "CZ051");
+        EXPECT_EQ(z.ZujKod, "");
+        modul.GetZujOrpKraj("500054", z);
+        EXPECT_EQ(z.ZujNazev, "");
+        EXPECT_EQ(z.orpKodInt(), 0);
+    }
+}
+
+// The import's reporter read reads the user's setting only from a database of the family's
+// own kind.
+TEST(LookUps, SeatIntoEstablishmentSetting)
+{
+    TGeh::SetKodProg("KAV");
+    TGeh::SetUserLoginCallback([] { return QStringLiteral("TESTER"); });
+    TestDatabase db(Schema(TFamilyDbKind::Vul), QStringLiteral("vul.fdb"));
+    p_DbVulWriteBool(db.Database(), "TESTER", "KAV", "IMPORT", "SidloDoProvozu", true);
+    TDS2012_prod sDb(QString(), db.Database(), QString());
+    TDS2012_prod bezDb(QString(), nullptr, QString());
+    TDS2012Subjekt o;
+    o.partnerIndex = 4;
+    o.subjekt.uNazev1 = "x";
+    EXPECT_TRUE(bezDb.Import2MemTable(o));
+    EXPECT_EQ(o.partnerIndex, -1);
+    EXPECT_EQ(o.subjekt.uNazev1, "");
+    EXPECT_FALSE(bezDb.SidloDoProvozu());
+    EXPECT_TRUE(sDb.Import2MemTable(o));
+    EXPECT_TRUE(sDb.SidloDoProvozu());
+    // Setting no database keeps the connection but reports no kind.
+    sDb.SetDatabase(nullptr);
+    EXPECT_EQ(sDb.Database(), db.Database());
+    EXPECT_EQ(sDb.DatabaseType(), dbtUnknown);
+    ClearGehCallbacks();
 }
 
 } // namespace

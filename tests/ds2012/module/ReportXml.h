@@ -1,9 +1,13 @@
 // Small production and vehicle report files for the module's tests: section 1 from a few
-// parts, written to a private folder, so each case shows only what it is about.
+// parts, written to a private folder, so each case shows only what it is about; and the
+// message of an expected exception.
 #pragma once
+
+#include "platform/base/Exception.h"
 
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 
 struct ReportParts
 {
@@ -44,6 +48,17 @@ inline QString ReportXml(const QString& pRoot, const ReportParts& p)
         .arg(pRoot, p.radneDoplnene, p.rok, p.overovatel, p.spolecnost, Adresa(p.sidloAdresa), p.provozovna,
              p.provozovnaNazev, Adresa(p.provozovnaAdresa))
         .arg(p.provozovnaOstatni, p.vyplnil, p.poznamka, p.sekce2, p.dalsiSekce);
+}
+
+// The message of the exception the call raises; empty when it raises none.
+inline QString ExceptionText(const std::function<void()>& pCall)
+{
+    try {
+        pCall();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QString();
 }
 
 // A folder for the files of one test.
