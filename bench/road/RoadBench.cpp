@@ -5,9 +5,9 @@
 // median and maximum of both and the ratio of the medians.
 //
 //   bench_road [RUNS]
+#include "bench/SpustCli.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -23,21 +23,9 @@ struct Times
 // Runs the road program on `file` `runs` times; false when an exit status was not `status`.
 bool Measure(const QString& file, int status, int runs, const QProcessEnvironment& environment, Times& times)
 {
-    std::vector<double> seconds;
-    for (int i = 0; i < runs; ++i) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        QElapsedTimer timer;
-        timer.start();
-        process.start(QStringLiteral(TRALVIN_ROAD_CLI), {file});
-        if (!process.waitForFinished(60000) || process.exitCode() != status) {
-            std::fprintf(stderr, "%s, run %d: exit %d instead of %d: %s\n", qPrintable(file), i, process.exitCode(),
-                         status, process.readAllStandardError().constData());
-            return false;
-        }
-        seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
-    }
-    std::sort(seconds.begin(), seconds.end());
+    const std::vector<double> seconds = CasyBehu(QStringLiteral(TRALVIN_ROAD_CLI), {file}, runs, environment, status);
+    if (seconds.empty())
+        return false;
     times = {seconds.front(), seconds[seconds.size() / 2], seconds.back()};
     return true;
 }

@@ -6,7 +6,7 @@
 // < 0.5 s).
 //
 //   bench_odprz_el_2020 [RUNS [FOLDER]]: with FOLDER the generated reports are kept there.
-#include "bench/y2021/SpustCli.h"
+#include "bench/SpustCli.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -12,7 +12,7 @@
 //   and kept (hlaseni_50.xml, hlaseni_5000.xml), to be profiled by hand. YEAR is the schema
 //   year of the generated files (2021, 2020 or 2019); the program built for a year's folder
 //   (bench/y2020, bench/y2019) takes that year by default.
-#include "bench/y2021/SpustCli.h"
+#include "bench/SpustCli.h"
 
 #include <QCoreApplication>
 #include <QDir>
