@@ -113,6 +113,12 @@ TEST(Zarizeni2018, FixturesSheet3bAndMobile)
         OcekavejPromenne(*z, pripad.hodnoty);
         EXPECT_TRUE(z->Strana(5));
     }
+    // The foreign reporter's post code and country in the fields of their own, captioned so.
+    auto mobilni = Zobraz(Fixture2018(QStringLiteral("F_ODP_ZARIZENI_mobilni.xml")));
+    EXPECT_EQ(mobilni->Vytisteny(QStringLiteral("memPscOhlasovatel")), QStringLiteral("ZIP kód:"));
+    EXPECT_EQ(mobilni->Vytisteny(QStringLiteral("memZipOhlasovatel")), QStringLiteral("1060"));
+    EXPECT_EQ(mobilni->Vytisteny(QStringLiteral("memStatOhlasovatel")), QStringLiteral("Rakousko"));
+    EXPECT_FALSE(mobilni->Viditelny(QStringLiteral("memPsc")));
     auto kaly = Zobraz(Fixture2018(QStringLiteral("F_ODP_ZARIZENI_kaly_bez_ulozeni.xml")));
     EXPECT_EQ(kaly->ViditelneStrany(), QStringList({"Page1", "Page2", "Page4", "Page5"}));
     EXPECT_EQ(kaly->Radky(QStringLiteral("frxSetZarizeniNakladani"), {"KOD"}), QStringList({"R10", "R3"}));
@@ -206,6 +212,12 @@ TEST(Zarizeni2018, SiteAddressAndCoordinates)
         {"<cisloPopisne/><cisloOrientacni>7</cisloOrientacni>", "Polní 7", "Polní 7"},
         {"<cisloPopisne>12</cisloPopisne>", "Polní 12", "Polní 12"},
     };
+    // A site from the basic registers on either sheet.
+    auto iszr = ZobrazZar(soubory, Sekce1() + QStringLiteral("<sekce3b><adresaUmisteni><adresaVyber><adresaIszr><adresaRadkova>"
+                                                             "<radekAdresy1>Polní 5</radekAdresy1><radekAdresy2>Troubsko"
+                                                             "</radekAdresy2></adresaRadkova></adresaIszr></adresaVyber>"
+                                                             "</adresaUmisteni></sekce3b>"));
+    EXPECT_EQ(iszr->Var(QStringLiteral("p3b_provozovnaUlice")), QStringLiteral("Polní 5"));
     for (const auto& p : pripady) {
         const QString a = adresa(p[0]);
         auto z = ZobrazZar(soubory, Sekce1() + QStringLiteral("<sekce3>%1<souradnice><souradniceN><degrees>49</degrees>"
