@@ -8,6 +8,7 @@
 #include "years/2015/report/uHlaseniOdpadyBAT2015.h"
 #include "years/2015/report/uHlaseniOdpadyEL2015.h"
 #include "years/2015/report/uHlaseniOdpadyPNEU2015.h"
+#include "years/2015/report/uHlaseniOdpadyVOZ2015.h"
 #include "years/2015/report/uHlaseniZarizeni2015.h"
 
 namespace {
@@ -49,6 +50,8 @@ TNastaveniRoku VytvorNastaveni()
     n.Formulare[F_ODPRZ_EL] = {
         VytvorFormular<THlaseniOdpadyEL2015>({"frxSetOdpElTab2", "frxSetOdpElTab3", "frxSetOdpElTab4"}),
         QStringLiteral("repOdpEl")};
+    n.Formulare[F_ODPRZ_VOZ] = {VytvorFormular<THlaseniOdpadyVOZ2015>({"frxSetOdpVozTab1", "frxSetOdpVozTab2"}),
+                                QStringLiteral("repOdpVoz")};
     return n;
 }
 

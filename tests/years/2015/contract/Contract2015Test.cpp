@@ -15,6 +15,7 @@ TEST(Contract2015, EveryFixtureSetsOnlyDeclaredNames)
         "F_ODPRZ_BAT.xml | repOdpBat | -",
         "F_ODPRZ_EL.xml | repOdpEl | -",
         "F_ODPRZ_PNEU.xml | repOdpPneu | -",
+        "F_ODPRZ_VOZ.xml | repOdpVoz | -",
         "F_ODP_DO.xml | repDopravci | -",
         "F_ODP_DO_2017.xml | repDopravci | -",
         "F_ODP_ZARIZENI.xml | repZarizeni | -",

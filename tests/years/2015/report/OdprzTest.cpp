@@ -269,4 +269,51 @@ TEST(El2015, TablesAndOptionalValues)
               (QStringList{QStringLiteral("1 | 85"), QStringLiteral("5a | ")}));
 }
 
+TEST(Voz2015, FixtureAndTheProducersBox)
+{
+    auto z = Zobraz(Fixture2015(QStringLiteral("F_ODPRZ_VOZ.xml")));
+    OcekavaneHodnoty(*z, {{"p1_VyrobceNazev", "ŠKODA AUTO a.s."}, {"p1_VyrobceIco", "00177041"},
+                          {"p1_VyrobceUlice", "Havlíčkova 5529/111b"}, {"p1_VyrobceZuj", "586846"}});
+    EXPECT_TRUE(z->Viditelny(QStringLiteral("chkBoxVyrobce")));
+    EXPECT_FALSE(z->Viditelny(QStringLiteral("chkBoxZastupce")));
+    const QStringList tab1 = z->Radky(QStringLiteral("frxSetOdpVozTab1"), {QStringLiteral("TAB1_ID"), QStringLiteral("ZNACKA"),
+                                                                           QStringLiteral("MNOZSTVITRH_T")});
+    ASSERT_EQ(tab1.size(), 2);
+    EXPECT_EQ(tab1[0], QStringLiteral("0 | Škoda | 24054,985"));
+    const QString text = z->Vytisteno();
+    for (const char* hodnota : {"Slovensko", "487,285", "Celkem", "494.444", "Vozidla převzata ve sběrné síti"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(hodnota))) << hodnota;
+}
+
+TEST(Voz2015, MakesNumberedAlikeOrNotAtAllPrintEach)
+{
+    TSoubory soubory;
+    const QString blok = QStringLiteral("<tabulka1a2Seq><tabulka1>%1<vyrobniZnackaAuta>%2</vyrobniZnackaAuta>"
+                                        "<mnozstviVybranychVozidelUvedenychNaTrh><t>12.5</t><ks>1500</ks>"
+                                        "</mnozstviVybranychVozidelUvedenychNaTrh></tabulka1><tabulka2><tabulka2Seq>"
+                                        "<zemeVyvozuNazev>Vývoz %2</zemeVyvozuNazev><celkovaHmotnost>1</celkovaHmotnost>"
+                                        "</tabulka2Seq><tabulka2Celkem><celkovaHmotnost>1</celkovaHmotnost></tabulka2Celkem>"
+                                        "</tabulka2></tabulka1a2Seq>");
+    auto z = Zobraz(soubory.Zapis(
+        QStringLiteral("v.xml"),
+        Xml2015(QStringLiteral("F_ODPRZ_VOZ"),
+                Sekce1_2015(QStringLiteral("<ohlasovatelOstatni><vyrobceNeboAkreditovanyZastupceVyberVycet>vyrobce"
+                                           "</vyrobceNeboAkreditovanyZastupceVyberVycet></ohlasovatelOstatni>"))
+                    + QStringLiteral("<sekce2>%1%2%3</sekce2>")
+                          .arg(blok.arg(QStringLiteral("<poradoveCislo>1</poradoveCislo>"), QStringLiteral("Alfa")),
+                               blok.arg(QStringLiteral("<poradoveCislo>1</poradoveCislo>"), QStringLiteral("Beta")),
+                               blok.arg(QString(), QStringLiteral("Gama"))))));
+    // Only "VYROBCE" itself is the producer.
+    EXPECT_FALSE(z->Viditelny(QStringLiteral("chkBoxVyrobce")));
+    EXPECT_TRUE(z->Viditelny(QStringLiteral("chkBoxZastupce")));
+    EXPECT_EQ(Text(z->Radky(QStringLiteral("frxSetOdpVozTab1"), {QStringLiteral("PORADOVE_CISLO"), QStringLiteral("ZNACKA"),
+                                                                  QStringLiteral("MNOZSTVITRH_T"), QStringLiteral("MNOZSTVITRH_KS")})),
+              Text({QStringLiteral("1 | Alfa | 12.5 | 1500"), QStringLiteral("1 | Beta | 12.5 | 1500"),
+                    QStringLiteral(" | Gama | 12.5 | 1500")}));
+    const QString text = z->Vytisteno();
+    for (const char* zeme : {"Vývoz Alfa", "Vývoz Beta", "Vývoz Gama"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(zeme))) << zeme;
+    EXPECT_EQ(text.count(QStringLiteral("Celkem")), 3);
+}
+
 } // namespace
