@@ -5,6 +5,7 @@
 
 #include "years/2015/report/dReporty2015.h"
 #include "years/2015/report/uHlaseniDopravci2015.h"
+#include "years/2015/report/uHlaseniObaly2015.h"
 #include "years/2015/report/uHlaseniOdpadyBAT2015.h"
 #include "years/2015/report/uHlaseniOdpadyEL2015.h"
 #include "years/2015/report/uHlaseniOdpadyPNEU2015.h"
@@ -52,6 +53,7 @@ TNastaveniRoku VytvorNastaveni()
         QStringLiteral("repOdpEl")};
     n.Formulare[F_ODPRZ_VOZ] = {VytvorFormular<THlaseniOdpadyVOZ2015>({"frxSetOdpVozTab1", "frxSetOdpVozTab2"}),
                                 QStringLiteral("repOdpVoz")};
+    n.Formulare[F_OBL_RV] = {VytvorFormular<THlaseniObaly2015>(), QStringLiteral("repOblRv")};
     return n;
 }
 

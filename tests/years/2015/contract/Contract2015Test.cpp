@@ -12,6 +12,7 @@
 TEST(Contract2015, EveryFixtureSetsOnlyDeclaredNames)
 {
     const QStringList expected = {
+        "F_OBL_RV.xml | repOblRv | -",
         "F_ODPRZ_BAT.xml | repOdpBat | -",
         "F_ODPRZ_EL.xml | repOdpEl | -",
         "F_ODPRZ_PNEU.xml | repOdpPneu | -",

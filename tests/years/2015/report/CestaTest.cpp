@@ -23,6 +23,7 @@ TEST(Cesta2015, EveryCaseToPdfAndHtml)
                                 "List č. 1: Identifikační údaje ohlašovatele"}},
         {"F_ODPRZ_PNEU.xml", {"Barum Continental spol. s r.o.", "48 215,400", "Kovohutě Příbram nástupnická, a.s."}},
         {"F_ODPRZ_BAT.xml", {"Bateria Slaný CS s.r.o.", "176,663", "vyvoz_2015.pdf", "Varta Consumer Czech spol. s r.o."}},
+        {"F_OBL_RV.xml", {"Pivovar Polička a.s.", "RV-0012874", "Jednocestné obaly pouze z prodeje v ČR."}},
         {"F_ODPRZ_VOZ.xml", {"ŠKODA AUTO a.s.", "Škoda", "24054,985", "Slovensko"}},
         {"F_ODPRZ_EL.xml", {"ELEKTROWIN a.s.", "398,688", "EKOLAMP Recycling s.r.o.", "Počet listů tabulky č. 3"}},
     };

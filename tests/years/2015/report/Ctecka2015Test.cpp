@@ -44,7 +44,7 @@ TEST(Ctecka2015, ServesTheSlotOf2015AndOfLaterCarrierFiles)
 TEST(Ctecka2015, EachFormGetsItsReportAndTheVersionIsDS2015)
 {
     const std::pair<const char*, const char*> pripady[] = {
-        {"F_ODPRZ_BAT.xml", "repOdpBat"},   {"F_ODPRZ_EL.xml", "repOdpEl"}, {"F_ODPRZ_PNEU.xml", "repOdpPneu"},
+        {"F_OBL_RV.xml", "repOblRv"}, {"F_ODPRZ_BAT.xml", "repOdpBat"},   {"F_ODPRZ_EL.xml", "repOdpEl"}, {"F_ODPRZ_PNEU.xml", "repOdpPneu"},
         {"F_ODPRZ_VOZ.xml", "repOdpVoz"},
         {"F_ODP_DO.xml", "repDopravci"},    {"F_ODP_DO_2017.xml", "repDopravci"},
         {"F_ODP_ZARIZENI.xml", "repZarizeni"},
