@@ -23,13 +23,6 @@ using H = THlaseniRoku;
 // Printed pages: table 4, 5 and 6 of group n are pages 3n, 3n + 1 and 3n + 2 (n from 1).
 constexpr int PrvniStranaSkupiny = 3;
 
-std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce)
-{
-    std::vector<TMrizkaRadek> radky;
-    for (int n = 1; n <= 3; ++n)
-        radky.push_back({QStringLiteral("Sk%1").arg(n), QStringLiteral("skupina%1/%2").arg(n).arg(QLatin1String(pSekce))});
-    return radky;
-}
 
 void VyplnSekci8(TfrxReport* pReport, IXMLNode* pSekce8)
 {
@@ -54,6 +47,14 @@ void VyplnSekci8(TfrxReport* pReport, IXMLNode* pSekce8)
     v.Set(QStringLiteral("Tab8_Soubor"), H::QuotedStr(soubory.join(QStringLiteral(", "))));
 }
 } // namespace
+
+std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce)
+{
+    std::vector<TMrizkaRadek> radky;
+    for (int n = 1; n <= 3; ++n)
+        radky.push_back({QStringLiteral("Sk%1").arg(n), QStringLiteral("skupina%1/%2").arg(n).arg(QLatin1String(pSekce))});
+    return radky;
+}
 
 void VyplnTabulku5(IXMLNode* pSekce5, TfrxDBDataset* pDataSet, const std::vector<TfrxDBDataset*>& pDatasety,
                    int pDesetinna, const PartneriHlaseni::TPopisPartneru* pPopis)

@@ -16,6 +16,7 @@
 
 class IXMLNode;
 class TMrizka;
+struct TMrizkaRadek;
 class TfrxDBDataset;
 class TfrxReport;
 
@@ -25,6 +26,8 @@ struct TPopisPartneru;
 
 namespace OdprzBatHlaseni {
 
+// The rows "Sk1" to "Sk3" of a table every group has ("skupina<n>/<pSekce>").
+std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce);
 // The grids of tables 2 (below "sekce2"), 3 (group 1), 4 and 6 (a row per group, below the root).
 const TMrizka& MrizkaTabulky2();
 const TMrizka& MrizkaTabulky3();

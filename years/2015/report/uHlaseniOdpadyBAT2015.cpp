@@ -19,14 +19,6 @@ bool TSekce1OdpadyBat::p_LoadSekce1(IXMLNode* pXmlSekce1Node)
 
 namespace {
 
-std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce)
-{
-    std::vector<TMrizkaRadek> radky;
-    for (int n = 1; n <= 3; ++n)
-        radky.push_back({QStringLiteral("Sk%1").arg(n), QStringLiteral("skupina%1/%2").arg(n).arg(QLatin1String(pSekce))});
-    return radky;
-}
-
 // A company partner of table 5: the establishment number as the 2015 file calls it.
 const PartneriHlaseni::TPopisPartneru& PopisBaterii2015()
 {
@@ -63,7 +55,7 @@ const TMrizka& THlaseniOdpadyBAT2015::MrizkaTabulky3()
 
 const TMrizka& THlaseniOdpadyBAT2015::MrizkaTabulky4()
 {
-    static const TMrizka mrizka(QStringLiteral("%1Tab4%2"), RadkySkupin("sekce4"),
+    static const TMrizka mrizka(QStringLiteral("%1Tab4%2"), OdprzBatHlaseni::RadkySkupin("sekce4"),
                                 TMrizka::SloupceTextu({{"Sklad", "mnozstviSkladoveZasoby"},
                                                        {"Obce", "mnozstviOdObci"},
                                                        {"Prodejce", "mnozstviUPoslednichProdejcu"},
@@ -85,7 +77,7 @@ const TMrizka& THlaseniOdpadyBAT2015::MrizkaTabulky4()
 const TMrizka& THlaseniOdpadyBAT2015::MrizkaTabulky6()
 {
     // A missing value or row prints 0.
-    static const TMrizka mrizka(QStringLiteral("%1Tab6%2"), RadkySkupin("sekce6"),
+    static const TMrizka mrizka(QStringLiteral("%1Tab6%2"), OdprzBatHlaseni::RadkySkupin("sekce6"),
                                 TMrizka::SloupceTextu({{"Typ1CelkoveMnozstvi", "olovene/zpracovavaneMnozstvi"},
                                                        {"Typ1MaterialoveVyuziti", "olovene/materialoveVyuziti"},
                                                        {"Typ1UcinnostRecyklace", "olovene/ucinnost"},
