@@ -165,8 +165,9 @@ public:
         TSekce1* s = this->Sekce1();
         if (!s)
             return;
-        HlavickaHlaseni::VyplnProvozovnu(pReport, s->FProvozovna, QStringLiteral("icz"),
-                                         this->p_ParametryHlavicky().NuloveHlaseni);
+        const HlavickaHlaseni::TParametryOdpProd parametry = this->p_ParametryHlavicky();
+        HlavickaHlaseni::VyplnProvozovnu(pReport, s->FProvozovna, QStringLiteral("icz"), parametry.NuloveHlaseni,
+                                         parametry.CiziAdresa);
         if constexpr (Kod == F_ODP_PROD_AV)
             HlavickaHlaseni::VyplnPovoleni(pReport, s->FProvozovnaOstatni);
     }
