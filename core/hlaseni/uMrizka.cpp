@@ -24,6 +24,32 @@ std::vector<TMrizkaSloupec> TMrizka::Sloupce(std::initializer_list<std::pair<con
     return sloupce;
 }
 
+std::vector<TMrizkaSloupec> TMrizka::SloupceTextu(std::initializer_list<std::pair<const char*, const char*>> pSloupce,
+                                                  const QString& pVychozi)
+{
+    std::vector<TMrizkaSloupec> sloupce;
+    for (const auto& [pripona, cesta] : pSloupce)
+        sloupce.push_back({QString::fromLatin1(pripona), QString::fromLatin1(cesta), TMrizkaSloupec::JakJeZapsano, pVychozi});
+    return sloupce;
+}
+
+TMrizka TMrizka::JakJeZapsano(const QStringList& pBez) const
+{
+    std::vector<TMrizkaSloupec> sloupce;
+    for (TMrizkaSloupec sloupec : FSloupce) {
+        if (pBez.contains(sloupec.Pripona))
+            continue;
+        sloupec.Desetinna = TMrizkaSloupec::JakJeZapsano;
+        sloupce.push_back(std::move(sloupec));
+    }
+    return TMrizka(FVzor, FRadky, std::move(sloupce));
+}
+
+TMrizka TMrizka::SRadky(std::vector<TMrizkaRadek> pRadky) const
+{
+    return TMrizka(FVzor, std::move(pRadky), FSloupce);
+}
+
 QString TMrizka::Nazev(const TMrizkaRadek& pRadek, const TMrizkaSloupec& pSloupec) const
 {
     // Not QString::arg: a pattern may hold only "%2", and keys may be empty.
@@ -47,6 +73,8 @@ QString TMrizka::Hodnota(IXMLNode* pRodic, const TMrizkaRadek& pRadek, const TMr
     const QString nadrazena = lomitko < 0 ? QString() : pSloupec.Cesta.left(lomitko);
     const QString list = pSloupec.Cesta.mid(lomitko + 1);
     IXMLNode* rodic = THlaseniRoku::p_Cesta(THlaseniRoku::p_Cesta(pRodic, pRadek.Cesta), nadrazena);
+    if (pSloupec.Desetinna == TMrizkaSloupec::JakJeZapsano)
+        return THlaseniRoku::p_VratHodnotuProReport(rodic, list, false, pSloupec.Vychozi).trimmed();
     return THlaseniRoku::p_VratCisloText(rodic, list, false, pSloupec.Vychozi, true, pSloupec.Desetinna);
 }
 

@@ -20,36 +20,42 @@ using H = THlaseniRoku;
 const QString Skupiny1[] = {QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4a"),
                             QStringLiteral("4b"), QStringLiteral("5"), QStringLiteral("6")};
 
-// Table 4: one record per group, its fields named by the column suffixes.
-const TMrizka& MrizkaTabulky4()
+// The year's groups and grids, those of the later years where it gives none.
+struct TRocnik
 {
-    static const TMrizka mrizka(
-        QStringLiteral("%2"), {{QString(), QString()}},
-        {{QStringLiteral("ODBER"), QStringLiteral("celkoveMnozstviZpracovanychElektroodpadu")},
-         {QStringLiteral("VYUZITI_P"), QStringLiteral("vyuzitiProcenta")},
-         {QStringLiteral("VYUZITI_T"), QStringLiteral("vyuzitiTuny")},
-         {QStringLiteral("POUZITI_P"), QStringLiteral("opetovnePouzitiProcenta")},
-         {QStringLiteral("POUZITI_T"), QStringLiteral("opetovnePouzitiTuny")},
-         {QStringLiteral("MATVYUZITI_P"), QStringLiteral("materialoveVyuzitiProcenta")},
-         {QStringLiteral("MATVYUZITI_T"), QStringLiteral("materialoveVyuzitiTuny")}});
-    return mrizka;
-}
+    explicit TRocnik(const TParametry& p)
+        : Skupiny(p.Skupiny ? *p.Skupiny : std::vector<QString>(std::begin(Skupiny1), std::end(Skupiny1)))
+        , Tabulka1(p.Tabulka1 ? *p.Tabulka1 : MrizkaTabulky1())
+        , Tabulka2(p.Tabulka2 ? *p.Tabulka2 : MrizkaTabulky2())
+        , Tabulka4(p.Tabulka4 ? *p.Tabulka4 : MrizkaTabulky4())
+        , DesetinnaTabulky3(p.DesetinnaTabulky3)
+        , Partneri(p.Partneri ? *p.Partneri : PartneriHlaseni::PopisZpetnehoOdberu())
+    {
+    }
 
-void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2)
+    std::vector<QString> Skupiny;
+    const TMrizka& Tabulka1;
+    const TMrizka& Tabulka2;
+    const TMrizka& Tabulka4;
+    int DesetinnaTabulky3;
+    const PartneriHlaseni::TPopisPartneru& Partneri;
+};
+
+void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, const TRocnik& r)
 {
-    for (const QString& skupina : Skupiny1)
+    for (const QString& skupina : r.Skupiny)
         if (H::p_Ano(H::p_ChildElement(pSekce2, QStringLiteral("skupina") + skupina), QStringLiteral("jeSkupinaVybrana")))
             H::p_NastavViditelnost(pReport, QStringLiteral("chkBox") + skupina, true);
-    MrizkaTabulky1().VyplnPromenne(pReport, pSekce2);
+    r.Tabulka1.VyplnPromenne(pReport, pSekce2);
 }
 
-void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety, const TRocnik& r)
 {
     TClientDataSet* tab2 = new TClientDataSet();
     tab2->FieldDefs().Add(QStringLiteral("TAB2_ID"), ftInteger);
     tab2->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
     tab2->FieldDefs().Add(QStringLiteral("POCET_STRANEK_TAB3"), ftInteger);
-    MrizkaTabulky2().PridejPole(tab2->FieldDefs());
+    r.Tabulka2.PridejPole(tab2->FieldDefs());
     tab2->FieldDefs().Add(QStringLiteral("POZNAMKA"), ftString, 0);
     tab2->IndexDefs().Add(QStringLiteral("pkTAB2_ID"), QStringLiteral("TAB2_ID"), TIndexOptions(ixPrimary | ixUnique));
     tab2->CreateDataSet();
@@ -83,7 +89,7 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
         tab2->Append();
         tab2->FieldByName(QStringLiteral("TAB2_ID"))->SetAsInteger(i);
         tab2->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(klic);
-        MrizkaTabulky2().VyplnPole(tab2, t2);
+        r.Tabulka2.VyplnPole(tab2, t2);
         tab2->FieldByName(QStringLiteral("POZNAMKA"))->SetAsString(H::p_Hodnota(t2, QStringLiteral("poznamka")));
 
         auto novyRadek3 = [&] {
@@ -104,12 +110,12 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
                     ->SetAsString(H::p_Hodnota(odpad, QStringLiteral("kategorieOdpaduVyberVycet")).replace(QLatin1Char('_'), QLatin1Char('/')));
                 tab3->FieldByName(QStringLiteral("ODP_NAZEV"))->SetAsString(H::p_Hodnota(katalog, QStringLiteral("nazev")));
                 tab3->FieldByName(QStringLiteral("MNOZSTVI"))
-                    ->SetAsString(H::p_VratCisloText(b, QStringLiteral("celkoveMnozstviOdpadu"), false, QString(), true, 4));
+                    ->SetAsString(TMrizka::Hodnota(b, {}, {QString(), QStringLiteral("celkoveMnozstviOdpadu"), r.DesetinnaTabulky3}));
                 tab3->FieldByName(QStringLiteral("ZPUSOBNAKL"))
                     ->SetAsString(H::p_Hodnota(H::p_ChildElement(b, QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod")));
                 const QString index = H::p_CeleCisloText(b, QStringLiteral("partnerIndex"));
                 if (!index.isEmpty())
-                    tab3->FieldByName(QStringLiteral("PARTNER"))->SetAsString(VratTextPartnera(partneri, index));
+                    tab3->FieldByName(QStringLiteral("PARTNER"))->SetAsString(PartneriHlaseni::Popis(partneri, index, r.Partneri));
                 if (H::p_MaPotomka(b, QStringLiteral("ucelVyuziti")))
                     tab3->FieldByName(QStringLiteral("UCEL_VYUZITI"))
                         ->SetAsString(H::p_Hodnota(b, QStringLiteral("ucelVyuziti")).left(4));
@@ -129,19 +135,19 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
     H::p_PripojTabulku(pDatasety[1], tab3, pDatasety);
 }
 
-void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety, const TRocnik& r)
 {
     TClientDataSet* tab4 = new TClientDataSet();
     tab4->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
-    MrizkaTabulky4().PridejPole(tab4->FieldDefs());
+    r.Tabulka4.PridejPole(tab4->FieldDefs());
     tab4->CreateDataSet();
-    for (const QString& skupina : Skupiny1) {
+    for (const QString& skupina : r.Skupiny) {
         IXMLNode* prvek = H::p_ChildElement(pSekce4, QStringLiteral("skupina") + skupina);
         if (!H::p_MaObsah(prvek))
             continue;
         tab4->Append();
         tab4->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(skupina);
-        MrizkaTabulky4().VyplnPole(tab4, prvek);
+        r.Tabulka4.VyplnPole(tab4, prvek);
         tab4->Post();
     }
     H::p_PripojTabulku(pDatasety[2], tab4, pDatasety);
@@ -162,6 +168,20 @@ void VyplnSekci5(TfrxReport* pReport, IXMLNode* pSekce5)
 }
 
 } // namespace
+
+const TMrizka& MrizkaTabulky4()
+{
+    static const TMrizka mrizka(
+        QStringLiteral("%2"), {{QString(), QString()}},
+        {{QStringLiteral("ODBER"), QStringLiteral("celkoveMnozstviZpracovanychElektroodpadu")},
+         {QStringLiteral("VYUZITI_P"), QStringLiteral("vyuzitiProcenta")},
+         {QStringLiteral("VYUZITI_T"), QStringLiteral("vyuzitiTuny")},
+         {QStringLiteral("POUZITI_P"), QStringLiteral("opetovnePouzitiProcenta")},
+         {QStringLiteral("POUZITI_T"), QStringLiteral("opetovnePouzitiTuny")},
+         {QStringLiteral("MATVYUZITI_P"), QStringLiteral("materialoveVyuzitiProcenta")},
+         {QStringLiteral("MATVYUZITI_T"), QStringLiteral("materialoveVyuzitiTuny")}});
+    return mrizka;
+}
 
 const TMrizka& MrizkaTabulky1()
 {
@@ -255,13 +275,15 @@ void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlaso
 }
 
 
-void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
+                const TParametry& pParametry)
 {
-    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")));
+    const TRocnik r(pParametry);
+    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")), r);
     if (pDatasety[0] && pDatasety[1])
-        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety);
+        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety, r);
     if (pDatasety[2]) {
-        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety);
+        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety, r);
         pReport->Variables().Set(QStringLiteral("tab4_totalpages"),
                                  H::QuotedStr(QString::number(H::p_SpocitejPocetStranekDatasetu(pDatasety[2], 4.7f, 0.5f))));
     }

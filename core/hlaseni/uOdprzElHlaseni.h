@@ -15,6 +15,7 @@
 #include <QString>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class IXMLNode;
 class TMrizka;
@@ -23,6 +24,7 @@ class TfrxReport;
 
 namespace PartneriHlaseni {
 class TPartneri;
+struct TPopisPartneru;
 }
 
 namespace OdprzElHlaseni {
@@ -37,11 +39,27 @@ QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QStr
 // "<row>_T" / "<row>_KS").
 const TMrizka& MrizkaTabulky1();
 const TMrizka& MrizkaTabulky2();
+// Table 4: one record per group, its fields named by the column suffixes.
+const TMrizka& MrizkaTabulky4();
 
 // The registration number with its label and the "orp" of page 1.
 void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni);
+// What a year prints differently: its equipment groups, its grids of tables 1, 2 and 4, the
+// decimals of the table-3 amounts (TMrizkaSloupec::JakJeZapsano: as written) and the kinds of
+// partner. Whatever is not given is that of the years since 2020.
+struct TParametry
+{
+    const std::vector<QString>* Skupiny = nullptr;
+    const TMrizka* Tabulka1 = nullptr;
+    const TMrizka* Tabulka2 = nullptr;
+    const TMrizka* Tabulka4 = nullptr;
+    int DesetinnaTabulky3 = 4;
+    const PartneriHlaseni::TPopisPartneru* Partneri = nullptr;
+};
+
 // Sections 2 to 5 of the bound root; pDatasety are the components of tables 2, 3 and 4.
-void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety);
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
+                const TParametry& pParametry = {});
 
 } // namespace OdprzElHlaseni
 
