@@ -16,12 +16,21 @@ TMrizka::TMrizka(QString pVzor, std::vector<TMrizkaRadek> pRadky, std::vector<TM
 {
 }
 
-std::vector<TMrizkaSloupec> TMrizka::Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce)
+std::vector<TMrizkaSloupec> TMrizka::Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce,
+                                             int pDesetinna)
 {
     std::vector<TMrizkaSloupec> sloupce;
     for (const auto& [pripona, cesta] : pSloupce)
-        sloupce.push_back({QString::fromLatin1(pripona), QString::fromLatin1(cesta)});
+        sloupce.push_back({QString::fromLatin1(pripona), QString::fromLatin1(cesta), pDesetinna});
     return sloupce;
+}
+
+std::vector<TMrizkaRadek> TMrizka::Radky(std::initializer_list<std::pair<const char*, const char*>> pRadky)
+{
+    std::vector<TMrizkaRadek> radky;
+    for (const auto& [klic, cesta] : pRadky)
+        radky.push_back({QString::fromLatin1(klic), QString::fromLatin1(cesta)});
+    return radky;
 }
 
 QString TMrizka::Nazev(const TMrizkaRadek& pRadek, const TMrizkaSloupec& pSloupec) const

@@ -42,8 +42,12 @@ public:
     // pVzor names a cell: "%1" stands for the row key, "%2" for the column suffix.
     TMrizka(QString pVzor, std::vector<TMrizkaRadek> pRadky, std::vector<TMrizkaSloupec> pSloupce);
 
-    // Columns of four decimals and no default from pairs of suffix and element path.
-    static std::vector<TMrizkaSloupec> Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce);
+    // Columns of four decimals (or pDesetinna) and no default from pairs of suffix and
+    // element path.
+    static std::vector<TMrizkaSloupec> Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce,
+                                               int pDesetinna = 4);
+    // Rows from pairs of key and element path.
+    static std::vector<TMrizkaRadek> Radky(std::initializer_list<std::pair<const char*, const char*>> pRadky);
 
     const std::vector<TMrizkaRadek>& Radky() const { return FRadky; }
     const std::vector<TMrizkaSloupec>& Sloupce() const { return FSloupce; }
