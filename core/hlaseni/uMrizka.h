@@ -46,6 +46,12 @@ public:
     // element path.
     static std::vector<TMrizkaSloupec> Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce,
                                                int pDesetinna = 4);
+    // The grid whose rows and columns are the lists of a template or style sheet (the
+    // items' keys and "path"s; the columns are the items of pSloupce one after another), so
+    // that the filler and the template's <grid> read one table of keys. EReportError when a
+    // list cannot be read.
+    static TMrizka ZeSablony(QString pVzor, const QString& pSablona, const QString& pRadky, const QStringList& pSloupce,
+                             int pDesetinna = 4);
     // Rows from pairs of key and element path.
     static std::vector<TMrizkaRadek> Radky(std::initializer_list<std::pair<const char*, const char*>> pRadky);
 

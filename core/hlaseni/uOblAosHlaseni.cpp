@@ -17,28 +17,6 @@ using H = THlaseniRoku;
 
 const char* const ObdobiPrvky[] = {"rocni", "q1", "q2", "q3", "q4"};
 
-// The seventeen materials of both lists of 2019 and 2020, in the order of the form's rows.
-std::vector<TMrizkaRadek> Materialy2019()
-{
-    return TMrizka::Radky({{"Sklo", "sklo"},
-                  {"PlastyPET", "plasty/pet"},
-                  {"PlastyPE", "plasty/pe"},
-                  {"PlastyPVC", "plasty/pvc"},
-                  {"PlastyPP", "plasty/pp"},
-                  {"PlastyPS", "plasty/ps"},
-                  {"PlastyJINE", "plasty/jine"},
-                  {"PlastyCELKEM", "plasty/celkem"},
-                  {"Papir", "papirALepenka"},
-                  {"KovyAL", "kovy/al"},
-                  {"KovyFE", "kovy/fe"},
-                  {"KovyCELKEM", "kovy/celkem"},
-                  {"Kompozit", "kompozitniMaterialy"},
-                  {"Drevo", "drevo"},
-                  {"Ostatni", "ostatni"},
-                  {"UrceneSpotrebiteli", "prodejniObaly"},
-                  {"Celkem", "celkem"}});
-}
-
 std::vector<TMrizkaRadek> Materialy2021()
 {
     return TMrizka::Radky({{"Sklo", "sklo"},
@@ -113,38 +91,19 @@ QString RokObdobi(IXMLNode* pOhlasovaneObdobi)
                               QStringLiteral("rok"));
 }
 
+// The keys of the 2019 and 2020 lists with their elements, one table for the filler and the
+// template; tonnes with one decimal.
 const TMrizka& MrizkaList1_2019()
 {
-    static const TMrizka mrizka(QStringLiteral("p2_%1%2"), Materialy2019(),
-                                TMrizka::Sloupce({{"VyrobaJednocestne", "vyrobaCRJednoc"},
-                                                {"VyrobaOpakovane", "vyrobaCROpPouz"},
-                                                {"DovozJednocestne", "dovozCRJednoc"},
-                                                {"DovozOpakovane", "dovozCROpPouz"},
-                                                {"VyvozJednocestne", "vyvozCRJednoc"},
-                                                {"VyvozOpakovane", "vyvozCROpPouz"},
-                                                {"VznikJednocestne", "odpadCRJednoc"},
-                                                {"VznikOpakovane", "odpadCROpPouz"},
-                                                {"VznikCelkem", "odpadCRCelkem"}},
-                                                 1));
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p2_%1%2"), QStringLiteral(":/reports/Sdilene/stylyObaly2019.xml"),
+                                                     QStringLiteral("aosMat"), {QStringLiteral("aosL1")}, 1);
     return mrizka;
 }
 
 const TMrizka& MrizkaList2_2019()
 {
-    static const TMrizka mrizka(QStringLiteral("p3_%1%2"), Materialy2019(),
-                                TMrizka::Sloupce({{"RecyklaceMatJednocestne", "vyuziteMatRecyklJednoc"},
-                                                {"RecyklaceMatOpakovane", "vyuziteMatRecyklOpPouz"},
-                                                {"RecyklaceJinaJednocestne", "vyuziteJineRecyklJednoc"},
-                                                {"RecyklaceJinaOpakovane", "vyuziteJineRecyklOpPouz"},
-                                                {"RecyklaceCelkem", "vyuziteRecyklCelkem"},
-                                                {"VyuzitiEnergJednocestne", "vyuziteEnergJednoc"},
-                                                {"VyuzitiEnergOpakovane", "vyuziteEnergOpPouz"},
-                                                {"VyuzitiJineJednocestne", "vyuziteJineJednoc"},
-                                                {"VyuzitiJineOpakovane", "vyuziteJineOpPouz"},
-                                                {"SpalovaniJednocestne", "spaleneEnergJednoc"},
-                                                {"SpalovaniOpakovane", "spaleneEnergOpPouz"},
-                                                {"VyuzitiCelkem", "vyuziteSpaleneCelkem"}},
-                                                 1));
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p3_%1%2"), QStringLiteral(":/reports/Sdilene/stylyObaly2019.xml"),
+                                                     QStringLiteral("aosMat"), {QStringLiteral("aosL2")}, 1);
     return mrizka;
 }
 

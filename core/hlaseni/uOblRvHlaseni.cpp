@@ -24,100 +24,32 @@ bool MaObsah(IXMLNode* pRodic, const char* pNazev)
 
 // --- The form of 2019 and 2020 -------------------------------------------------------------
 
-// The sixteen materials of annexes 2 and 3; in annex 3 the plastics total is a wrapper whose
-// row is its "radek".
-std::vector<TMrizkaRadek> Materialy2019(bool pPriloha3)
-{
-    return TMrizka::Radky({{"Sklo", "sklo"},
-                  {"PlastyPET", "plasty/pet"},
-                  {"PlastyPVC", "plasty/pvc"},
-                  {"PlastyPE", "plasty/pe"},
-                  {"PlastyPP", "plasty/pp"},
-                  {"PlastyPS", "plasty/ps"},
-                  {"PlastyJINE", "plasty/jine"},
-                  {"PlastyCELKEM", pPriloha3 ? "plasty/celkem/radek" : "plasty/celkem"},
-                  {"Papir", "papirALepenka"},
-                  {"KovyFE", "kovy/fe"},
-                  {"KovyAL", "kovy/al"},
-                  {"KovyCELKEM", "kovy/celkem"},
-                  {"Kompozit", "kompozitniMaterialy"},
-                  {"Drevo", "drevo"},
-                  {"Jine", "jine"},
-                  {"Celkem", "celkem"}});
-}
+// The keys of its tables with their elements, one table for the filler and the template.
+const QString Obaly2019 = QStringLiteral(":/reports/Sdilene/stylyObaly2019.xml");
 
+// Annex 2 (sixteen materials); annex 3 on its two sheets (the plastics total of both is the
+// "radek" of its wrapper); annex 4 (ten materials).
 const TMrizka& Priloha2_2019()
 {
-    static const TMrizka mrizka(QStringLiteral("p2_%1%2"), Materialy2019(false),
-                                TMrizka::Sloupce({{"Vyroba", "vyroba"},
-                                                  {"Dovoz", "dovozAPreshranicniPreprava"},
-                                                  {"Vyvoz", "vyvoz"},
-                                                  {"TrhCR", "uvedenoNaTrhCR"},
-                                                  {"ObehCR", "uvedenoDoObehuVCR"},
-                                                  {"Odber", "zpetneOdebrano"},
-                                                  {"Pouzito", "opakovanePouzito"},
-                                                  {"Vyrazeno", "vyrazenoZObehu"},
-                                                  {"RecyklaceCelkem", "recyklaceCelkem"},
-                                                  {"RecyklaceOrganicka", "organickaRecyklace"},
-                                                  {"EnergetickyVyuzito", "energetickyVyuzito"},
-                                                  {"Spalovani", "spalovaniVeSpalovnachOdpaduSEnergetickymVyuzitim"},
-                                                  {"Odstraneno", "odstraneno"}}));
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p2_%1%2"), Obaly2019, QStringLiteral("rvMat"), {QStringLiteral("rvP2")});
     return mrizka;
 }
 
 const TMrizka& Priloha3List1_2019()
 {
-    static const TMrizka mrizka(QStringLiteral("p3_%1%2"), Materialy2019(true),
-                                TMrizka::Sloupce({{"Vyroba", "vyroba"},
-                                                  {"Dovoz", "dovoz"},
-                                                  {"Vyvoz", "vyvoz"},
-                                                  {"Trh", "uvedenoNaTrh"},
-                                                  {"Obeh", "uvedenoDoObehu"},
-                                                  {"NevyuziteZasoby", "nevyuziteSkladoveZasoby"},
-                                                  {"VyuziteZasoby", "vyuziteSkladoveZasoby"},
-                                                  {"ZajistenoDodavatelem", "povinnostZajistenaDodavatelem"},
-                                                  {"ZajistenoOdberatelem", "povinnostPrenesenaNaOdberatele"},
-                                                  {"OdpovednaOsoba", "obalyZaNezNeseOsobaOdpovednost"}}));
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p3_%1%2"), Obaly2019, QStringLiteral("rvMat3"), {QStringLiteral("rvP3")});
     return mrizka;
 }
 
 const TMrizka& Priloha3List2_2019()
 {
-    static const TMrizka mrizka(QStringLiteral("p4_%1%2"), Materialy2019(true),
-                                TMrizka::Sloupce({{"OdpovednaOsoba", "obalyOsobaOdpovednost"},
-                                                  {"Odebrano", "zpetneOdebrano"},
-                                                  {"Pouzito", "opakovaneOdebrano"},
-                                                  {"Povinnost", "zakladPovinnosti"},
-                                                  {"RecyklaceCelkem", "recyklaceCelkem"},
-                                                  {"RecyklaceOrganicka", "zTohoOrganickeLatky"},
-                                                  {"EnergetickyVyuzito", "energetickeVyuziti"},
-                                                  {"Spalovani", "spalovaniVeSpalovnachOdpaduSEnergetickymVyuzitim"},
-                                                  {"VyuzitoCelkem", "vyuzitiCelkem"},
-                                                  {"RecyklaceProcent", "recyklace"},
-                                                  {"VyuzitoProcent", "vyuziti"},
-                                                  {"Odstraneno", "odstraneno"}}));
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p4_%1%2"), Obaly2019, QStringLiteral("rvMat3"), {QStringLiteral("rvP4")});
     return mrizka;
 }
 
 const TMrizka& Priloha4_2019()
 {
-    static const TMrizka mrizka(QStringLiteral("p5_%1%2"),
-                                TMrizka::Radky({{"Sklo", "sklo"},
-                                       {"PlastyCELKEM", "plastyCelkem"},
-                                       {"Papir", "papirALepenka"},
-                                       {"KovyFE", "kovy/fe"},
-                                       {"KovyAL", "kovy/al"},
-                                       {"KovyCELKEM", "kovy/celkem"},
-                                       {"Kompozit", "kompozitniMaterialy"},
-                                       {"Drevo", "drevo"},
-                                       {"Jine", "jine"},
-                                       {"Celkem", "celkem"}}),
-                                TMrizka::Sloupce({{"TrhObeh", "uvedenoNaTrh"},
-                                                  {"PovinnostPrenesena", "povinnostPrenesena"},
-                                                  {"RecyklaceCelkem", "recyklaceCelkem"},
-                                                  {"VyuzitiCelkem", "vyuzitiCelkem"},
-                                                  {"RecyklaceProcent", "recyklace"},
-                                                  {"VyuzitiProcent", "vyuziti"}}));
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p5_%1%2"), Obaly2019, QStringLiteral("rvMat4"), {QStringLiteral("rvP5")});
     return mrizka;
 }
 

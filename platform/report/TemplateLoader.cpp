@@ -386,7 +386,8 @@ private:
             } else if (token == QXmlStreamReader::StartElement) {
                 if (Element() != QLatin1String("item"))
                     Fail(QStringLiteral("v <list> smí být jen <item>"));
-                const Props ip = OwnAttributes({QStringLiteral("key"), QStringLiteral("label")});
+                // "path" is for the code that reads the same list (ReadTemplateList).
+                const Props ip = OwnAttributes({QStringLiteral("key"), QStringLiteral("label"), QStringLiteral("path")});
                 const QString key = Required(ip, QStringLiteral("key"));
                 QString label = ip.value(QStringLiteral("label"));
                 const QString content = Xml().readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).simplified();
