@@ -17,60 +17,8 @@ using H = THlaseniRoku;
 
 const char* const ObdobiPrvky[] = {"rocni", "q1", "q2", "q3", "q4"};
 
-std::vector<TMrizkaRadek> Materialy2021()
-{
-    return TMrizka::Radky({{"Sklo", "sklo"},
-                  {"PlastyPET", "plasty/pet"},
-                  {"PlastyPVC", "plasty/pvc"},
-                  {"PlastyPE", "plasty/pe"},
-                  {"PlastyPP", "plasty/pp"},
-                  {"PlastyPS", "plasty/ps"},
-                  {"PlastyJINE", "plasty/jine"},
-                  {"PlastyCELKEM", "plasty/celkem"},
-                  {"Papir", "papirALepenka"},
-                  {"KovyFE", "kovy/fe"},
-                  {"KovyFEZeSkvary", "kovy/feZeSkvaryASpalovani"},
-                  {"KovyFECelkem", "kovy/feCelkem"},
-                  {"KovyAL", "kovy/al"},
-                  {"KovyALZeSkvary", "kovy/alZeSkvaryASpalovani"},
-                  {"KovyALCelkem", "kovy/alCelkem"},
-                  {"KovyCELKEM", "kovy/celkem"},
-                  {"Drevo", "drevo"},
-                  {"Ostatni", "jine"},
-                  {"Celkem", "celkem"}});
-}
-
-std::vector<TMrizkaSloupec> PrvniSloupce2021()
-{
-    return TMrizka::Sloupce({{"VyrobaJednocestne", "vyrobaCRJednoc"},
-                             {"VyrobaOpakovane", "vyrobaCROpPouz"},
-                             {"DovozJednocestne", "dovozCRJednoc"},
-                             {"DovozOpakovane", "dovozCROpPouz"},
-                             {"VyvozJednocestne", "vyvozCRJednoc"},
-                             {"VyvozOpakovane", "vyvozCROpPouz"},
-                             {"VznikJednocestne", "uvedenoCRJednoc"},
-                             {"VznikOpakovane", "uvedenoCROpPouz"},
-                             {"Vyrazene", "vyrazeneOpakPouzitelne"},
-                             {"VznikCelkem", "celkemVzniklyObalovyOdpad"}});
-}
-
-std::vector<TMrizkaSloupec> DruheSloupce2021()
-{
-    return TMrizka::Sloupce({{"JednocestneRecyklaceCR", "recyklaceCRJednoc"},
-                             {"JednocestneRecyklaceMimoCR", "recyklaceEUJednoc"},
-                             {"JednocestneRecyklaceMimoEU", "recyklaceMimoEUJednoc"},
-                             {"OpakovaneRecyklaceCR", "recyklaceCROpPouz"},
-                             {"OpakovaneRecyklaceMimoCR", "recyklaceEUOpPouz"},
-                             {"OpakovaneRecyklaceMimoEU", "recyklaceMimoEUOpPouz"},
-                             {"RecyklaceCelkem", "recyklaceCelkem"},
-                             {"DrevoOpravy", "opravyDrevenychObalu"},
-                             {"JednocestneEnerVyuziti", "energetickeVyuzitiJednoc"},
-                             {"OpakovaneEnerVyuziti", "energetickeVyuzitiOpPouz"},
-                             {"SpalovaniOpakovane", "energetickeVyuzitiCelkem"},
-                             {"JineVyuziti", "jineVyuziti"},
-                             {"RecyklaceProc", "recyklaceProcent"},
-                             {"RecyklaceEnerProc", "recyklaceEnergetickeVyuzitiProcent"}});
-}
+// The keys of the 2021 tables with their elements, as its template lays them out.
+const QString Obaly2021 = QStringLiteral(":/reports/TdmReporty2021/repOBL_AOS.xml");
 
 } // namespace
 
@@ -109,25 +57,25 @@ const TMrizka& MrizkaList2_2019()
 
 const TMrizka& MrizkaSpotrebiteli2021()
 {
-    static const TMrizka mrizka(QStringLiteral("p2_%1%2"), Materialy2021(), PrvniSloupce2021());
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p2_%1%2"), Obaly2021, QStringLiteral("mat"), {QStringLiteral("c1")});
     return mrizka;
 }
 
 const TMrizka& MrizkaSpotrebiteliPokracovani2021()
 {
-    static const TMrizka mrizka(QStringLiteral("p3_%1%2"), Materialy2021(), DruheSloupce2021());
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p3_%1%2"), Obaly2021, QStringLiteral("mat"), {QStringLiteral("c2")});
     return mrizka;
 }
 
 const TMrizka& MrizkaObalu2021()
 {
-    static const TMrizka mrizka(QStringLiteral("p4_%1%2"), Materialy2021(), PrvniSloupce2021());
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p4_%1%2"), Obaly2021, QStringLiteral("mat"), {QStringLiteral("c1")});
     return mrizka;
 }
 
 const TMrizka& MrizkaObaluPokracovani2021()
 {
-    static const TMrizka mrizka(QStringLiteral("p5_%1%2"), Materialy2021(), DruheSloupce2021());
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p5_%1%2"), Obaly2021, QStringLiteral("mat"), {QStringLiteral("c2")});
     return mrizka;
 }
 

@@ -55,113 +55,32 @@ const TMrizka& Priloha4_2019()
 
 // --- The form since 2021 -------------------------------------------------------------------
 
-// The twenty material rows of annexes 2 and 3, in the order of the form.
-std::vector<TMrizkaRadek> Materialy2021()
-{
-    return TMrizka::Radky({{"Sklo", "sklo"},
-                  {"PlastyPET", "plasty/pet"},
-                  {"PlastyPVC", "plasty/pvc"},
-                  {"PlastyPE", "plasty/pe"},
-                  {"PlastyPP", "plasty/pp"},
-                  {"PlastyPS", "plasty/ps"},
-                  {"PlastyJINE", "plasty/jine"},
-                  {"PlastyCELKEM", "plasty/celkem"},
-                  {"Papir", "papirALepenka"},
-                  {"KovyFE", "kovy/fe"},
-                  {"KovyFESkvara", "kovy/feZeSkvaryASpalovani"},
-                  {"KovyFECelkem", "kovy/feCelkem"},
-                  {"KovyAL", "kovy/al"},
-                  {"KovyALSkvara", "kovy/alZeSkvaryASpalovani"},
-                  {"KovyALCelkem", "kovy/alCelkem"},
-                  {"KovyCELKEM", "kovy/celkem"},
-                  {"Drevo", "drevo"},
-                  {"Jine", "jine"},
-                  {"ProdObal", "prodejniObaly"},
-                  {"Celkem", "celkem"}});
-}
+// The keys of its tables with their elements, as its template lays them out: twenty
+// materials (fourteen in annex 4), annex 2 on two sheets.
+const QString Obaly2021 = QStringLiteral(":/reports/TdmReporty2021/repOBL_RV.xml");
 
 const TMrizka& Priloha2_2021()
 {
-    static const TMrizka mrizka(QStringLiteral("p2_%1%2"), Materialy2021(),
-                                TMrizka::Sloupce({{"Vyroba", "vyroba"},
-                                                  {"Dovoz", "dovozAPreshranicniPreprava"},
-                                                  {"Vyvoz", "vyvoz"},
-                                                  {"TrhCR", "uvedenoNaTrhCR"},
-                                                  {"ObehCR", "uvedenoDoObehuVCR"},
-                                                  {"Odber", "zpetneOdebrano"},
-                                                  {"Pouzito", "opakovanePouzito"},
-                                                  {"Vyrazeno", "vyrazenoZObehu"},
-                                                  {"RecCr", "recyklaceVCR"},
-                                                  {"RecMimoCr", "recyklaceVJinychEU"},
-                                                  {"RecMimoEu", "recyklaceMimoEU"},
-                                                  {"OpravDrevo", "opravyDrevenychObalu"},
-                                                  {"EnergetickyVyuzito", "energetickeVyuziti"},
-                                                  {"JineVyuziti", "jine"},
-                                                  {"RecProc", "recyklaceProcent"},
-                                                  {"RecEnerProc", "recyklaceAEnergetickeVyuzitiProcent"}}));
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p2_%1%2"), Obaly2021, QStringLiteral("mat"),
+                                                     {QStringLiteral("p2a"), QStringLiteral("p2b")});
     return mrizka;
 }
 
 const TMrizka& Priloha3List1_2021()
 {
-    static const TMrizka mrizka(QStringLiteral("p3_%1%2"), Materialy2021(),
-                                TMrizka::Sloupce({{"Vyroba", "vyrobaJednocestne"},
-                                                  {"VyrobaOpakPouzi", "vyrobaOpakovanePouzitelne"},
-                                                  {"Dovoz", "dovozAPreshranicniPrepravaJednocestne"},
-                                                  {"DovozOpakPouzi", "dovozAPreshranicniPrepravaOpakovanePouzitelne"},
-                                                  {"Vyvoz", "vyvozJednocestne"},
-                                                  {"VyvozOpakPouzi", "vyvozOpakovanePouzitelne"},
-                                                  {"NaTrh", "uvedenoNaTrh"},
-                                                  {"Trh", "poprveUvedenoNaTrhOpakovanePouzitelne"},
-                                                  {"Obeh", "uvedenoDoObehu"},
-                                                  {"NevyuziteZasoby", "nevyuziteSkladoveZasoby"},
-                                                  {"VyuziteZasoby", "vyuziteSkladoveZasoby"},
-                                                  {"ZajistenoDodavatelem", "povinnostZajistenaDodavatelem"},
-                                                  {"ZajistenoOdberatelem", "povinnostPrenesenaNaOdberatele"},
-                                                  {"OdpovednaOsoba", "obalyZaNezNeseOsobaOdpovednost"}}));
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p3_%1%2"), Obaly2021, QStringLiteral("mat"), {QStringLiteral("p3")});
     return mrizka;
 }
 
 const TMrizka& Priloha3List2_2021()
 {
-    static const TMrizka mrizka(QStringLiteral("p4_%1%2"), Materialy2021(),
-                                TMrizka::Sloupce({{"OdpovednaOsoba", "obalyZaNezNeseOsobaOdpovednost"},
-                                                  {"Odebrano", "zpetneOdebrano"},
-                                                  {"Pouzito", "opakovanePouzito"},
-                                                  {"Povinnost", "zakladPovinnosti"},
-                                                  {"RecyklaceCR", "recyklaceVCR"},
-                                                  {"RecyklaceEU", "recyklaceVJinychEU"},
-                                                  {"RecyklaceMimoEU", "recyklaceMimoEU"},
-                                                  {"OpravDrevo", "opravyDrevenychObalu"},
-                                                  {"EnergetickyVyuzito", "energetickeVyuziti"},
-                                                  {"JineVyuziti", "jine"},
-                                                  {"RecyklaceProcent", "recyklaceProcent"},
-                                                  {"VyuzitoProcent", "recyklaceAEnergetickeVyuzitiProcent"}}));
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p4_%1%2"), Obaly2021, QStringLiteral("mat"), {QStringLiteral("p4")});
     return mrizka;
 }
 
 const TMrizka& Priloha4_2021()
 {
-    static const TMrizka mrizka = [] {
-        std::vector<TMrizkaRadek> radky;
-        for (const TMrizkaRadek& r : Materialy2021()) {
-            if (r.Klic.startsWith(QLatin1String("Plasty")) && r.Klic != QLatin1String("PlastyCELKEM"))
-                continue;
-            radky.push_back(r.Klic == QLatin1String("PlastyCELKEM") ? TMrizkaRadek{r.Klic, QStringLiteral("plastyCelkem")}
-                                                                      : r);
-        }
-        return TMrizka(QStringLiteral("p6_%1%2"), std::move(radky),
-                       TMrizka::Sloupce({{"NaTrh", "uvedenoNaTrhADoObehu"},
-                                         {"ZajistenoOdberatelem", "povinnostPrenesenaNeboZajistena"},
-                                         {"RecCr", "recyklaceVCR"},
-                                         {"RecMimoCr", "recyklaceVJinychEU"},
-                                         {"RecMimoEu", "recyklaceMimoEU"},
-                                         {"OpravDrevo", "opravyDrevenychObalu"},
-                                         {"EnerVyuziti", "energetickeVyuziti"},
-                                         {"JineVyuziti", "jine"},
-                                         {"RecProc", "recyklaceProcent"},
-                                         {"RecEnerProc", "recyklaceAEnergetickeVyuzitiProcent"}}));
-    }();
+    static const TMrizka mrizka = TMrizka::ZeSablony(QStringLiteral("p6_%1%2"), Obaly2021, QStringLiteral("mat4"), {QStringLiteral("p6")});
     return mrizka;
 }
 
