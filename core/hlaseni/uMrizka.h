@@ -46,9 +46,19 @@ public:
     // pVzor names a cell: "%1" stands for the row key, "%2" for the column suffix.
     TMrizka(QString pVzor, std::vector<TMrizkaRadek> pRadky, std::vector<TMrizkaSloupec> pSloupce);
 
-    // Columns of four decimals and no default from pairs of suffix and element path.
-    static std::vector<TMrizkaSloupec> Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce);
-    // The same with values printed as the file writes them (JakJeZapsano), pVychozi for a
+    // Columns of four decimals (or pDesetinna) and no default from pairs of suffix and
+    // element path.
+    static std::vector<TMrizkaSloupec> Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce,
+                                               int pDesetinna = 4);
+    // The grid whose rows and columns are the lists of a template or style sheet (the
+    // items' keys and "path"s; the columns are the items of pSloupce one after another), so
+    // that the filler and the template's <grid> read one table of keys. EReportError when a
+    // list cannot be read.
+    static TMrizka ZeSablony(QString pVzor, const QString& pSablona, const QString& pRadky, const QStringList& pSloupce,
+                             int pDesetinna = 4);
+    // Rows from pairs of key and element path.
+    static std::vector<TMrizkaRadek> Radky(std::initializer_list<std::pair<const char*, const char*>> pRadky);
+    // Columns whose values print as the file writes them (JakJeZapsano), pVychozi for a
     // missing or empty one.
     static std::vector<TMrizkaSloupec> SloupceTextu(std::initializer_list<std::pair<const char*, const char*>> pSloupce,
                                                     const QString& pVychozi = QString());
