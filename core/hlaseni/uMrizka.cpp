@@ -50,6 +50,8 @@ TMrizka TMrizka::JakJeZapsano(const QStringList& pBez) const
 TMrizka TMrizka::SRadky(std::vector<TMrizkaRadek> pRadky) const
 {
     return TMrizka(FVzor, std::move(pRadky), FSloupce);
+}
+
 TMrizka TMrizka::ZeSablony(QString pVzor, const QString& pSablona, const QString& pRadky, const QStringList& pSloupce,
                            int pDesetinna)
 {
