@@ -159,6 +159,7 @@ class Row:
         self.xsd = None
         self.options = []
         self.members = []
+        self.members_as = None      # (prefix, XML name) of a row whose members this row repeats
         self.literals = []          # (identifier, text or None)
         self.services = []
 
@@ -315,7 +316,10 @@ def parse_types_file(path, rel):
                 parse_declared(note, row, origin)
         parse_kind(kind, row, origin)
         content = content.strip()
-        if row.kind in ("complex", "header"):
+        copied = re.match(r"^members as (\w+):(\w+)$", content)
+        if row.kind in ("complex", "header") and copied:
+            row.members_as = copied.groups()
+        elif row.kind in ("complex", "header"):
             if content and content not in ("(no elements)", "(none of its own)"):
                 row.members = [parse_member(p, origin) for p in split_outside_quotes(content, ";")]
         elif row.kind == "enum":
@@ -391,7 +395,23 @@ def load_types(source_root, dirs, used_files):
         for row in rows:
             row.uri = uri
         namespaces[prefix] = (uri, rows)
+    for prefix, (uri, rows) in namespaces.items():
+        for row in rows:
+            if row.members_as:
+                copy_members(row, namespaces)
     return namespaces, bases
+
+
+def copy_members(row, namespaces):
+    """'members as P:Type': the row has the members of that row, with the same flags and notes;
+    their types are named as there, so they resolve in this row's own namespace."""
+    prefix, name = row.members_as
+    sources = [r for r in namespaces.get(prefix, (None, []))[1]
+               if r.xml_name == name and r.kind in ("complex", "header") and not r.members_as]
+    if len(sources) != 1:
+        fail(row.origin, "members as %s:%s: %s" % (prefix, name, "no such class row" if not sources
+                                                    else "more than one row of that name"))
+    row.members = list(sources[0].members)
 
 
 # ---------------------------------------------------------------------------------------

@@ -55,6 +55,7 @@ CASES = [
     ("L (declared as L2; element class L) | array of int |  | Bad\n", "",
      "t/A.soaptypes:2: only a class of one name has an element class"),
     ("T (declared as T2; element class T2) | complex |  | Bad\n", "", "t/A.soaptypes:2: two classes named T2"),
+    ("T | complex | members as A:Nic | Bad\n", "", "t/A.soaptypes:2: members as A:Nic: no such class row"),
     ("T | complex |  | Bad\n", 'port P {G} urn:p\nparam F x "" 4 B\n',
      "bad.soapunit:5: parameter F.x names namespace B, which the unit does not carry"),
 ]
@@ -183,6 +184,22 @@ class RegisteredNames(unittest.TestCase):
         header, source = soapgen.generate(unit)
         self.assertIn("class T : public ::ok::T2\n{\npublic:\n};", header)
         self.assertIn("F(const ::ok::T2& input) = 0;", header)
+
+    def test_a_row_may_repeat_the_members_of_another_namespaces_row_typed_in_its_own(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "t"))
+            with open(os.path.join(root, "t", "A.soaptypes"), "w", encoding="utf-8") as f:
+                f.write('namespace A urn:a\nL | array of int |  | Ok\nT | complex | x: L opt items "int"; y: string | Ok\n')
+            with open(os.path.join(root, "t", "B.soaptypes"), "w", encoding="utf-8") as f:
+                f.write("namespace B urn:b\nL (declared as L2) | array of int |  | Ok\n"
+                        "T (declared as T2) | complex | members as A:T | Ok\n")
+            with open(os.path.join(root, "ok.soapunit"), "w", encoding="utf-8") as f:
+                f.write("unit ok Ok\ntypes t\nnamespaces A B\n")
+            unit = soapgen.build_unit(root, "ok.soapunit", [], {})
+        t2 = unit.by_cls["T2"]
+        self.assertEqual([(m.name, m.flags, m.item) for m in t2.members], [("x", 1, "int"), ("y", 0, "")])
+        self.assertIs(t2.members[0].type, unit.by_cls["L2"], "the copy's types resolve in its own namespace")
+        self.assertIs(unit.by_cls["T"].members[0].type, unit.by_cls["L"])
 
     def test_an_rpc_port_takes_several_parameters_or_none_and_expands_its_action(self):
         with tempfile.TemporaryDirectory() as root:
