@@ -1,11 +1,12 @@
-// The 2020 electrical-equipment take-back report on the command line: a generated report with
-// all seven groups, 5,000 rows of table 3 and 1,000 partners, and a typical one with 100
-// rows, each shown as PDF by the program (bench_odp_prod_cli: the real start-up and road,
-// a shell that only records). Prints the median wall time from process start to the
-// exported PDF and the peak memory of the program against the goals (< 3 s and < 400 MB;
-// < 0.5 s).
+// The electrical-equipment take-back report on the command line, for the schema year it is
+// built with (TRALVIN_BENCH_ROK, 2020 by default): a generated large report (2020: all seven
+// groups, 5,000 rows of table 3 and 1,000 partners; 2019: 40 group entries, 10,000 rows and
+// 1,000 partners) and a typical one with 100 rows, each shown as PDF by the program
+// (bench_odp_prod_cli: the real start-up and road, a shell that only records). Prints the
+// median wall time from process start to the exported PDF and the peak memory of the
+// program against the goals (< 3 s and < 400 MB; < 0.5 s).
 //
-//   bench_odprz_el_2020 [RUNS [FOLDER]]: with FOLDER the generated reports are kept there.
+//   bench_odprz_el_<year> [RUNS [FOLDER]]: with FOLDER the generated reports are kept there.
 #include "bench/SpustCli.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,10 @@
 #include <cstdio>
 #include <sys/resource.h>
 #include <vector>
+
+#ifndef TRALVIN_BENCH_ROK
+#define TRALVIN_BENCH_ROK 2020
+#endif
 
 namespace {
 
@@ -33,23 +38,25 @@ QString Partner(int i)
         .arg(10000000 + i).arg(i).arg(i, 5, 10, QLatin1Char('0'));
 }
 
-// A report with pRadky balance rows of table 3 spread over the seven groups (five rows per
-// waste) and pPartneri partners.
-QByteArray Hlaseni(int pRadky, int pPartneri)
+// A report with pRadky balance rows of table 3 spread over pSkupiny group entries (the seven
+// groups in turn, five rows per waste) and pPartneri partners.
+QByteArray Hlaseni(int pRadky, int pSkupiny, int pPartneri)
 {
+    const QString rok = QString::number(TRALVIN_BENCH_ROK);
     QString xml = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F_ODPRZ_EL version=\"2020\" revision=\"1\"><meta-info/><sekce1>"
-        "<rok>2020</rok><ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Elektrosystém, z. s.</nazev><ic>00303721"
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F_ODPRZ_EL version=\"%1\" revision=\"1\"><meta-info/><sekce1>"
+        "<rok>%1</rok><ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Elektrosystém, z. s.</nazev><ic>00303721"
         "</ic></pravnickaOsoba></spolecnostVyber></ohlasovatel><ohlasovatelOstatni><orp>1000</orp></ohlasovatelOstatni>"
         "<provozovna><evidencniCislo><evidencniCisloVyrobce>04875265</evidencniCisloVyrobce></evidencniCislo>"
-        "</provozovna></sekce1><sekce2>");
+        "</provozovna></sekce1><sekce2>").arg(rok);
     for (const char* s : Skupiny)
         xml += QStringLiteral("<skupina%1><jeSkupinaVybrana>true</jeSkupinaVybrana><vlastniVyroba><tuny>112.05</tuny>"
                               "<ks>4007</ks></vlastniVyroba></skupina%1>")
                    .arg(QString::fromLatin1(s).toLower());
     xml += QStringLiteral("</sekce2><sekce3>");
-    const int naSkupinu = pRadky / 7;
-    for (const char* s : Skupiny) {
+    const int naSkupinu = pRadky / pSkupiny;
+    for (int k = 0; k < pSkupiny; ++k) {
+        const char* s = Skupiny[k % 7];
         xml += QStringLiteral("<tabulka2a3Seq><tabulka2><skupinaElektrozarizeniVyberVycet>SKUPINA_%1"
                               "</skupinaElektrozarizeniVyberVycet><mnozstviElektrozarizeniProSkupinu><tuny>34.5</tuny>"
                               "<kusy>3603</kusy></mnozstviElektrozarizeniProSkupinu></tabulka2><tabulka3>")
@@ -86,10 +93,14 @@ int main(int argc, char** argv)
     const struct
     {
         const char* nazev;
-        int radky, partneri;
+        int radky, skupiny, partneri;
         double cil, cilMB;
-    } pripady[] = {{"typical report (100 rows, 20 partners)", 100, 20, 0.5, 0},
-                   {"large report (7 groups, 5,000 rows, 1,000 partners)", 5000, 1000, 3.0, 400}};
+    } pripady[] = {{"typical report (100 rows, 20 partners)", 100, 7, 20, 0.5, 0},
+#if TRALVIN_BENCH_ROK == 2019
+                   {"large report (40 group entries, 10,000 rows, 1,000 partners)", 10000, 40, 1000, 3.0, 400}};
+#else
+                   {"large report (7 groups, 5,000 rows, 1,000 partners)", 5000, 7, 1000, 3.0, 400}};
+#endif
     bool splneno = true;
     for (const auto& p : pripady) {
         const QString soubor = (argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])) : QDir(temp.path()))
@@ -97,7 +108,7 @@ int main(int argc, char** argv)
         QFile f(soubor);
         if (!f.open(QIODevice::WriteOnly))
             return 1;
-        f.write(Hlaseni(p.radky, p.partneri));
+        f.write(Hlaseni(p.radky, p.skupiny, p.partneri));
         f.close();
         const double cas = SpustCli(QStringLiteral(TRALVIN_ODP_PROD_CLI), soubor, runs, prostredi);
         if (cas < 0)

@@ -4,11 +4,31 @@
 #include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
 
+#include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <algorithm>
 
 const char* const TReportDataModule::kResourceRoot = ":/reports";
+
+namespace {
+
+// A plain file name ("repX.xml"), or "../<folder>/<name>" of a folder beside the module's.
+bool SablonaModulu(const QString& file)
+{
+    if (file.contains(QLatin1Char('\\')) || file.contains(QLatin1Char(':')))
+        return false;
+    QString nazev = file;
+    if (nazev.startsWith(QLatin1String("../"))) {
+        const int lomitko = nazev.indexOf(QLatin1Char('/'), 3);
+        if (lomitko <= 3 || nazev.mid(3, lomitko - 3).startsWith(QLatin1Char('.')))
+            return false;
+        nazev = nazev.mid(lomitko + 1);
+    }
+    return !nazev.isEmpty() && !nazev.contains(QLatin1Char('/')) && !nazev.startsWith(QLatin1Char('.'));
+}
+
+} // namespace
 
 std::vector<TReportModuleEntry> ReadReportModule(const QString& fileName)
 {
@@ -42,9 +62,10 @@ std::vector<TReportModuleEntry> ReadReportModule(const QString& fileName)
             entry.file = attrs.value(QLatin1String("file")).toString();
             if (entry.file.isEmpty())
                 entry.file = entry.name + QStringLiteral(".xml");
-            // A template lies in the module's own folder.
-            if (entry.file.contains(QLatin1Char('/')) || entry.file.contains(QLatin1Char('\\')) || entry.file.startsWith(QLatin1Char('.')))
-                fail(QStringLiteral("šablona \"%1\" musí ležet ve složce modulu").arg(entry.file));
+            // A template lies in the module's own folder, or is a template of a folder of
+            // shared files beside it ("../Sdilene/name.xml") that several modules print alike.
+            if (!SablonaModulu(entry.file))
+                fail(QStringLiteral("šablona \"%1\" musí ležet ve složce modulu nebo ve sdílené složce vedle ní").arg(entry.file));
         } else if (xml.name() == QLatin1String("dataset")) {
             entry.userName = attrs.value(QLatin1String("userName")).toString();
             if (entry.userName.isEmpty())
@@ -94,7 +115,7 @@ TfrxReport* TReportDataModule::Loaded(ReportSlot& slot)
 {
     if (!slot.report) {
         auto report = std::make_unique<TfrxReport>(slot.name);
-        report->LoadFromFile(Folder() + slot.file);
+        report->LoadFromFile(QDir::cleanPath(Folder() + slot.file));
         report->SetName(slot.name);
         for (TfrxDBDataset* dataset : FDatasetOrder)
             report->AddDataset(dataset);

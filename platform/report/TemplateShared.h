@@ -16,7 +16,9 @@ QString ResolveSharedTemplate(const QString& source, const QString& relative);
 // The text of a shared file; EReportError when it cannot be read or is far too big.
 QByteArray ReadSharedTemplate(const QString& path);
 
-// Checks a folder of shared files: every file is a style sheet or a fragment; a style sheet
-// loads; a fragment loads with the folder's style sheets, its parameters set to their
-// defaults (or "1"); every parameter it declares is used. One sentence per problem.
+// Checks a folder of shared files: every file is a style sheet, a fragment or a whole
+// template that modules name from their module.xml; a style sheet loads; a fragment loads
+// with the folder's style sheets, its parameters set to their defaults (or "1"); every
+// parameter it declares is used; a template loads and passes the template check. One
+// sentence per problem.
 QStringList CheckSharedTemplates(const QString& folder);
