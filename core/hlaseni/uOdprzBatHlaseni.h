@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/hlaseni/uHlaseniFormular.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
 
 #include <QString>
 #include <type_traits>
@@ -86,6 +87,7 @@ public:
         if (!pReport)
             return;
         TZaklad::p_VyplnSekci1(pReport);
+        HlavickaHlaseni::VyplnZakon(pReport, this->p_ZakonZpetnehoOdberu());
         if (TSekce1* s = this->Sekce1())
             OdprzBatHlaseni::VyplnHlavicku(pReport, s->FOhlasovatelOstatni, s->FZaSpravnost, p_ZpusobBezKoduPrazdny());
     }

@@ -155,6 +155,14 @@ public:
             return;
         HlavickaHlaseni::VyplnOdprz(pReport, UzlySekce1(*s));
     }
+
+    // The act the year's take-back reports are filed under, as the subtitle of the
+    // electrical-equipment, battery and tyre forms names it ("p1_Zakon"); the years before
+    // the act on end-of-life products name the waste act.
+    virtual QString p_ZakonZpetnehoOdberu() const
+    {
+        return QStringLiteral("zákona č. 542/2020 Sb., o výrobcích s ukončenou životností");
+    }
 };
 
 // Base of the production forms; their page-1 header is the family's, with the year's
