@@ -219,6 +219,12 @@ QString UliceText(IXMLNode* pAdresaCr)
     return Text(pAdresaCr, "ulice", true);
 }
 
+void VyplnZakon(TfrxReport* pReport, const QString& pZakon)
+{
+    if (pReport)
+        pReport->Variables().Set(QStringLiteral("p1_Zakon"), H::QuotedStr(pZakon));
+}
+
 void VyplnOdprz(TfrxReport* pReport, const TSekce1Uzly& pSekce, const TParametryOdprz& pParametry)
 {
     if (!pReport)

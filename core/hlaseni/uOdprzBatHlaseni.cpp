@@ -188,8 +188,10 @@ const TMrizka& MrizkaTabulky6()
     return mrizka;
 }
 
-QString TypHlaseni(const QString& pKod)
+QString TypHlaseni(const QString& pKod, bool pBezKoduPrazdny)
 {
+    if (pKod.isEmpty() && pBezKoduPrazdny)
+        return QString();
     if (pKod == QLatin1String("INDIVIDUALNI"))
         return QStringLiteral("Individuální");
     if (pKod == QLatin1String("SOLIDARNI_SYSTEM"))
@@ -197,11 +199,12 @@ QString TypHlaseni(const QString& pKod)
     return QStringLiteral("Kolektivní systém");
 }
 
-void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pOhlasovatelOstatni, IXMLNode* pZaSpravnost)
+void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pOhlasovatelOstatni, IXMLNode* pZaSpravnost, bool pBezKoduPrazdny)
 {
     TfrxVariables& v = pReport->Variables();
     v.Set(QStringLiteral("p1_TypHlaseni"),
-          H::QuotedStr(TypHlaseni(H::p_Text(H::p_Dite(pOhlasovatelOstatni, QStringLiteral("zpusobPlneniPovinnostiVyberVycet"))))));
+          H::QuotedStr(TypHlaseni(H::p_Text(H::p_Dite(pOhlasovatelOstatni, QStringLiteral("zpusobPlneniPovinnostiVyberVycet"))),
+                                    pBezKoduPrazdny)));
     v.Set(QStringLiteral("p1_ZaSpravnost"),
           H::QuotedStr(QStringLiteral("%1 %2").arg(H::p_Hodnota(pZaSpravnost, QStringLiteral("jmeno")),
                                                 H::p_Hodnota(pZaSpravnost, QStringLiteral("prijmeni")))));

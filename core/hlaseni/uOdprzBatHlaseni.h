@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/hlaseni/uHlaseniFormular.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
 
 #include <QString>
 #include <type_traits>
@@ -33,8 +34,9 @@ const TMrizka& MrizkaTabulky2();
 const TMrizka& MrizkaTabulky3();
 const TMrizka& MrizkaTabulky4();
 const TMrizka& MrizkaTabulky6();
-// The way the obligation is fulfilled, as printed.
-QString TypHlaseni(const QString& pKod);
+// The way the obligation is fulfilled, as printed; any other code is the collective system,
+// and so is a missing one unless pBezKoduPrazdny (then it prints empty).
+QString TypHlaseni(const QString& pKod, bool pBezKoduPrazdny = false);
 
 // Table 5 of a group ("zaznam" rows of pSekce5: handling code, amount, partner) as a new
 // table attached to pDataSet (ID, ZPUSOBNAKL, MNOZSTVI, PARTNER); the table it replaces is
@@ -50,7 +52,8 @@ void VyplnSekci7(IXMLNode* pSekce7, TfrxDBDataset* pDataSet, const std::vector<T
 // Hides the pages of the three groups; the fill shows those of the selected ones.
 void SkryjSkupiny(TfrxReport* pReport);
 // The way of fulfilment and the person answering for the report, on page 1.
-void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pOhlasovatelOstatni, IXMLNode* pZaSpravnost);
+void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pOhlasovatelOstatni, IXMLNode* pZaSpravnost,
+                   bool pBezKoduPrazdny = false);
 // Table 2, the pages of the selected groups (pRok: the reported year, 0 without one) and
 // tables 7 and 8; pDatasety: the components of table 5 of groups 1 to 3 and of table 7.
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety);
@@ -102,8 +105,9 @@ public:
         if (!pReport)
             return;
         TZaklad::p_VyplnSekci1(pReport);
+        HlavickaHlaseni::VyplnZakon(pReport, this->p_ZakonZpetnehoOdberu());
         if (TSekce1* s = this->Sekce1())
-            OdprzBatHlaseni::VyplnHlavicku(pReport, s->FOhlasovatelOstatni, s->FZaSpravnost);
+            OdprzBatHlaseni::VyplnHlavicku(pReport, s->FOhlasovatelOstatni, s->FZaSpravnost, p_ZpusobBezKoduPrazdny());
     }
 
     static const TMrizka& MrizkaTabulky2() { return OdprzBatHlaseni::MrizkaTabulky2(); }
@@ -111,4 +115,9 @@ public:
     static const TMrizka& MrizkaTabulky4() { return OdprzBatHlaseni::MrizkaTabulky4(); }
     static const TMrizka& MrizkaTabulky6() { return OdprzBatHlaseni::MrizkaTabulky6(); }
     static QString p_TypHlaseni(const QString& pKod) { return OdprzBatHlaseni::TypHlaseni(pKod); }
+
+protected:
+    // Whether a file without a way of fulfilment prints it empty; the years whose form reads
+    // the missing way as the collective system keep the default.
+    virtual bool p_ZpusobBezKoduPrazdny() const { return false; }
 };

@@ -7,6 +7,7 @@
 
 #include "core/hlaseni/uHlaseni.h"
 #include "core/hlaseni/uHlaseniFormular.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
 
 #include <QString>
 #include <type_traits>
@@ -73,6 +74,7 @@ public:
         if (!pReport)
             return;
         TZaklad::p_VyplnSekci1(pReport);
+        HlavickaHlaseni::VyplnZakon(pReport, this->p_ZakonZpetnehoOdberu());
         if (TSekce1* s = this->Sekce1())
             OdprzPneuHlaseni::VyplnHlavicku(pReport, s->FPoznamky, s->FProvozovna);
     }

@@ -156,6 +156,14 @@ public:
         HlavickaHlaseni::VyplnOdprz(pReport, UzlySekce1(*s), p_ParametryHlavicky());
     }
 
+    // The act the year's take-back reports are filed under, as the subtitle of the
+    // electrical-equipment, battery and tyre forms names it ("p1_Zakon"); the years before
+    // the act on end-of-life products name the waste act.
+    virtual QString p_ZakonZpetnehoOdberu() const
+    {
+        return QStringLiteral("zákona č. 542/2020 Sb., o výrobcích s ukončenou životností");
+    }
+
 protected:
     // The header's names and rules of the year; the defaults are those of 2021.
     virtual HlavickaHlaseni::TParametryOdprz p_ParametryHlavicky() const { return {}; }
