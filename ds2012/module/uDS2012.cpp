@@ -1124,6 +1124,14 @@ void TDS2012::SubParams_SetUserAgent(TDS2012SubParams& pSubParams, const QString
     pSubParams.supUserAgent = pUserAgent;
     pSubParams.supAgentVersion = pAgentVersion;
     pSubParams.supFormVersion = pFormVersion;
+    QString vlastni;
+    GetUserAgent(vlastni);
+    if (pUserAgent.compare(vlastni, Qt::CaseInsensitive) == 0 && pAgentVersion.count(QLatin1Char('.')) >= 4) {
+        int tecka = -1;
+        for (int i = 0; i < 4; ++i)
+            tecka = pAgentVersion.indexOf(QLatin1Char('.'), tecka + 1);
+        pSubParams.supKavVerze = pAgentVersion.left(tecka);
+    }
 }
 
 void TDS2012::GetVrakZnackaNazev(const QString& pKod, QString& pNazev)

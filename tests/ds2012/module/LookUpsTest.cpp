@@ -10,6 +10,7 @@
 #include "ds2012/module/uDAProvozniCelky.h"
 #include "ds2012/module/uDS2012_av.h"
 #include "ds2012/module/uDS2012_prod.h"
+#include "FamilyDb.h"
 #include "ReportXml.h"
 #include "tests/support/ds2012/Ds2012TestHost.h"
 #include "tests/support/firebird/TestDatabase.h"
@@ -17,14 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Schema(TFamilyDbKind pKind)
-{
-    QString script;
-    for (const QString& file : FamilySchemaScripts(pKind))
-        script += FamilyResourceText(file) + QLatin1Char('\n');
-    return script;
-}
 
 TEST(LookUps, HandlingCodes)
 {
