@@ -129,7 +129,7 @@ create table SUB_PARAMS (
   SEKCE varchar(40) not null,
   NAZEV varchar(80) not null,
   HODNOTA varchar(2000),
-  POZN varchar(255),
+  POZN blob sub_type text,
   constraint PK_SUB_PARAMS primary key (ID_SUB, KOD_PROG, SEKCE, NAZEV));
 
 create table SUB_SKUP_PARAMS (
@@ -138,7 +138,7 @@ create table SUB_SKUP_PARAMS (
   SEKCE varchar(40) not null,
   NAZEV varchar(80) not null,
   HODNOTA varchar(2000),
-  POZN varchar(255),
+  POZN blob sub_type text,
   constraint PK_SUB_SKUP_PARAMS primary key (ID_SKUPINA, KOD_PROG, SEKCE, NAZEV));
 
 create table SUB_ODP_KOMUNAL (
