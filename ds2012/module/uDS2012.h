@@ -465,6 +465,9 @@ public:
     // documents folder (home when there is none).
     void GetExportniSoubor(TDS2012HlaseniType pTyp);
     static void GetUserAgent(QString& pText);
+    // With a bulk import the file's meta-info goes into the parameters.
+    void SubParams_SetUserAgent(TDS2012SubParams& pSubParams, const QString& pUserAgent,
+                                const QString& pAgentVersion, const QString& pFormVersion) const;
     // The product version of the family's main program beside the executable, else "8.x".
     static void GetUserAgentVersion(QString& pText);
     bool GetIdSidlaPodleIco(int pIco, TSubjekt& Subjekt);
@@ -500,8 +503,6 @@ protected:
     // The reporter of a production-family form; pZahranicniBezIc makes a foreign person a
     // subject without IČO (every production-family form passes True).
     void GetSubjektFromXsdSubjekt(const TDS2012XsdSubjekt& X, bool pZahranicniBezIc, TSubjekt& S);
-    void SubParams_SetUserAgent(TDS2012SubParams& pSubParams, const QString& pUserAgent,
-                                const QString& pAgentVersion, const QString& pFormVersion) const;
 
     // Reading shared by the production-family forms, whose sections 1 have the same types.
     // A Czech itemised address, its municipality chosen from zujKod, else iczujKod.

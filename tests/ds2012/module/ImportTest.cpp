@@ -5,6 +5,8 @@
 #include "ReportXml.h"
 
 #include "core/db/DAdata.h"
+#include "ds2012/module/DAres.h"
+#include "ds2012/module/DS2012Agent.h"
 #include "ds2012/module/uDS2012_prod.h"
 #include "platform/dataset/Field.h"
 #include "platform/firebird/FIBMeta.h"
@@ -343,6 +345,90 @@ TEST(Import, OneSubjectWithItsSeat)
                       : "12345678:0:Sídlo firmy:000000:- 12345678:CZJ00123:Sklad a dílna:585521:-");
         EXPECT_EQ(m.IdSubVDatabazi(1), vul ? 42 : 0);
     }
+}
+
+// With the register: seats completed from RES, a missing seat made from it, the name of an
+// establishment taken from the register search.
+TEST(Import, RegisterCompletesSubjects)
+{
+    RecordingMessageService boxes;
+    RecordingMessageService::Scope scope(boxes);
+    RecordingResService hledani;
+    hledani.subjekty.push_back({"12345678", "0", "Sklady s.r.o.", "", "Brno", "Hlavní 5", "60200", "582786", "52100",
+                                "112", ""});
+    IResService* puvodni = SetResService(&hledani);
+    TestDatabase res(Schema(TFamilyDbKind::Res), QStringLiteral("res.fdb"));
+    res.Exec("insert into RES (ICO, ZUJ, NAZEV, ULICE, OBEC, PSC, FORMA, OKEC6A) values "
+             "('25478963', '596973', 'Obec Velká', 'Náměstí 1', 'Velká', '59401', '801', '84110');"
+             "insert into RES (ICO, ZUJ, NAZEV, ULICE, OBEC, PSC, FORMA, OKEC6A) values "
+             "('12345678', '582786', 'Sklady s.r.o.', 'Hlavní 5', 'Brno', '60200', '112', '52100')");
+    TDS2012_prod m(QString(), nullptr, QString());
+    m.SetResAvailable(true);
+    m.SetDatabaseRes(res.Database());
+    TDS2012Subjekt sidlo = Sub("F", 25478963, "0", "Jiný název", "Ulice", "596973", -1);
+    TDS2012Subjekt provozovna = Sub("F", 12345678, "CZJ00123", "Sklad", "Dlouhá 2", "585521", 2);
+    ASSERT_TRUE(m.UlozSubjektDoPomocneTabulky(sidlo));
+    ASSERT_TRUE(m.UlozSubjektDoPomocneTabulky(provozovna));
+    // Only the establishment's name is asked for; the register's replaces the file's.
+    EXPECT_EQ(hledani.dotazy, std::vector<QString>{"12345678"});
+    TDS2012MemTable* t = m.tabSubjekty();
+    EXPECT_EQ(t->Lookup("idSub", provozovna.subjekt.uIdSub, "nazev1").toString(), "Sklady s.r.o.");
+
+    ASSERT_TRUE(m.KontrolaSubjektuPodleRes());
+    ASSERT_TRUE(t->Locate("idSub", sidlo.subjekt.uIdSub));
+    EXPECT_EQ(Pole(t, "typSub") + "|" + Pole(t, "nazev1") + "|" + Pole(t, "kodOkec") + "|" + Pole(t, "pozn"),
+              "M|Obec Velká|84110|doplněno podle RES");
+    ASSERT_TRUE(m.KontrolaSidelSubjektu());
+    ASSERT_TRUE(t->Locate("ico;kodPro", QVariantList{12345678, "0"}));
+    EXPECT_EQ(Pole(t, "nazev1") + "|" + Pole(t, "nuts5") + "|" + Pole(t, "firZuj"), "Sklady s.r.o.|582786|582786");
+    EXPECT_TRUE(boxes.calls.empty());
+
+    // Without its connection the register cannot be asked.
+    m.SetDatabaseRes(nullptr);
+    EXPECT_EQ(ExceptionText([&] { m.KontrolaSubjektuPodleRes(); }), "Chyba připojení k databázi RES!");
+    SetResService(puvodni);
+}
+
+// The main product's district office asks before importing a report of another district.
+TEST(Import, ReportOfAnotherDistrict)
+{
+    RecordingMessageService boxes;
+    RecordingMessageService::Scope scope(boxes);
+    TestDatabase db = FamilyDb(TFamilyDbKind::Vul);
+    db.Exec("insert into ZUJ (NUTS5, NAZEV, KOD_ORP) values ('585521', 'Křoví', '6107');"
+            "insert into VUL$PARAMS (UZIV, KOD_PROG, SEKCE, NAZEV, DATATYP, VALUE_S) values "
+            "('TESTER', 'KAV', 'ORP', 'KOD', 'S', '3701')");
+    TDS2012_prod m(QString(), db.Database(), "TESTER");
+    TSubjekt s = Sub("F", 1, "0", "Firma", "", "585521", -1).subjekt;
+    {
+        Ds2012TestHost jinyProgram(db.Database(), "TESTER", "VUL", 4);
+        EXPECT_TRUE(m.KontrolaOrpHlaseni(s));
+        EXPECT_TRUE(boxes.calls.empty());
+    }
+    Ds2012TestHost host(db.Database(), "TESTER", "KAV", 4);
+    boxes.answers = {7, 6};
+    EXPECT_FALSE(m.KontrolaOrpHlaseni(s));
+    EXPECT_TRUE(m.KontrolaOrpHlaseni(s));
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_EQ(boxes.calls[0].caption, "Dotaz");
+    EXPECT_EQ(boxes.calls[0].text, "Hlášení, které importujete je určeno pro ORP 6107 a nespadá do vašeho správního "
+                                   "obvodu - 3701.\r\nPřejete si pokračovat?");
+}
+
+// A bulk import keeps the file's meta-info; the family's own agent also gives the main
+// program's version.
+TEST(Import, MetaInfoOfABulkImport)
+{
+    TDS2012_prod m(QString(), nullptr, QString());
+    TDS2012SubParams p;
+    m.SubParams_SetUserAgent(p, DS2012Agent::kUserAgent, "8.3.12.4.77", "2022");
+    EXPECT_EQ(p.supUserAgent, "");
+    m.SetHromadnyImport(true);
+    m.SubParams_SetUserAgent(p, QString(DS2012Agent::kUserAgent).toLower(), "8.3.12.4.77", "2022");
+    EXPECT_EQ(p.supAgentVersion + "|" + p.supFormVersion + "|" + p.supKavVerze, "8.3.12.4.77|2022|8.3.12.4");
+    TDS2012SubParams cizi;
+    m.SubParams_SetUserAgent(cizi, "Jiný", "1.2.3.4.5", "2022");
+    EXPECT_EQ(cizi.supUserAgent + "|" + cizi.supKavVerze, "Jiný|");
 }
 
 TEST(Import, OtherKindsAreRefused)
