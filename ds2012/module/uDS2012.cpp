@@ -195,6 +195,15 @@ bool TDS2012::ExportData(qint64, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRo
 bool TDS2012::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
 {
     Ohlasovatel.Clear();
+    // Every import starts from empty tables: a second import of one object stored the
+    // first one's rows again.
+    for (TDS2012MemTable* tab : {tabSubjekty(), tabOdpady(), tabPartnerIdxImp()}) {
+        tab->SetFiltered(false);
+        tab->SetFilter(QString());
+        tab->EmptyDataSet();
+    }
+    FPartnerIndexList.clear();
+    FIdSubDb.clear();
     if (FDb && FDbType == dbtVUL)
         FSidloDoProvozu = p_DbVulReadBool(FDb, TGeh::UserLogin(false), TGeh::KodProg(false), QStringLiteral("IMPORT"),
                                           QStringLiteral("SidloDoProvozu"), false);

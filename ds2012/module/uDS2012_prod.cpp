@@ -2,6 +2,8 @@
 
 #include "ds2012/module/DS2012Cteni.h"
 #include "ds2012/module/DS2012Hlavicka.h"
+#include "core/util/DAfunc.h"
+#include "platform/dataset/Field.h"
 
 using namespace F_ODP_PROD_2022_1;
 
@@ -138,4 +140,100 @@ TDS2012Odpad TDS2012_prod::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const Q
 TfrmXmlHlavicka2012* TDS2012_prod::NaplnXmlHlavicku()
 {
     return NaplnHlavicku2022(*this, Xml_F_ODP_PROD, QStringLiteral("F_ODP_PROD"), hlasProd);
+}
+
+bool TDS2012_prod::PartnerIndexPouzit(qint64 pIndex)
+{
+    return FPartnerIndexList.removeOne(pIndex);
+}
+
+bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
+{
+    if (!Xml_F_ODP_PROD)
+        throw Exception(QStringLiteral("Data nejsou připravena!"));
+    if (!TDS2012::Import2MemTable(Ohlasovatel))
+        return false;
+    Log(QStringLiteral("Import Ohlašovatele"));
+    Ohlasovatel.subjekt = GetSubjektFromOhlasovatel(subProvoz);
+    Ohlasovatel.partnerIndex = -1;
+    if (!KontrolaOrpHlaseni(Ohlasovatel.subjekt) || !UlozSubjektDoPomocneTabulky(Ohlasovatel))
+        throw Exception(QString());
+    if (Ohlasovatel.subjekt.uKodPro != QLatin1String("0")) {
+        TDS2012Subjekt sidlo;
+        sidlo.Clear();
+        sidlo.subjekt = GetSubjektFromOhlasovatel(subSidlo);
+        sidlo.partnerIndex = -2;
+        if (!UlozSubjektDoPomocneTabulky(sidlo))
+            throw Exception(QString());
+    }
+    Ohlasovatel.subParams = GetSubParamsFromOhlasovatel();
+    if (Ohlasovatel.subjekt.uTypSub == QLatin1String("X"))
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("SUBJEKT_BEZ_IC");
+    else if (!TextNaCeste(Xml_F_ODP_PROD, {"sekce1", "ohlasovatel", "spolecnostVyber", "fyzickaOsobaPodnikajici", "ic"})
+                  .isEmpty())
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
+    else
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("PRAVNICKA_OSOBA");
+
+    Log(QStringLiteral("Import Odpadů"));
+    IXMLOdpadProdTypList* odpady = Xml_F_ODP_PROD->Get_Sekce2()->Get_OdpadSeq();
+    NastavMaximumProgressu(odpady->Count());
+    for (int i = 0; i < odpady->Count(); ++i) {
+        if (i % 10 == 0)
+            NastavPopisAPoziciProgressu(QStringLiteral("Probíhá import odpadů ..."), i);
+        IXMLOdpadProdTyp* w = odpady->Get_Item(i);
+        const QString kod = w->Get_KatalogoveCisloOdpadu()->Get_Kod();
+        const QString nazev = w->Get_KatalogoveCisloOdpadu()->Get_Nazev();
+        const QString kategorie = w->Get_KategorieOdpaduVyberVycet();
+        IXMLBilanceProdTypList* bilance = w->Get_BilanceSeq();
+        for (int b = 0; b < bilance->Count(); ++b) {
+            const TDS2012Odpad o =
+                GetOdpadFromOdpadSeq(Ohlasovatel.subjekt.uIdSub, kod, nazev, kategorie, bilance->Get_Item(b));
+            // A quantity that is no number is never stored as 0.
+            for (const auto& [jeCislo, text] : {std::pair{o.mnPlusJeCislo, o.mnPlusText},
+                                               std::pair{o.mnMinusJeCislo, o.mnMinusText}})
+                if (!jeCislo) {
+                    ShowWarning(QStringLiteral("Množství odpadu %1 není číslo: '%2'.").arg(kod, text));
+                    return false;
+                }
+            UlozOdpadDoPomocneTabulky(tabOdpady(), o, Ohlasovatel.subjekt);
+        }
+    }
+
+    IXMLPartnerBilanceTypList* partneri = Xml_F_ODP_PROD->Get_Sekce2()->Get_PartnerSeq();
+    Log(QStringLiteral("Import Partnerů (%1)").arg(partneri->Count()));
+    NastavMaximumProgressu(partneri->Count());
+    FPartnerIndexList.clear();
+    TDS2012MemTable* tabOdp = tabOdpady();
+    TField* fIndex = tabOdp->FieldByName(QStringLiteral("partnerIndex"));
+    for (tabOdp->First(); !tabOdp->Eof(); tabOdp->Next())
+        if (!fIndex->IsNull() && !FPartnerIndexList.contains(fIndex->AsLargeInt()))
+            FPartnerIndexList << fIndex->AsLargeInt();
+    tabOdp->First();
+    for (int i = 0; i < partneri->Count(); ++i) {
+        if (i % 20 == 0)
+            NastavPopisAPoziciProgressu(QStringLiteral("Probíhá import partnerů ..."), i);
+        IXMLPartnerBilanceTyp* p = partneri->Get_Item(i);
+        const qint64 index = Hlidane([p] { return static_cast<qint64>(p->Get_PartnerIndex()); }, qint64(-1));
+        if (!PartnerIndexPouzit(index))
+            continue;
+        TDS2012Subjekt partner = GetSubjektFromPartner(p->Get_Partner(), index);
+        if (!UlozSubjektDoPomocneTabulky(partner))
+            throw Exception(QString());
+    }
+    tabOdp->SetFiltered(false);
+    tabOdp->SetFilter(QString());
+
+    Log(QStringLiteral("Kontrola podle RES"));
+    if (FResAvailable && !KontrolaSubjektuPodleRes())
+        throw Exception(QStringLiteral("Chyba při opravě subjektů!"));
+    Log(QStringLiteral("Kontrola sídel"));
+    if (!KontrolaSidelSubjektu())
+        return false;
+    Log(QStringLiteral("Kontrola povinných údajů"));
+    NastavPopisAPoziciProgressu(QStringLiteral("Probíhá kontrola povinných údajů ..."), 0);
+    if (!KontrolaVyplneniZuj())
+        return false;
+    Log(QStringLiteral("Kontrola odpadů"));
+    return KontrolaPartneruOdpadu(tabSubjekty(), tabOdpady(), tabPartnerIdxImp());
 }

@@ -20,6 +20,9 @@ public:
     // Loads and binds the file; False without a file name. A file that cannot be read or
     // bound raises the document layer's error.
     bool Import2Object() override;
+    // The file into the auxiliary tables: the reporter (and its seat), every balance row,
+    // the partners the rows name; then the register, seat, ZÚJ and partner checks.
+    bool Import2MemTable(TDS2012Subjekt& Ohlasovatel) override;
 
     TDS2012SubParams GetSubParamsFromOhlasovatel();
     TDS2012Odpad GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const QString& KodOdpadu, const QString& NazevOdpadu,
@@ -30,6 +33,8 @@ public:
 
 private:
     void OpravIcpProvozovny();
+    // The partner index is named by a waste row and not yet imported.
+    bool PartnerIndexPouzit(qint64 pIndex);
 
     std::unique_ptr<TXMLDocument> FDokument;
 };

@@ -431,6 +431,65 @@ TEST(Import, MetaInfoOfABulkImport)
     EXPECT_EQ(cizi.supUserAgent + "|" + cizi.supKavVerze, "Jiný|");
 }
 
+// A production report into the auxiliary tables: reporter establishment and seat, the
+// balance rows, only the partners rows name (a repeated index once); a second run of the
+// same object starts again from empty tables; a quantity that is no number stops it.
+TEST(Import, ProductionReportIntoTheTables)
+{
+    RecordingMessageService boxes;
+    RecordingMessageService::Scope scope(boxes);
+    const auto partner = [](int index, const char* ic, const char* nazev) {
+        return QStringLiteral("<partnerSeq><partnerIndex>%1</partnerIndex><partner><subjekt><ic>%2</ic><icz><icz>"
+                              "CZJ00%1</icz></icz><nazev>%3</nazev><ulice>Dlouhá %1</ulice><iczuj>585521</iczuj>"
+                              "<obecNazev>Křoví</obecNazev><psc>59451</psc></subjekt></partner></partnerSeq>")
+            .arg(index)
+            .arg(QString::fromLatin1(ic), QString::fromUtf8(nazev));
+    };
+    const auto odpad = [](const char* kod, const char* bilance) {
+        return QStringLiteral("<odpadSeq><katalogoveCisloOdpadu><kod>%1</kod><nazev>Odpad</nazev>"
+                              "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>%2"
+                              "</odpadSeq>")
+            .arg(QString::fromLatin1(kod), QString::fromLatin1(bilance));
+    };
+    ReportParts p;
+    p.provozovna = "<icz><icz>CZJ00777</icz></icz>";
+    p.sekce2 = odpad("150101", "<bilanceSeq><mnozstviOdpadu><celkem>1,5</celkem></mnozstviOdpadu><kodZpusobuNakladani>"
+                               "<kod>AN3</kod></kodZpusobuNakladani><partnerIndex>2</partnerIndex></bilanceSeq>"
+                               "<bilanceSeq><mnozstviOdpadu><celkem>2</celkem></mnozstviOdpadu><kodZpusobuNakladani>"
+                               "<kod>R1</kod></kodZpusobuNakladani><partnerIndex>0</partnerIndex></bilanceSeq>") +
+               partner(2, "12345678", "Sklad") + partner(2, "87654321", "Jiný") + partner(9, "11111111", "Nikdo");
+    ReportFiles files;
+    TDS2012_prod m(files.Write("prod.xml", ReportXml("F_ODP_PROD", p)), nullptr, QString());
+    ASSERT_TRUE(m.Import2Object());
+    for (int beh = 0; beh < 2; ++beh) {
+        TDS2012Subjekt ohlasovatel;
+        ASSERT_TRUE(m.Import2MemTable(ohlasovatel));
+        TDS2012MemTable* t = m.tabSubjekty();
+        QStringList radky;
+        for (t->First(); !t->Eof(); t->Next())
+            radky << Pole(t, "partnerIndex") + ":" + Pole(t, "ico") + ":" + Pole(t, "kodPro");
+        EXPECT_EQ(radky.join(' ').toStdString(), "-1:25478963:CZJ00777 -2:25478963:0 2:12345678:CZJ002 :12345678:0") << beh;
+        EXPECT_EQ(ohlasovatel.subParams.supTypSubjektu, "PRAVNICKA_OSOBA");
+        TDS2012MemTable* o = m.tabOdpady();
+        ASSERT_EQ(o->RecordCount(), 2);
+        o->First();
+        EXPECT_EQ(Pole(o, "partKod") + "/" + Pole(o, "partPro") + " " + Pole(o, "mnPlus"), "12345678/CZJ002 1,5");
+        EXPECT_EQ(o->FieldByName("idSubP")->AsLargeInt(), t->Lookup("partnerIndex", 2, "idSub").toLongLong());
+        o->Next();
+        EXPECT_EQ(o->FieldByName("idSubP")->AsLargeInt(), ohlasovatel.subjekt.uIdSub);
+    }
+    EXPECT_TRUE(boxes.calls.empty());
+
+    p.sekce2 = odpad("150101", "<bilanceSeq><mnozstviOdpadu><celkem>1.5t</celkem></mnozstviOdpadu>"
+                               "<kodZpusobuNakladani><kod>R1</kod></kodZpusobuNakladani></bilanceSeq>");
+    TDS2012_prod spatne(files.Write("spatne.xml", ReportXml("F_ODP_PROD", p)), nullptr, QString());
+    ASSERT_TRUE(spatne.Import2Object());
+    TDS2012Subjekt ohlasovatel;
+    EXPECT_FALSE(spatne.Import2MemTable(ohlasovatel));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "Množství odpadu 150101 není číslo: '1.5t'.");
+}
+
 TEST(Import, OtherKindsAreRefused)
 {
     TestDatabase db(Schema(TFamilyDbKind::Res), QStringLiteral("res.fdb"));

@@ -207,11 +207,13 @@ TEST(LookUps, SeatIntoEstablishmentSetting)
     TDS2012Subjekt o;
     o.partnerIndex = 4;
     o.subjekt.uNazev1 = "x";
-    EXPECT_TRUE(bezDb.Import2MemTable(o));
+    // The base slot; the form's own needs a bound file.
+    EXPECT_TRUE(bezDb.TDS2012::Import2MemTable(o));
+    EXPECT_EQ(ExceptionText([&] { bezDb.Import2MemTable(o); }), "Data nejsou připravena!");
     EXPECT_EQ(o.partnerIndex, -1);
     EXPECT_EQ(o.subjekt.uNazev1, "");
     EXPECT_FALSE(bezDb.SidloDoProvozu());
-    EXPECT_TRUE(sDb.Import2MemTable(o));
+    EXPECT_TRUE(sDb.TDS2012::Import2MemTable(o));
     EXPECT_TRUE(sDb.SidloDoProvozu());
     // Setting no database keeps the connection but reports no kind.
     sDb.SetDatabase(nullptr);
