@@ -61,6 +61,17 @@ QString UpdateOrInsert(const QString& pTabulka, const QStringList& pSloupce)
         .arg(pTabulka, pSloupce.join(QStringLiteral(", ")), parametry.join(QStringLiteral(", ")));
 }
 
+// The statement of one table with its key set.
+void PripravRadek(TFIBQuery& q, TFIBDatabase* pDB, const QString& pTabulka, const QStringList& pSloupce, qint64 pIdSub,
+                  int pRok)
+{
+    q.SetDatabase(pDB);
+    q.SetTransaction(pDB->DefaultTransaction());
+    q.SetSQL(UpdateOrInsert(pTabulka, pSloupce));
+    q.ParamByName(QStringLiteral("ID_SUB")).SetAsInt64(pIdSub);
+    q.ParamByName(QStringLiteral("ROK")).SetAsInteger(pRok);
+}
+
 } // namespace
 
 TParametrySkladky TSkladky::NacteniParametru(TFIBDatabase* pDB, qint64 pIdSub, int pRok) const
@@ -121,11 +132,7 @@ void TSkladky::UlozeniParametru(const TParametrySkladky& pParams, TFIBDatabase* 
         if (!nazev.isEmpty() && !obsah)
             sloupce.removeOne(QStringLiteral("PRILOHA"));
         TFIBQuery q;
-        q.SetDatabase(pDB);
-        q.SetTransaction(tr);
-        q.SetSQL(UpdateOrInsert(GetNazevTab1(), sloupce));
-        q.ParamByName(QStringLiteral("ID_SUB")).SetAsInt64(pIdSub);
-        q.ParamByName(QStringLiteral("ROK")).SetAsInteger(pRok);
+        PripravRadek(q, pDB, GetNazevTab1(), sloupce, pIdSub, pRok);
         q.ParamByName(QStringLiteral("FIN_REZERVA")).SetAsCurrency(t.FinRezerva);
         q.ParamByName(QStringLiteral("ZAPLACENE_POPLATKY")).SetAsCurrency(t.ZaplacenePoplatky);
         q.ParamByName(QStringLiteral("VICESKUPINOVA")).SetAsBoolean(t.Viceskupinova);
@@ -150,11 +157,7 @@ void TSkladky::UlozeniParametru(const TParametrySkladky& pParams, TFIBDatabase* 
         for (const Sloupec2& s : kTab2)
             sloupce2 << L(s.nazev);
         TFIBQuery q2;
-        q2.SetDatabase(pDB);
-        q2.SetTransaction(tr);
-        q2.SetSQL(UpdateOrInsert(GetNazevTab2(), sloupce2));
-        q2.ParamByName(QStringLiteral("ID_SUB")).SetAsInt64(pIdSub);
-        q2.ParamByName(QStringLiteral("ROK")).SetAsInteger(pRok);
+        PripravRadek(q2, pDB, GetNazevTab2(), sloupce2, pIdSub, pRok);
         for (const Sloupec2& s : kTab2)
             q2.ParamByName(L(s.nazev)).SetAsDouble(pParams.Tab2.*s.pole);
         q2.ExecQuery();
