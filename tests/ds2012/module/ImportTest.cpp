@@ -490,6 +490,90 @@ TEST(Import, ProductionReportIntoTheTables)
     EXPECT_EQ(boxes.calls[0].text, "Množství odpadu 150101 není číslo: '1.5t'.");
 }
 
+// A whole production report into either kind: subjects with the parameters keyed by the
+// reporter's database id, sludge analyses (an empty item passed over, "12,5" a number),
+// municipal-waste codes and the landfill with its attachment from the report's data only.
+TEST(Import, ProductionReportIntoTheDatabase)
+{
+    const char* sekce1Dalsi = "<provozovnaOstatni><zapojeniDoSystemuSberuKomunOdpadu><odpady><odpadySeq><kod>200301"
+                              "</kod></odpadySeq><odpadySeq><kod>200201</kod></odpadySeq></odpady>"
+                              "</zapojeniDoSystemuSberuKomunOdpadu></provozovnaOstatni>";
+    ReportParts p;
+    p.provozovna = "<icz><icz>CZJ00777</icz></icz>";
+    p.provozovnaOstatni = sekce1Dalsi;
+    p.sekce2 = "<odpadSeq><katalogoveCisloOdpadu><kod>150101</kod></katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O"
+               "</kategorieOdpaduVyberVycet><bilanceSeq><mnozstviOdpadu><celkem>1,5</celkem></mnozstviOdpadu>"
+               "<kodZpusobuNakladani><kod>R1</kod></kodZpusobuNakladani><partnerIndex>0</partnerIndex></bilanceSeq>"
+               "</odpadSeq>";
+    const QString kal = "<sekce3><tabulkySekce3><tabulkaSekce3Seq><uvedenyKod>190805</uvedenyKod><ph>7.5</ph>"
+                        "<susina>12,5</susina><salmonellaSP><pozitivni>3</pozitivni></salmonellaSP></tabulkaSekce3Seq>"
+                        "<tabulkaSekce3Seq/><tabulkaSekce3Seq><cd>%1</cd></tabulkaSekce3Seq></tabulkySekce3></sekce3>";
+    const QString skladka =
+        "<sekce4><tabulka1><skladky><skladkaOdpVyber><standardni><skladkaStandardniVyberVycet>S_OO3"
+        "</skladkaStandardniVyberVycet><skladkaOdpKapacita><volnaKapacitaM3>1234.9</volnaKapacitaM3><volnaKapacitaT>-5.5"
+        "</volnaKapacitaT></skladkaOdpKapacita></standardni></skladkaOdpVyber></skladky><stavFinancniRezervy>1000.50"
+        "</stavFinancniRezervy><kopieVypisu><fileName>../../etc/vypis.pdf</fileName><data>JVBERg==</data></kopieVypisu>"
+        "</tabulka1></sekce4>";
+    for (TFamilyDbKind kind : {TFamilyDbKind::Vul, TFamilyDbKind::Veld}) {
+        const bool vul = kind == TFamilyDbKind::Vul;
+        SCOPED_TRACE(vul ? "VUL" : "VELD");
+        RecordingMessageService boxes;
+        RecordingMessageService::Scope scope(boxes);
+        TestDatabase db = FamilyDb(kind);
+        Ds2012TestHost host(db.Database());
+        db.Exec(vul ? "set generator GEN_SUBJEKT to 70" : "insert into OKEC (OKE_KOD) values ('10710')");
+        p.dalsiSekce = kal.arg("0.25") + skladka;
+        ReportFiles files;
+        const QString soubor = files.Write("prod.xml", ReportXml("F_ODP_PROD", p));
+        TDS2012::GetHlaseniType(soubor);
+        TDS2012_prod m(soubor, db.Database(), "TESTER");
+        ASSERT_TRUE(m.ImportData(db.Database(), JePovolenyOdpad));
+        EXPECT_TRUE(boxes.calls.empty()) << (boxes.calls.empty() ? "" : boxes.calls[0].text.toStdString());
+        const auto text = [&](const char* sql) { return DA_SqlGetString(sql, db.Database()).toStdString(); };
+        if (vul) {
+            // The seat is written first; every row of the report is the reporter's, 72.
+            EXPECT_EQ(text("select list(ID_SUB || ':' || ID_SUBSID || ':' || KOD_PRO || ':' || NAZEV1, ' ') from "
+                           "(select * from SUBJEKT order by ID_SUB)"),
+                      "71:71:0:Firma a.s. 72:71:CZJ00777:Výrobna");
+            EXPECT_EQ(text("select list(ID_SUB || ':' || NAZEV, ' ') from (select * from SUB_PARAMS where NAZEV in "
+                           "('JMENO', 'TYPSUBJEKTU') order by ID_SUB)"),
+                      "71:TYPSUBJEKTU 72:JMENO");
+            EXPECT_EQ(text("select list(ID_SUB || ':' || ROK || ':' || coalesce(PH, -1) || ':' || coalesce(SUSINA, -1) "
+                           "|| ':' || coalesce(CD, -1) || ':' || coalesce(SALMONELLA_MIN, -1) || ':' || "
+                           "coalesce(KOD_ODP, '-'), ' ') from (select * from HLAS_COV order by ID_HLAS_COV)"),
+                      "72:2016:7.500000000000000:12.50000000000000:-1.000000000000000:3:190805 "
+                      "72:2016:-1.000000000000000:-1.000000000000000:0.2500000000000000:-1:-");
+            EXPECT_EQ(text("select list(ID_SUB || ':' || KOD_ODP, ' ') from (select * from SUB_ODP_KOMUNAL order by "
+                           "KOD_ODP)"),
+                      "72:200201 72:200301");
+            EXPECT_EQ(text("select ID_SUB || ':' || ROK || ':' || JS_OZNACENI || ':' || JS_VK_M3 || ':' || JS_VK_T || ':' "
+                           "|| FIN_REZERVA || ':' || PRILOHA_NAZEV_SOUBORU || ':' || octet_length(PRILOHA) from "
+                           "SKLADKA_TAB1"),
+                      "72:2016:S-OO3:1234:-5:1000.5000:vypis.pdf:4");
+        } else {
+            EXPECT_EQ(text("select list(KAL_FIRKOD || ':' || KAL_FIRPRO || ':' || KAL_ROK || ':' || coalesce(KAL_SUSINA, "
+                           "-1), ' ') from KAL"),
+                      "25478963:CZJ00777:2016:12.50000000000000 25478963:CZJ00777:2016:-1.000000000000000");
+        }
+
+        // A value that is no number: the warning names it, and nothing of the import stays.
+        p.dalsiSekce = kal.arg("abc");
+        TestDatabase prazdna = FamilyDb(kind);
+        if (!vul)
+            prazdna.Exec("insert into OKEC (OKE_KOD) values ('10710')");
+        const QString spatny = files.Write("spatny.xml", ReportXml("F_ODP_PROD", p));
+        TDS2012_prod s(spatny, prazdna.Database(), "TESTER");
+        EXPECT_EQ(ExceptionText([&] { s.ImportData(prazdna.Database(), JePovolenyOdpad); }),
+                  "Chyba při importu dat do databáze!");
+        ASSERT_EQ(boxes.calls.size(), 1u);
+        EXPECT_EQ(boxes.calls[0].text, "Chyba při ukládání kalů ČOV do databáze!\r\nÚdaj 'cd' kalu není číslo: 'abc'.");
+        EXPECT_EQ(DA_SqlGetString(vul ? "select count(*) from SUBJEKT" : "select count(*) from FIRMA",
+                                  prazdna.Database())
+                      .toStdString(),
+                  "0");
+    }
+}
+
 TEST(Import, OtherKindsAreRefused)
 {
     TestDatabase db(Schema(TFamilyDbKind::Res), QStringLiteral("res.fdb"));
