@@ -225,6 +225,9 @@ create table POVOLODP (
   OSVED varchar(255),
   constraint PK_POVOLODP primary key (ID_UPRES));
 
+/* An import looks the permitted wastes of a subject up for each of its waste rows. */
+create index IX_POVOLODP_SUB on POVOLODP (ID_SUB, KOD_ODP);
+
 create table HLAS_COV (
   ID_HLAS_COV bigint not null,
   ID_SUB bigint not null,

@@ -648,6 +648,11 @@ bool TDS2012::UlozSubjektyDoDb(TFIBDatabase* Database)
         (Cislo(tab, "idSub") == Cislo(tab, "idSubSid") ? sidla : provozovny) << tab->Bookmark();
 
     QHash<qint64, QString> typSidla;
+    // The ids of all new rows reserved at once: one step of the generator by their number.
+    const qint64 pocet = sidla.size() + provozovny.size();
+    qint64 dalsiId = druh == dbtVUL && pocet > 0
+                         ? FIBMeta::GenId(Database, QStringLiteral("GEN_SUBJEKT"), pocet, tr) - pocet + 1
+                         : 0;
     const auto vlozRadek = [&]() {
         qry.ClearParams();
         const auto p = [&](const char* nazev) -> TFIBParam& { return qry.ParamByName(QString::fromLatin1(nazev)); };
@@ -655,7 +660,7 @@ bool TDS2012::UlozSubjektyDoDb(TFIBDatabase* Database)
         const qint64 idSub = Cislo(tab, "idSub");
         const qint64 idSubSid = Cislo(tab, "idSubSid");
         if (druh == dbtVUL) {
-            const qint64 novy = FIBMeta::GenId(Database, QStringLiteral("GEN_SUBJEKT"), 1, tr);
+            const qint64 novy = dalsiId++;
             p("ID_SUB").SetAsInt64(novy);
             const qint64 sidloVDb = idSubSid == idSub ? novy : FIdSubDb.value(idSubSid, 0);
             if (sidloVDb > 0)
@@ -920,6 +925,10 @@ bool TDS2012::UlozOdpadyDoDb(TFIBDatabase* Database, const TJePovolenyOdpad& pJe
     const int rok = RokHlaseni();
     const QDate datum(rok, 12, 31);
     ZrusFiltr(tab);
+    const qint64 pocet = tab->RecordCount();
+    qint64 dalsiId = druh == dbtVUL && pocet > 0
+                         ? FIBMeta::GenId(Database, QStringLiteral("GEN_ODPEVI"), pocet, tr) - pocet + 1
+                         : 0;
     NastavMaximumProgressu(tab->RecordCount());
     int citac = 0;
     for (tab->First(); !tab->Eof(); tab->Next()) {
@@ -951,7 +960,7 @@ bool TDS2012::UlozOdpadyDoDb(TFIBDatabase* Database, const TJePovolenyOdpad& pJe
                     pJePovolenyOdpad(Database, idSub, kodOdp, ktg, upres, idUpres, true);
                     ZapisOsvedceni(Database, kodOdp, idSub, ktg, idUpres, osvedceni);
                 }
-                p("ID_ODPEVI").SetAsInt64(FIBMeta::GenId(Database, QStringLiteral("GEN_ODPEVI"), 1, tr));
+                p("ID_ODPEVI").SetAsInt64(dalsiId++);
                 p("ID_SUB").SetAsInt64(idSub);
                 p("ID_SUBP").SetAsInt64(idSubP);
                 p("KOD_ODP").SetAsString(kodOdp);
