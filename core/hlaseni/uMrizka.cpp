@@ -24,6 +24,17 @@ std::vector<TMrizkaSloupec> TMrizka::Sloupce(std::initializer_list<std::pair<con
     return sloupce;
 }
 
+TMrizka TMrizka::SDesetinami(int pDesetinna, const QString& pVychozi) const
+{
+    std::vector<TMrizkaSloupec> sloupce = FSloupce;
+    for (TMrizkaSloupec& sloupec : sloupce) {
+        sloupec.Desetinna = pDesetinna;
+        if (!pVychozi.isNull())
+            sloupec.Vychozi = pVychozi;
+    }
+    return TMrizka(FVzor, FRadky, std::move(sloupce));
+}
+
 QString TMrizka::Nazev(const TMrizkaRadek& pRadek, const TMrizkaSloupec& pSloupec) const
 {
     // Not QString::arg: a pattern may hold only "%2", and keys may be empty.

@@ -45,6 +45,10 @@ public:
     // Columns of four decimals and no default from pairs of suffix and element path.
     static std::vector<TMrizkaSloupec> Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce);
 
+    // The same grid with every column's amounts in pDesetinna decimals (a year that prints
+    // its form with fewer decimals); pVychozi, when not null, is every column's default.
+    TMrizka SDesetinami(int pDesetinna, const QString& pVychozi = QString()) const;
+
     const std::vector<TMrizkaRadek>& Radky() const { return FRadky; }
     const std::vector<TMrizkaSloupec>& Sloupce() const { return FSloupce; }
 

@@ -19,7 +19,20 @@ class TMrizka;
 class TfrxDBDataset;
 class TfrxReport;
 
+namespace PartneriHlaseni {
+struct TPopisPartneru;
+}
+
 namespace OdprzBatHlaseni {
+
+// What a year prints its own way: the decimals of every amount, the partner texts of table 5
+// (nullptr: PartneriHlaseni::PopisBaterii) and what a missing table-6 value prints.
+struct TParametry
+{
+    int Desetiny = 4;
+    const PartneriHlaseni::TPopisPartneru* Popis = nullptr;
+    QString VychoziTabulky6;
+};
 
 // The grids of tables 2 (below "sekce2"), 3 (group 1), 4 and 6 (a row per group, below the root).
 const TMrizka& MrizkaTabulky2();
@@ -35,7 +48,8 @@ void SkryjSkupiny(TfrxReport* pReport);
 void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pOhlasovatelOstatni, IXMLNode* pZaSpravnost);
 // Table 2, the pages of the selected groups (pRok: the reported year, 0 without one) and
 // tables 7 and 8; pDatasety: the components of table 5 of groups 1 to 3 and of table 7.
-void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety);
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety,
+                const TParametry& pParametry = {});
 
 } // namespace OdprzBatHlaseni
 
@@ -76,7 +90,7 @@ public:
         if (!this->FKoren)
             return;
         TSekce1* s = this->Sekce1();
-        OdprzBatHlaseni::VyplnSekce(pReport, this->FKoren, s ? s->FRok : 0, datasety);
+        OdprzBatHlaseni::VyplnSekce(pReport, this->FKoren, s ? s->FRok : 0, datasety, p_Parametry());
     }
 
     void p_VyplnSekci1(TfrxReport* pReport) override
@@ -93,4 +107,8 @@ public:
     static const TMrizka& MrizkaTabulky4() { return OdprzBatHlaseni::MrizkaTabulky4(); }
     static const TMrizka& MrizkaTabulky6() { return OdprzBatHlaseni::MrizkaTabulky6(); }
     static QString p_TypHlaseni(const QString& pKod) { return OdprzBatHlaseni::TypHlaseni(pKod); }
+
+protected:
+    // How the year prints its amounts and partners; the defaults are those since 2020.
+    virtual OdprzBatHlaseni::TParametry p_Parametry() const { return {}; }
 };

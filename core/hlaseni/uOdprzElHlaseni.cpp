@@ -17,8 +17,10 @@ namespace {
 
 using H = THlaseniRoku;
 
-const QString Skupiny1[] = {QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4a"),
-                            QStringLiteral("4b"), QStringLiteral("5"), QStringLiteral("6")};
+const std::vector<QString>& SkupinyRoku(const TParametry& pParametry)
+{
+    return pParametry.Skupiny ? *pParametry.Skupiny : Skupiny();
+}
 
 // Table 4: one record per group, its fields named by the column suffixes.
 const TMrizka& MrizkaTabulky4()
@@ -35,21 +37,24 @@ const TMrizka& MrizkaTabulky4()
     return mrizka;
 }
 
-void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2)
+void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, const TParametry& pParametry)
 {
-    for (const QString& skupina : Skupiny1)
+    for (const QString& skupina : SkupinyRoku(pParametry))
         if (H::p_Ano(H::p_ChildElement(pSekce2, QStringLiteral("skupina") + skupina), QStringLiteral("jeSkupinaVybrana")))
             H::p_NastavViditelnost(pReport, QStringLiteral("chkBox") + skupina, true);
-    MrizkaTabulky1().VyplnPromenne(pReport, pSekce2);
+    const TMrizka tabulka1 =
+        pParametry.Skupiny ? MrizkaTabulky1(*pParametry.Skupiny) : MrizkaTabulky1();
+    tabulka1.SDesetinami(pParametry.Desetiny).VyplnPromenne(pReport, pSekce2);
 }
 
-void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety, const TParametry& pParametry)
 {
+    const TMrizka tabulka2 = (pParametry.Tabulka2 ? *pParametry.Tabulka2 : MrizkaTabulky2()).SDesetinami(pParametry.Desetiny);
     TClientDataSet* tab2 = new TClientDataSet();
     tab2->FieldDefs().Add(QStringLiteral("TAB2_ID"), ftInteger);
     tab2->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
     tab2->FieldDefs().Add(QStringLiteral("POCET_STRANEK_TAB3"), ftInteger);
-    MrizkaTabulky2().PridejPole(tab2->FieldDefs());
+    tabulka2.PridejPole(tab2->FieldDefs());
     tab2->FieldDefs().Add(QStringLiteral("POZNAMKA"), ftString, 0);
     tab2->IndexDefs().Add(QStringLiteral("pkTAB2_ID"), QStringLiteral("TAB2_ID"), TIndexOptions(ixPrimary | ixUnique));
     tab2->CreateDataSet();
@@ -83,7 +88,7 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
         tab2->Append();
         tab2->FieldByName(QStringLiteral("TAB2_ID"))->SetAsInteger(i);
         tab2->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(klic);
-        MrizkaTabulky2().VyplnPole(tab2, t2);
+        tabulka2.VyplnPole(tab2, t2);
         tab2->FieldByName(QStringLiteral("POZNAMKA"))->SetAsString(H::p_Hodnota(t2, QStringLiteral("poznamka")));
 
         auto novyRadek3 = [&] {
@@ -104,12 +109,13 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
                     ->SetAsString(H::p_Hodnota(odpad, QStringLiteral("kategorieOdpaduVyberVycet")).replace(QLatin1Char('_'), QLatin1Char('/')));
                 tab3->FieldByName(QStringLiteral("ODP_NAZEV"))->SetAsString(H::p_Hodnota(katalog, QStringLiteral("nazev")));
                 tab3->FieldByName(QStringLiteral("MNOZSTVI"))
-                    ->SetAsString(H::p_VratCisloText(b, QStringLiteral("celkoveMnozstviOdpadu"), false, QString(), true, 4));
+                    ->SetAsString(H::p_VratCisloText(b, QStringLiteral("celkoveMnozstviOdpadu"), false, QString(), true,
+                                                     pParametry.Desetiny));
                 tab3->FieldByName(QStringLiteral("ZPUSOBNAKL"))
                     ->SetAsString(H::p_Hodnota(H::p_ChildElement(b, QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod")));
                 const QString index = H::p_CeleCisloText(b, QStringLiteral("partnerIndex"));
                 if (!index.isEmpty())
-                    tab3->FieldByName(QStringLiteral("PARTNER"))->SetAsString(VratTextPartnera(partneri, index));
+                    tab3->FieldByName(QStringLiteral("PARTNER"))->SetAsString(VratTextPartnera(partneri, index, pParametry.Popis));
                 if (H::p_MaPotomka(b, QStringLiteral("ucelVyuziti")))
                     tab3->FieldByName(QStringLiteral("UCEL_VYUZITI"))
                         ->SetAsString(H::p_Hodnota(b, QStringLiteral("ucelVyuziti")).left(4));
@@ -129,19 +135,20 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
     H::p_PripojTabulku(pDatasety[1], tab3, pDatasety);
 }
 
-void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety, const TParametry& pParametry)
 {
+    const TMrizka tabulka4 = MrizkaTabulky4().SDesetinami(pParametry.Desetiny);
     TClientDataSet* tab4 = new TClientDataSet();
     tab4->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
-    MrizkaTabulky4().PridejPole(tab4->FieldDefs());
+    tabulka4.PridejPole(tab4->FieldDefs());
     tab4->CreateDataSet();
-    for (const QString& skupina : Skupiny1) {
+    for (const QString& skupina : SkupinyRoku(pParametry)) {
         IXMLNode* prvek = H::p_ChildElement(pSekce4, QStringLiteral("skupina") + skupina);
         if (!H::p_MaObsah(prvek))
             continue;
         tab4->Append();
         tab4->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(skupina);
-        MrizkaTabulky4().VyplnPole(tab4, prvek);
+        tabulka4.VyplnPole(tab4, prvek);
         tab4->Post();
     }
     H::p_PripojTabulku(pDatasety[2], tab4, pDatasety);
@@ -163,24 +170,35 @@ void VyplnSekci5(TfrxReport* pReport, IXMLNode* pSekce5)
 
 } // namespace
 
+const std::vector<QString>& Skupiny()
+{
+    static const std::vector<QString> skupiny = {QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"),
+                                                 QStringLiteral("4a"), QStringLiteral("4b"), QStringLiteral("5"),
+                                                 QStringLiteral("6")};
+    return skupiny;
+}
+
 const TMrizka& MrizkaTabulky1()
 {
-    static const TMrizka mrizka = [] {
-        std::vector<TMrizkaRadek> radky;
-        for (const QString& skupina : Skupiny1)
-            radky.push_back({skupina, QStringLiteral("skupina") + skupina});
-        std::vector<TMrizkaSloupec> sloupce;
-        const char* const sloupceTabulky[][2] = {
-            {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
-        for (const auto& sloupec : sloupceTabulky) {
-            sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("T"),
-                               QString::fromLatin1(sloupec[1]) + QStringLiteral("/tuny")});
-            sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("Ks"),
-                               QString::fromLatin1(sloupec[1]) + QStringLiteral("/ks")});
-        }
-        return TMrizka(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
-    }();
+    static const TMrizka mrizka = MrizkaTabulky1(Skupiny());
     return mrizka;
+}
+
+TMrizka MrizkaTabulky1(const std::vector<QString>& pSkupiny)
+{
+    std::vector<TMrizkaRadek> radky;
+    for (const QString& skupina : pSkupiny)
+        radky.push_back({skupina, QStringLiteral("skupina") + skupina});
+    std::vector<TMrizkaSloupec> sloupce;
+    const char* const sloupceTabulky[][2] = {
+        {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
+    for (const auto& sloupec : sloupceTabulky) {
+        sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("T"),
+                           QString::fromLatin1(sloupec[1]) + QStringLiteral("/tuny")});
+        sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("Ks"),
+                           QString::fromLatin1(sloupec[1]) + QStringLiteral("/ks")});
+    }
+    return TMrizka(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
 }
 
 const TMrizka& MrizkaTabulky2()
@@ -218,12 +236,17 @@ const TMrizka& MrizkaTabulky2()
         std::vector<TMrizkaRadek> radky;
         for (const auto& radek : radkyTabulky)
             radky.push_back({QString::fromLatin1(radek.first), radek.second});
-        // A missing tonnage prints as nought, a missing piece count as nothing.
-        std::vector<TMrizkaSloupec> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
-                                                   {QStringLiteral("_KS"), QStringLiteral("kusy"), 4, QString()}};
-        return TMrizka(QStringLiteral("%1%2"), std::move(radky), std::move(sloupce));
+        return MrizkaTabulky2(std::move(radky));
     }();
     return mrizka;
+}
+
+TMrizka MrizkaTabulky2(std::vector<TMrizkaRadek> pRadky)
+{
+    // A missing tonnage prints as nought, a missing piece count as nothing.
+    std::vector<TMrizkaSloupec> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
+                                           {QStringLiteral("_KS"), QStringLiteral("kusy"), 4, QString()}};
+    return TMrizka(QStringLiteral("%1%2"), std::move(pRadky), std::move(sloupce));
 }
 
 
@@ -233,12 +256,14 @@ QString VratKodSkupiny(const QString& pText)
     return casti.size() == 2 ? casti.at(1).toLower() : QStringLiteral("XXX");
 }
 
-QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex)
+QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex,
+                         const PartneriHlaseni::TPopisPartneru* pPopis)
 {
-    return PartneriHlaseni::Popis(pPartneri, pPartnerIndex, PartneriHlaseni::PopisZpetnehoOdberu());
+    return PartneriHlaseni::Popis(pPartneri, pPartnerIndex, pPopis ? *pPopis : PartneriHlaseni::PopisZpetnehoOdberu());
 }
 
-void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni)
+void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni, IXMLNode* pZaSpravnost,
+                   const TParametry& pParametry)
 {
     TfrxVariables& v = pReport->Variables();
     IXMLNode* cislo = H::p_ChildElement(pProvozovna, QStringLiteral("evidencniCislo"));
@@ -252,16 +277,23 @@ void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlaso
         v.Set(QStringLiteral("p1_VyrobceEvidCislo"), H::QuotedStr(H::p_Hodnota(cislo, QStringLiteral("evidencniCisloProvozovatele"))));
     }
     v.Set(QStringLiteral("p1_VyrobceOrp"), H::QuotedStr(H::p_CeleCisloText(pOhlasovatelOstatni, QStringLiteral("orp"))));
+    if (pParametry.ZaSpravnost) {
+        v.Set(QStringLiteral("p1_VyrobceCzNace"), H::QuotedStr(H::p_Hodnota(pOhlasovatelOstatni, QStringLiteral("cznace"))));
+        v.Set(QStringLiteral("p1_ZaSpravnost"),
+              H::QuotedStr(QStringLiteral("%1 %2").arg(H::p_Hodnota(pZaSpravnost, QStringLiteral("jmeno")),
+                                                    H::p_Hodnota(pZaSpravnost, QStringLiteral("prijmeni")))));
+    }
 }
 
 
-void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
+                const TParametry& pParametry)
 {
-    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")));
+    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")), pParametry);
     if (pDatasety[0] && pDatasety[1])
-        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety);
+        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety, pParametry);
     if (pDatasety[2]) {
-        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety);
+        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety, pParametry);
         pReport->Variables().Set(QStringLiteral("tab4_totalpages"),
                                  H::QuotedStr(QString::number(H::p_SpocitejPocetStranekDatasetu(pDatasety[2], 4.7f, 0.5f))));
     }
