@@ -1,11 +1,12 @@
-// The 2020 electrical-equipment take-back report on the command line: a generated report with
-// all seven groups, 5,000 rows of table 3 and 1,000 partners, and a typical one with 100
-// rows, each shown as PDF by the program (bench_odp_prod_cli: the real start-up and road,
-// a shell that only records). Prints the median wall time from process start to the
-// exported PDF and the peak memory of the program against the goals (< 3 s and < 400 MB;
-// < 0.5 s).
+// The electrical-equipment take-back report on the command line: a generated report with all
+// groups of its year (seven in 2020, twelve in 2016), 5,000 rows of table 3 (2016: 400 per
+// group) and 1,000 partners, and a typical one with 100 rows, each shown as PDF by the
+// program (bench_odp_prod_cli: the real start-up and road, a shell that only records).
+// Prints the median wall time from process start to the exported PDF and the peak memory of
+// the program against the goals (2020: < 3 s and < 400 MB; 2016: < 2 s; typical < 0.5 s).
 //
-//   bench_odprz_el_2020 [RUNS [FOLDER]]: with FOLDER the generated reports are kept there.
+//   bench_odprz_el_<year> [RUNS [FOLDER]]: with FOLDER the generated reports are kept there.
+//   The year of the generated files is the one the program is built for (TRALVIN_BENCH_ROK).
 #include "bench/SpustCli.h"
 
 #include <QCoreApplication>
@@ -19,9 +20,16 @@
 #include <sys/resource.h>
 #include <vector>
 
+#ifndef TRALVIN_BENCH_ROK
+#define TRALVIN_BENCH_ROK 2020
+#endif
+
 namespace {
 
-const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "6"};
+const std::vector<const char*> Skupiny = TRALVIN_BENCH_ROK == 2016
+                                             ? std::vector<const char*>{"1", "2", "3", "4A", "4B", "5", "5A", "6", "7",
+                                                                        "8", "9", "10"}
+                                             : std::vector<const char*>{"1", "2", "3", "4A", "4B", "5", "6"};
 
 QString Partner(int i)
 {
@@ -33,22 +41,22 @@ QString Partner(int i)
         .arg(10000000 + i).arg(i).arg(i, 5, 10, QLatin1Char('0'));
 }
 
-// A report with pRadky balance rows of table 3 spread over the seven groups (five rows per
+// A report with pRadky balance rows of table 3 spread over the year's groups (five rows per
 // waste) and pPartneri partners.
 QByteArray Hlaseni(int pRadky, int pPartneri)
 {
     QString xml = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F_ODPRZ_EL version=\"2020\" revision=\"1\"><meta-info/><sekce1>"
-        "<rok>2020</rok><ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Elektrosystém, z. s.</nazev><ic>00303721"
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F_ODPRZ_EL version=\"%1\" revision=\"1\"><meta-info/><sekce1>"
+        "<rok>%1</rok><ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Elektrosystém, z. s.</nazev><ic>00303721"
         "</ic></pravnickaOsoba></spolecnostVyber></ohlasovatel><ohlasovatelOstatni><orp>1000</orp></ohlasovatelOstatni>"
         "<provozovna><evidencniCislo><evidencniCisloVyrobce>04875265</evidencniCisloVyrobce></evidencniCislo>"
-        "</provozovna></sekce1><sekce2>");
+        "</provozovna></sekce1><sekce2>").arg(TRALVIN_BENCH_ROK);
     for (const char* s : Skupiny)
         xml += QStringLiteral("<skupina%1><jeSkupinaVybrana>true</jeSkupinaVybrana><vlastniVyroba><tuny>112.05</tuny>"
                               "<ks>4007</ks></vlastniVyroba></skupina%1>")
                    .arg(QString::fromLatin1(s).toLower());
     xml += QStringLiteral("</sekce2><sekce3>");
-    const int naSkupinu = pRadky / 7;
+    const int naSkupinu = pRadky / int(Skupiny.size());
     for (const char* s : Skupiny) {
         xml += QStringLiteral("<tabulka2a3Seq><tabulka2><skupinaElektrozarizeniVyberVycet>SKUPINA_%1"
                               "</skupinaElektrozarizeniVyberVycet><mnozstviElektrozarizeniProSkupinu><tuny>34.5</tuny>"
@@ -83,13 +91,16 @@ int main(int argc, char** argv)
     QTemporaryDir temp;
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
     prostredi.insert(QStringLiteral("TMPDIR"), temp.path());
-    const struct
+    struct TPripad
     {
         const char* nazev;
         int radky, partneri;
         double cil, cilMB;
-    } pripady[] = {{"typical report (100 rows, 20 partners)", 100, 20, 0.5, 0},
-                   {"large report (7 groups, 5,000 rows, 1,000 partners)", 5000, 1000, 3.0, 400}};
+    };
+    const TPripad velky = TRALVIN_BENCH_ROK == 2016
+                              ? TPripad{"large report (12 groups of 400 rows, 1,000 partners)", 4800, 1000, 2.0, 400}
+                              : TPripad{"large report (7 groups, 5,000 rows, 1,000 partners)", 5000, 1000, 3.0, 400};
+    const TPripad pripady[] = {{"typical report (100 rows, 20 partners)", 100, 20, 0.5, 0}, velky};
     bool splneno = true;
     for (const auto& p : pripady) {
         const QString soubor = (argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])) : QDir(temp.path()))
