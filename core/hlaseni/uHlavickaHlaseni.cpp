@@ -62,9 +62,9 @@ enum class TDruhAdresy { Zadna, Cr, Cizi, Iszr };
 
 // The four address lines (street, municipality, post code, municipality code) of an
 // "adresa" element: a written-out Czech address, a foreign one (its lines, ZIP code and
-// country in the same places), or else one from the basic registers, which the file holds
-// as much as the others.
-TDruhAdresy VyplnAdresu(TfrxVariables& v, IXMLNode* pAdresa, const char* const (&pPromenne)[4])
+// country in the same places; none on a form without pCizi), or else one from the basic
+// registers, which the file holds as much as the others.
+TDruhAdresy VyplnAdresu(TfrxVariables& v, IXMLNode* pAdresa, const char* const (&pPromenne)[4], bool pCizi = true)
 {
     IXMLNode* vyber = H::p_Dite(pAdresa, QStringLiteral("adresaVyber"));
     IXMLNode* cr = H::p_Cesta(vyber, QStringLiteral("adresaNonIszr/adresaCr"));
@@ -77,6 +77,8 @@ TDruhAdresy VyplnAdresu(TfrxVariables& v, IXMLNode* pAdresa, const char* const (
     }
     IXMLNode* cizi = H::p_Cesta(vyber, QStringLiteral("adresaNonIszr/addressNonCr"));
     if (H::p_MaObsah(cizi)) {
+        if (!pCizi)
+            return TDruhAdresy::Zadna;
         const char* const radky[4] = {"addressLine1", "addressLine2", "zipCode", "countryName"};
         for (int i = 0; i < 4; ++i)
             v.Set(Nazev(pPromenne[i]), Text(cizi, radky[i], true));
@@ -96,7 +98,7 @@ const char* const kAdresaProvozovny[4] = {"proUlice", "proMisto", "proPsc", "pro
 // The establishment's lines; the first number wrapper of pCisla with content fills
 // "proCislo" (and the label when pPopis names its variable).
 void VyplnProvozovnuCisly(TfrxVariables& v, IXMLNode* pProvozovna, const std::vector<TCisloProvozovny>& pCisla,
-                          const char* pPopis, bool pSNulovymHlasenim)
+                          const char* pPopis, bool pSNulovymHlasenim, bool pCiziAdresa)
 {
     // A missing or empty zero-report flag prints empty; everything else is still shown.
     if (pSNulovymHlasenim)
@@ -111,7 +113,7 @@ void VyplnProvozovnuCisly(TfrxVariables& v, IXMLNode* pProvozovna, const std::ve
         break;
     }
     v.Set(QStringLiteral("proNazev"), Text(pProvozovna, "nazev", true));
-    VyplnAdresu(v, H::p_Dite(pProvozovna, QStringLiteral("adresa")), kAdresaProvozovny);
+    VyplnAdresu(v, H::p_Dite(pProvozovna, QStringLiteral("adresa")), kAdresaProvozovny, pCiziAdresa);
     v.Set(QStringLiteral("proOrp"), Text(pProvozovna, "orp", true));
 }
 
@@ -229,8 +231,9 @@ void VyplnOdprz(TfrxReport* pReport, const TSekce1Uzly& pSekce, const TParametry
 
     // A register address is as much the reporter's address as one written out; the form
     // has the same lines for it. A foreign one prints whole in fields of its own.
-    const TDruhAdresy druh = VyplnAdresu(v, H::p_Dite(pSekce.Ohlasovatel, QStringLiteral("adresa")), pParametry.Adresa);
-    if (druh == TDruhAdresy::Cr || druh == TDruhAdresy::Cizi)
+    const TDruhAdresy druh =
+        VyplnAdresu(v, H::p_Dite(pSekce.Ohlasovatel, QStringLiteral("adresa")), pParametry.Adresa, pParametry.CiziAdresa);
+    if (pParametry.CiziAdresa && (druh == TDruhAdresy::Cr || druh == TDruhAdresy::Cizi))
         H::p_NastavCiziAdresu(pReport, pParametry.Objekty, druh == TDruhAdresy::Cizi);
 
     IXMLNode* z = pSekce.HlaseniVyplnil;
@@ -253,8 +256,10 @@ void VyplnOdpProd(TfrxReport* pReport, const TSekce1Uzly& pSekce, const TParamet
     v.Set(Nazev(pParametry.Rok), pSekce.Rok ? QString::number(pSekce.Rok) : H::QuotedStr(QString()));
     VyplnOhlasovatele(v, pSekce.Ohlasovatel, pParametry.Ico, pParametry.Nazev, pParametry.IcoZahranicniOsoby);
     // A foreign reporter's post code and country do not fit the letter boxes of a Czech one.
-    const TDruhAdresy druh = VyplnAdresu(v, H::p_Dite(pSekce.Ohlasovatel, QStringLiteral("adresa")), pParametry.Adresa);
-    H::p_NastavCiziAdresu(pReport, pParametry.Objekty, druh == TDruhAdresy::Cizi);
+    const TDruhAdresy druh =
+        VyplnAdresu(v, H::p_Dite(pSekce.Ohlasovatel, QStringLiteral("adresa")), pParametry.Adresa, pParametry.CiziAdresa);
+    if (pParametry.CiziAdresa)
+        H::p_NastavCiziAdresu(pReport, pParametry.Objekty, druh == TDruhAdresy::Cizi);
 
     if (pSekce.OhlasovatelOstatni)
         v.Set(Nazev(pParametry.Orp), Text(pSekce.OhlasovatelOstatni, "orp", true));
@@ -276,7 +281,8 @@ void VyplnOdpProd(TfrxReport* pReport, const TSekce1Uzly& pSekce, const TParamet
     }
 
     if (pSekce.Provozovna)
-        VyplnProvozovnuCisly(v, pSekce.Provozovna, pParametry.Cisla, pParametry.CisloPopis, pParametry.NuloveHlaseni);
+        VyplnProvozovnuCisly(v, pSekce.Provozovna, pParametry.Cisla, pParametry.CisloPopis, pParametry.NuloveHlaseni,
+                             pParametry.CiziAdresa);
 
     v.Set(Nazev(pParametry.Poznamka), H::StripString(pSekce.Poznamka, true));
 }
@@ -317,12 +323,14 @@ void VyplnPovoleni(TfrxReport* pReport, IXMLNode* pProvozovnaOstatni)
     }
 }
 
-void VyplnProvozovnu(TfrxReport* pReport, IXMLNode* pProvozovna, const QString& pCislo, bool pSNulovymHlasenim)
+void VyplnProvozovnu(TfrxReport* pReport, IXMLNode* pProvozovna, const QString& pCislo, bool pSNulovymHlasenim,
+                     bool pCiziAdresa)
 {
     if (!pReport || !pProvozovna)
         return;
     const QByteArray obal = pCislo.toLatin1();
-    VyplnProvozovnuCisly(pReport->Variables(), pProvozovna, {{obal.constData(), ""}}, nullptr, pSNulovymHlasenim);
+    VyplnProvozovnuCisly(pReport->Variables(), pProvozovna, {{obal.constData(), ""}}, nullptr, pSNulovymHlasenim,
+                         pCiziAdresa);
 }
 
 } // namespace HlavickaHlaseni

@@ -43,6 +43,9 @@ struct TParametryOdprz
     const char* Datum = "p1_DatumVyhotoveni";
     THlaseniRoku::TObjektyAdresy Objekty{"memPsc", "memZuj", "memZipOhlasovatel", "memStatOhlasovatel",
                                          "memPscOhlasovatel", "memIcZujOhlasovatel"};
+    // Whether the form has a place for a foreign address (its lines, ZIP code and country);
+    // a form without one prints none and has no objects of Objekty.
+    bool CiziAdresa = true;
 };
 
 // The take-back page-1 header: year, reporter, address (Czech, foreign or from the basic
@@ -86,6 +89,9 @@ struct TParametryOdpProd
     bool IcoZahranicniOsoby = true;
     THlaseniRoku::TObjektyAdresy Objekty{"memPuvPsc", "memPuvZuj", "memPuvZip", "memPuvStat", "memPuvPscPopis",
                                          "memPuvZujPopis"};
+    // Whether the form prints a foreign address of the reporter and the establishment; a
+    // form without a place for a country prints none and has no objects of Objekty.
+    bool CiziAdresa = true;
 };
 
 // The production family's page-1 header: year, reporter and address, who filled it in, the
@@ -113,7 +119,9 @@ void VyplnPovoleni(TfrxReport* pReport, IXMLNode* pProvozovnaOstatni);
 
 // The establishment lines of page 1 ("proNazev", the address, "proOrp"; "proNuloveHlaseni"
 // when pSNulovymHlasenim): pCislo names the wrapper of its number ("icz", "icp"), which
-// fills "proCislo" when it has content.
-void VyplnProvozovnu(TfrxReport* pReport, IXMLNode* pProvozovna, const QString& pCislo, bool pSNulovymHlasenim);
+// fills "proCislo" when it has content. Without pCiziAdresa a foreign address prints no
+// lines.
+void VyplnProvozovnu(TfrxReport* pReport, IXMLNode* pProvozovna, const QString& pCislo, bool pSNulovymHlasenim,
+                     bool pCiziAdresa = true);
 
 } // namespace HlavickaHlaseni

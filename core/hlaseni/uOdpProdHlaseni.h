@@ -193,8 +193,9 @@ protected:
     // IČZ. A year whose forms have the family's establishment leaves them to the header.
     virtual void p_VyplnProvozovnu(TfrxReport* pReport, TSekce1* pSekce)
     {
-        HlavickaHlaseni::VyplnProvozovnu(pReport, pSekce->FProvozovna, QStringLiteral("icz"),
-                                         this->p_ParametryHlavicky().NuloveHlaseni);
+        const HlavickaHlaseni::TParametryOdpProd parametry = this->p_ParametryHlavicky();
+        HlavickaHlaseni::VyplnProvozovnu(pReport, pSekce->FProvozovna, QStringLiteral("icz"), parametry.NuloveHlaseni,
+                                         parametry.CiziAdresa);
     }
 
 private:

@@ -157,8 +157,12 @@ public:
         auto* s = this->p_GetSekce1();
         if (!pReport || !s)
             return;
-        HlavickaHlaseni::VyplnOdprz(pReport, UzlySekce1(*s));
+        HlavickaHlaseni::VyplnOdprz(pReport, UzlySekce1(*s), p_ParametryHlavicky());
     }
+
+protected:
+    // The header's names and rules of the year; the defaults are those of 2021.
+    virtual HlavickaHlaseni::TParametryOdprz p_ParametryHlavicky() const { return {}; }
 };
 
 // Base of the production forms; their page-1 header is the family's, with the year's

@@ -56,6 +56,18 @@ public:
     TfrxReport* Report = nullptr;
 };
 
+// A year reader with its working copy set, as the reader base's preparation leaves it, so
+// that a test can call its show handler on a file directly.
+template <class TCtecka> class TCteckaSKopii : public TCtecka
+{
+public:
+    explicit TCteckaSKopii(const QString& pSoubor)
+        : TCtecka(pSoubor, QString(), frmtPdf)
+    {
+        this->FFileTmp = pSoubor;
+    }
+};
+
 // Shows a file with the year's settings; the form is chosen by the file's root.
 std::unique_ptr<TZobrazeni> Zobraz(const TNastaveniRoku& pNastaveni, const QString& pSoubor);
 

@@ -1,0 +1,35 @@
+// Every 2017 fixture through its form: the fillers set only variables their templates
+// declare and look up only objects that exist. Forms whose reports come later have no
+// report of the year yet and are listed as known gaps.
+#include "tests/support/FormContract.h"
+
+#include "years/2017/report/uCteckaHlaseni2017.h"
+
+#include <gtest/gtest.h>
+
+TEST(Contract2017, EveryFixtureSetsOnlyDeclaredNames)
+{
+    const QString bezSestavy = QStringLiteral(" | ? | no report");
+    QStringList mezery;
+    for (const char* soubor : {"F_OBL_AOS.xml", "F_OBL_AOS_ctvrtleti1.xml", "F_OBL_AOS_ctvrtleti2.xml",
+                               "F_OBL_AOS_ctvrtleti3.xml", "F_OBL_AOS_ctvrtleti4.xml", "F_OBL_RV.xml",
+                               "F_OBL_RV_jednocestne.xml", "F_OBL_RV_opakovane.xml", "F_OBL_RV_oznameni.xml",
+                               "F_OBL_RV_zjednodusena.xml", "F_ODPRZ_BAT.xml", "F_ODPRZ_EL.xml", "F_ODPRZ_PNEU.xml",
+                               "F_ODPRZ_VOZ.xml"})
+        mezery << QString::fromLatin1(soubor) + bezSestavy;
+    const QStringList table = CheckFormContracts(Nastaveni2017(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2017"), mezery);
+    QStringList ukazane;
+    for (const QString& radek : table)
+        if (!mezery.contains(radek))
+            ukazane << radek;
+    EXPECT_EQ(ukazane.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_ODP_PROD.xml | repOdpProd | -\n"
+                                                                            "F_ODP_PROD_AV.xml | repOdpProdAv | -\n"
+                                                                            "F_ODP_PROD_EL.xml | repOdpProdEl | -\n"
+                                                                            "F_ODP_PROD_skladka_standardni.xml | repOdpProd | -\n"
+                                                                            "F_ODP_ZARIZENI.xml | repZarizeni | -\n"
+                                                                            "F_ODP_ZARIZENI_kaly.xml | repZarizeni | -\n"
+                                                                            "F_ODP_ZARIZENI_kaly_ulozeni.xml | repZarizeni | -\n"
+                                                                            "F_ODP_ZARIZENI_par14odst1.xml | repZarizeni | -\n"
+                                                                            "F_ODP_ZARIZENI_par33b.xml | repZarizeni | -")
+                                                                  .toStdString());
+}

@@ -1,0 +1,17 @@
+// The template module of the 2017 schema set: one report per form and the dataset
+// components through which the form classes hand their in-memory tables to the reports,
+// all as resources/reports/TdmReporty2017/module.xml declares them; the dispatch table of
+// the reader names them (uCteckaHlaseni2017). Destroying the module frees every table
+// attached to its components, each table once.
+#pragma once
+
+#include "platform/report/ReportDataModule.h"
+
+class TdmReporty2017 : public TReportDataModule
+{
+public:
+    // Creates the components; a report's template is loaded when it is first asked for
+    // (EReportError when it is broken).
+    TdmReporty2017();
+    ~TdmReporty2017() override;
+};

@@ -1,0 +1,56 @@
+// The 2017 reader's dispatch table: form code, report-data class with the module's
+// dataset components, and the module's report of the form. A form without a line is
+// handed back without a report.
+#include "years/2017/report/uCteckaHlaseni2017.h"
+
+#include "core/reader/CteckaRegistry.h"
+#include "years/2017/report/dReporty2017.h"
+#include "years/2017/report/uHlaseni_F_ODP_ZARIZENI_2017_1.h"
+#include "years/2017/report/uHlaseni_ODP_PROD_2017.h"
+#include "years/2017/report/uHlaseni_ODP_PROD_AV_2017.h"
+#include "years/2017/report/uHlaseni_ODP_PROD_EL_2017.h"
+
+namespace {
+
+TNastaveniRoku VytvorNastaveni()
+{
+    TNastaveniRoku n;
+    n.Verze = DS2017;
+    n.NeznamyFormularText = QStringLiteral("Soubor neodpovídá žádnému typu hlášení DS 2017!");
+    // No text for a known form without a class: no box, no report.
+    n.VytvorReporty = [] { return std::make_unique<TdmReporty2017>(); };
+
+    // One line per form: its class with the module's dataset components in the order the
+    // class takes them, and its report.
+    n.Formulare[F_ODP_ZARIZENI] = {
+        VytvorFormular<THlaseniF_ODP_ZARIZENI_2017_1>({"frxSetZarizeniOdpady", "frxSetZarizeniNakladani"}),
+        QStringLiteral("repZarizeni")};
+    n.Formulare[F_ODP_PROD] = {VytvorFormular<THlaseniF_ODP_PROD_2017>({"frxsetOdpProd", "frxSetOdpProd_Kaly"}),
+                               QStringLiteral("repOdpProd")};
+    n.Formulare[F_ODP_PROD_EL] = {VytvorFormular<THlaseniF_ODP_PROD_EL_2017>({"frxsetOdpProd"}),
+                                  QStringLiteral("repOdpProdEl")};
+    n.Formulare[F_ODP_PROD_AV] = {VytvorFormular<THlaseniF_ODP_PROD_AV_2017>({"frxsetOdpProd", "frxsetOdpProdAv"}),
+                                  QStringLiteral("repOdpProdAv")};
+    return n;
+}
+
+} // namespace
+
+std::shared_ptr<const TNastaveniRoku> Nastaveni2017()
+{
+    static const auto nastaveni = std::make_shared<const TNastaveniRoku>(VytvorNastaveni());
+    return nastaveni;
+}
+
+TCteckaHlaseni2017::TCteckaHlaseni2017(const QString& pSourceFile, const QString& pVyslednySoubor,
+                                       TDSFormat pVyslednyFormat)
+    : TCteckaHlaseniRoku(Nastaveni2017(), pSourceFile, pVyslednySoubor, pVyslednyFormat)
+{
+}
+
+TCteckaHlaseni2017::~TCteckaHlaseni2017() = default;
+
+void RegisterCteckaHlaseni2017()
+{
+    RegisterCteckaTridy<TCteckaHlaseni2017>(TCteckaSlot::Ctecka2017);
+}
