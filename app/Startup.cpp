@@ -11,6 +11,7 @@
 #include "services/startup/SoapClients.h"
 #include "years/2016/report/uCteckaHlaseni2016.h"
 #include "years/2017/report/uCteckaHlaseni2017.h"
+#include "years/2018/report/uCteckaHlaseni2018.h"
 #include "years/2019/report/uCteckaHlaseni2019.h"
 #include "years/2020/report/uCteckaHlaseni2020.h"
 #include "years/2021/report/uCteckaHlaseni2021.h"
@@ -125,6 +126,7 @@ void RunStartup()
     //    they are in place before the first file (from the command line or the window).
     RegisterCteckaHlaseni2016();
     RegisterCteckaHlaseni2017();
+    RegisterCteckaHlaseni2018();
     RegisterCteckaHlaseni2019();
     RegisterCteckaHlaseni2020();
     RegisterCteckaHlaseni2021();
