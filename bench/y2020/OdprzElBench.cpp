@@ -1,11 +1,13 @@
 // The electrical-equipment take-back report on the command line, for the schema year it is
 // built with (TRALVIN_BENCH_ROK, 2020 by default): a generated large report (2020: all seven
 // groups, 5,000 rows of table 3 and 1,000 partners; 2015: all twelve groups, 5,000 rows and
-// 1,000 partners; 2019: 40 group entries, 10,000 rows and 1,000 partners) and a typical one
+// 1,000 partners; 2016: all twelve groups of 400 rows each and 1,000 partners; 2019: 40 group
+// entries, 10,000 rows and 1,000 partners) and a typical one
 // with 100 rows, each shown as PDF by the program
 // (bench_odp_prod_cli: the real start-up and road, a shell that only records). Prints the
 // median wall time from process start to the exported PDF and the peak memory of the program
-// against the goals (< 3 s and < 400 MB, 2015: < 2 s and < 300 MB; typical < 0.5 s).
+// against the goals (< 3 s and < 400 MB, 2015: < 2 s and < 300 MB, 2016: < 2 s; typical
+// < 0.5 s).
 //
 //   bench_odprz_el_<year> [RUNS [FOLDER]]: with FOLDER the generated reports are kept there.
 #include "bench/SpustCli.h"
@@ -21,15 +23,19 @@
 #include <sys/resource.h>
 #include <vector>
 
+#ifndef TRALVIN_BENCH_ROK
+#define TRALVIN_BENCH_ROK 2020
+#endif
+
 namespace {
 
 #ifndef TRALVIN_BENCH_ROK
 #define TRALVIN_BENCH_ROK 2020
 #endif
 
-#if TRALVIN_BENCH_ROK == 2015
+#if TRALVIN_BENCH_ROK == 2015 || TRALVIN_BENCH_ROK == 2016
 const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "5A", "6", "7", "8", "9", "10"};
-constexpr double CilVelkeho = 2.0, CilVelkehoMB = 300;
+constexpr double CilVelkeho = 2.0, CilVelkehoMB = TRALVIN_BENCH_ROK == 2015 ? 300 : 400;
 #else
 const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "6"};
 constexpr double CilVelkeho = 3.0, CilVelkehoMB = 400;
@@ -37,6 +43,8 @@ constexpr double CilVelkeho = 3.0, CilVelkehoMB = 400;
 // Group entries of the large report: 2019 repeats the groups in turn up to 40 entries.
 #if TRALVIN_BENCH_ROK == 2019
 constexpr int SkupinVelkeho = 40, RadkuVelkeho = 10000;
+#elif TRALVIN_BENCH_ROK == 2016
+constexpr int SkupinVelkeho = 12, RadkuVelkeho = 12 * 400;
 #else
 constexpr int SkupinVelkeho = int(sizeof(Skupiny) / sizeof(Skupiny[0])), RadkuVelkeho = 5000;
 #endif
@@ -119,7 +127,7 @@ int main(int argc, char** argv)
     QTemporaryDir temp;
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
     prostredi.insert(QStringLiteral("TMPDIR"), temp.path());
-    const struct
+    struct TPripad
     {
         const char* nazev;
         int radky, skupiny, partneri;

@@ -86,6 +86,9 @@ struct TParametryOdpProd
                                         {"ics", "Identifikační číslo skladu u původce (IČS)"}};
     // Whether the establishment's lines carry the zero-report mark.
     bool NuloveHlaseni = true;
+    // Whether a foreign reporter's identification number fills the IČO line (a year whose
+    // form has no such line for a foreign person leaves it empty).
+    bool IcoZahranicniOsoby = true;
     THlaseniRoku::TObjektyAdresy Objekty{"memPuvPsc", "memPuvZuj", "memPuvZip", "memPuvStat", "memPuvPscPopis",
                                          "memPuvZujPopis"};
     // Whether the form prints a foreign address of the reporter and the establishment; a

@@ -27,6 +27,15 @@ struct TPopisPartneru;
 
 namespace OdprzBatHlaseni {
 
+// What a year prints its own way: the decimals of every amount, the partner texts of table 5
+// (nullptr: PartneriHlaseni::PopisBaterii) and what a missing table-6 value prints.
+struct TParametry
+{
+    int Desetiny = 4;
+    const PartneriHlaseni::TPopisPartneru* Popis = nullptr;
+    QString VychoziTabulky6;
+};
+
 // The rows "Sk1" to "Sk3" of a table every group has ("skupina<n>/<pSekce>").
 std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce);
 // The grids of tables 2 (below "sekce2"), 3 (group 1), 4 and 6 (a row per group, below the root).
@@ -40,11 +49,11 @@ QString TypHlaseni(const QString& pKod, bool pBezKoduPrazdny = false);
 
 // Table 5 of a group ("zaznam" rows of pSekce5: handling code, amount, partner) as a new
 // table attached to pDataSet (ID, ZPUSOBNAKL, MNOZSTVI, PARTNER); the table it replaces is
-// freed unless one of pDatasety still holds it. The amount has pDesetinna decimals (or is
-// printed as written, TMrizkaSloupec::JakJeZapsano); partners as pPopis describes them
-// (PopisBaterii when none is given).
+// freed unless one of pDatasety still holds it. The amount has pParametry.Desetiny decimals
+// (or is printed as written, TMrizkaSloupec::JakJeZapsano); partners as pParametry.Popis
+// describes them (PopisBaterii when none is given).
 void VyplnTabulku5(IXMLNode* pSekce5, TfrxDBDataset* pDataSet, const std::vector<TfrxDBDataset*>& pDatasety,
-                   int pDesetinna = 4, const PartneriHlaseni::TPopisPartneru* pPopis = nullptr);
+                   const TParametry& pParametry = {});
 // Table 7, the producers the report is filed for (ID, CISLO, VYROBCE, ICO of eight
 // characters), the same way; a number that is missing or no number leaves CISLO empty.
 void VyplnSekci7(IXMLNode* pSekce7, TfrxDBDataset* pDataSet, const std::vector<TfrxDBDataset*>& pDatasety);
@@ -56,7 +65,8 @@ void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pOhlasovatelOstatni, IXMLNode*
                    bool pBezKoduPrazdny = false);
 // Table 2, the pages of the selected groups (pRok: the reported year, 0 without one) and
 // tables 7 and 8; pDatasety: the components of table 5 of groups 1 to 3 and of table 7.
-void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety);
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety,
+                const TParametry& pParametry = {});
 
 } // namespace OdprzBatHlaseni
 
@@ -97,7 +107,7 @@ public:
         if (!this->FKoren)
             return;
         TSekce1* s = this->Sekce1();
-        OdprzBatHlaseni::VyplnSekce(pReport, this->FKoren, s ? s->FRok : 0, datasety);
+        OdprzBatHlaseni::VyplnSekce(pReport, this->FKoren, s ? s->FRok : 0, datasety, p_Parametry());
     }
 
     void p_VyplnSekci1(TfrxReport* pReport) override
@@ -120,4 +130,7 @@ protected:
     // Whether a file without a way of fulfilment prints it empty; the years whose form reads
     // the missing way as the collective system keep the default.
     virtual bool p_ZpusobBezKoduPrazdny() const { return false; }
+
+    // How the year prints its amounts and partners; the defaults are those since 2020.
+    virtual OdprzBatHlaseni::TParametry p_Parametry() const { return {}; }
 };

@@ -21,6 +21,10 @@
 
 class TfrxReport;
 
+namespace PartneriHlaseni {
+struct TPopisPartneru;
+}
+
 namespace Sekce1Roku {
 
 // The year of a section element: 0 when "rok" is missing, empty or no number.
@@ -195,4 +199,6 @@ public:
 protected:
     // The header's names and rules of the year; the defaults are those of 2021.
     virtual HlavickaHlaseni::TParametryOdpProd p_ParametryHlavicky() const { return {}; }
+    // How the year's lists describe their partners; nullptr: PartneriHlaseni::PopisVyroby.
+    virtual const PartneriHlaseni::TPopisPartneru* p_PopisPartneru() const { return nullptr; }
 };
