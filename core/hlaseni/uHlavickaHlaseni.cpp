@@ -223,7 +223,7 @@ QString UliceText(IXMLNode* pAdresaCr)
 
 void VyplnZakon(TfrxReport* pReport, const QString& pZakon)
 {
-    if (pReport)
+    if (pReport && !pZakon.isEmpty())
         pReport->Variables().Set(QStringLiteral("p1_Zakon"), H::QuotedStr(pZakon));
 }
 

@@ -51,7 +51,7 @@ struct TParametryOdprz
 // The take-back page-1 header: year, reporter, address (Czech, foreign or from the basic
 // registers), filled in by, date.
 void VyplnOdprz(TfrxReport* pReport, const TSekce1Uzly& pSekce, const TParametryOdprz& pParametry = {});
-// The act a take-back form is filed under, in its subtitle ("p1_Zakon").
+// The act a take-back form is filed under, in its subtitle ("p1_Zakon"); nothing when empty.
 void VyplnZakon(TfrxReport* pReport, const QString& pZakon);
 
 // An establishment number the production header knows: the wrapper element (its inner

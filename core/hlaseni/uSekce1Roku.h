@@ -162,7 +162,8 @@ public:
 
     // The act the year's take-back reports are filed under, as the subtitle of the
     // electrical-equipment, battery and tyre forms names it ("p1_Zakon"); the years before
-    // the act on end-of-life products name the waste act.
+    // the act on end-of-life products name the waste act. Empty: the year's forms print their
+    // act as a fixed text of their own, and "p1_Zakon" is not set.
     virtual QString p_ZakonZpetnehoOdberu() const
     {
         return QStringLiteral("zákona č. 542/2020 Sb., o výrobcích s ukončenou životností");

@@ -49,6 +49,9 @@ class THlaseni2016_ODPRZ : public THlaseniOdprzRoku<THlaseni2016>
 {
 public:
     using THlaseniOdprzRoku::THlaseniOdprzRoku;
+
+    // The 2016 forms print the waste act, with its paragraph, as a text of their own.
+    QString p_ZakonZpetnehoOdberu() const override { return {}; }
 };
 
 // Base of the production forms: the family header without the zero-report line, the
