@@ -3,7 +3,7 @@
 # included by their path. The XML bindings and the SOAP clients are made this way.
 
 # tralvin_add_generated_units(TARGET GENERATOR script SUFFIX ext RUNTIME library
-#                             COMMENT text [ONE_RUN] DESCRIPTIONS file...)
+#                             COMMENT text [ONE_RUN] [PRECOMPILE header] DESCRIPTIONS file...)
 # Adds the generated sources of each description to TARGET (a library that holds such units
 # only) and links the runtime library. The generator is called as
 #   script --source-root SRC --output-root BIN --depfile FILE.d relative/path.ext
@@ -19,14 +19,22 @@
 # are compiled in unity batches, without moc. A batch holds at most eight units and the
 # batches of a library are as even as they can be (nine units make batches of five and
 # four, not of eight and one), so no batch pays the headers for a unit or two.
+#
+# PRECOMPILE names the header (from the project root) that every generated unit includes
+# first: it is precompiled once for all the libraries of that runtime, and their batches
+# reuse it instead of parsing it and the Qt headers each (see tralvin_generated_units_pch).
 function(tralvin_add_generated_units target)
-  cmake_parse_arguments(PARSE_ARGV 1 GEN "ONE_RUN" "GENERATOR;SUFFIX;RUNTIME;COMMENT" "DESCRIPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 1 GEN "ONE_RUN" "GENERATOR;SUFFIX;RUNTIME;COMMENT;PRECOMPILE" "DESCRIPTIONS")
   get_target_property(prepared ${target} TRALVIN_GENERATED_UNITS)
   if(NOT prepared)
     set_target_properties(${target} PROPERTIES TRALVIN_GENERATED_UNITS ON TRALVIN_GENERATED_COUNT 0
                                                TRALVIN_GENERATED_RUNS 0)
     target_compile_options(${target} PRIVATE -O0)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON AUTOMOC OFF)
+    if(GEN_PRECOMPILE AND TRALVIN_GENERATED_PCH)
+      tralvin_generated_units_pch(pch ${GEN_RUNTIME} ${GEN_PRECOMPILE})
+      target_precompile_headers(${target} REUSE_FROM ${pch})
+    endif()
   endif()
   set(rels)
   set(outputs)
@@ -86,4 +94,27 @@ function(tralvin_add_generated_units target)
   endif()
   set_target_properties(${target} PROPERTIES TRALVIN_GENERATED_COUNT ${total} UNITY_BUILD_BATCH_SIZE ${size})
   target_link_libraries(${target} PUBLIC ${GEN_RUNTIME})
+endfunction()
+
+# One precompiled header per runtime, shared by every library of generated units built on it.
+# A PCH is only valid for units compiled with the options it was made with, so it is made by a
+# library of one empty unit that is compiled as the generated libraries are: -O0, without moc,
+# the runtime linked (its include folders and definitions); the global options (warnings,
+# sanitizers, build type) apply to both. Should the options ever differ, the compiler says so
+# (-Winvalid-pch) and reads the header as text: slower, never wrong. With ccache the PCH needs
+# sloppiness = pch_defines,time_macros (else ccache simply compiles those units uncached).
+option(TRALVIN_GENERATED_PCH "Generated units reuse one precompiled header per runtime" ON)
+
+function(tralvin_generated_units_pch out runtime header)
+  string(MAKE_C_IDENTIFIER "${runtime}_units_pch" pch)
+  if(NOT TARGET ${pch})
+    set(src "${PROJECT_BINARY_DIR}/generated_units_pch/${pch}.cpp")
+    file(CONFIGURE OUTPUT "${src}" CONTENT "// Makes the precompiled header of the ${runtime} units.\n")
+    add_library(${pch} OBJECT "${src}")
+    target_compile_options(${pch} PRIVATE -O0)
+    set_target_properties(${pch} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${pch} PUBLIC ${runtime})
+    target_precompile_headers(${pch} PRIVATE "${PROJECT_SOURCE_DIR}/${header}")
+  endif()
+  set(${out} ${pch} PARENT_SCOPE)
 endfunction()
