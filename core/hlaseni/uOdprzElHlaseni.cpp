@@ -11,14 +11,70 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 
+#include <initializer_list>
+
 namespace OdprzElHlaseni {
 
 namespace {
 
 using H = THlaseniRoku;
 
-const QString Skupiny1[] = {QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4a"),
-                            QStringLiteral("4b"), QStringLiteral("5"), QStringLiteral("6")};
+// Table 1 over the given groups: the four columns in tonnes and pieces.
+TMrizka MrizkaSkupin(const std::vector<QString>& pSkupiny)
+{
+    std::vector<TMrizkaRadek> radky;
+    for (const QString& skupina : pSkupiny)
+        radky.push_back({skupina, QStringLiteral("skupina") + skupina});
+    std::vector<TMrizkaSloupec> sloupce;
+    const char* const sloupceTabulky[][2] = {
+        {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
+    for (const auto& sloupec : sloupceTabulky) {
+        sloupce.push_back(
+            {QString::fromLatin1(sloupec[0]) + QStringLiteral("T"), QString::fromLatin1(sloupec[1]) + QStringLiteral("/tuny")});
+        sloupce.push_back(
+            {QString::fromLatin1(sloupec[0]) + QStringLiteral("Ks"), QString::fromLatin1(sloupec[1]) + QStringLiteral("/ks")});
+    }
+    return TMrizka(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
+}
+
+// Table 2: the rows every year has, then the year's export rows (element names are found
+// without regard to case, so the capitalised names of 2017 read by the same paths).
+TMrizka SestavTabulku2(std::initializer_list<std::pair<const char*, const char*>> pVyvozy)
+{
+    const char* const odber = "mnozstviZpetneOdebranychElektrozarizeni/";
+    const char* const sber = "mnozstviOddeleneSebranychElektroodpadu/";
+    const char* const nakl = "zpusobNakladaniSElektroodpady/";
+    const std::pair<const char*, QString> radkyTabulky[] = {
+        {"MNOZSTVI_POVINNOST", QStringLiteral("mnozstviElektrozarizeniProSkupinu")},
+        {"ODBER_CELKEM", QLatin1String(odber) + QStringLiteral("celkem")},
+        {"ODBER_DVORY", QLatin1String(odber) + QStringLiteral("naSbernychDvorech")},
+        {"ODBER_PRODEJCI", QLatin1String(odber) + QStringLiteral("uPoslednichProdejcu")},
+        {"ODBER_JINY", QLatin1String(odber) + QStringLiteral("jinyZpusob")},
+        {"SBER_CELKEM", QLatin1String(sber) + QStringLiteral("celkem")},
+        {"SBER_DVORY", QLatin1String(sber) + QStringLiteral("naSbernychDvorech")},
+        {"SBER_PRODEJCI", QLatin1String(sber) + QStringLiteral("uPoslednichProdejcu")},
+        {"SBER_UZIVATELE", QLatin1String(sber) + QStringLiteral("uKonecnychUzivatelu")},
+        {"SBER_JINY", QLatin1String(sber) + QStringLiteral("jinyZpusob")},
+        {"NAKLADANI_CELKEM", QLatin1String(nakl) + QStringLiteral("zpusobNakladaniSElektroodpadyCelkem")},
+        {"NAKLADANI_POUZITI", QStringLiteral("zpusobNakladaniSElektrozarizenimi/opetovnePouziti")},
+        {"NAKLADANI_MVYUZITI", QLatin1String(nakl) + QStringLiteral("materialoveVyuziti")},
+        {"NAKLADANI_EVYUZITI", QLatin1String(nakl) + QStringLiteral("energetickeVyuziti")},
+        {"NAKLADANI_ODSTRANENI", QLatin1String(nakl) + QStringLiteral("odstraneni")},
+        {"NAKLADANI_SPALOVANI", QLatin1String(nakl) + QStringLiteral("odstraneniSpalovanim")},
+        {"NAKLADANI_JINY", QLatin1String(nakl) + QStringLiteral("jinyZpusobNakladani")},
+        {"NAKLADANI_SKLAD", QLatin1String(nakl) + QStringLiteral("mnozstviOdpaduPrevedeneZMinulehoRoku")},
+        {"NAKLADANI_ZUSTATEK", QLatin1String(nakl) + QStringLiteral("zustatekNaSkladuKeDni31ProsinceVykazovanehoRoku")},
+    };
+    std::vector<TMrizkaRadek> radky;
+    for (const auto& radek : radkyTabulky)
+        radky.push_back({QString::fromLatin1(radek.first), radek.second});
+    for (const auto& vyvoz : pVyvozy)
+        radky.push_back({QString::fromLatin1(vyvoz.first), QLatin1String(nakl) + QLatin1String(vyvoz.second)});
+    // A missing tonnage prints as nought, a missing piece count as nothing.
+    std::vector<TMrizkaSloupec> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
+                                           {QStringLiteral("_KS"), QStringLiteral("kusy"), 4, QString()}};
+    return TMrizka(QStringLiteral("%1%2"), std::move(radky), std::move(sloupce));
+}
 
 // Table 4: one record per group, its fields named by the column suffixes.
 const TMrizka& MrizkaTabulky4()
@@ -35,21 +91,21 @@ const TMrizka& MrizkaTabulky4()
     return mrizka;
 }
 
-void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2)
+void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, const TTabulky& pTabulky)
 {
-    for (const QString& skupina : Skupiny1)
+    for (const QString& skupina : pTabulky.Skupiny)
         if (H::p_Ano(H::p_ChildElement(pSekce2, QStringLiteral("skupina") + skupina), QStringLiteral("jeSkupinaVybrana")))
             H::p_NastavViditelnost(pReport, QStringLiteral("chkBox") + skupina, true);
-    MrizkaTabulky1().VyplnPromenne(pReport, pSekce2);
+    pTabulky.Tabulka1->VyplnPromenne(pReport, pSekce2);
 }
 
-void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety, const TMrizka& pTabulka2)
 {
     TClientDataSet* tab2 = new TClientDataSet();
     tab2->FieldDefs().Add(QStringLiteral("TAB2_ID"), ftInteger);
     tab2->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
     tab2->FieldDefs().Add(QStringLiteral("POCET_STRANEK_TAB3"), ftInteger);
-    MrizkaTabulky2().PridejPole(tab2->FieldDefs());
+    pTabulka2.PridejPole(tab2->FieldDefs());
     tab2->FieldDefs().Add(QStringLiteral("POZNAMKA"), ftString, 0);
     tab2->IndexDefs().Add(QStringLiteral("pkTAB2_ID"), QStringLiteral("TAB2_ID"), TIndexOptions(ixPrimary | ixUnique));
     tab2->CreateDataSet();
@@ -83,7 +139,7 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
         tab2->Append();
         tab2->FieldByName(QStringLiteral("TAB2_ID"))->SetAsInteger(i);
         tab2->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(klic);
-        MrizkaTabulky2().VyplnPole(tab2, t2);
+        pTabulka2.VyplnPole(tab2, t2);
         tab2->FieldByName(QStringLiteral("POZNAMKA"))->SetAsString(H::p_Hodnota(t2, QStringLiteral("poznamka")));
 
         auto novyRadek3 = [&] {
@@ -129,13 +185,13 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
     H::p_PripojTabulku(pDatasety[1], tab3, pDatasety);
 }
 
-void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety, const std::vector<QString>& pSkupiny)
 {
     TClientDataSet* tab4 = new TClientDataSet();
     tab4->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
     MrizkaTabulky4().PridejPole(tab4->FieldDefs());
     tab4->CreateDataSet();
-    for (const QString& skupina : Skupiny1) {
+    for (const QString& skupina : pSkupiny) {
         IXMLNode* prvek = H::p_ChildElement(pSekce4, QStringLiteral("skupina") + skupina);
         if (!H::p_MaObsah(prvek))
             continue;
@@ -163,69 +219,42 @@ void VyplnSekci5(TfrxReport* pReport, IXMLNode* pSekce5)
 
 } // namespace
 
+const TTabulky& Tabulky()
+{
+    static const std::vector<QString> skupiny = {QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"),
+                                                 QStringLiteral("4a"), QStringLiteral("4b"), QStringLiteral("5"),
+                                                 QStringLiteral("6")};
+    static const TMrizka tabulka1 = MrizkaSkupin(skupiny);
+    static const TMrizka tabulka2 = SestavTabulku2({{"NAKLADANI_VYVOZEU_MAT", "vyvozDoEuMaterialoveVyuziti"},
+                                                    {"NAKLADANI_VYVOZEU_OPET", "vyvozDoEuOpetovnePouziti"},
+                                                    {"NAKLADANI_VYVOZNEEU_MAT", "vyvozMimoEuMaterialoveVyuziti"},
+                                                    {"NAKLADANI_VYVOZNEEU_OPET", "vyvozMimoEuOpetovnePouziti"}});
+    static const TTabulky tabulky{skupiny, &tabulka1, &tabulka2};
+    return tabulky;
+}
+
+const TTabulky& Tabulky2017()
+{
+    static const std::vector<QString> skupiny = {
+        QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"),  QStringLiteral("4a"),
+        QStringLiteral("4b"), QStringLiteral("5"), QStringLiteral("5a"), QStringLiteral("6"),
+        QStringLiteral("7"),  QStringLiteral("8"), QStringLiteral("9"),  QStringLiteral("10")};
+    static const TMrizka tabulka1 = MrizkaSkupin(skupiny);
+    static const TMrizka tabulka2 = SestavTabulku2(
+        {{"NAKLADANI_VYVOZEU", "vyvozDoZemiEvropskeUnie"}, {"NAKLADANI_VYVOZNEEU", "vyvozMimoZemeEvropskeUnie"}});
+    static const TTabulky tabulky{skupiny, &tabulka1, &tabulka2};
+    return tabulky;
+}
+
 const TMrizka& MrizkaTabulky1()
 {
-    static const TMrizka mrizka = [] {
-        std::vector<TMrizkaRadek> radky;
-        for (const QString& skupina : Skupiny1)
-            radky.push_back({skupina, QStringLiteral("skupina") + skupina});
-        std::vector<TMrizkaSloupec> sloupce;
-        const char* const sloupceTabulky[][2] = {
-            {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
-        for (const auto& sloupec : sloupceTabulky) {
-            sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("T"),
-                               QString::fromLatin1(sloupec[1]) + QStringLiteral("/tuny")});
-            sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("Ks"),
-                               QString::fromLatin1(sloupec[1]) + QStringLiteral("/ks")});
-        }
-        return TMrizka(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
-    }();
-    return mrizka;
+    return *Tabulky().Tabulka1;
 }
 
 const TMrizka& MrizkaTabulky2()
 {
-    static const TMrizka mrizka = [] {
-        const char* const odber = "mnozstviZpetneOdebranychElektrozarizeni/";
-        const char* const sber = "mnozstviOddeleneSebranychElektroodpadu/";
-        const char* const nakl = "zpusobNakladaniSElektroodpady/";
-        const std::pair<const char*, QString> radkyTabulky[] = {
-            {"MNOZSTVI_POVINNOST", QStringLiteral("mnozstviElektrozarizeniProSkupinu")},
-            {"ODBER_CELKEM", QLatin1String(odber) + QStringLiteral("celkem")},
-            {"ODBER_DVORY", QLatin1String(odber) + QStringLiteral("naSbernychDvorech")},
-            {"ODBER_PRODEJCI", QLatin1String(odber) + QStringLiteral("uPoslednichProdejcu")},
-            {"ODBER_JINY", QLatin1String(odber) + QStringLiteral("jinyZpusob")},
-            {"SBER_CELKEM", QLatin1String(sber) + QStringLiteral("celkem")},
-            {"SBER_DVORY", QLatin1String(sber) + QStringLiteral("naSbernychDvorech")},
-            {"SBER_PRODEJCI", QLatin1String(sber) + QStringLiteral("uPoslednichProdejcu")},
-            {"SBER_UZIVATELE", QLatin1String(sber) + QStringLiteral("uKonecnychUzivatelu")},
-            {"SBER_JINY", QLatin1String(sber) + QStringLiteral("jinyZpusob")},
-            {"NAKLADANI_CELKEM", QLatin1String(nakl) + QStringLiteral("zpusobNakladaniSElektroodpadyCelkem")},
-            {"NAKLADANI_POUZITI", QStringLiteral("zpusobNakladaniSElektrozarizenimi/opetovnePouziti")},
-            {"NAKLADANI_MVYUZITI", QLatin1String(nakl) + QStringLiteral("materialoveVyuziti")},
-            {"NAKLADANI_EVYUZITI", QLatin1String(nakl) + QStringLiteral("energetickeVyuziti")},
-            {"NAKLADANI_ODSTRANENI", QLatin1String(nakl) + QStringLiteral("odstraneni")},
-            {"NAKLADANI_SPALOVANI", QLatin1String(nakl) + QStringLiteral("odstraneniSpalovanim")},
-            {"NAKLADANI_JINY", QLatin1String(nakl) + QStringLiteral("jinyZpusobNakladani")},
-            {"NAKLADANI_SKLAD", QLatin1String(nakl) + QStringLiteral("mnozstviOdpaduPrevedeneZMinulehoRoku")},
-            {"NAKLADANI_ZUSTATEK",
-             QLatin1String(nakl) + QStringLiteral("zustatekNaSkladuKeDni31ProsinceVykazovanehoRoku")},
-            {"NAKLADANI_VYVOZEU_MAT", QLatin1String(nakl) + QStringLiteral("vyvozDoEuMaterialoveVyuziti")},
-            {"NAKLADANI_VYVOZEU_OPET", QLatin1String(nakl) + QStringLiteral("vyvozDoEuOpetovnePouziti")},
-            {"NAKLADANI_VYVOZNEEU_MAT", QLatin1String(nakl) + QStringLiteral("vyvozMimoEuMaterialoveVyuziti")},
-            {"NAKLADANI_VYVOZNEEU_OPET", QLatin1String(nakl) + QStringLiteral("vyvozMimoEuOpetovnePouziti")},
-        };
-        std::vector<TMrizkaRadek> radky;
-        for (const auto& radek : radkyTabulky)
-            radky.push_back({QString::fromLatin1(radek.first), radek.second});
-        // A missing tonnage prints as nought, a missing piece count as nothing.
-        std::vector<TMrizkaSloupec> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
-                                                   {QStringLiteral("_KS"), QStringLiteral("kusy"), 4, QString()}};
-        return TMrizka(QStringLiteral("%1%2"), std::move(radky), std::move(sloupce));
-    }();
-    return mrizka;
+    return *Tabulky().Tabulka2;
 }
-
 
 QString VratKodSkupiny(const QString& pText)
 {
@@ -255,13 +284,14 @@ void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlaso
 }
 
 
-void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
+                const TTabulky& pTabulky)
 {
-    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")));
+    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")), pTabulky);
     if (pDatasety[0] && pDatasety[1])
-        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety);
+        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety, *pTabulky.Tabulka2);
     if (pDatasety[2]) {
-        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety);
+        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety, pTabulky.Skupiny);
         pReport->Variables().Set(QStringLiteral("tab4_totalpages"),
                                  H::QuotedStr(QString::number(H::p_SpocitejPocetStranekDatasetu(pDatasety[2], 4.7f, 0.5f))));
     }

@@ -3,7 +3,8 @@
 // the Czech market per group), tables 2 and 3 per reported group (amounts taken back,
 // collected and handled, and the wastes handled with their partners, a detail table linked
 // to its group row), table 4 (recovery targets per group) and table 5 (the names of the
-// separate annexes). The years differ only in their binding types.
+// separate annexes). The years differ in their binding types and in the data of
+// `TTabulky`: the 2017 form knows twelve equipment groups and two export rows in table 2.
 //
 // Values are read by element name without creating anything, so an optional element the
 // file leaves out (a group of table 1, its selection flag, an "orp", a partner reference)
@@ -14,6 +15,7 @@
 
 #include <QString>
 #include <type_traits>
+#include <vector>
 #include <utility>
 
 class IXMLNode;
@@ -33,15 +35,28 @@ QString VratKodSkupiny(const QString& pText);
 // address); empty when there is none.
 QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex);
 
-// Table 1 (variables "Tab1Sk<group><column><unit>") and the amounts of table 2 (fields
-// "<row>_T" / "<row>_KS").
+// What a year's form knows: its equipment groups in the order of table 1 (the check boxes
+// "chkBox<group>", the groups of table 4), table 1 over them (variables
+// "Tab1Sk<group><column><unit>") and the amounts of table 2 (fields "<row>_T" / "<row>_KS").
+struct TTabulky
+{
+    std::vector<QString> Skupiny;
+    const TMrizka* Tabulka1;
+    const TMrizka* Tabulka2;
+};
+// The forms of 2019 to 2021: seven groups, four export rows (EU or not, recovery or reuse).
+const TTabulky& Tabulky();
+// The 2017 form: twelve groups, one export row into the EU and one out of it.
+const TTabulky& Tabulky2017();
+
 const TMrizka& MrizkaTabulky1();
 const TMrizka& MrizkaTabulky2();
 
 // The registration number with its label and the "orp" of page 1.
 void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni);
 // Sections 2 to 5 of the bound root; pDatasety are the components of tables 2, 3 and 4.
-void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety);
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
+                const TTabulky& pTabulky);
 
 } // namespace OdprzElHlaseni
 
@@ -79,7 +94,7 @@ public:
         this->p_InicializujDatasety(datasety, nullptr);
         p_VyplnSekci1(pReport);
         if (this->FKoren)
-            OdprzElHlaseni::VyplnSekce(pReport, this->FKoren, datasety);
+            OdprzElHlaseni::VyplnSekce(pReport, this->FKoren, datasety, p_Tabulky());
     }
 
     void p_VyplnSekci1(TfrxReport* pReport) override
@@ -90,6 +105,9 @@ public:
         if (TSekce1* s = this->Sekce1())
             OdprzElHlaseni::VyplnHlavicku(pReport, s->FProvozovna, s->FOhlasovatelOstatni);
     }
+
+    // The year's groups and grids; a year whose form differs overrides it.
+    virtual const OdprzElHlaseni::TTabulky& p_Tabulky() const { return OdprzElHlaseni::Tabulky(); }
 
     static QString p_VratKodSkupiny(const QString& pText) { return OdprzElHlaseni::VratKodSkupiny(pText); }
     static QString p_VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex)

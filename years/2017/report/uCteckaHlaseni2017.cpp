@@ -5,6 +5,9 @@
 
 #include "core/reader/CteckaRegistry.h"
 #include "years/2017/report/dReporty2017.h"
+#include "years/2017/report/uHlaseni_F_ODPRZ_BAT_2017_1.h"
+#include "years/2017/report/uHlaseni_F_ODPRZ_EL_2017_1.h"
+#include "years/2017/report/uHlaseni_F_ODPRZ_PNEU_2017_1.h"
 #include "years/2017/report/uHlaseni_F_ODP_ZARIZENI_2017_1.h"
 #include "years/2017/report/uHlaseni_ODP_PROD_2017.h"
 #include "years/2017/report/uHlaseni_ODP_PROD_AV_2017.h"
@@ -31,6 +34,16 @@ TNastaveniRoku VytvorNastaveni()
                                   QStringLiteral("repOdpProdEl")};
     n.Formulare[F_ODP_PROD_AV] = {VytvorFormular<THlaseniF_ODP_PROD_AV_2017>({"frxsetOdpProd", "frxsetOdpProdAv"}),
                                   QStringLiteral("repOdpProdAv")};
+    n.Formulare[F_ODPRZ_EL] = {VytvorFormular<THlaseni_F_ODPRZ_EL_2017>(
+                                   {"frxSetODPRZ_EL_Tab2", "frxSetODPRZ_EL_Tab3", "frxSetODPRZ_EL_Tab4"}),
+                               QStringLiteral("repODPRZ_EL")};
+    n.Formulare[F_ODPRZ_BAT] = {VytvorFormular<THlaseni_F_ODPRZ_BAT_2017>({"frxSetODPRZ_BAT_Tab5Sk1",
+                                                                           "frxSetODPRZ_BAT_Tab5Sk2",
+                                                                           "frxSetODPRZ_BAT_Tab5Sk3",
+                                                                           "frxSetODPRZ_BAT_Tab7"}),
+                                QStringLiteral("repODPRZ_BAT")};
+    n.Formulare[F_ODPRZ_PNEU] = {VytvorFormular<THlaseni_F_ODPRZ_PNEU_2017>({"frxSetODPRZ_PNEU_Tab2"}),
+                                 QStringLiteral("repODPRZ_PNEU")};
     return n;
 }
 

@@ -14,15 +14,17 @@ TEST(Contract2017, EveryFixtureSetsOnlyDeclaredNames)
     for (const char* soubor : {"F_OBL_AOS.xml", "F_OBL_AOS_ctvrtleti1.xml", "F_OBL_AOS_ctvrtleti2.xml",
                                "F_OBL_AOS_ctvrtleti3.xml", "F_OBL_AOS_ctvrtleti4.xml", "F_OBL_RV.xml",
                                "F_OBL_RV_jednocestne.xml", "F_OBL_RV_opakovane.xml", "F_OBL_RV_oznameni.xml",
-                               "F_OBL_RV_zjednodusena.xml", "F_ODPRZ_BAT.xml", "F_ODPRZ_EL.xml", "F_ODPRZ_PNEU.xml",
-                               "F_ODPRZ_VOZ.xml"})
+                               "F_OBL_RV_zjednodusena.xml", "F_ODPRZ_VOZ.xml"})
         mezery << QString::fromLatin1(soubor) + bezSestavy;
     const QStringList table = CheckFormContracts(Nastaveni2017(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2017"), mezery);
     QStringList ukazane;
     for (const QString& radek : table)
         if (!mezery.contains(radek))
             ukazane << radek;
-    EXPECT_EQ(ukazane.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_ODP_PROD.xml | repOdpProd | -\n"
+    EXPECT_EQ(ukazane.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_ODPRZ_BAT.xml | repODPRZ_BAT | -\n"
+                                                                            "F_ODPRZ_EL.xml | repODPRZ_EL | -\n"
+                                                                            "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -\n"
+                                                                            "F_ODP_PROD.xml | repOdpProd | -\n"
                                                                             "F_ODP_PROD_AV.xml | repOdpProdAv | -\n"
                                                                             "F_ODP_PROD_EL.xml | repOdpProdEl | -\n"
                                                                             "F_ODP_PROD_skladka_standardni.xml | repOdpProd | -\n"
