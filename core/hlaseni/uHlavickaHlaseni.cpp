@@ -244,6 +244,15 @@ void VyplnOdprz(TfrxReport* pReport, const TSekce1Uzly& pSekce, const TParametry
     v.Set(Nazev(pParametry.Datum), H::p_PrevratDatum(Text(z, "datumVyplneni", false), true));
 }
 
+TParametryOdpProd ParametryOdpProdIcpIcz()
+{
+    TParametryOdpProd parametry;
+    parametry.Cisla = {{"icp", ""}, {"icz", ""}};
+    parametry.CisloPopis = nullptr;
+    parametry.NuloveHlaseni = false;
+    return parametry;
+}
+
 void VyplnOdpProd(TfrxReport* pReport, const TSekce1Uzly& pSekce, const TParametryOdpProd& pParametry)
 {
     if (!pReport)

@@ -91,6 +91,10 @@ struct TParametryOdpProd
     bool CiziAdresa = true;
 };
 
+// The production header of the 2018 and 2019 forms: no zero-report line, the establishment
+// numbered by its IČP, else its IČZ, the number printed without a caption of its kind.
+TParametryOdpProd ParametryOdpProdIcpIcz();
+
 // The production family's page-1 header: year, reporter and address, who filled it in, the
 // office the report goes to, the establishment and the note.
 void VyplnOdpProd(TfrxReport* pReport, const TSekce1Uzly& pSekce, const TParametryOdpProd& pParametry = {});

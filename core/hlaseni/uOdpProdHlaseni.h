@@ -126,6 +126,21 @@ private:
     TfrxDBDataset* FOdpProdDataSetKaly = this->Dataset(1);
 };
 
+// The production form as 2018 and 2019 print it: the sludge sheet has the chosen
+// microbiological indicator and prints a subject type it does not know as written.
+template <class TZaklad, class TSekce1, class I, class TKoren>
+class TFormularOdpProdSVolbou : public TFormularOdpProd<TZaklad, TSekce1, I, TKoren>
+{
+public:
+    using TFormularOdpProd<TZaklad, TSekce1, I, TKoren>::TFormularOdpProd;
+
+protected:
+    OdpProdHlaseni::TParametryKalu p_ParametryKalu() const override
+    {
+        return {.NeznamyTypJakJeZapsan = true, .SVolbou = true};
+    }
+};
+
 // The vehicle and electrical-equipment forms of a year: their establishment is the smaller
 // one of TSekce1 (numbered by its IČZ), and the year base's header parameters say whether
 // it carries the zero-report mark.

@@ -9,6 +9,8 @@
 #include "core/hlaseni/uZarizeniFormular.h"
 #include "core/report/DAFastReportTisk.h"
 
+#include <algorithm>
+
 namespace ZarizeniHlaseni {
 
 namespace {
@@ -23,8 +25,9 @@ IXMLNode* Potomek(IXMLNode* pParent, const QString& pNazev)
     return THlaseniRoku::p_Dite(pParent, pNazev);
 }
 
-// Appends one row per element child of pSeznam, filled by pRadek.
-template <class F> int VyplnRadky(TClientDataSet* pTabulka, IXMLNode* pSeznam, F pRadek)
+// Appends one row per element child of pSeznam, filled by pRadek. A child that holds none of
+// the elements a row is made of (pPrvky) is no item of the list and is skipped.
+template <class F> int VyplnRadky(TClientDataSet* pTabulka, IXMLNode* pSeznam, const QStringList& pPrvky, F pRadek)
 {
     int pocet = 0;
     if (!pSeznam)
@@ -32,7 +35,9 @@ template <class F> int VyplnRadky(TClientDataSet* pTabulka, IXMLNode* pSeznam, F
     const TXMLNodeList polozky = pSeznam->ChildNodes();
     for (int i = 0; i < polozky.Count(); ++i) {
         IXMLNode* polozka = polozky.Nodes(i);
-        if (polozka->NodeType() != TNodeType::ntElement)
+        if (polozka->NodeType() != TNodeType::ntElement
+            || std::none_of(pPrvky.begin(), pPrvky.end(),
+                            [polozka](const QString& prvek) { return THlaseniRoku::p_MaPotomka(polozka, prvek); }))
             continue;
         pTabulka->Append();
         pRadek(polozka);
@@ -80,7 +85,7 @@ QStringList ListySekci(std::initializer_list<IXMLNode*> pSekce, const QStringLis
 // pPole and pRadek fill them; with pListy a field "LIST" names each row's sheet.
 template <class F>
 int VyplnSeznam(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, TfrxDBDataset* pDruhy,
-                QStringList pPole, const QString& pSeznam, const QStringList* pListy, F pRadek)
+                QStringList pPole, const QString& pSeznam, const QStringList& pPrvky, const QStringList* pListy, F pRadek)
 {
     if (!pDataset)
         return 0;
@@ -93,7 +98,7 @@ int VyplnSeznam(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset
     int i = 0;
     for (IXMLNode* sekce : pSekce) {
         const QString list = listy.value(i++);
-        pocet += VyplnRadky(tabulka, Potomek(sekce, pSeznam), [&](IXMLNode* polozka) {
+        pocet += VyplnRadky(tabulka, Potomek(sekce, pSeznam), pPrvky, [&](IXMLNode* polozka) {
             pRadek(tabulka, polozka);
             if (pListy)
                 tabulka->FieldByName(QStringLiteral("LIST"))->SetAsString(list);
@@ -107,7 +112,9 @@ int Odpady(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDataset, Tfr
 {
     return VyplnSeznam(pSekce, pDataset, pDruhy,
                        {QStringLiteral("KATALOG_CISLO"), QStringLiteral("KATEGORIE"), QStringLiteral("NAZEV")},
-                       QStringLiteral("katalogOdpadu"), pListy, [](TClientDataSet* tabulka, IXMLNode* odpad) {
+                       QStringLiteral("katalogOdpadu"),
+                       {QStringLiteral("katalogoveCisloOdpadu"), QStringLiteral("kategorieOdpaduVyberVycet")}, pListy,
+                       [](TClientDataSet* tabulka, IXMLNode* odpad) {
                            IXMLNode* cislo = Potomek(odpad, QStringLiteral("katalogoveCisloOdpadu"));
                            QString kategorie = Hodnota(odpad, QStringLiteral("kategorieOdpaduVyberVycet"));
                            kategorie.replace(QLatin1Char('_'), QLatin1Char('/'));
@@ -121,7 +128,8 @@ int ZpusobyNakladani(std::initializer_list<IXMLNode*> pSekce, TfrxDBDataset* pDa
                      const QStringList* pListy)
 {
     return VyplnSeznam(pSekce, pDataset, pDruhy, {QStringLiteral("KOD"), QStringLiteral("NAZEV")},
-                       QStringLiteral("kodyZpusobuNakladani"), pListy, [](TClientDataSet* tabulka, IXMLNode* kod) {
+                       QStringLiteral("kodyZpusobuNakladani"), {QStringLiteral("kod"), QStringLiteral("nazev")}, pListy,
+                       [](TClientDataSet* tabulka, IXMLNode* kod) {
                            tabulka->FieldByName(QStringLiteral("KOD"))->SetAsString(Hodnota(kod, QStringLiteral("kod")));
                            tabulka->FieldByName(QStringLiteral("NAZEV"))->SetAsString(Hodnota(kod, QStringLiteral("nazev")));
                        });

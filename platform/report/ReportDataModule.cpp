@@ -4,11 +4,25 @@
 #include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <algorithm>
 
 const char* const TReportDataModule::kResourceRoot = ":/reports";
+
+namespace {
+
+// "name.xml", or "../Module/name.xml": a plain file name, in the module's folder or in one
+// folder beside it; nothing else (no deeper paths, no absolute ones, no backslashes).
+bool TemplateFileOfModule(const QString& file)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\.\\./[A-Za-z0-9_]+/)?[A-Za-z0-9_][A-Za-z0-9_.-]*$"));
+    return pattern.match(file).hasMatch();
+}
+
+} // namespace
 
 std::vector<TReportModuleEntry> ReadReportModule(const QString& fileName)
 {
@@ -42,9 +56,11 @@ std::vector<TReportModuleEntry> ReadReportModule(const QString& fileName)
             entry.file = attrs.value(QLatin1String("file")).toString();
             if (entry.file.isEmpty())
                 entry.file = entry.name + QStringLiteral(".xml");
-            // A template lies in the module's own folder.
-            if (entry.file.contains(QLatin1Char('/')) || entry.file.contains(QLatin1Char('\\')) || entry.file.startsWith(QLatin1Char('.')))
-                fail(QStringLiteral("šablona \"%1\" musí ležet ve složce modulu").arg(entry.file));
+            // A template lies in the module's own folder, or in the folder of another module
+            // of the same root ("../TdmReporty2019/repOdpProd.xml") when a year prints a
+            // form as another year does.
+            if (!TemplateFileOfModule(entry.file))
+                fail(QStringLiteral("šablona \"%1\" musí ležet ve složce modulu nebo jiného modulu vedle něj").arg(entry.file));
         } else if (xml.name() == QLatin1String("dataset")) {
             entry.userName = attrs.value(QLatin1String("userName")).toString();
             if (entry.userName.isEmpty())
@@ -94,7 +110,7 @@ TfrxReport* TReportDataModule::Loaded(ReportSlot& slot)
 {
     if (!slot.report) {
         auto report = std::make_unique<TfrxReport>(slot.name);
-        report->LoadFromFile(Folder() + slot.file);
+        report->LoadFromFile(QDir::cleanPath(Folder() + slot.file));
         report->SetName(slot.name);
         for (TfrxDBDataset* dataset : FDatasetOrder)
             report->AddDataset(dataset);

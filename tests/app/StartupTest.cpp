@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "controls/dVulImgList.h"
 #include "core/reader/CteckaRegistry.h"
+#include "years/2018/report/uCteckaHlaseni2018.h"
 #include "years/2021/report/uCteckaHlaseni2021.h"
 
 #include "core/util/DAfunc.h"
@@ -57,6 +58,10 @@ TEST(Startup, RegistersTheYearReaders)
     ASSERT_NE(ctecka, nullptr);
     const auto reader = (*ctecka)(QStringLiteral("hlaseni.xml"), QString(), frmtPdf, false);
     EXPECT_NE(dynamic_cast<TCteckaHlaseni2021*>(reader.get()), nullptr);
+    const TCteckaFactory* ctecka2018 = FindCtecka(TCteckaSlot::Ctecka2018);
+    ASSERT_NE(ctecka2018, nullptr);
+    EXPECT_NE(dynamic_cast<TCteckaHlaseni2018*>((*ctecka2018)(QStringLiteral("hlaseni.xml"), QString(), frmtPdf, false).get()),
+              nullptr);
 }
 
 TEST(Startup, PlatformChoiceFallsBackToOffscreen)

@@ -90,6 +90,39 @@ TEST(ReportDataModule, LoadsATemplateOnFirstUse)
     EXPECT_EQ(module.Report(QStringLiteral("repNeni")), nullptr);
 }
 
+// A year that prints a form as another year does names that year's template: a file of a
+// module folder beside its own, and nothing further away.
+TEST(ReportDataModule, NamesATemplateOfAModuleBeside)
+{
+    QTemporaryDir root;
+    for (const char* folder : {"TdmStary", "TdmNovy"})
+        ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(folder)));
+    auto write = [&](const QString& name, const QByteArray& text) {
+        QFile f(root.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(QStringLiteral("TdmStary/repSpolecna.xml"), "<report name='repSpolecna'><variables><var name='a'/></variables>"
+                                                      "<page name='Page1'/></report>");
+    write(QStringLiteral("TdmNovy/module.xml"),
+          "<module><report name='repNova' file='../TdmStary/repSpolecna.xml'/><dataset name='frxSet'/></module>");
+    TReportDataModule module(QStringLiteral("TdmNovy"), root.path());
+    module.Load();
+    TfrxReport* report = module.Report(QStringLiteral("repNova"));
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->Name(), "repNova");
+    EXPECT_TRUE(report->Variables().Contains(QStringLiteral("a")));
+    EXPECT_EQ(report->FindDataset(QStringLiteral("frxSet")), module.Dataset(QStringLiteral("frxSet")));
+
+    for (const char* file : {"../../TdmStary/repSpolecna.xml", "../TdmStary/../TdmStary/repSpolecna.xml", "TdmStary/x.xml",
+                             "/tmp/x.xml", ":/reports/x.xml", "..\\TdmStary\\x.xml", "../x.xml", ".x.xml"}) {
+        write(QStringLiteral("TdmNovy/module.xml"),
+              QByteArray("<module><report name='repNova' file='") + file + QByteArray("'/></module>"));
+        TReportDataModule refused(QStringLiteral("TdmNovy"), root.path());
+        EXPECT_THROW(refused.Load(), EReportError) << file;
+    }
+}
+
 TEST(ReportDataModule, PrintsClientDatasetsAndFreesEachAttachedOnce)
 {
     QPointer<TClientDataSet> placeholder, skupiny, odpady;

@@ -3,10 +3,6 @@
 
 HlavickaHlaseni::TParametryOdpProd THlaseni2019_ODP_PROD::p_ParametryHlavicky() const
 {
-    HlavickaHlaseni::TParametryOdpProd parametry;
     // The form prints the number alone: no caption of its kind.
-    parametry.Cisla = {{"icp", ""}, {"icz", ""}};
-    parametry.CisloPopis = nullptr;
-    parametry.NuloveHlaseni = false;
-    return parametry;
+    return HlavickaHlaseni::ParametryOdpProdIcpIcz();
 }

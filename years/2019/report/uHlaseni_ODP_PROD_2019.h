@@ -16,15 +16,9 @@ class TSekce1_ODP_PROD_2019
 };
 
 class THlaseniF_ODP_PROD_2019
-    : public TFormularOdpProd<THlaseni2019_ODP_PROD, TSekce1_ODP_PROD_2019, F_ODP_PROD_2019_1::IXMLF_ODP_PROD,
-                              F_ODP_PROD_2019_1::TXMLF_ODP_PROD>
+    : public TFormularOdpProdSVolbou<THlaseni2019_ODP_PROD, TSekce1_ODP_PROD_2019, F_ODP_PROD_2019_1::IXMLF_ODP_PROD,
+                                     F_ODP_PROD_2019_1::TXMLF_ODP_PROD>
 {
 public:
-    using TFormularOdpProd::TFormularOdpProd;
-
-protected:
-    OdpProdHlaseni::TParametryKalu p_ParametryKalu() const override
-    {
-        return {.NeznamyTypJakJeZapsan = true, .SVolbou = true};
-    }
+    using TFormularOdpProdSVolbou::TFormularOdpProdSVolbou;
 };

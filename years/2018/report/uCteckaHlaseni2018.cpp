@@ -1,0 +1,58 @@
+// The 2018 reader's dispatch table: form code, report-data class with the module's dataset
+// components, and the module's report of the form. A form the year knows without a line
+// here (a trader's report, the facility under act 541/2020, composting) hands back no
+// report, without a message of its own.
+#include "years/2018/report/uCteckaHlaseni2018.h"
+
+#include "core/reader/CteckaRegistry.h"
+#include "years/2018/report/dReporty2018.h"
+#include "years/2018/report/uHlaseni_F_ODP_ZARIZENI_2018_1.h"
+#include "years/2018/report/uHlaseni_ODP_PROD_2018.h"
+#include "years/2018/report/uHlaseni_ODP_PROD_AV_2018.h"
+#include "years/2018/report/uHlaseni_ODP_PROD_EL_2018.h"
+
+namespace {
+
+TNastaveniRoku VytvorNastaveni()
+{
+    TNastaveniRoku n;
+    n.Verze = DS2018;
+    n.NeznamyFormularText = QStringLiteral("Soubor neodpovídá žádnému typu hlášení DS 2018!");
+    // Empty: a recognised form without a line hands back no report.
+    n.NelzeZobrazitText = QString();
+    n.VytvorReporty = [] { return std::make_unique<TdmReporty2018>(); };
+
+    // One line per form: its class with the module's dataset components in the order the
+    // class takes them, and its report.
+    n.Formulare[F_ODP_PROD] = {VytvorFormular<THlaseniF_ODP_PROD_2018>({"frxsetOdpProd", "frxSetOdpProd_Kaly"}),
+                               QStringLiteral("repOdpProd")};
+    n.Formulare[F_ODP_PROD_EL] = {VytvorFormular<THlaseniF_ODP_PROD_EL_2018>({"frxsetOdpProd"}),
+                                  QStringLiteral("repOdpProdEl")};
+    n.Formulare[F_ODP_PROD_AV] = {VytvorFormular<THlaseniF_ODP_PROD_AV_2018>({"frxsetOdpProd", "frxsetOdpProdAv"}),
+                                  QStringLiteral("repOdpProdAv")};
+    n.Formulare[F_ODP_ZARIZENI] = {
+        VytvorFormular<THlaseniF_ODP_ZARIZENI_2018_1>({"frxSetZarizeniOdpady", "frxSetZarizeniNakladani"}),
+        QStringLiteral("repZarizeni")};
+    return n;
+}
+
+} // namespace
+
+std::shared_ptr<const TNastaveniRoku> Nastaveni2018()
+{
+    static const auto nastaveni = std::make_shared<const TNastaveniRoku>(VytvorNastaveni());
+    return nastaveni;
+}
+
+TCteckaHlaseni2018::TCteckaHlaseni2018(const QString& pSourceFile, const QString& pVyslednySoubor,
+                                       TDSFormat pVyslednyFormat)
+    : TCteckaHlaseniRoku(Nastaveni2018(), pSourceFile, pVyslednySoubor, pVyslednyFormat)
+{
+}
+
+TCteckaHlaseni2018::~TCteckaHlaseni2018() = default;
+
+void RegisterCteckaHlaseni2018()
+{
+    RegisterCteckaTridy<TCteckaHlaseni2018>(TCteckaSlot::Ctecka2018);
+}
