@@ -1,12 +1,11 @@
-// The electrical-equipment take-back report on the command line: a generated report of the
-// year TRALVIN_BENCH_ROK (2020 unless given) with all its groups (seven, twelve in 2017),
-// 5,000 rows of table 3 and 1,000 partners, and a typical one with 100 rows, each shown as PDF by the program (bench_odp_prod_cli: the real start-up and road,
-// a shell that only records). Prints the median wall time from process start to the
-// exported PDF and the peak memory of the program against the goals (< 3 s and < 400 MB;
-// < 0.5 s).
+// The electrical-equipment take-back report on the command line: a generated report with all
+// groups of its schema year (seven of 2020, twelve of 2015 and 2017), 5,000 rows of table 3 and 1,000
+// partners, and a typical one with 100 rows, each shown as PDF by the program
+// (bench_odp_prod_cli: the real start-up and road, a shell that only records). Prints the
+// median wall time from process start to the exported PDF and the peak memory of the program
+// against the goals (2020 and 2017: < 3 s and < 400 MB; 2015: < 2 s and < 300 MB; < 0.5 s).
 //
-//   bench_odprz_el_2020 [RUNS [FOLDER]]: with FOLDER the generated reports are kept there
-//   (bench_odprz_el_2017 the same on 2017 files).
+//   bench_odprz_el_<year> [RUNS [FOLDER]]: with FOLDER the generated reports are kept there.
 #include "bench/SpustCli.h"
 
 #include <QCoreApplication>
@@ -20,21 +19,36 @@
 #include <sys/resource.h>
 #include <vector>
 
+namespace {
+
 #ifndef TRALVIN_BENCH_ROK
 #define TRALVIN_BENCH_ROK 2020
 #endif
 
-namespace {
-
-const int Rok = TRALVIN_BENCH_ROK;
-
-// The groups of the year's form.
-std::vector<const char*> Skupiny()
-{
-    if (Rok == 2017)
-        return {"1", "2", "3", "4A", "4B", "5", "5A", "6", "7", "8", "9", "10"};
-    return {"1", "2", "3", "4A", "4B", "5", "6"};
-}
+#if TRALVIN_BENCH_ROK == 2015
+const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "5A", "6", "7", "8", "9", "10"};
+constexpr double CilVelkeho = 2.0, CilVelkehoMB = 300;
+#elif TRALVIN_BENCH_ROK == 2017
+const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "5A", "6", "7", "8", "9", "10"};
+constexpr double CilVelkeho = 3.0, CilVelkehoMB = 400;
+#else
+const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "6"};
+constexpr double CilVelkeho = 3.0, CilVelkehoMB = 400;
+#endif
+// What a 2015 section 1 must hold besides to be read without a warning.
+#if TRALVIN_BENCH_ROK == 2015
+const char* const Sekce1Navic =
+    "<radneDoplneneHlaseni><radne/></radneDoplneneHlaseni><hlaseniVyplnil><jmeno>Radek</jmeno><prijmeni>Procházka"
+    "</prijmeni><kontakt><email>radek@elektrowin.cz</email></kontakt><datumVyplneni>2016-03-21</datumVyplneni>"
+    "</hlaseniVyplnil>";
+const char* const AdresaOhlasovatele =
+    "<adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>582786</zujKod><zujNazev>Brno</zujNazev><ulice>Štefánikova"
+    "</ulice><psc>61200</psc><cisloPopisne>1052</cisloPopisne></adresaCr></adresaNonIszr></adresaVyber></adresa>";
+#else
+const char* const Sekce1Navic = "";
+const char* const AdresaOhlasovatele = "";
+#endif
+constexpr int PocetSkupin = int(sizeof(Skupiny) / sizeof(Skupiny[0]));
 
 QString Partner(int i)
 {
@@ -53,17 +67,17 @@ QByteArray Hlaseni(int pRadky, int pPartneri)
     QString xml = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F_ODPRZ_EL version=\"%1\" revision=\"1\"><meta-info/><sekce1>"
         "<rok>%1</rok><ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Elektrosystém, z. s.</nazev><ic>00303721"
-        "</ic></pravnickaOsoba></spolecnostVyber></ohlasovatel><ohlasovatelOstatni><orp>1000</orp></ohlasovatelOstatni>"
+        "</ic></pravnickaOsoba></spolecnostVyber>%3</ohlasovatel><ohlasovatelOstatni><orp>1000</orp></ohlasovatelOstatni>"
         "<provozovna><evidencniCislo><evidencniCisloVyrobce>04875265</evidencniCisloVyrobce></evidencniCislo>"
-        "</provozovna></sekce1><sekce2>").arg(Rok);
-    const std::vector<const char*> skupiny = Skupiny();
-    for (const char* s : skupiny)
+        "</provozovna>%2</sekce1><sekce2>").arg(TRALVIN_BENCH_ROK)
+                      .arg(QString::fromUtf8(Sekce1Navic), QString::fromUtf8(AdresaOhlasovatele));
+    for (const char* s : Skupiny)
         xml += QStringLiteral("<skupina%1><jeSkupinaVybrana>true</jeSkupinaVybrana><vlastniVyroba><tuny>112.05</tuny>"
                               "<ks>4007</ks></vlastniVyroba></skupina%1>")
                    .arg(QString::fromLatin1(s).toLower());
     xml += QStringLiteral("</sekce2><sekce3>");
-    const int naSkupinu = pRadky / int(skupiny.size());
-    for (const char* s : skupiny) {
+    const int naSkupinu = pRadky / PocetSkupin;
+    for (const char* s : Skupiny) {
         xml += QStringLiteral("<tabulka2a3Seq><tabulka2><skupinaElektrozarizeniVyberVycet>SKUPINA_%1"
                               "</skupinaElektrozarizeniVyberVycet><mnozstviElektrozarizeniProSkupinu><tuny>34.5</tuny>"
                               "<kusy>3603</kusy></mnozstviElektrozarizeniProSkupinu></tabulka2><tabulka3>")
@@ -76,10 +90,8 @@ QByteArray Hlaseni(int pRadky, int pPartneri)
             for (int b = 0; b < 5 && i + b < naSkupinu; ++b)
                 xml += QStringLiteral("<bilanceSeq><celkoveMnozstviOdpadu>%1.125</celkoveMnozstviOdpadu>"
                                       "<kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani><partnerIndex>%2"
-                                      "</partnerIndex>%3</bilanceSeq>")
-                           .arg(100 + i + b)
-                           .arg(1 + (i + b) % pPartneri)
-                           .arg(Rok == 2017 ? QString() : QStringLiteral("<ucelVyuziti>zpracovani</ucelVyuziti>"));
+                                      "</partnerIndex><ucelVyuziti>zpracovani</ucelVyuziti></bilanceSeq>")
+                           .arg(100 + i + b).arg(1 + (i + b) % pPartneri);
             xml += QStringLiteral("</odpadList3Seq>");
         }
         xml += QStringLiteral("</tabulka3></tabulka2a3Seq>");
@@ -96,6 +108,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    std::printf("schema year %d, %d groups\n", TRALVIN_BENCH_ROK, PocetSkupin);
     QTemporaryDir temp;
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
     prostredi.insert(QStringLiteral("TMPDIR"), temp.path());
@@ -105,7 +118,7 @@ int main(int argc, char** argv)
         int radky, partneri;
         double cil, cilMB;
     } pripady[] = {{"typical report (100 rows, 20 partners)", 100, 20, 0.5, 0},
-                   {"large report (all groups, 5,000 rows, 1,000 partners)", 5000, 1000, 3.0, 400}};
+                   {"large report (all groups, 5,000 rows, 1,000 partners)", 5000, 1000, CilVelkeho, CilVelkehoMB}};
     bool splneno = true;
     for (const auto& p : pripady) {
         const QString soubor = (argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])) : QDir(temp.path()))
@@ -123,7 +136,7 @@ int main(int argc, char** argv)
         const double pamet = double(usage.ru_maxrss) / 1024.0;
         const bool ok = cas < p.cil && (p.cilMB == 0 || pamet < p.cilMB);
         splneno = splneno && ok;
-        std::printf("%d, %s: median %.3f s over %d runs (goal < %.1f s), peak memory %.0f MB: %s\n", Rok, p.nazev, cas, runs,
+        std::printf("%s: median %.3f s over %d runs (goal < %.1f s), peak memory %.0f MB: %s\n", p.nazev, cas, runs,
                     p.cil, pamet, ok ? "met" : "NOT met");
     }
     return splneno ? 0 : 2;

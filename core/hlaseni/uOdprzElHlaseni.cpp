@@ -11,101 +11,51 @@
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 
-#include <initializer_list>
-
 namespace OdprzElHlaseni {
 
 namespace {
 
 using H = THlaseniRoku;
 
-// Table 1 over the given groups: the four columns in tonnes and pieces.
-TMrizka MrizkaSkupin(const std::vector<QString>& pSkupiny)
+const QString Skupiny1[] = {QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4a"),
+                            QStringLiteral("4b"), QStringLiteral("5"), QStringLiteral("6")};
+
+// The year's groups and grids, those of the later years where it gives none.
+struct TRocnik
 {
-    std::vector<TMrizkaRadek> radky;
-    for (const QString& skupina : pSkupiny)
-        radky.push_back({skupina, QStringLiteral("skupina") + skupina});
-    std::vector<TMrizkaSloupec> sloupce;
-    const char* const sloupceTabulky[][2] = {
-        {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
-    for (const auto& sloupec : sloupceTabulky) {
-        sloupce.push_back(
-            {QString::fromLatin1(sloupec[0]) + QStringLiteral("T"), QString::fromLatin1(sloupec[1]) + QStringLiteral("/tuny")});
-        sloupce.push_back(
-            {QString::fromLatin1(sloupec[0]) + QStringLiteral("Ks"), QString::fromLatin1(sloupec[1]) + QStringLiteral("/ks")});
+    explicit TRocnik(const TParametry& p)
+        : Skupiny(p.Skupiny ? *p.Skupiny : std::vector<QString>(std::begin(Skupiny1), std::end(Skupiny1)))
+        , Tabulka1(p.Tabulka1 ? *p.Tabulka1 : MrizkaTabulky1())
+        , Tabulka2(p.Tabulka2 ? *p.Tabulka2 : MrizkaTabulky2())
+        , Tabulka4(p.Tabulka4 ? *p.Tabulka4 : MrizkaTabulky4())
+        , DesetinnaTabulky3(p.DesetinnaTabulky3)
+        , Partneri(p.Partneri ? *p.Partneri : PartneriHlaseni::PopisZpetnehoOdberu())
+    {
     }
-    return TMrizka(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
-}
 
-// Table 2: the rows every year has, then the year's export rows (element names are found
-// without regard to case, so the capitalised names of 2017 read by the same paths).
-TMrizka SestavTabulku2(std::initializer_list<std::pair<const char*, const char*>> pVyvozy)
-{
-    const char* const odber = "mnozstviZpetneOdebranychElektrozarizeni/";
-    const char* const sber = "mnozstviOddeleneSebranychElektroodpadu/";
-    const char* const nakl = "zpusobNakladaniSElektroodpady/";
-    const std::pair<const char*, QString> radkyTabulky[] = {
-        {"MNOZSTVI_POVINNOST", QStringLiteral("mnozstviElektrozarizeniProSkupinu")},
-        {"ODBER_CELKEM", QLatin1String(odber) + QStringLiteral("celkem")},
-        {"ODBER_DVORY", QLatin1String(odber) + QStringLiteral("naSbernychDvorech")},
-        {"ODBER_PRODEJCI", QLatin1String(odber) + QStringLiteral("uPoslednichProdejcu")},
-        {"ODBER_JINY", QLatin1String(odber) + QStringLiteral("jinyZpusob")},
-        {"SBER_CELKEM", QLatin1String(sber) + QStringLiteral("celkem")},
-        {"SBER_DVORY", QLatin1String(sber) + QStringLiteral("naSbernychDvorech")},
-        {"SBER_PRODEJCI", QLatin1String(sber) + QStringLiteral("uPoslednichProdejcu")},
-        {"SBER_UZIVATELE", QLatin1String(sber) + QStringLiteral("uKonecnychUzivatelu")},
-        {"SBER_JINY", QLatin1String(sber) + QStringLiteral("jinyZpusob")},
-        {"NAKLADANI_CELKEM", QLatin1String(nakl) + QStringLiteral("zpusobNakladaniSElektroodpadyCelkem")},
-        {"NAKLADANI_POUZITI", QStringLiteral("zpusobNakladaniSElektrozarizenimi/opetovnePouziti")},
-        {"NAKLADANI_MVYUZITI", QLatin1String(nakl) + QStringLiteral("materialoveVyuziti")},
-        {"NAKLADANI_EVYUZITI", QLatin1String(nakl) + QStringLiteral("energetickeVyuziti")},
-        {"NAKLADANI_ODSTRANENI", QLatin1String(nakl) + QStringLiteral("odstraneni")},
-        {"NAKLADANI_SPALOVANI", QLatin1String(nakl) + QStringLiteral("odstraneniSpalovanim")},
-        {"NAKLADANI_JINY", QLatin1String(nakl) + QStringLiteral("jinyZpusobNakladani")},
-        {"NAKLADANI_SKLAD", QLatin1String(nakl) + QStringLiteral("mnozstviOdpaduPrevedeneZMinulehoRoku")},
-        {"NAKLADANI_ZUSTATEK", QLatin1String(nakl) + QStringLiteral("zustatekNaSkladuKeDni31ProsinceVykazovanehoRoku")},
-    };
-    std::vector<TMrizkaRadek> radky;
-    for (const auto& radek : radkyTabulky)
-        radky.push_back({QString::fromLatin1(radek.first), radek.second});
-    for (const auto& vyvoz : pVyvozy)
-        radky.push_back({QString::fromLatin1(vyvoz.first), QLatin1String(nakl) + QLatin1String(vyvoz.second)});
-    // A missing tonnage prints as nought, a missing piece count as nothing.
-    std::vector<TMrizkaSloupec> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
-                                           {QStringLiteral("_KS"), QStringLiteral("kusy"), 4, QString()}};
-    return TMrizka(QStringLiteral("%1%2"), std::move(radky), std::move(sloupce));
-}
+    std::vector<QString> Skupiny;
+    const TMrizka& Tabulka1;
+    const TMrizka& Tabulka2;
+    const TMrizka& Tabulka4;
+    int DesetinnaTabulky3;
+    const PartneriHlaseni::TPopisPartneru& Partneri;
+};
 
-// Table 4: one record per group, its fields named by the column suffixes.
-const TMrizka& MrizkaTabulky4()
+void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, const TRocnik& r)
 {
-    static const TMrizka mrizka(
-        QStringLiteral("%2"), {{QString(), QString()}},
-        {{QStringLiteral("ODBER"), QStringLiteral("celkoveMnozstviZpracovanychElektroodpadu")},
-         {QStringLiteral("VYUZITI_P"), QStringLiteral("vyuzitiProcenta")},
-         {QStringLiteral("VYUZITI_T"), QStringLiteral("vyuzitiTuny")},
-         {QStringLiteral("POUZITI_P"), QStringLiteral("opetovnePouzitiProcenta")},
-         {QStringLiteral("POUZITI_T"), QStringLiteral("opetovnePouzitiTuny")},
-         {QStringLiteral("MATVYUZITI_P"), QStringLiteral("materialoveVyuzitiProcenta")},
-         {QStringLiteral("MATVYUZITI_T"), QStringLiteral("materialoveVyuzitiTuny")}});
-    return mrizka;
-}
-
-void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, const TTabulky& pTabulky)
-{
-    for (const QString& skupina : pTabulky.Skupiny)
+    for (const QString& skupina : r.Skupiny)
         if (H::p_Ano(H::p_ChildElement(pSekce2, QStringLiteral("skupina") + skupina), QStringLiteral("jeSkupinaVybrana")))
             H::p_NastavViditelnost(pReport, QStringLiteral("chkBox") + skupina, true);
-    pTabulky.Tabulka1->VyplnPromenne(pReport, pSekce2);
+    r.Tabulka1.VyplnPromenne(pReport, pSekce2);
 }
 
-void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety, const TMrizka& pTabulka2)
+void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety, const TRocnik& r)
 {
     TClientDataSet* tab2 = new TClientDataSet();
     tab2->FieldDefs().Add(QStringLiteral("TAB2_ID"), ftInteger);
     tab2->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
     tab2->FieldDefs().Add(QStringLiteral("POCET_STRANEK_TAB3"), ftInteger);
-    pTabulka2.PridejPole(tab2->FieldDefs());
+    r.Tabulka2.PridejPole(tab2->FieldDefs());
     tab2->FieldDefs().Add(QStringLiteral("POZNAMKA"), ftString, 0);
     tab2->IndexDefs().Add(QStringLiteral("pkTAB2_ID"), QStringLiteral("TAB2_ID"), TIndexOptions(ixPrimary | ixUnique));
     tab2->CreateDataSet();
@@ -139,7 +89,7 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
         tab2->Append();
         tab2->FieldByName(QStringLiteral("TAB2_ID"))->SetAsInteger(i);
         tab2->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(klic);
-        pTabulka2.VyplnPole(tab2, t2);
+        r.Tabulka2.VyplnPole(tab2, t2);
         tab2->FieldByName(QStringLiteral("POZNAMKA"))->SetAsString(H::p_Hodnota(t2, QStringLiteral("poznamka")));
 
         auto novyRadek3 = [&] {
@@ -160,12 +110,12 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
                     ->SetAsString(H::p_Hodnota(odpad, QStringLiteral("kategorieOdpaduVyberVycet")).replace(QLatin1Char('_'), QLatin1Char('/')));
                 tab3->FieldByName(QStringLiteral("ODP_NAZEV"))->SetAsString(H::p_Hodnota(katalog, QStringLiteral("nazev")));
                 tab3->FieldByName(QStringLiteral("MNOZSTVI"))
-                    ->SetAsString(H::p_VratCisloText(b, QStringLiteral("celkoveMnozstviOdpadu"), false, QString(), true, 4));
+                    ->SetAsString(TMrizka::Hodnota(b, {}, {QString(), QStringLiteral("celkoveMnozstviOdpadu"), r.DesetinnaTabulky3}));
                 tab3->FieldByName(QStringLiteral("ZPUSOBNAKL"))
                     ->SetAsString(H::p_Hodnota(H::p_ChildElement(b, QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod")));
                 const QString index = H::p_CeleCisloText(b, QStringLiteral("partnerIndex"));
                 if (!index.isEmpty())
-                    tab3->FieldByName(QStringLiteral("PARTNER"))->SetAsString(VratTextPartnera(partneri, index));
+                    tab3->FieldByName(QStringLiteral("PARTNER"))->SetAsString(PartneriHlaseni::Popis(partneri, index, r.Partneri));
                 if (H::p_MaPotomka(b, QStringLiteral("ucelVyuziti")))
                     tab3->FieldByName(QStringLiteral("UCEL_VYUZITI"))
                         ->SetAsString(H::p_Hodnota(b, QStringLiteral("ucelVyuziti")).left(4));
@@ -185,19 +135,19 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
     H::p_PripojTabulku(pDatasety[1], tab3, pDatasety);
 }
 
-void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety, const std::vector<QString>& pSkupiny)
+void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety, const TRocnik& r)
 {
     TClientDataSet* tab4 = new TClientDataSet();
     tab4->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
-    MrizkaTabulky4().PridejPole(tab4->FieldDefs());
+    r.Tabulka4.PridejPole(tab4->FieldDefs());
     tab4->CreateDataSet();
-    for (const QString& skupina : pSkupiny) {
+    for (const QString& skupina : r.Skupiny) {
         IXMLNode* prvek = H::p_ChildElement(pSekce4, QStringLiteral("skupina") + skupina);
         if (!H::p_MaObsah(prvek))
             continue;
         tab4->Append();
         tab4->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(skupina);
-        MrizkaTabulky4().VyplnPole(tab4, prvek);
+        r.Tabulka4.VyplnPole(tab4, prvek);
         tab4->Post();
     }
     H::p_PripojTabulku(pDatasety[2], tab4, pDatasety);
@@ -219,41 +169,117 @@ void VyplnSekci5(TfrxReport* pReport, IXMLNode* pSekce5)
 
 } // namespace
 
-const TTabulky& Tabulky()
+const TMrizka& MrizkaTabulky4()
 {
-    static const std::vector<QString> skupiny = {QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"),
-                                                 QStringLiteral("4a"), QStringLiteral("4b"), QStringLiteral("5"),
-                                                 QStringLiteral("6")};
-    static const TMrizka tabulka1 = MrizkaSkupin(skupiny);
-    static const TMrizka tabulka2 = SestavTabulku2({{"NAKLADANI_VYVOZEU_MAT", "vyvozDoEuMaterialoveVyuziti"},
-                                                    {"NAKLADANI_VYVOZEU_OPET", "vyvozDoEuOpetovnePouziti"},
-                                                    {"NAKLADANI_VYVOZNEEU_MAT", "vyvozMimoEuMaterialoveVyuziti"},
-                                                    {"NAKLADANI_VYVOZNEEU_OPET", "vyvozMimoEuOpetovnePouziti"}});
-    static const TTabulky tabulky{skupiny, &tabulka1, &tabulka2};
-    return tabulky;
-}
-
-const TTabulky& Tabulky2017()
-{
-    static const std::vector<QString> skupiny = {
-        QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"),  QStringLiteral("4a"),
-        QStringLiteral("4b"), QStringLiteral("5"), QStringLiteral("5a"), QStringLiteral("6"),
-        QStringLiteral("7"),  QStringLiteral("8"), QStringLiteral("9"),  QStringLiteral("10")};
-    static const TMrizka tabulka1 = MrizkaSkupin(skupiny);
-    static const TMrizka tabulka2 = SestavTabulku2(
-        {{"NAKLADANI_VYVOZEU", "vyvozDoZemiEvropskeUnie"}, {"NAKLADANI_VYVOZNEEU", "vyvozMimoZemeEvropskeUnie"}});
-    static const TTabulky tabulky{skupiny, &tabulka1, &tabulka2};
-    return tabulky;
+    static const TMrizka mrizka(
+        QStringLiteral("%2"), {{QString(), QString()}},
+        {{QStringLiteral("ODBER"), QStringLiteral("celkoveMnozstviZpracovanychElektroodpadu")},
+         {QStringLiteral("VYUZITI_P"), QStringLiteral("vyuzitiProcenta")},
+         {QStringLiteral("VYUZITI_T"), QStringLiteral("vyuzitiTuny")},
+         {QStringLiteral("POUZITI_P"), QStringLiteral("opetovnePouzitiProcenta")},
+         {QStringLiteral("POUZITI_T"), QStringLiteral("opetovnePouzitiTuny")},
+         {QStringLiteral("MATVYUZITI_P"), QStringLiteral("materialoveVyuzitiProcenta")},
+         {QStringLiteral("MATVYUZITI_T"), QStringLiteral("materialoveVyuzitiTuny")}});
+    return mrizka;
 }
 
 const TMrizka& MrizkaTabulky1()
 {
-    return *Tabulky().Tabulka1;
+    static const TMrizka mrizka = [] {
+        std::vector<TMrizkaRadek> radky;
+        for (const QString& skupina : Skupiny1)
+            radky.push_back({skupina, QStringLiteral("skupina") + skupina});
+        std::vector<TMrizkaSloupec> sloupce;
+        const char* const sloupceTabulky[][2] = {
+            {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
+        for (const auto& sloupec : sloupceTabulky) {
+            sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("T"),
+                               QString::fromLatin1(sloupec[1]) + QStringLiteral("/tuny")});
+            sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("Ks"),
+                               QString::fromLatin1(sloupec[1]) + QStringLiteral("/ks")});
+        }
+        return TMrizka(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
+    }();
+    return mrizka;
 }
 
 const TMrizka& MrizkaTabulky2()
 {
-    return *Tabulky().Tabulka2;
+    static const TMrizka mrizka = [] {
+        const char* const odber = "mnozstviZpetneOdebranychElektrozarizeni/";
+        const char* const sber = "mnozstviOddeleneSebranychElektroodpadu/";
+        const char* const nakl = "zpusobNakladaniSElektroodpady/";
+        const std::pair<const char*, QString> radkyTabulky[] = {
+            {"MNOZSTVI_POVINNOST", QStringLiteral("mnozstviElektrozarizeniProSkupinu")},
+            {"ODBER_CELKEM", QLatin1String(odber) + QStringLiteral("celkem")},
+            {"ODBER_DVORY", QLatin1String(odber) + QStringLiteral("naSbernychDvorech")},
+            {"ODBER_PRODEJCI", QLatin1String(odber) + QStringLiteral("uPoslednichProdejcu")},
+            {"ODBER_JINY", QLatin1String(odber) + QStringLiteral("jinyZpusob")},
+            {"SBER_CELKEM", QLatin1String(sber) + QStringLiteral("celkem")},
+            {"SBER_DVORY", QLatin1String(sber) + QStringLiteral("naSbernychDvorech")},
+            {"SBER_PRODEJCI", QLatin1String(sber) + QStringLiteral("uPoslednichProdejcu")},
+            {"SBER_UZIVATELE", QLatin1String(sber) + QStringLiteral("uKonecnychUzivatelu")},
+            {"SBER_JINY", QLatin1String(sber) + QStringLiteral("jinyZpusob")},
+            {"NAKLADANI_CELKEM", QLatin1String(nakl) + QStringLiteral("zpusobNakladaniSElektroodpadyCelkem")},
+            {"NAKLADANI_POUZITI", QStringLiteral("zpusobNakladaniSElektrozarizenimi/opetovnePouziti")},
+            {"NAKLADANI_MVYUZITI", QLatin1String(nakl) + QStringLiteral("materialoveVyuziti")},
+            {"NAKLADANI_EVYUZITI", QLatin1String(nakl) + QStringLiteral("energetickeVyuziti")},
+            {"NAKLADANI_ODSTRANENI", QLatin1String(nakl) + QStringLiteral("odstraneni")},
+            {"NAKLADANI_SPALOVANI", QLatin1String(nakl) + QStringLiteral("odstraneniSpalovanim")},
+            {"NAKLADANI_JINY", QLatin1String(nakl) + QStringLiteral("jinyZpusobNakladani")},
+            {"NAKLADANI_SKLAD", QLatin1String(nakl) + QStringLiteral("mnozstviOdpaduPrevedeneZMinulehoRoku")},
+            {"NAKLADANI_ZUSTATEK",
+             QLatin1String(nakl) + QStringLiteral("zustatekNaSkladuKeDni31ProsinceVykazovanehoRoku")},
+            {"NAKLADANI_VYVOZEU_MAT", QLatin1String(nakl) + QStringLiteral("vyvozDoEuMaterialoveVyuziti")},
+            {"NAKLADANI_VYVOZEU_OPET", QLatin1String(nakl) + QStringLiteral("vyvozDoEuOpetovnePouziti")},
+            {"NAKLADANI_VYVOZNEEU_MAT", QLatin1String(nakl) + QStringLiteral("vyvozMimoEuMaterialoveVyuziti")},
+            {"NAKLADANI_VYVOZNEEU_OPET", QLatin1String(nakl) + QStringLiteral("vyvozMimoEuOpetovnePouziti")},
+        };
+        std::vector<TMrizkaRadek> radky;
+        for (const auto& radek : radkyTabulky)
+            radky.push_back({QString::fromLatin1(radek.first), radek.second});
+        // A missing tonnage prints as nought, a missing piece count as nothing.
+        std::vector<TMrizkaSloupec> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
+                                                   {QStringLiteral("_KS"), QStringLiteral("kusy"), 4, QString()}};
+        return TMrizka(QStringLiteral("%1%2"), std::move(radky), std::move(sloupce));
+    }();
+    return mrizka;
+}
+
+const std::vector<QString>& SkupinyDo2018()
+{
+    static const std::vector<QString> skupiny{QStringLiteral("1"),  QStringLiteral("2"),  QStringLiteral("3"),
+                                              QStringLiteral("4a"), QStringLiteral("4b"), QStringLiteral("5"),
+                                              QStringLiteral("5a"), QStringLiteral("6"),  QStringLiteral("7"),
+                                              QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10")};
+    return skupiny;
+}
+
+const TMrizka& MrizkaTabulky1Do2018()
+{
+    static const TMrizka mrizka = [] {
+        std::vector<TMrizkaRadek> radky;
+        for (const QString& skupina : SkupinyDo2018())
+            radky.push_back({skupina, QStringLiteral("skupina") + skupina});
+        return MrizkaTabulky1().SRadky(std::move(radky));
+    }();
+    return mrizka;
+}
+
+const std::vector<TMrizkaRadek>& RadkyTabulky2Do2018()
+{
+    static const std::vector<TMrizkaRadek> radky = [] {
+        // The rows of the later years up to the stock at the year's end, then the two exports.
+        std::vector<TMrizkaRadek> r;
+        for (const TMrizkaRadek& radek : MrizkaTabulky2().Radky())
+            if (!radek.Klic.startsWith(QLatin1String("NAKLADANI_VYVOZ")))
+                r.push_back(radek);
+        r.push_back({QStringLiteral("NAKLADANI_VYVOZEU"), QStringLiteral("zpusobNakladaniSElektroodpady/VyvozDoZemiEvropskeUnie")});
+        r.push_back(
+            {QStringLiteral("NAKLADANI_VYVOZNEEU"), QStringLiteral("zpusobNakladaniSElektroodpady/VyvozMimoZemeEvropskeUnie")});
+        return r;
+    }();
+    return radky;
 }
 
 QString VratKodSkupiny(const QString& pText)
@@ -285,13 +311,14 @@ void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlaso
 
 
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
-                const TTabulky& pTabulky)
+                const TParametry& pParametry)
 {
-    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")), pTabulky);
+    const TRocnik r(pParametry);
+    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")), r);
     if (pDatasety[0] && pDatasety[1])
-        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety, *pTabulky.Tabulka2);
+        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety, r);
     if (pDatasety[2]) {
-        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety, pTabulky.Skupiny);
+        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety, r);
         pReport->Variables().Set(QStringLiteral("tab4_totalpages"),
                                  H::QuotedStr(QString::number(H::p_SpocitejPocetStranekDatasetu(pDatasety[2], 4.7f, 0.5f))));
     }

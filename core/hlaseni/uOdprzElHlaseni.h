@@ -3,8 +3,7 @@
 // the Czech market per group), tables 2 and 3 per reported group (amounts taken back,
 // collected and handled, and the wastes handled with their partners, a detail table linked
 // to its group row), table 4 (recovery targets per group) and table 5 (the names of the
-// separate annexes). The years differ in their binding types and in the data of
-// `TTabulky`: the 2017 form knows twelve equipment groups and two export rows in table 2.
+// separate annexes). The years differ only in their binding types.
 //
 // Values are read by element name without creating anything, so an optional element the
 // file leaves out (a group of table 1, its selection flag, an "orp", a partner reference)
@@ -15,16 +14,18 @@
 
 #include <QString>
 #include <type_traits>
-#include <vector>
 #include <utility>
+#include <vector>
 
 class IXMLNode;
 class TMrizka;
+struct TMrizkaRadek;
 class TfrxDBDataset;
 class TfrxReport;
 
 namespace PartneriHlaseni {
 class TPartneri;
+struct TPopisPartneru;
 }
 
 namespace OdprzElHlaseni {
@@ -35,28 +36,38 @@ QString VratKodSkupiny(const QString& pText);
 // address); empty when there is none.
 QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex);
 
-// What a year's form knows: its equipment groups in the order of table 1 (the check boxes
-// "chkBox<group>", the groups of table 4), table 1 over them (variables
-// "Tab1Sk<group><column><unit>") and the amounts of table 2 (fields "<row>_T" / "<row>_KS").
-struct TTabulky
-{
-    std::vector<QString> Skupiny;
-    const TMrizka* Tabulka1;
-    const TMrizka* Tabulka2;
-};
-// The forms of 2019 to 2021: seven groups, four export rows (EU or not, recovery or reuse).
-const TTabulky& Tabulky();
-// The 2017 form: twelve groups, one export row into the EU and one out of it.
-const TTabulky& Tabulky2017();
-
+// Table 1 (variables "Tab1Sk<group><column><unit>") and the amounts of table 2 (fields
+// "<row>_T" / "<row>_KS").
 const TMrizka& MrizkaTabulky1();
 const TMrizka& MrizkaTabulky2();
+// Table 4: one record per group, its fields named by the column suffixes.
+const TMrizka& MrizkaTabulky4();
+
+// The forms up to 2018: twelve equipment groups ("1" to "10" with "4a", "4b" and "5a") and
+// the rows of table 2 (one export row into the EU, "NAKLADANI_VYVOZEU", and one out of it,
+// "NAKLADANI_VYVOZNEEU", in place of the four of the later years).
+const std::vector<QString>& SkupinyDo2018();
+const TMrizka& MrizkaTabulky1Do2018();
+const std::vector<TMrizkaRadek>& RadkyTabulky2Do2018();
 
 // The registration number with its label and the "orp" of page 1.
 void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni);
+// What a year prints differently: its equipment groups, its grids of tables 1, 2 and 4, the
+// decimals of the table-3 amounts (TMrizkaSloupec::JakJeZapsano: as written) and the kinds of
+// partner. Whatever is not given is that of the years since 2020.
+struct TParametry
+{
+    const std::vector<QString>* Skupiny = nullptr;
+    const TMrizka* Tabulka1 = nullptr;
+    const TMrizka* Tabulka2 = nullptr;
+    const TMrizka* Tabulka4 = nullptr;
+    int DesetinnaTabulky3 = 4;
+    const PartneriHlaseni::TPopisPartneru* Partneri = nullptr;
+};
+
 // Sections 2 to 5 of the bound root; pDatasety are the components of tables 2, 3 and 4.
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
-                const TTabulky& pTabulky);
+                const TParametry& pParametry = {});
 
 } // namespace OdprzElHlaseni
 
@@ -94,7 +105,7 @@ public:
         this->p_InicializujDatasety(datasety, nullptr);
         p_VyplnSekci1(pReport);
         if (this->FKoren)
-            OdprzElHlaseni::VyplnSekce(pReport, this->FKoren, datasety, p_Tabulky());
+            OdprzElHlaseni::VyplnSekce(pReport, this->FKoren, datasety, p_Parametry());
     }
 
     void p_VyplnSekci1(TfrxReport* pReport) override
@@ -106,8 +117,8 @@ public:
             OdprzElHlaseni::VyplnHlavicku(pReport, s->FProvozovna, s->FOhlasovatelOstatni);
     }
 
-    // The year's groups and grids; a year whose form differs overrides it.
-    virtual const OdprzElHlaseni::TTabulky& p_Tabulky() const { return OdprzElHlaseni::Tabulky(); }
+    // What the year prints differently (its groups and grids); none: the years since 2020.
+    virtual OdprzElHlaseni::TParametry p_Parametry() const { return {}; }
 
     static QString p_VratKodSkupiny(const QString& pText) { return OdprzElHlaseni::VratKodSkupiny(pText); }
     static QString p_VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex)

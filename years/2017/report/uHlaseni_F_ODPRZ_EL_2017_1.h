@@ -1,8 +1,9 @@
 // The 2017 annual report on the take-back of electrical equipment (root "F_ODPRZ_EL"): the
-// shared form of core/hlaseni/uOdprzElHlaseni.h over the 2017 bindings, with the 2017 form's
-// twelve equipment groups and its two export rows of table 2.
+// shared form of core/hlaseni/uOdprzElHlaseni.h over the 2017 bindings, with the twelve
+// equipment groups and the two export rows of table 2 of the forms up to 2018.
 #pragma once
 
+#include "core/hlaseni/uMrizka.h"
 #include "core/hlaseni/uOdprzElHlaseni.h"
 #include "years/2017/bindings/F_ODPRZ_EL_2017_1.h"
 #include "years/2017/report/uHlaseni2017.h"
@@ -18,7 +19,21 @@ class THlaseni_F_ODPRZ_EL_2017
 public:
     using TFormularOdprzEl::TFormularOdprzEl;
 
-    const OdprzElHlaseni::TTabulky& p_Tabulky() const override { return OdprzElHlaseni::Tabulky2017(); }
-    static const TMrizka& MrizkaTabulky1() { return *OdprzElHlaseni::Tabulky2017().Tabulka1; }
-    static const TMrizka& MrizkaTabulky2() { return *OdprzElHlaseni::Tabulky2017().Tabulka2; }
+    // Table 1 over the twelve groups; table 2 with the amounts of the later years (four
+    // decimals, a missing tonnage as nought) over the rows of the forms up to 2018.
+    static const TMrizka& MrizkaTabulky1() { return OdprzElHlaseni::MrizkaTabulky1Do2018(); }
+    static const TMrizka& MrizkaTabulky2()
+    {
+        static const TMrizka mrizka = OdprzElHlaseni::MrizkaTabulky2().SRadky(OdprzElHlaseni::RadkyTabulky2Do2018());
+        return mrizka;
+    }
+
+    OdprzElHlaseni::TParametry p_Parametry() const override
+    {
+        OdprzElHlaseni::TParametry parametry;
+        parametry.Skupiny = &OdprzElHlaseni::SkupinyDo2018();
+        parametry.Tabulka1 = &MrizkaTabulky1();
+        parametry.Tabulka2 = &MrizkaTabulky2();
+        return parametry;
+    }
 };
