@@ -52,4 +52,32 @@ TEST(Obl2017, NoAnnexSetWarns)
     EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1"}));
 }
 
+// The company's year is the one of the period the file chose; without a period or a year it
+// prints empty, not 0.
+TEST(Obl2017, PeriodAndItsYear)
+{
+    static TSoubory slozka;
+    const struct
+    {
+        const char* obdobi;
+        const char* text;
+        const char* rok;
+    } pripady[] = {
+        {"<rocni/><q2><rok>2017</rok></q2>", "Q2 (1.4. – 30.6.)", "2017"},
+        {"<q1><rok>2016</rok></q1><rocni><rok>2017</rok></rocni>", "Roční", "2017"},
+        {"<q4><rok></rok></q4>", "Q4 (1.10. – 31.12.)", ""},
+        {"", "", ""},
+    };
+    int cislo = 0;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.obdobi);
+        auto z = Zobraz(slozka.Zapis(QStringLiteral("aos%1.xml").arg(++cislo),
+                                     Hlaseni2017Xml(QStringLiteral("F_OBL_AOS"),
+                                                    QStringLiteral("<sekce1><ohlasovaneObdobi>%1</ohlasovaneObdobi></sekce1>")
+                                                        .arg(QString::fromLatin1(p.obdobi)))));
+        EXPECT_EQ(z->Var(QStringLiteral("p1_Obdobi")), QString::fromUtf8(p.text));
+        EXPECT_EQ(z->Var(QStringLiteral("p1_Rok")), QString::fromLatin1(p.rok));
+    }
+}
+
 } // namespace
