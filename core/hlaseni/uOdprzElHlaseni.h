@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/hlaseni/uHlaseniFormular.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
 
 #include <QString>
 #include <type_traits>
@@ -30,11 +31,31 @@ struct TPopisPartneru;
 
 namespace OdprzElHlaseni {
 
+// What a year prints its own way: the equipment groups of tables 1 and 4, its own grids of
+// tables 1, 2 and 4 (else those of the groups), the decimals of every amount
+// (TMrizkaSloupec::JakJeZapsano: as the file writes it), the partner texts of table 3 and the
+// reporter's CZ-NACE and the person answering for the report on page 1. Null pointers: the
+// forms since 2020.
+struct TParametry
+{
+    const std::vector<QString>* Skupiny = nullptr;
+    const TMrizka* Tabulka1 = nullptr;
+    const TMrizka* Tabulka2 = nullptr;
+    const TMrizka* Tabulka4 = nullptr;
+    int Desetiny = 4;
+    const PartneriHlaseni::TPopisPartneru* Popis = nullptr;
+    bool ZaSpravnost = false;
+};
+
+// The groups of the forms since 2020 ("1" to "6" with "4a" and "4b").
+const std::vector<QString>& Skupiny();
+
 // The group key of "prefix_group" in lower case; "XXX" for any text without exactly one "_".
 QString VratKodSkupiny(const QString& pText);
 // The text of the partner with that "partnerIndex" (kind, identification, name and
 // address); empty when there is none.
-QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex);
+QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex,
+                         const PartneriHlaseni::TPopisPartneru* pPopis = nullptr);
 
 // Table 1 (variables "Tab1Sk<group><column><unit>") and the amounts of table 2 (fields
 // "<row>_T" / "<row>_KS").
@@ -42,29 +63,20 @@ const TMrizka& MrizkaTabulky1();
 const TMrizka& MrizkaTabulky2();
 // Table 4: one record per group, its fields named by the column suffixes.
 const TMrizka& MrizkaTabulky4();
+// Table 1 over other groups; table 2 (its columns) over other rows.
+TMrizka MrizkaTabulky1(const std::vector<QString>& pSkupiny);
+TMrizka MrizkaTabulky2(std::vector<TMrizkaRadek> pRadky);
 
 // The forms up to 2018: twelve equipment groups ("1" to "10" with "4a", "4b" and "5a") and
 // the rows of table 2 (one export row into the EU, "NAKLADANI_VYVOZEU", and one out of it,
 // "NAKLADANI_VYVOZNEEU", in place of the four of the later years).
 const std::vector<QString>& SkupinyDo2018();
-const TMrizka& MrizkaTabulky1Do2018();
 const std::vector<TMrizkaRadek>& RadkyTabulky2Do2018();
 
-// The registration number with its label and the "orp" of page 1.
-void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni);
-// What a year prints differently: its equipment groups, its grids of tables 1, 2 and 4, the
-// decimals of the table-3 amounts (TMrizkaSloupec::JakJeZapsano: as written) and the kinds of
-// partner. Whatever is not given is that of the years since 2020.
-struct TParametry
-{
-    const std::vector<QString>* Skupiny = nullptr;
-    const TMrizka* Tabulka1 = nullptr;
-    const TMrizka* Tabulka2 = nullptr;
-    const TMrizka* Tabulka4 = nullptr;
-    int DesetinnaTabulky3 = 4;
-    const PartneriHlaseni::TPopisPartneru* Partneri = nullptr;
-};
-
+// The registration number with its label and the "orp" of page 1 (with pParametry.ZaSpravnost
+// also the CZ-NACE and the person answering for the report, from pZaSpravnost).
+void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni,
+                   IXMLNode* pZaSpravnost = nullptr, const TParametry& pParametry = {});
 // Sections 2 to 5 of the bound root; pDatasety are the components of tables 2, 3 and 4.
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
                 const TParametry& pParametry = {});
@@ -81,11 +93,15 @@ public:
         FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
         FProvozovna = pSekce->Get_Provozovna();
         FProvozovnaOstatni = pSekce->Get_ProvozovnaOstatni();
+        if constexpr (requires(IS* pS) { pS->Get_ZaSpravnost(); })
+            FZaSpravnost = pSekce->Get_ZaSpravnost();
     }
 
     decltype(std::declval<IS*>()->Get_OhlasovatelOstatni()) FOhlasovatelOstatni = nullptr;
     decltype(std::declval<IS*>()->Get_Provozovna()) FProvozovna = nullptr;
     decltype(std::declval<IS*>()->Get_ProvozovnaOstatni()) FProvozovnaOstatni = nullptr;
+    // "zaSpravnost", in a year whose form has one.
+    IXMLNode* FZaSpravnost = nullptr;
 };
 
 // The form class of a year: TZaklad is the year's take-back base, TSekce1 the form's section 1
@@ -113,12 +129,10 @@ public:
         if (!pReport)
             return;
         TZaklad::p_VyplnSekci1(pReport);
+        HlavickaHlaseni::VyplnZakon(pReport, this->p_ZakonZpetnehoOdberu());
         if (TSekce1* s = this->Sekce1())
-            OdprzElHlaseni::VyplnHlavicku(pReport, s->FProvozovna, s->FOhlasovatelOstatni);
+            OdprzElHlaseni::VyplnHlavicku(pReport, s->FProvozovna, s->FOhlasovatelOstatni, s->FZaSpravnost, p_Parametry());
     }
-
-    // What the year prints differently (its groups and grids); none: the years since 2020.
-    virtual OdprzElHlaseni::TParametry p_Parametry() const { return {}; }
 
     static QString p_VratKodSkupiny(const QString& pText) { return OdprzElHlaseni::VratKodSkupiny(pText); }
     static QString p_VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex)
@@ -127,4 +141,8 @@ public:
     }
     static const TMrizka& MrizkaTabulky1() { return OdprzElHlaseni::MrizkaTabulky1(); }
     static const TMrizka& MrizkaTabulky2() { return OdprzElHlaseni::MrizkaTabulky2(); }
+
+protected:
+    // How the year prints its groups, amounts and partners; the defaults are those since 2020.
+    virtual OdprzElHlaseni::TParametry p_Parametry() const { return {}; }
 };

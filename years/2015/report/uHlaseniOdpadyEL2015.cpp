@@ -50,7 +50,7 @@ const std::vector<QString>& THlaseniOdpadyEL2015::Skupiny()
 
 const TMrizka& THlaseniOdpadyEL2015::MrizkaTabulky1()
 {
-    static const TMrizka mrizka = OdprzElHlaseni::MrizkaTabulky1Do2018().JakJeZapsano();
+    static const TMrizka mrizka = OdprzElHlaseni::MrizkaTabulky1(OdprzElHlaseni::SkupinyDo2018()).JakJeZapsano();
     return mrizka;
 }
 
@@ -91,7 +91,7 @@ void THlaseniOdpadyEL2015::p_VyplnReport(TfrxReport* pReport)
     parametry.Tabulka1 = &MrizkaTabulky1();
     parametry.Tabulka2 = &MrizkaTabulky2();
     parametry.Tabulka4 = &MrizkaTabulky4();
-    parametry.DesetinnaTabulky3 = TMrizkaSloupec::JakJeZapsano;
-    parametry.Partneri = &PopisPartneru2015();
+    parametry.Desetiny = TMrizkaSloupec::JakJeZapsano;
+    parametry.Popis = &PopisPartneru2015();
     OdprzElHlaseni::VyplnSekce(pReport, FKoren, datasety, parametry);
 }

@@ -8,6 +8,7 @@
 #include "years/2017/report/uHlaseni_F_ODPRZ_BAT_2017_1.h"
 #include "years/2017/report/uHlaseni_F_ODPRZ_EL_2017_1.h"
 #include "years/2017/report/uHlaseni_F_ODPRZ_PNEU_2017_1.h"
+#include "years/2017/report/uHlaseni_F_ODPRZ_VOZ_2017_1.h"
 #include "years/2017/report/uHlaseni_F_ODP_ZARIZENI_2017_1.h"
 #include "years/2017/report/uHlaseni_OBL_AOS_2017_1.h"
 #include "years/2017/report/uHlaseni_OBL_RV_2017.h"
@@ -46,6 +47,8 @@ TNastaveniRoku VytvorNastaveni()
                                 QStringLiteral("repODPRZ_BAT")};
     n.Formulare[F_ODPRZ_PNEU] = {VytvorFormular<THlaseni_F_ODPRZ_PNEU_2017>({"frxSetODPRZ_PNEU_Tab2"}),
                                  QStringLiteral("repODPRZ_PNEU")};
+    n.Formulare[F_ODPRZ_VOZ] = {VytvorFormular<THlaseni_F_ODPRZ_VOZ_2017>({"frxSetODPRZ_VOZ_Tab1", "frxSetODPRZ_VOZ_Tab2"}),
+                                QStringLiteral("repODPRZ_VOZ")};
     n.Formulare[F_OBL_RV] = {VytvorFormular<THlaseni_F_OBL_RV_2017>(), QStringLiteral("repOBL_RV")};
     n.Formulare[F_OBL_AOS] = {VytvorFormular<THlaseni_F_OBL_AOS_2017>(), QStringLiteral("repOBL_AOS")};
     return n;

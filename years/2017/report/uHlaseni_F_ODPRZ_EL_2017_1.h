@@ -21,18 +21,22 @@ public:
 
     // Table 1 over the twelve groups; table 2 with the amounts of the later years (four
     // decimals, a missing tonnage as nought) over the rows of the forms up to 2018.
-    static const TMrizka& MrizkaTabulky1() { return OdprzElHlaseni::MrizkaTabulky1Do2018(); }
+    static const TMrizka& MrizkaTabulky1()
+    {
+        static const TMrizka mrizka = OdprzElHlaseni::MrizkaTabulky1(OdprzElHlaseni::SkupinyDo2018());
+        return mrizka;
+    }
     static const TMrizka& MrizkaTabulky2()
     {
-        static const TMrizka mrizka = OdprzElHlaseni::MrizkaTabulky2().SRadky(OdprzElHlaseni::RadkyTabulky2Do2018());
+        static const TMrizka mrizka = OdprzElHlaseni::MrizkaTabulky2(OdprzElHlaseni::RadkyTabulky2Do2018());
         return mrizka;
     }
 
+protected:
     OdprzElHlaseni::TParametry p_Parametry() const override
     {
         OdprzElHlaseni::TParametry parametry;
         parametry.Skupiny = &OdprzElHlaseni::SkupinyDo2018();
-        parametry.Tabulka1 = &MrizkaTabulky1();
         parametry.Tabulka2 = &MrizkaTabulky2();
         return parametry;
     }

@@ -1,6 +1,5 @@
 // Every 2017 fixture through its form: the fillers set only variables their templates
-// declare and look up only objects that exist. The vehicle take-back form has no report of
-// the year yet and is listed as a known gap.
+// declare and look up only objects that exist. Every form of the year has its report.
 #include "tests/support/FormContract.h"
 
 #include "years/2017/report/uCteckaHlaseni2017.h"
@@ -9,16 +8,8 @@
 
 TEST(Contract2017, EveryFixtureSetsOnlyDeclaredNames)
 {
-    const QString bezSestavy = QStringLiteral(" | ? | no report");
-    QStringList mezery;
-    for (const char* soubor : {"F_ODPRZ_VOZ.xml"})
-        mezery << QString::fromLatin1(soubor) + bezSestavy;
-    const QStringList table = CheckFormContracts(Nastaveni2017(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2017"), mezery);
-    QStringList ukazane;
-    for (const QString& radek : table)
-        if (!mezery.contains(radek))
-            ukazane << radek;
-    EXPECT_EQ(ukazane.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_OBL_AOS.xml | repOBL_AOS | -\n"
+    const QStringList table = CheckFormContracts(Nastaveni2017(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2017"), {});
+    EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_OBL_AOS.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_AOS_ctvrtleti1.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_AOS_ctvrtleti2.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_AOS_ctvrtleti3.xml | repOBL_AOS | -\n"
@@ -31,6 +22,7 @@ TEST(Contract2017, EveryFixtureSetsOnlyDeclaredNames)
                                                                             "F_ODPRZ_BAT.xml | repODPRZ_BAT | -\n"
                                                                             "F_ODPRZ_EL.xml | repODPRZ_EL | -\n"
                                                                             "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -\n"
+                                                                            "F_ODPRZ_VOZ.xml | repODPRZ_VOZ | -\n"
                                                                             "F_ODP_PROD.xml | repOdpProd | -\n"
                                                                             "F_ODP_PROD_AV.xml | repOdpProdAv | -\n"
                                                                             "F_ODP_PROD_EL.xml | repOdpProdEl | -\n"
