@@ -249,6 +249,31 @@ TMrizka MrizkaTabulky2(std::vector<TMrizkaRadek> pRadky)
 }
 
 
+const std::vector<QString>& SkupinyDo2018()
+{
+    static const std::vector<QString> skupiny{QStringLiteral("1"),  QStringLiteral("2"),  QStringLiteral("3"),
+                                              QStringLiteral("4a"), QStringLiteral("4b"), QStringLiteral("5"),
+                                              QStringLiteral("5a"), QStringLiteral("6"),  QStringLiteral("7"),
+                                              QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10")};
+    return skupiny;
+}
+
+const std::vector<TMrizkaRadek>& RadkyTabulky2Do2018()
+{
+    static const std::vector<TMrizkaRadek> radky = [] {
+        // The rows of the later years up to the stock at the year's end, then the two exports.
+        std::vector<TMrizkaRadek> r;
+        for (const TMrizkaRadek& radek : MrizkaTabulky2().Radky())
+            if (!radek.Klic.startsWith(QLatin1String("NAKLADANI_VYVOZ")))
+                r.push_back(radek);
+        r.push_back({QStringLiteral("NAKLADANI_VYVOZEU"), QStringLiteral("zpusobNakladaniSElektroodpady/VyvozDoZemiEvropskeUnie")});
+        r.push_back(
+            {QStringLiteral("NAKLADANI_VYVOZNEEU"), QStringLiteral("zpusobNakladaniSElektroodpady/VyvozMimoZemeEvropskeUnie")});
+        return r;
+    }();
+    return radky;
+}
+
 QString VratKodSkupiny(const QString& pText)
 {
     const QStringList casti = pText.split(QLatin1Char('_'));

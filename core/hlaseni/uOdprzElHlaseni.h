@@ -67,6 +67,12 @@ const TMrizka& MrizkaTabulky4();
 TMrizka MrizkaTabulky1(const std::vector<QString>& pSkupiny);
 TMrizka MrizkaTabulky2(std::vector<TMrizkaRadek> pRadky);
 
+// The forms up to 2018: twelve equipment groups ("1" to "10" with "4a", "4b" and "5a") and
+// the rows of table 2 (one export row into the EU, "NAKLADANI_VYVOZEU", and one out of it,
+// "NAKLADANI_VYVOZNEEU", in place of the four of the later years).
+const std::vector<QString>& SkupinyDo2018();
+const std::vector<TMrizkaRadek>& RadkyTabulky2Do2018();
+
 // The registration number with its label and the "orp" of page 1 (with pParametry.ZaSpravnost
 // also the CZ-NACE and the person answering for the report, from pZaSpravnost).
 void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni,

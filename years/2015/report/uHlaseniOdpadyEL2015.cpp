@@ -45,51 +45,19 @@ const PartneriHlaseni::TPopisPartneru& PopisPartneru2015()
 
 const std::vector<QString>& THlaseniOdpadyEL2015::Skupiny()
 {
-    static const std::vector<QString> skupiny{QStringLiteral("1"),  QStringLiteral("2"),  QStringLiteral("3"),
-                                              QStringLiteral("4a"), QStringLiteral("4b"), QStringLiteral("5"),
-                                              QStringLiteral("5a"), QStringLiteral("6"),  QStringLiteral("7"),
-                                              QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10")};
-    return skupiny;
+    return OdprzElHlaseni::SkupinyDo2018();
 }
 
 const TMrizka& THlaseniOdpadyEL2015::MrizkaTabulky1()
 {
-    static const TMrizka mrizka = [] {
-        std::vector<TMrizkaRadek> radky;
-        for (const QString& skupina : Skupiny())
-            radky.push_back({skupina, QStringLiteral("skupina") + skupina});
-        return OdprzElHlaseni::MrizkaTabulky1().SRadky(std::move(radky)).JakJeZapsano();
-    }();
+    static const TMrizka mrizka = OdprzElHlaseni::MrizkaTabulky1(OdprzElHlaseni::SkupinyDo2018()).JakJeZapsano();
     return mrizka;
 }
 
 const TMrizka& THlaseniOdpadyEL2015::MrizkaTabulky2()
 {
-    static const TMrizka mrizka(
-        QStringLiteral("%1%2"),
-        {{QStringLiteral("MNOZSTVI_POVINNOST"), QStringLiteral("mnozstviElektrozarizeniProSkupinu")},
-         {QStringLiteral("ODBER_CELKEM"), QStringLiteral("mnozstviZpetneOdebranychElektrozarizeni/celkem")},
-         {QStringLiteral("ODBER_DVORY"), QStringLiteral("mnozstviZpetneOdebranychElektrozarizeni/NaSbernychDvorech")},
-         {QStringLiteral("ODBER_PRODEJCI"), QStringLiteral("mnozstviZpetneOdebranychElektrozarizeni/UPoslednichProdejcu")},
-         {QStringLiteral("ODBER_JINY"), QStringLiteral("mnozstviZpetneOdebranychElektrozarizeni/JinyZpusob")},
-         {QStringLiteral("SBER_CELKEM"), QStringLiteral("mnozstviOddeleneSebranychElektroodpadu/celkem")},
-         {QStringLiteral("SBER_DVORY"), QStringLiteral("mnozstviOddeleneSebranychElektroodpadu/NaSbernychDvorech")},
-         {QStringLiteral("SBER_PRODEJCI"), QStringLiteral("mnozstviOddeleneSebranychElektroodpadu/UPoslednichProdejcu")},
-         {QStringLiteral("SBER_UZIVATELE"), QStringLiteral("mnozstviOddeleneSebranychElektroodpadu/UKonecnychUzivatelu")},
-         {QStringLiteral("SBER_JINY"), QStringLiteral("mnozstviOddeleneSebranychElektroodpadu/JinyZpusob")},
-         {QStringLiteral("NAKLADANI_CELKEM"), QStringLiteral("zpusobNakladaniSElektroodpady/ZpusobNakladaniSElektroodpadyCelkem")},
-         {QStringLiteral("NAKLADANI_POUZITI"), QStringLiteral("zpusobNakladaniSElektrozarizenimi/OpetovnePouziti")},
-         {QStringLiteral("NAKLADANI_MVYUZITI"), QStringLiteral("zpusobNakladaniSElektroodpady/MaterialoveVyuziti")},
-         {QStringLiteral("NAKLADANI_EVYUZITI"), QStringLiteral("zpusobNakladaniSElektroodpady/EnergetickeVyuziti")},
-         {QStringLiteral("NAKLADANI_ODSTRANENI"), QStringLiteral("zpusobNakladaniSElektroodpady/Odstraneni")},
-         {QStringLiteral("NAKLADANI_SPALOVANI"), QStringLiteral("zpusobNakladaniSElektroodpady/OdstraneniSpalovanim")},
-         {QStringLiteral("NAKLADANI_JINY"), QStringLiteral("zpusobNakladaniSElektroodpady/JinyZpusobNakladani")},
-         {QStringLiteral("NAKLADANI_SKLAD"), QStringLiteral("zpusobNakladaniSElektroodpady/MnozstviOdpaduPrevedeneZMinulehoRoku")},
-         {QStringLiteral("NAKLADANI_ZUSTATEK"),
-          QStringLiteral("zpusobNakladaniSElektroodpady/ZustatekNaSkladuKeDni31ProsinceVykazovanehoRoku")},
-         {QStringLiteral("NAKLADANI_VYVOZEU"), QStringLiteral("zpusobNakladaniSElektroodpady/VyvozDoZemiEvropskeUnie")},
-         {QStringLiteral("NAKLADANI_VYVOZNEEU"), QStringLiteral("zpusobNakladaniSElektroodpady/VyvozMimoZemeEvropskeUnie")}},
-        TMrizka::SloupceTextu({{"_T", "tuny"}, {"_KS", "kusy"}}));
+    static const TMrizka mrizka(QStringLiteral("%1%2"), OdprzElHlaseni::RadkyTabulky2Do2018(),
+                                TMrizka::SloupceTextu({{"_T", "tuny"}, {"_KS", "kusy"}}));
     return mrizka;
 }
 

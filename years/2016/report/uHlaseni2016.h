@@ -50,8 +50,8 @@ class THlaseni2016_ODPRZ : public THlaseniOdprzRoku<THlaseni2016>
 public:
     using THlaseniOdprzRoku::THlaseniOdprzRoku;
 
-    // The 2016 forms print the waste act, with its paragraph, as a text of their own.
-    QString p_ZakonZpetnehoOdberu() const override { return {}; }
+    // The take-back reports of 2016 are filed under the waste act.
+    QString p_ZakonZpetnehoOdberu() const override { return QStringLiteral("zákona č. 185/2001 Sb., o odpadech"); }
 };
 
 // Base of the production forms: the family header without the zero-report line, the

@@ -8,43 +8,12 @@ namespace OdprzEl2016 {
 
 const std::vector<QString>& Skupiny()
 {
-    static const std::vector<QString> skupiny = {
-        QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4a"),
-        QStringLiteral("4b"), QStringLiteral("5"), QStringLiteral("5a"), QStringLiteral("6"),
-        QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
-    return skupiny;
+    return OdprzElHlaseni::SkupinyDo2018();
 }
 
 const TMrizka& MrizkaTabulky2()
 {
-    static const TMrizka mrizka = [] {
-        const QString odber = QStringLiteral("mnozstviZpetneOdebranychElektrozarizeni/");
-        const QString sber = QStringLiteral("mnozstviOddeleneSebranychElektroodpadu/");
-        const QString nakl = QStringLiteral("zpusobNakladaniSElektroodpady/");
-        return OdprzElHlaseni::MrizkaTabulky2({
-            {QStringLiteral("MNOZSTVI_POVINNOST"), QStringLiteral("mnozstviElektrozarizeniProSkupinu")},
-            {QStringLiteral("ODBER_CELKEM"), odber + QStringLiteral("celkem")},
-            {QStringLiteral("ODBER_DVORY"), odber + QStringLiteral("NaSbernychDvorech")},
-            {QStringLiteral("ODBER_PRODEJCI"), odber + QStringLiteral("UPoslednichProdejcu")},
-            {QStringLiteral("ODBER_JINY"), odber + QStringLiteral("JinyZpusob")},
-            {QStringLiteral("SBER_CELKEM"), sber + QStringLiteral("celkem")},
-            {QStringLiteral("SBER_DVORY"), sber + QStringLiteral("NaSbernychDvorech")},
-            {QStringLiteral("SBER_PRODEJCI"), sber + QStringLiteral("UPoslednichProdejcu")},
-            {QStringLiteral("SBER_UZIVATELE"), sber + QStringLiteral("UKonecnychUzivatelu")},
-            {QStringLiteral("SBER_JINY"), sber + QStringLiteral("JinyZpusob")},
-            {QStringLiteral("NAKLADANI_CELKEM"), nakl + QStringLiteral("ZpusobNakladaniSElektroodpadyCelkem")},
-            {QStringLiteral("NAKLADANI_POUZITI"), QStringLiteral("zpusobNakladaniSElektrozarizenimi/OpetovnePouziti")},
-            {QStringLiteral("NAKLADANI_MVYUZITI"), nakl + QStringLiteral("MaterialoveVyuziti")},
-            {QStringLiteral("NAKLADANI_EVYUZITI"), nakl + QStringLiteral("EnergetickeVyuziti")},
-            {QStringLiteral("NAKLADANI_ODSTRANENI"), nakl + QStringLiteral("Odstraneni")},
-            {QStringLiteral("NAKLADANI_SPALOVANI"), nakl + QStringLiteral("OdstraneniSpalovanim")},
-            {QStringLiteral("NAKLADANI_JINY"), nakl + QStringLiteral("JinyZpusobNakladani")},
-            {QStringLiteral("NAKLADANI_SKLAD"), nakl + QStringLiteral("MnozstviOdpaduPrevedeneZMinulehoRoku")},
-            {QStringLiteral("NAKLADANI_ZUSTATEK"), nakl + QStringLiteral("ZustatekNaSkladuKeDni31ProsinceVykazovanehoRoku")},
-            {QStringLiteral("NAKLADANI_VYVOZEU"), nakl + QStringLiteral("VyvozDoZemiEvropskeUnie")},
-            {QStringLiteral("NAKLADANI_VYVOZNEEU"), nakl + QStringLiteral("VyvozMimoZemeEvropskeUnie")},
-        });
-    }();
+    static const TMrizka mrizka = OdprzElHlaseni::MrizkaTabulky2(OdprzElHlaseni::RadkyTabulky2Do2018());
     return mrizka;
 }
 

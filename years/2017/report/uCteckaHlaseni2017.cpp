@@ -5,7 +5,13 @@
 
 #include "core/reader/CteckaRegistry.h"
 #include "years/2017/report/dReporty2017.h"
+#include "years/2017/report/uHlaseni_F_ODPRZ_BAT_2017_1.h"
+#include "years/2017/report/uHlaseni_F_ODPRZ_EL_2017_1.h"
+#include "years/2017/report/uHlaseni_F_ODPRZ_PNEU_2017_1.h"
+#include "years/2017/report/uHlaseni_F_ODPRZ_VOZ_2017_1.h"
 #include "years/2017/report/uHlaseni_F_ODP_ZARIZENI_2017_1.h"
+#include "years/2017/report/uHlaseni_OBL_AOS_2017_1.h"
+#include "years/2017/report/uHlaseni_OBL_RV_2017.h"
 #include "years/2017/report/uHlaseni_ODP_PROD_2017.h"
 #include "years/2017/report/uHlaseni_ODP_PROD_AV_2017.h"
 #include "years/2017/report/uHlaseni_ODP_PROD_EL_2017.h"
@@ -31,6 +37,20 @@ TNastaveniRoku VytvorNastaveni()
                                   QStringLiteral("repOdpProdEl")};
     n.Formulare[F_ODP_PROD_AV] = {VytvorFormular<THlaseniF_ODP_PROD_AV_2017>({"frxsetOdpProd", "frxsetOdpProdAv"}),
                                   QStringLiteral("repOdpProdAv")};
+    n.Formulare[F_ODPRZ_EL] = {VytvorFormular<THlaseni_F_ODPRZ_EL_2017>(
+                                   {"frxSetODPRZ_EL_Tab2", "frxSetODPRZ_EL_Tab3", "frxSetODPRZ_EL_Tab4"}),
+                               QStringLiteral("repODPRZ_EL")};
+    n.Formulare[F_ODPRZ_BAT] = {VytvorFormular<THlaseni_F_ODPRZ_BAT_2017>({"frxSetODPRZ_BAT_Tab5Sk1",
+                                                                           "frxSetODPRZ_BAT_Tab5Sk2",
+                                                                           "frxSetODPRZ_BAT_Tab5Sk3",
+                                                                           "frxSetODPRZ_BAT_Tab7"}),
+                                QStringLiteral("repODPRZ_BAT")};
+    n.Formulare[F_ODPRZ_PNEU] = {VytvorFormular<THlaseni_F_ODPRZ_PNEU_2017>({"frxSetODPRZ_PNEU_Tab2"}),
+                                 QStringLiteral("repODPRZ_PNEU")};
+    n.Formulare[F_ODPRZ_VOZ] = {VytvorFormular<THlaseni_F_ODPRZ_VOZ_2017>({"frxSetODPRZ_VOZ_Tab1", "frxSetODPRZ_VOZ_Tab2"}),
+                                QStringLiteral("repODPRZ_VOZ")};
+    n.Formulare[F_OBL_RV] = {VytvorFormular<THlaseni_F_OBL_RV_2017>(), QStringLiteral("repOBL_RV")};
+    n.Formulare[F_OBL_AOS] = {VytvorFormular<THlaseni_F_OBL_AOS_2017>(), QStringLiteral("repOBL_AOS")};
     return n;
 }
 

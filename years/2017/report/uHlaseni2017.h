@@ -50,6 +50,9 @@ class THlaseni2017_ODPRZ : public THlaseniOdprzRoku<THlaseni2017>
 public:
     using THlaseniOdprzRoku::THlaseniOdprzRoku;
 
+    // The take-back reports of 2017 are filed under the waste act.
+    QString p_ZakonZpetnehoOdberu() const override { return QStringLiteral("zákona č. 185/2001 Sb., o odpadech"); }
+
 protected:
     HlavickaHlaseni::TParametryOdprz p_ParametryHlavicky() const override;
 };

@@ -24,6 +24,15 @@ TEST(Cesta2017, EveryCaseToPdfAndHtml)
         {"F_ODP_PROD_EL.xml", {"Příloha č. 8 k vyhlášce č. 352/2005 Sb.", "Zpracovatelská linka elektroodpadů Třebíč",
                                "89,065000", "4a"}},
         {"F_ODP_PROD_AV.xml", {"Příloha č. 4 k vyhlášce č. 352/2008 Sb.", "Renault", "75,026", "1 187"}},
+        {"F_ODPRZ_EL.xml",
+         {"Roční zpráva o plnění povinnosti zpětného odběru elektrozařízení", "Technické služby Jihlava, s.r.o.",
+          "Výrobky uvedné na trh v ČR za vykazovaný rok", "38,0130", "90,3380", "Vyřazená elektrická a elektronická zařízení",
+          "69,9100", "Údaje převzaty z průběžné evidence odpadů."}},
+        {"F_OBL_RV.xml", {"Roční výkazy o obalech a odpadech z obalů", "Verpackung Österreich GmbH", "OS-0004521",
+                          "71,7170"}},
+        {"F_ODPRZ_BAT.xml", {"Roční zpráva o plnění povinností zpětného odběru", "Celkem skupina 1"}},
+        {"F_ODPRZ_PNEU.xml", {"Roční zpráva o plnění povinnosti zpětného odběru pneumatik", "PNEU-0045", "34,1820",
+                              "Velké Meziříčí"}},
     };
     TSoubory soubory;
     TCesta cesta(TCteckaSlot::Ctecka2017, RegisterCteckaHlaseni2017);

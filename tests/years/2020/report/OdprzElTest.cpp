@@ -2,6 +2,7 @@
 // per group with its sheet estimate at the boundaries, group keys, the flags and the values a
 // file may leave out, and amounts printed whole.
 #include "tests/years/2020/report/Rok2020.h"
+#include "tests/support/OdprzElTabulky.h"
 
 #include "core/hlaseni/uMrizka.h"
 #include "platform/dataset/DataSet.h"
@@ -19,51 +20,6 @@ std::unique_ptr<TZobrazeni> ZobrazEl(const QString& pObsah)
     static TSoubory slozka;
     static int cislo = 0;
     return Zobraz(slozka.Zapis(QStringLiteral("el%1.xml").arg(++cislo), Xml2020(QStringLiteral("F_ODPRZ_EL"), pObsah)));
-}
-
-TDataSet* Tabulka(const TZobrazeni& z, const char* pNazev)
-{
-    return z.Modul->Dataset(QString::fromLatin1(pNazev))->DataSet();
-}
-
-// Each row of table 2 as "SKUPINA:POCET_STRANEK_TAB3" followed by the rows of table 3 its
-// link lets through, "TAB3_ID|TAB2_ID|SKUPINA|<fields>".
-QStringList Skupiny(const TZobrazeni& z, std::initializer_list<const char*> pPole)
-{
-    QStringList radky;
-    TDataSet* t2 = Tabulka(z, "frxSetODPRZ_EL_Tab2");
-    TDataSet* t3 = Tabulka(z, "frxSetODPRZ_EL_Tab3");
-    for (t2->First(); !t2->Eof(); t2->Next()) {
-        radky << t2->FieldByName(QStringLiteral("SKUPINA"))->AsString() + ":" +
-                     t2->FieldByName(QStringLiteral("POCET_STRANEK_TAB3"))->AsString();
-        for (t3->First(); !t3->Eof(); t3->Next()) {
-            QStringList r;
-            for (const char* p : {"TAB3_ID", "TAB2_ID", "SKUPINA"})
-                r << t3->FieldByName(QString::fromLatin1(p))->AsString();
-            for (const char* p : pPole)
-                r << t3->FieldByName(QString::fromLatin1(p))->AsString();
-            radky << r.join(QLatin1Char('|'));
-        }
-    }
-    return radky;
-}
-
-// One item of section 3: its group selection value and waste items of the given numbers of
-// balance rows.
-QString Polozka(const QString& pVyber, std::initializer_list<int> pBilance)
-{
-    QString odpady;
-    for (int pocet : pBilance) {
-        QString bilance;
-        for (int i = 0; i < pocet; ++i)
-            bilance += QStringLiteral("<bilanceSeq><celkoveMnozstviOdpadu>2</celkoveMnozstviOdpadu></bilanceSeq>");
-        odpady += QStringLiteral("<odpadList3Seq><katalogoveCisloOdpadu><kod>200135</kod></katalogoveCisloOdpadu>"
-                                 "%1</odpadList3Seq>")
-                      .arg(bilance);
-    }
-    return QStringLiteral("<tabulka2a3Seq><tabulka2><skupinaElektrozarizeniVyberVycet>%1"
-                          "</skupinaElektrozarizeniVyberVycet></tabulka2><tabulka3>%2</tabulka3></tabulka2a3Seq>")
-        .arg(pVyber, odpady);
 }
 
 TEST(OdprzEl2020, FullFileFillsHeaderTablesAndPrintedForm)
@@ -103,7 +59,7 @@ TEST(OdprzEl2020, FullFileFillsHeaderTablesAndPrintedForm)
                         "NAKLADANI_POUZITI_T", "NAKLADANI_VYVOZNEEU_OPET_KS", "POZNAMKA"})
                   .first(),
               QStringLiteral("0 | 1 | 1 | 34,5120 | 3 603 | 3,2500 | 161 | Chladničky převzaté ve sběrných dvorech obcí."));
-    EXPECT_EQ(Skupiny(*z, {"ODP_KATALOG", "ODP_KATEGORIE", "MNOZSTVI", "ZPUSOBNAKL", "PARTNER", "UCEL_VYUZITI"}),
+    EXPECT_EQ(SkupinyEl(*z, {"ODP_KATALOG", "ODP_KATEGORIE", "MNOZSTVI", "ZPUSOBNAKL", "PARTNER", "UCEL_VYUZITI"}),
               QStringList({
                   "1:1",
                   "1|0|1|160211|N|412,3800|AN3|(Firma) 24198404, Zpracování elektroodpadu Kladno a.s., 1003300221, "
@@ -145,9 +101,9 @@ TEST(OdprzEl2020, TableOneGridMatchesTemplate)
 TEST(OdprzEl2020, TableThreeSheetEstimateAndGroupKeys)
 {
     auto z = ZobrazEl(QStringLiteral("<sekce3>%1%2%3%4</sekce3>")
-                          .arg(Polozka(QStringLiteral("SKUPINA_4A"), {2, 0, 5}), Polozka(QStringLiteral("SKUPINA6"), {}),
-                               Polozka(QStringLiteral("A_B_C"), {17}), Polozka(QStringLiteral("SKUPINA_1"), {16})));
-    const QStringList radky = Skupiny(*z, {"ODP_KATALOG", "MNOZSTVI", "PARTNER"});
+                          .arg(PolozkaEl(QStringLiteral("SKUPINA_4A"), {2, 0, 5}), PolozkaEl(QStringLiteral("SKUPINA6"), {}),
+                               PolozkaEl(QStringLiteral("A_B_C"), {17}), PolozkaEl(QStringLiteral("SKUPINA_1"), {16})));
+    const QStringList radky = SkupinyEl(*z, {"ODP_KATALOG", "MNOZSTVI", "PARTNER"});
     const QStringList hlavicky = radky.filter(QStringLiteral(":"));
     EXPECT_EQ(hlavicky, QStringList({"4a:1", "XXX:1", "XXX:2", "1:1"}));
     EXPECT_EQ(radky.mid(0, 3), QStringList({"4a:1", "1|0|4a|200135|2|", "2|0|4a|200135|2|"}));
@@ -179,7 +135,7 @@ TEST(OdprzEl2020, OptionalValuesPrintEmpty)
     EXPECT_TRUE(z->Viditelny(QStringLiteral("chkBox4b")));
     EXPECT_EQ(z->Var(QStringLiteral("Tab1Sk1VlastniVyrobaT")), QStringLiteral("5"));
     // The entry whose index is no number is skipped; an index that is no number finds nothing.
-    EXPECT_EQ(Skupiny(*z, {"PARTNER"}),
+    EXPECT_EQ(SkupinyEl(*z, {"PARTNER"}),
               QStringList({"2:1", "1|0|2|(Občan obce) Brno, 582786", "2|0|2|"}));
 }
 

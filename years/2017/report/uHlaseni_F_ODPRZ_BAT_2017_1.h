@@ -1,0 +1,20 @@
+// The 2017 annual report of a producer of batteries and accumulators on their take-back
+// (root "F_ODPRZ_BAT"): the shared form of core/hlaseni/uOdprzBatHlaseni.h over the 2017
+// bindings.
+#pragma once
+
+#include "core/hlaseni/uOdprzBatHlaseni.h"
+#include "years/2017/bindings/F_ODPRZ_BAT_2017_1.h"
+#include "years/2017/report/uHlaseni2017.h"
+
+class TSekce1_ODPRZ_BAT_2017 : public TSekce1OdprzBat<TSekce1_ODPRZ_2017, F_ODPRZ_BAT_2017_1::IXMLSekce1Typ>
+{
+};
+
+class THlaseni_F_ODPRZ_BAT_2017
+    : public TFormularOdprzBat<THlaseni2017_ODPRZ, TSekce1_ODPRZ_BAT_2017, F_ODPRZ_BAT_2017_1::IXMLF_ODPRZ_BAT,
+                               F_ODPRZ_BAT_2017_1::TXMLF_ODPRZ_BAT>
+{
+public:
+    using TFormularOdprzBat::TFormularOdprzBat;
+};
