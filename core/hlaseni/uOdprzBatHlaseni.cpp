@@ -169,19 +169,34 @@ const TMrizka& MrizkaTabulky4()
     return mrizka;
 }
 
+namespace {
+
+// Table 6: three values of four battery types per group; pVychozi is what an empty value prints.
+TMrizka VytvorTabulku6(const QString& pVychozi)
+{
+    std::vector<TMrizkaSloupec> sloupce;
+    const char* const typy[] = {"olovene", "niklKadmiove", "kadmium", "ostatni"};
+    for (int t = 1; t <= 4; ++t) {
+        const QString typ = QString::fromLatin1(typy[t - 1]) + QLatin1Char('/');
+        sloupce.push_back({QStringLiteral("Typ%1CelkoveMnozstvi").arg(t), typ + QStringLiteral("zpracovavaneMnozstvi"), 4,
+                           pVychozi});
+        sloupce.push_back({QStringLiteral("Typ%1MaterialoveVyuziti").arg(t), typ + QStringLiteral("recyklace"), 4, pVychozi});
+        sloupce.push_back({QStringLiteral("Typ%1UcinnostRecyklace").arg(t), typ + QStringLiteral("ucinnost"), 4, pVychozi});
+    }
+    return TMrizka(QStringLiteral("%1Tab6%2"), RadkySkupin("sekce6"), std::move(sloupce));
+}
+
+} // namespace
+
 const TMrizka& MrizkaTabulky6()
 {
-    static const TMrizka mrizka = [] {
-        std::vector<TMrizkaSloupec> sloupce;
-        const char* const typy[] = {"olovene", "niklKadmiove", "kadmium", "ostatni"};
-        for (int t = 1; t <= 4; ++t) {
-            const QString typ = QString::fromLatin1(typy[t - 1]) + QLatin1Char('/');
-            sloupce.push_back({QStringLiteral("Typ%1CelkoveMnozstvi").arg(t), typ + QStringLiteral("zpracovavaneMnozstvi")});
-            sloupce.push_back({QStringLiteral("Typ%1MaterialoveVyuziti").arg(t), typ + QStringLiteral("recyklace")});
-            sloupce.push_back({QStringLiteral("Typ%1UcinnostRecyklace").arg(t), typ + QStringLiteral("ucinnost")});
-        }
-        return TMrizka(QStringLiteral("%1Tab6%2"), RadkySkupin("sekce6"), std::move(sloupce));
-    }();
+    static const TMrizka mrizka = VytvorTabulku6(QString());
+    return mrizka;
+}
+
+const TMrizka& MrizkaTabulky6SNulou()
+{
+    static const TMrizka mrizka = VytvorTabulku6(QStringLiteral("0"));
     return mrizka;
 }
 
@@ -204,7 +219,8 @@ void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pOhlasovatelOstatni, IXMLNode*
                                                 H::p_Hodnota(pZaSpravnost, QStringLiteral("prijmeni")))));
 }
 
-static void VyplnSkupiny(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety)
+static void VyplnSkupiny(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety,
+                         const TMrizka& pTabulka6)
 {
     IXMLNode* koren = pKoren;
     IXMLNode* sekce2 = H::p_ChildElement(koren, QStringLiteral("sekce2"));
@@ -232,15 +248,16 @@ static void VyplnSkupiny(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, co
         v.Set(QStringLiteral("tab5sk%1_totalpages").arg(n),
               H::QuotedStr(QString::number(H::p_SpocitejPocetStranekDatasetu(pDatasety[size_t(n - 1)], 5.9f, 0.9f))));
         H::p_NastavStranu(pReport, strana + 2, true);
-        MrizkaTabulky6().VyplnPromenneRadku(pReport, size_t(n - 1), koren);
+        pTabulka6.VyplnPromenneRadku(pReport, size_t(n - 1), koren);
     }
 }
 
-void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety,
+                const TMrizka& pTabulka6)
 {
     MrizkaTabulky2().VyplnPromenne(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")));
     if (pDatasety[0] && pDatasety[1] && pDatasety[2])
-        VyplnSkupiny(pReport, pKoren, pRok, pDatasety);
+        VyplnSkupiny(pReport, pKoren, pRok, pDatasety, pTabulka6);
     if (pDatasety[3]) {
         VyplnSekci7(H::p_ChildElement(pKoren, QStringLiteral("sekce7")), pDatasety[3], pDatasety);
         pReport->Variables().Set(QStringLiteral("tab7_totalpages"),

@@ -4,7 +4,7 @@
 // table 3 (group 1 over three years), for each group the file selects its tables 4 to 6
 // (take-back and handling, the handling with partners as an in-memory table, recycling
 // efficiencies), table 7 (the producers the report is filed for) and table 8 (attachments).
-// The years differ only in their binding types.
+// The years differ in their binding types and in what an empty value of table 6 prints.
 #pragma once
 
 #include "core/hlaseni/uHlaseniFormular.h"
@@ -26,6 +26,8 @@ const TMrizka& MrizkaTabulky2();
 const TMrizka& MrizkaTabulky3();
 const TMrizka& MrizkaTabulky4();
 const TMrizka& MrizkaTabulky6();
+// Table 6 of the forms before 2020, where an empty value prints 0.
+const TMrizka& MrizkaTabulky6SNulou();
 // The way the obligation is fulfilled, as printed.
 QString TypHlaseni(const QString& pKod);
 
@@ -34,8 +36,10 @@ void SkryjSkupiny(TfrxReport* pReport);
 // The way of fulfilment and the person answering for the report, on page 1.
 void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pOhlasovatelOstatni, IXMLNode* pZaSpravnost);
 // Table 2, the pages of the selected groups (pRok: the reported year, 0 without one) and
-// tables 7 and 8; pDatasety: the components of table 5 of groups 1 to 3 and of table 7.
-void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety);
+// tables 7 and 8; pDatasety: the components of table 5 of groups 1 to 3 and of table 7;
+// pTabulka6: the year's grid of table 6.
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety,
+                const TMrizka& pTabulka6);
 
 } // namespace OdprzBatHlaseni
 
@@ -55,9 +59,10 @@ public:
 };
 
 // The form class of a year: TZaklad is the year's take-back base, TSekce1 the form's section 1
-// (a TSekce1OdprzBat), I and TKoren the root binding; the datasets are those of table 5 of
-// groups 1 to 3 and of table 7.
-template <class TZaklad, class TSekce1, class I, class TKoren>
+// (a TSekce1OdprzBat), I and TKoren the root binding, Tabulka6 the year's grid of table 6; the
+// datasets are those of table 5 of groups 1 to 3 and of table 7.
+template <class TZaklad, class TSekce1, class I, class TKoren,
+          const TMrizka& (*Tabulka6)() = &OdprzBatHlaseni::MrizkaTabulky6>
 class TFormularOdprzBat : public THlaseniFormular<TZaklad, TSekce1, I, TKoren, F_ODPRZ_BAT>
 {
 public:
@@ -76,7 +81,7 @@ public:
         if (!this->FKoren)
             return;
         TSekce1* s = this->Sekce1();
-        OdprzBatHlaseni::VyplnSekce(pReport, this->FKoren, s ? s->FRok : 0, datasety);
+        OdprzBatHlaseni::VyplnSekce(pReport, this->FKoren, s ? s->FRok : 0, datasety, Tabulka6());
     }
 
     void p_VyplnSekci1(TfrxReport* pReport) override
@@ -91,6 +96,6 @@ public:
     static const TMrizka& MrizkaTabulky2() { return OdprzBatHlaseni::MrizkaTabulky2(); }
     static const TMrizka& MrizkaTabulky3() { return OdprzBatHlaseni::MrizkaTabulky3(); }
     static const TMrizka& MrizkaTabulky4() { return OdprzBatHlaseni::MrizkaTabulky4(); }
-    static const TMrizka& MrizkaTabulky6() { return OdprzBatHlaseni::MrizkaTabulky6(); }
+    static const TMrizka& MrizkaTabulky6() { return Tabulka6(); }
     static QString p_TypHlaseni(const QString& pKod) { return OdprzBatHlaseni::TypHlaseni(pKod); }
 };

@@ -17,9 +17,6 @@ namespace {
 
 using H = THlaseniRoku;
 
-const QString Skupiny1[] = {QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4a"),
-                            QStringLiteral("4b"), QStringLiteral("5"), QStringLiteral("6")};
-
 // Table 4: one record per group, its fields named by the column suffixes.
 const TMrizka& MrizkaTabulky4()
 {
@@ -35,21 +32,21 @@ const TMrizka& MrizkaTabulky4()
     return mrizka;
 }
 
-void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2)
+void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, const TRocnik& pRocnik)
 {
-    for (const QString& skupina : Skupiny1)
+    for (const QString& skupina : pRocnik.Skupiny)
         if (H::p_Ano(H::p_ChildElement(pSekce2, QStringLiteral("skupina") + skupina), QStringLiteral("jeSkupinaVybrana")))
             H::p_NastavViditelnost(pReport, QStringLiteral("chkBox") + skupina, true);
-    MrizkaTabulky1().VyplnPromenne(pReport, pSekce2);
+    pRocnik.Tabulka1.VyplnPromenne(pReport, pSekce2);
 }
 
-void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety, const TMrizka& pTabulka2)
 {
     TClientDataSet* tab2 = new TClientDataSet();
     tab2->FieldDefs().Add(QStringLiteral("TAB2_ID"), ftInteger);
     tab2->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
     tab2->FieldDefs().Add(QStringLiteral("POCET_STRANEK_TAB3"), ftInteger);
-    MrizkaTabulky2().PridejPole(tab2->FieldDefs());
+    pTabulka2.PridejPole(tab2->FieldDefs());
     tab2->FieldDefs().Add(QStringLiteral("POZNAMKA"), ftString, 0);
     tab2->IndexDefs().Add(QStringLiteral("pkTAB2_ID"), QStringLiteral("TAB2_ID"), TIndexOptions(ixPrimary | ixUnique));
     tab2->CreateDataSet();
@@ -83,7 +80,7 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
         tab2->Append();
         tab2->FieldByName(QStringLiteral("TAB2_ID"))->SetAsInteger(i);
         tab2->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(klic);
-        MrizkaTabulky2().VyplnPole(tab2, t2);
+        pTabulka2.VyplnPole(tab2, t2);
         tab2->FieldByName(QStringLiteral("POZNAMKA"))->SetAsString(H::p_Hodnota(t2, QStringLiteral("poznamka")));
 
         auto novyRadek3 = [&] {
@@ -129,13 +126,13 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
     H::p_PripojTabulku(pDatasety[1], tab3, pDatasety);
 }
 
-void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety, const std::vector<QString>& pSkupiny)
 {
     TClientDataSet* tab4 = new TClientDataSet();
     tab4->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
     MrizkaTabulky4().PridejPole(tab4->FieldDefs());
     tab4->CreateDataSet();
-    for (const QString& skupina : Skupiny1) {
+    for (const QString& skupina : pSkupiny) {
         IXMLNode* prvek = H::p_ChildElement(pSekce4, QStringLiteral("skupina") + skupina);
         if (!H::p_MaObsah(prvek))
             continue;
@@ -163,69 +160,76 @@ void VyplnSekci5(TfrxReport* pReport, IXMLNode* pSekce5)
 
 } // namespace
 
-const TMrizka& MrizkaTabulky1()
+TRocnik::TRocnik(std::vector<QString> pSkupiny, std::vector<std::pair<QString, QString>> pRadkyVyvozu)
+    : Skupiny(std::move(pSkupiny)), Tabulka1(VytvorTabulku1(Skupiny)), Tabulka2(VytvorTabulku2(pRadkyVyvozu))
 {
-    static const TMrizka mrizka = [] {
-        std::vector<TMrizkaRadek> radky;
-        for (const QString& skupina : Skupiny1)
-            radky.push_back({skupina, QStringLiteral("skupina") + skupina});
-        std::vector<TMrizkaSloupec> sloupce;
-        const char* const sloupceTabulky[][2] = {
-            {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
-        for (const auto& sloupec : sloupceTabulky) {
-            sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("T"),
-                               QString::fromLatin1(sloupec[1]) + QStringLiteral("/tuny")});
-            sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("Ks"),
-                               QString::fromLatin1(sloupec[1]) + QStringLiteral("/ks")});
-        }
-        return TMrizka(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
-    }();
-    return mrizka;
 }
 
-const TMrizka& MrizkaTabulky2()
+TMrizka TRocnik::VytvorTabulku1(const std::vector<QString>& pSkupiny)
 {
-    static const TMrizka mrizka = [] {
-        const char* const odber = "mnozstviZpetneOdebranychElektrozarizeni/";
-        const char* const sber = "mnozstviOddeleneSebranychElektroodpadu/";
-        const char* const nakl = "zpusobNakladaniSElektroodpady/";
-        const std::pair<const char*, QString> radkyTabulky[] = {
-            {"MNOZSTVI_POVINNOST", QStringLiteral("mnozstviElektrozarizeniProSkupinu")},
-            {"ODBER_CELKEM", QLatin1String(odber) + QStringLiteral("celkem")},
-            {"ODBER_DVORY", QLatin1String(odber) + QStringLiteral("naSbernychDvorech")},
-            {"ODBER_PRODEJCI", QLatin1String(odber) + QStringLiteral("uPoslednichProdejcu")},
-            {"ODBER_JINY", QLatin1String(odber) + QStringLiteral("jinyZpusob")},
-            {"SBER_CELKEM", QLatin1String(sber) + QStringLiteral("celkem")},
-            {"SBER_DVORY", QLatin1String(sber) + QStringLiteral("naSbernychDvorech")},
-            {"SBER_PRODEJCI", QLatin1String(sber) + QStringLiteral("uPoslednichProdejcu")},
-            {"SBER_UZIVATELE", QLatin1String(sber) + QStringLiteral("uKonecnychUzivatelu")},
-            {"SBER_JINY", QLatin1String(sber) + QStringLiteral("jinyZpusob")},
-            {"NAKLADANI_CELKEM", QLatin1String(nakl) + QStringLiteral("zpusobNakladaniSElektroodpadyCelkem")},
-            {"NAKLADANI_POUZITI", QStringLiteral("zpusobNakladaniSElektrozarizenimi/opetovnePouziti")},
-            {"NAKLADANI_MVYUZITI", QLatin1String(nakl) + QStringLiteral("materialoveVyuziti")},
-            {"NAKLADANI_EVYUZITI", QLatin1String(nakl) + QStringLiteral("energetickeVyuziti")},
-            {"NAKLADANI_ODSTRANENI", QLatin1String(nakl) + QStringLiteral("odstraneni")},
-            {"NAKLADANI_SPALOVANI", QLatin1String(nakl) + QStringLiteral("odstraneniSpalovanim")},
-            {"NAKLADANI_JINY", QLatin1String(nakl) + QStringLiteral("jinyZpusobNakladani")},
-            {"NAKLADANI_SKLAD", QLatin1String(nakl) + QStringLiteral("mnozstviOdpaduPrevedeneZMinulehoRoku")},
-            {"NAKLADANI_ZUSTATEK",
-             QLatin1String(nakl) + QStringLiteral("zustatekNaSkladuKeDni31ProsinceVykazovanehoRoku")},
-            {"NAKLADANI_VYVOZEU_MAT", QLatin1String(nakl) + QStringLiteral("vyvozDoEuMaterialoveVyuziti")},
-            {"NAKLADANI_VYVOZEU_OPET", QLatin1String(nakl) + QStringLiteral("vyvozDoEuOpetovnePouziti")},
-            {"NAKLADANI_VYVOZNEEU_MAT", QLatin1String(nakl) + QStringLiteral("vyvozMimoEuMaterialoveVyuziti")},
-            {"NAKLADANI_VYVOZNEEU_OPET", QLatin1String(nakl) + QStringLiteral("vyvozMimoEuOpetovnePouziti")},
-        };
-        std::vector<TMrizkaRadek> radky;
-        for (const auto& radek : radkyTabulky)
-            radky.push_back({QString::fromLatin1(radek.first), radek.second});
-        // A missing tonnage prints as nought, a missing piece count as nothing.
-        std::vector<TMrizkaSloupec> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
-                                                   {QStringLiteral("_KS"), QStringLiteral("kusy"), 4, QString()}};
-        return TMrizka(QStringLiteral("%1%2"), std::move(radky), std::move(sloupce));
-    }();
-    return mrizka;
+    std::vector<TMrizkaRadek> radky;
+    for (const QString& skupina : pSkupiny)
+        radky.push_back({skupina, QStringLiteral("skupina") + skupina});
+    std::vector<TMrizkaSloupec> sloupce;
+    const char* const sloupceTabulky[][2] = {
+        {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
+    for (const auto& sloupec : sloupceTabulky) {
+        sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("T"),
+                           QString::fromLatin1(sloupec[1]) + QStringLiteral("/tuny")});
+        sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("Ks"),
+                           QString::fromLatin1(sloupec[1]) + QStringLiteral("/ks")});
+    }
+    return TMrizka(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
 }
 
+TMrizka TRocnik::VytvorTabulku2(const std::vector<std::pair<QString, QString>>& pRadkyVyvozu)
+{
+    const char* const odber = "mnozstviZpetneOdebranychElektrozarizeni/";
+    const char* const sber = "mnozstviOddeleneSebranychElektroodpadu/";
+    const QString nakl = QStringLiteral("zpusobNakladaniSElektroodpady/");
+    const std::pair<const char*, QString> radkyTabulky[] = {
+        {"MNOZSTVI_POVINNOST", QStringLiteral("mnozstviElektrozarizeniProSkupinu")},
+        {"ODBER_CELKEM", QLatin1String(odber) + QStringLiteral("celkem")},
+        {"ODBER_DVORY", QLatin1String(odber) + QStringLiteral("naSbernychDvorech")},
+        {"ODBER_PRODEJCI", QLatin1String(odber) + QStringLiteral("uPoslednichProdejcu")},
+        {"ODBER_JINY", QLatin1String(odber) + QStringLiteral("jinyZpusob")},
+        {"SBER_CELKEM", QLatin1String(sber) + QStringLiteral("celkem")},
+        {"SBER_DVORY", QLatin1String(sber) + QStringLiteral("naSbernychDvorech")},
+        {"SBER_PRODEJCI", QLatin1String(sber) + QStringLiteral("uPoslednichProdejcu")},
+        {"SBER_UZIVATELE", QLatin1String(sber) + QStringLiteral("uKonecnychUzivatelu")},
+        {"SBER_JINY", QLatin1String(sber) + QStringLiteral("jinyZpusob")},
+        {"NAKLADANI_CELKEM", nakl + QStringLiteral("zpusobNakladaniSElektroodpadyCelkem")},
+        {"NAKLADANI_POUZITI", QStringLiteral("zpusobNakladaniSElektrozarizenimi/opetovnePouziti")},
+        {"NAKLADANI_MVYUZITI", nakl + QStringLiteral("materialoveVyuziti")},
+        {"NAKLADANI_EVYUZITI", nakl + QStringLiteral("energetickeVyuziti")},
+        {"NAKLADANI_ODSTRANENI", nakl + QStringLiteral("odstraneni")},
+        {"NAKLADANI_SPALOVANI", nakl + QStringLiteral("odstraneniSpalovanim")},
+        {"NAKLADANI_JINY", nakl + QStringLiteral("jinyZpusobNakladani")},
+        {"NAKLADANI_SKLAD", nakl + QStringLiteral("mnozstviOdpaduPrevedeneZMinulehoRoku")},
+        {"NAKLADANI_ZUSTATEK", nakl + QStringLiteral("zustatekNaSkladuKeDni31ProsinceVykazovanehoRoku")},
+    };
+    std::vector<TMrizkaRadek> radky;
+    for (const auto& radek : radkyTabulky)
+        radky.push_back({QString::fromLatin1(radek.first), radek.second});
+    for (const auto& [klic, prvek] : pRadkyVyvozu)
+        radky.push_back({klic, nakl + prvek});
+    // A missing tonnage prints as nought, a missing piece count as nothing.
+    std::vector<TMrizkaSloupec> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
+                                           {QStringLiteral("_KS"), QStringLiteral("kusy"), 4, QString()}};
+    return TMrizka(QStringLiteral("%1%2"), std::move(radky), std::move(sloupce));
+}
+
+const TRocnik& Rocnik()
+{
+    static const TRocnik rocnik(
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4a"), QStringLiteral("4b"),
+         QStringLiteral("5"), QStringLiteral("6")},
+        {{QStringLiteral("NAKLADANI_VYVOZEU_MAT"), QStringLiteral("vyvozDoEuMaterialoveVyuziti")},
+         {QStringLiteral("NAKLADANI_VYVOZEU_OPET"), QStringLiteral("vyvozDoEuOpetovnePouziti")},
+         {QStringLiteral("NAKLADANI_VYVOZNEEU_MAT"), QStringLiteral("vyvozMimoEuMaterialoveVyuziti")},
+         {QStringLiteral("NAKLADANI_VYVOZNEEU_OPET"), QStringLiteral("vyvozMimoEuOpetovnePouziti")}});
+    return rocnik;
+}
 
 QString VratKodSkupiny(const QString& pText)
 {
@@ -255,13 +259,14 @@ void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlaso
 }
 
 
-void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
+                const TRocnik& pRocnik)
 {
-    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")));
+    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")), pRocnik);
     if (pDatasety[0] && pDatasety[1])
-        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety);
+        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety, pRocnik.Tabulka2);
     if (pDatasety[2]) {
-        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety);
+        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety, pRocnik.Skupiny);
         pReport->Variables().Set(QStringLiteral("tab4_totalpages"),
                                  H::QuotedStr(QString::number(H::p_SpocitejPocetStranekDatasetu(pDatasety[2], 4.7f, 0.5f))));
     }

@@ -3,7 +3,8 @@
 // the Czech market per group), tables 2 and 3 per reported group (amounts taken back,
 // collected and handled, and the wastes handled with their partners, a detail table linked
 // to its group row), table 4 (recovery targets per group) and table 5 (the names of the
-// separate annexes). The years differ only in their binding types.
+// separate annexes). The years differ in their binding types and in what TRocnik holds: the
+// equipment groups of tables 1 and 4 and the export rows of table 2.
 //
 // Values are read by element name without creating anything, so an optional element the
 // file leaves out (a group of table 1, its selection flag, an "orp", a partner reference)
@@ -11,13 +12,14 @@
 #pragma once
 
 #include "core/hlaseni/uHlaseniFormular.h"
+#include "core/hlaseni/uMrizka.h"
 
 #include <QString>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class IXMLNode;
-class TMrizka;
 class TfrxDBDataset;
 class TfrxReport;
 
@@ -33,15 +35,32 @@ QString VratKodSkupiny(const QString& pText);
 // address); empty when there is none.
 QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex);
 
-// Table 1 (variables "Tab1Sk<group><column><unit>") and the amounts of table 2 (fields
-// "<row>_T" / "<row>_KS").
-const TMrizka& MrizkaTabulky1();
-const TMrizka& MrizkaTabulky2();
+// What the forms of the years differ in: the keys of the equipment groups ("skupina" + key in
+// sections 2 and 4, "chkBox" + key on page 1), and with them table 1 (variables
+// "Tab1Sk<group><column><unit>"), and the amounts of table 2 (fields "<row>_T" / "<row>_KS"),
+// whose export rows, below "zpusobNakladaniSElektroodpady", are given as pairs of the row
+// name and its element.
+struct TRocnik
+{
+    TRocnik(std::vector<QString> pSkupiny, std::vector<std::pair<QString, QString>> pRadkyVyvozu);
+
+    std::vector<QString> Skupiny;
+    TMrizka Tabulka1;
+    TMrizka Tabulka2;
+
+private:
+    static TMrizka VytvorTabulku1(const std::vector<QString>& pSkupiny);
+    static TMrizka VytvorTabulku2(const std::vector<std::pair<QString, QString>>& pRadkyVyvozu);
+};
+
+// The form since 2020: groups 1 to 6 (4a and 4b), four export rows by destination and purpose.
+const TRocnik& Rocnik();
 
 // The registration number with its label and the "orp" of page 1.
 void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni);
 // Sections 2 to 5 of the bound root; pDatasety are the components of tables 2, 3 and 4.
-void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety);
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
+                const TRocnik& pRocnik);
 
 } // namespace OdprzElHlaseni
 
@@ -63,8 +82,10 @@ public:
 };
 
 // The form class of a year: TZaklad is the year's take-back base, TSekce1 the form's section 1
-// (a TSekce1OdprzEl), I and TKoren the root binding; the datasets are those of tables 2, 3, 4.
-template <class TZaklad, class TSekce1, class I, class TKoren>
+// (a TSekce1OdprzEl), I and TKoren the root binding, Rocnik the year's groups and rows; the
+// datasets are those of tables 2, 3, 4.
+template <class TZaklad, class TSekce1, class I, class TKoren,
+          const OdprzElHlaseni::TRocnik& (*Rocnik)() = &OdprzElHlaseni::Rocnik>
 class TFormularOdprzEl : public THlaseniFormular<TZaklad, TSekce1, I, TKoren, F_ODPRZ_EL>
 {
 public:
@@ -79,7 +100,7 @@ public:
         this->p_InicializujDatasety(datasety, nullptr);
         p_VyplnSekci1(pReport);
         if (this->FKoren)
-            OdprzElHlaseni::VyplnSekce(pReport, this->FKoren, datasety);
+            OdprzElHlaseni::VyplnSekce(pReport, this->FKoren, datasety, Rocnik());
     }
 
     void p_VyplnSekci1(TfrxReport* pReport) override
@@ -96,6 +117,6 @@ public:
     {
         return OdprzElHlaseni::VratTextPartnera(pPartneri, pPartnerIndex);
     }
-    static const TMrizka& MrizkaTabulky1() { return OdprzElHlaseni::MrizkaTabulky1(); }
-    static const TMrizka& MrizkaTabulky2() { return OdprzElHlaseni::MrizkaTabulky2(); }
+    static const TMrizka& MrizkaTabulky1() { return Rocnik().Tabulka1; }
+    static const TMrizka& MrizkaTabulky2() { return Rocnik().Tabulka2; }
 };
