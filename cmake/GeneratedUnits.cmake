@@ -3,24 +3,34 @@
 # included by their path. The XML bindings and the SOAP clients are made this way.
 
 # tralvin_add_generated_units(TARGET GENERATOR script SUFFIX ext RUNTIME library
-#                             COMMENT text DESCRIPTIONS file...)
+#                             COMMENT text [ONE_RUN] DESCRIPTIONS file...)
 # Adds the generated sources of each description to TARGET (a library that holds such units
 # only) and links the runtime library. The generator is called as
 #   script --source-root SRC --output-root BIN --depfile FILE.d relative/path.ext
-# and writes a depfile naming every file it read.
+# and writes a depfile naming every file it read. With ONE_RUN it is called once for all the
+# descriptions of the call (relative/a.ext relative/b.ext ...), writes every unit and one
+# depfile for them all: a library's units then cost one start of the generator, and the
+# descriptions and shared files that several units read are read once. A generator that
+# writes a file only when its text changed leaves the other units uncompiled.
 #
 # The generated code is constant tables and one-call accessors: optimising it buys nothing
 # (the work is in the runtime) and costs most of the compile time, so such libraries are
-# built at -O0; and since parsing the Qt headers costs more than a unit's own code, the
-# units are compiled in unity batches of eight, without moc.
+# built at -O0; and since parsing the headers costs more than a unit's own code, the units
+# are compiled in unity batches, without moc. A batch holds at most eight units and the
+# batches of a library are as even as they can be (nine units make batches of five and
+# four, not of eight and one), so no batch pays the headers for a unit or two.
 function(tralvin_add_generated_units target)
-  cmake_parse_arguments(PARSE_ARGV 1 GEN "" "GENERATOR;SUFFIX;RUNTIME;COMMENT" "DESCRIPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 1 GEN "ONE_RUN" "GENERATOR;SUFFIX;RUNTIME;COMMENT" "DESCRIPTIONS")
   get_target_property(prepared ${target} TRALVIN_GENERATED_UNITS)
   if(NOT prepared)
-    set_target_properties(${target} PROPERTIES TRALVIN_GENERATED_UNITS ON)
+    set_target_properties(${target} PROPERTIES TRALVIN_GENERATED_UNITS ON TRALVIN_GENERATED_COUNT 0
+                                               TRALVIN_GENERATED_RUNS 0)
     target_compile_options(${target} PRIVATE -O0)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8 AUTOMOC OFF)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON AUTOMOC OFF)
   endif()
+  set(rels)
+  set(outputs)
+  set(inputs)
   foreach(desc IN LISTS GEN_DESCRIPTIONS)
     get_filename_component(abs "${desc}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${abs}")
@@ -28,17 +38,52 @@ function(tralvin_add_generated_units target)
     get_filename_component(unit "${base}" NAME)
     set(out_h "${PROJECT_BINARY_DIR}/${base}.h")
     set(out_cpp "${PROJECT_BINARY_DIR}/${base}.cpp")
-    set(dep "${PROJECT_BINARY_DIR}/${base}.d")
-    add_custom_command(
-      OUTPUT "${out_h}" "${out_cpp}"
-      COMMAND Python3::Interpreter "${GEN_GENERATOR}"
-              --source-root "${PROJECT_SOURCE_DIR}" --output-root "${PROJECT_BINARY_DIR}"
-              --depfile "${dep}" "${rel}"
-      DEPENDS "${abs}" "${GEN_GENERATOR}"
-      DEPFILE "${dep}"
-      COMMENT "Generating ${GEN_COMMENT} ${unit}"
-      VERBATIM)
+    if(GEN_ONE_RUN)
+      list(APPEND rels "${rel}")
+      list(APPEND outputs "${out_h}" "${out_cpp}")
+      list(APPEND inputs "${abs}")
+    else()
+      set(dep "${PROJECT_BINARY_DIR}/${base}.d")
+      add_custom_command(
+        OUTPUT "${out_h}" "${out_cpp}"
+        COMMAND Python3::Interpreter "${GEN_GENERATOR}"
+                --source-root "${PROJECT_SOURCE_DIR}" --output-root "${PROJECT_BINARY_DIR}"
+                --depfile "${dep}" "${rel}"
+        DEPENDS "${abs}" "${GEN_GENERATOR}"
+        DEPFILE "${dep}"
+        COMMENT "Generating ${GEN_COMMENT} ${unit}"
+        VERBATIM)
+    endif()
     target_sources(${target} PRIVATE "${out_h}" "${out_cpp}")
   endforeach()
+  if(GEN_ONE_RUN AND rels)
+    get_target_property(runs ${target} TRALVIN_GENERATED_RUNS)
+    math(EXPR runs "${runs} + 1")
+    set_target_properties(${target} PROPERTIES TRALVIN_GENERATED_RUNS ${runs})
+    set(dep "${CMAKE_CURRENT_BINARY_DIR}/${target}.units${runs}.d")
+    list(LENGTH rels count)
+    add_custom_command(
+      OUTPUT ${outputs}
+      COMMAND Python3::Interpreter "${GEN_GENERATOR}"
+              --source-root "${PROJECT_SOURCE_DIR}" --output-root "${PROJECT_BINARY_DIR}"
+              --depfile "${dep}" ${rels}
+      DEPENDS ${inputs} "${GEN_GENERATOR}"
+      DEPFILE "${dep}"
+      COMMENT "Generating ${count} ${GEN_COMMENT} units of ${target}"
+      VERBATIM)
+  endif()
+  # Even batches of at most eight over every unit the target holds so far.
+  list(LENGTH GEN_DESCRIPTIONS added)
+  get_target_property(total ${target} TRALVIN_GENERATED_COUNT)
+  math(EXPR total "${total} + ${added}")
+  math(EXPR batches "(${total} + 7) / 8")
+  if(batches LESS 1)
+    set(batches 1)
+  endif()
+  math(EXPR size "(${total} + ${batches} - 1) / ${batches}")
+  if(size LESS 1)
+    set(size 1)
+  endif()
+  set_target_properties(${target} PROPERTIES TRALVIN_GENERATED_COUNT ${total} UNITY_BUILD_BATCH_SIZE ${size})
   target_link_libraries(${target} PUBLIC ${GEN_RUNTIME})
 endfunction()

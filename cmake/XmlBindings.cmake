@@ -9,9 +9,10 @@ set(TRALVIN_XMLBIND "${CMAKE_CURRENT_LIST_DIR}/../tools/xmlbind/xmlbind.py")
 # only) and links the runtime. Units that a description "uses" must be generated into a
 # library that TARGET links.
 #
-# Built as every generated library is (cmake/GeneratedUnits.cmake): at -O0, in unity batches
-# of eight (two compiler runs for a year's fourteen units).
+# Built as every generated library is (cmake/GeneratedUnits.cmake): at -O0, in even unity
+# batches of at most eight (two compiler runs of seven units for a year's fourteen, of five
+# and four for nine). The generator makes all the units of one call in one run.
 function(tralvin_add_xml_bindings target)
   tralvin_add_generated_units(${target} GENERATOR "${TRALVIN_XMLBIND}" SUFFIX xbind RUNTIME platform_xml
-                              COMMENT "XML binding" DESCRIPTIONS ${ARGN})
+                              COMMENT "XML binding" ONE_RUN DESCRIPTIONS ${ARGN})
 endfunction()

@@ -1,11 +1,11 @@
-// The 2020 electrical-equipment take-back report on the command line: a generated report with
-// all seven groups, 5,000 rows of table 3 and 1,000 partners, and a typical one with 100
-// rows, each shown as PDF by the program (bench_odp_prod_cli: the real start-up and road,
-// a shell that only records). Prints the median wall time from process start to the
-// exported PDF and the peak memory of the program against the goals (< 3 s and < 400 MB;
-// < 0.5 s).
+// The electrical-equipment take-back report on the command line: a generated report with all
+// groups of its schema year (seven of 2020, twelve of 2015), 5,000 rows of table 3 and 1,000
+// partners, and a typical one with 100 rows, each shown as PDF by the program
+// (bench_odp_prod_cli: the real start-up and road, a shell that only records). Prints the
+// median wall time from process start to the exported PDF and the peak memory of the program
+// against the goals (2020: < 3 s and < 400 MB; 2015: < 2 s and < 300 MB; < 0.5 s).
 //
-//   bench_odprz_el_2020 [RUNS [FOLDER]]: with FOLDER the generated reports are kept there.
+//   bench_odprz_el_<year> [RUNS [FOLDER]]: with FOLDER the generated reports are kept there.
 #include "bench/SpustCli.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,31 @@
 
 namespace {
 
+#ifndef TRALVIN_BENCH_ROK
+#define TRALVIN_BENCH_ROK 2020
+#endif
+
+#if TRALVIN_BENCH_ROK == 2015
+const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "5A", "6", "7", "8", "9", "10"};
+constexpr double CilVelkeho = 2.0, CilVelkehoMB = 300;
+#else
 const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "6"};
+constexpr double CilVelkeho = 3.0, CilVelkehoMB = 400;
+#endif
+// What a 2015 section 1 must hold besides to be read without a warning.
+#if TRALVIN_BENCH_ROK == 2015
+const char* const Sekce1Navic =
+    "<radneDoplneneHlaseni><radne/></radneDoplneneHlaseni><hlaseniVyplnil><jmeno>Radek</jmeno><prijmeni>Procházka"
+    "</prijmeni><kontakt><email>radek@elektrowin.cz</email></kontakt><datumVyplneni>2016-03-21</datumVyplneni>"
+    "</hlaseniVyplnil>";
+const char* const AdresaOhlasovatele =
+    "<adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>582786</zujKod><zujNazev>Brno</zujNazev><ulice>Štefánikova"
+    "</ulice><psc>61200</psc><cisloPopisne>1052</cisloPopisne></adresaCr></adresaNonIszr></adresaVyber></adresa>";
+#else
+const char* const Sekce1Navic = "";
+const char* const AdresaOhlasovatele = "";
+#endif
+constexpr int PocetSkupin = int(sizeof(Skupiny) / sizeof(Skupiny[0]));
 
 QString Partner(int i)
 {
@@ -33,22 +57,23 @@ QString Partner(int i)
         .arg(10000000 + i).arg(i).arg(i, 5, 10, QLatin1Char('0'));
 }
 
-// A report with pRadky balance rows of table 3 spread over the seven groups (five rows per
-// waste) and pPartneri partners.
+// A report with pRadky balance rows of table 3 spread over the groups (five rows per waste)
+// and pPartneri partners.
 QByteArray Hlaseni(int pRadky, int pPartneri)
 {
     QString xml = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F_ODPRZ_EL version=\"2020\" revision=\"1\"><meta-info/><sekce1>"
-        "<rok>2020</rok><ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Elektrosystém, z. s.</nazev><ic>00303721"
-        "</ic></pravnickaOsoba></spolecnostVyber></ohlasovatel><ohlasovatelOstatni><orp>1000</orp></ohlasovatelOstatni>"
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F_ODPRZ_EL version=\"%1\" revision=\"1\"><meta-info/><sekce1>"
+        "<rok>%1</rok><ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Elektrosystém, z. s.</nazev><ic>00303721"
+        "</ic></pravnickaOsoba></spolecnostVyber>%3</ohlasovatel><ohlasovatelOstatni><orp>1000</orp></ohlasovatelOstatni>"
         "<provozovna><evidencniCislo><evidencniCisloVyrobce>04875265</evidencniCisloVyrobce></evidencniCislo>"
-        "</provozovna></sekce1><sekce2>");
+        "</provozovna>%2</sekce1><sekce2>").arg(TRALVIN_BENCH_ROK)
+                      .arg(QString::fromUtf8(Sekce1Navic), QString::fromUtf8(AdresaOhlasovatele));
     for (const char* s : Skupiny)
         xml += QStringLiteral("<skupina%1><jeSkupinaVybrana>true</jeSkupinaVybrana><vlastniVyroba><tuny>112.05</tuny>"
                               "<ks>4007</ks></vlastniVyroba></skupina%1>")
                    .arg(QString::fromLatin1(s).toLower());
     xml += QStringLiteral("</sekce2><sekce3>");
-    const int naSkupinu = pRadky / 7;
+    const int naSkupinu = pRadky / PocetSkupin;
     for (const char* s : Skupiny) {
         xml += QStringLiteral("<tabulka2a3Seq><tabulka2><skupinaElektrozarizeniVyberVycet>SKUPINA_%1"
                               "</skupinaElektrozarizeniVyberVycet><mnozstviElektrozarizeniProSkupinu><tuny>34.5</tuny>"
@@ -80,6 +105,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    std::printf("schema year %d, %d groups\n", TRALVIN_BENCH_ROK, PocetSkupin);
     QTemporaryDir temp;
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
     prostredi.insert(QStringLiteral("TMPDIR"), temp.path());
@@ -89,7 +115,7 @@ int main(int argc, char** argv)
         int radky, partneri;
         double cil, cilMB;
     } pripady[] = {{"typical report (100 rows, 20 partners)", 100, 20, 0.5, 0},
-                   {"large report (7 groups, 5,000 rows, 1,000 partners)", 5000, 1000, 3.0, 400}};
+                   {"large report (all groups, 5,000 rows, 1,000 partners)", 5000, 1000, CilVelkeho, CilVelkehoMB}};
     bool splneno = true;
     for (const auto& p : pripady) {
         const QString soubor = (argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])) : QDir(temp.path()))

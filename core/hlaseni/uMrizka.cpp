@@ -5,6 +5,7 @@
 #include "platform/dataset/DataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/report/Report.h"
+#include "platform/report/TemplateShared.h"
 #include "platform/xml/XmlNode.h"
 
 #include <utility>
@@ -16,12 +17,60 @@ TMrizka::TMrizka(QString pVzor, std::vector<TMrizkaRadek> pRadky, std::vector<TM
 {
 }
 
-std::vector<TMrizkaSloupec> TMrizka::Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce)
+std::vector<TMrizkaSloupec> TMrizka::Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce,
+                                             int pDesetinna)
 {
     std::vector<TMrizkaSloupec> sloupce;
     for (const auto& [pripona, cesta] : pSloupce)
-        sloupce.push_back({QString::fromLatin1(pripona), QString::fromLatin1(cesta)});
+        sloupce.push_back({QString::fromLatin1(pripona), QString::fromLatin1(cesta), pDesetinna});
     return sloupce;
+}
+
+std::vector<TMrizkaSloupec> TMrizka::SloupceTextu(std::initializer_list<std::pair<const char*, const char*>> pSloupce,
+                                                  const QString& pVychozi)
+{
+    std::vector<TMrizkaSloupec> sloupce;
+    for (const auto& [pripona, cesta] : pSloupce)
+        sloupce.push_back({QString::fromLatin1(pripona), QString::fromLatin1(cesta), TMrizkaSloupec::JakJeZapsano, pVychozi});
+    return sloupce;
+}
+
+TMrizka TMrizka::JakJeZapsano(const QStringList& pBez) const
+{
+    std::vector<TMrizkaSloupec> sloupce;
+    for (TMrizkaSloupec sloupec : FSloupce) {
+        if (pBez.contains(sloupec.Pripona))
+            continue;
+        sloupec.Desetinna = TMrizkaSloupec::JakJeZapsano;
+        sloupce.push_back(std::move(sloupec));
+    }
+    return TMrizka(FVzor, FRadky, std::move(sloupce));
+}
+
+TMrizka TMrizka::SRadky(std::vector<TMrizkaRadek> pRadky) const
+{
+    return TMrizka(FVzor, std::move(pRadky), FSloupce);
+}
+
+TMrizka TMrizka::ZeSablony(QString pVzor, const QString& pSablona, const QString& pRadky, const QStringList& pSloupce,
+                           int pDesetinna)
+{
+    std::vector<TMrizkaRadek> radky;
+    for (const TTemplateListItem& polozka : ReadTemplateList(pSablona, pRadky))
+        radky.push_back({polozka.key, polozka.path});
+    std::vector<TMrizkaSloupec> sloupce;
+    for (const QString& seznam : pSloupce)
+        for (const TTemplateListItem& polozka : ReadTemplateList(pSablona, seznam))
+            sloupce.push_back({polozka.key, polozka.path, pDesetinna});
+    return TMrizka(std::move(pVzor), std::move(radky), std::move(sloupce));
+}
+
+std::vector<TMrizkaRadek> TMrizka::Radky(std::initializer_list<std::pair<const char*, const char*>> pRadky)
+{
+    std::vector<TMrizkaRadek> radky;
+    for (const auto& [klic, cesta] : pRadky)
+        radky.push_back({QString::fromLatin1(klic), QString::fromLatin1(cesta)});
+    return radky;
 }
 
 QString TMrizka::Nazev(const TMrizkaRadek& pRadek, const TMrizkaSloupec& pSloupec) const
@@ -47,6 +96,8 @@ QString TMrizka::Hodnota(IXMLNode* pRodic, const TMrizkaRadek& pRadek, const TMr
     const QString nadrazena = lomitko < 0 ? QString() : pSloupec.Cesta.left(lomitko);
     const QString list = pSloupec.Cesta.mid(lomitko + 1);
     IXMLNode* rodic = THlaseniRoku::p_Cesta(THlaseniRoku::p_Cesta(pRodic, pRadek.Cesta), nadrazena);
+    if (pSloupec.Desetinna == TMrizkaSloupec::JakJeZapsano)
+        return THlaseniRoku::p_VratHodnotuProReport(rodic, list, false, pSloupec.Vychozi).trimmed();
     return THlaseniRoku::p_VratCisloText(rodic, list, false, pSloupec.Vychozi, true, pSloupec.Desetinna);
 }
 

@@ -30,9 +30,13 @@ struct TMrizkaSloupec
     {
     }
 
+    // Desetinna of a column whose values print as the file writes them: no number
+    // formatting, no digit groups ("0012,50" stays "0012,50").
+    static constexpr int JakJeZapsano = -1000;
+
     QString Pripona;   // the suffix in cell names ("VlastniVyrobaT", "_KS")
     QString Cesta;     // element path below the row's element; its last step is the value
-    int Desetinna;     // decimals of the formatted amount
+    int Desetinna;     // decimals of the formatted amount, or JakJeZapsano
     QString Vychozi;   // what a missing or empty value reads as (formatted like a value)
 };
 
@@ -42,8 +46,29 @@ public:
     // pVzor names a cell: "%1" stands for the row key, "%2" for the column suffix.
     TMrizka(QString pVzor, std::vector<TMrizkaRadek> pRadky, std::vector<TMrizkaSloupec> pSloupce);
 
-    // Columns of four decimals and no default from pairs of suffix and element path.
-    static std::vector<TMrizkaSloupec> Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce);
+    // Columns of four decimals (or pDesetinna) and no default from pairs of suffix and
+    // element path.
+    static std::vector<TMrizkaSloupec> Sloupce(std::initializer_list<std::pair<const char*, const char*>> pSloupce,
+                                               int pDesetinna = 4);
+    // The grid whose rows and columns are the lists of a template or style sheet (the
+    // items' keys and "path"s; the columns are the items of pSloupce one after another), so
+    // that the filler and the template's <grid> read one table of keys. EReportError when a
+    // list cannot be read.
+    static TMrizka ZeSablony(QString pVzor, const QString& pSablona, const QString& pRadky, const QStringList& pSloupce,
+                             int pDesetinna = 4);
+    // Rows from pairs of key and element path.
+    static std::vector<TMrizkaRadek> Radky(std::initializer_list<std::pair<const char*, const char*>> pRadky);
+    // Columns whose values print as the file writes them (JakJeZapsano), pVychozi for a
+    // missing or empty one.
+    static std::vector<TMrizkaSloupec> SloupceTextu(std::initializer_list<std::pair<const char*, const char*>> pSloupce,
+                                                    const QString& pVychozi = QString());
+
+    // The same grid with every value printed as the file writes it (defaults kept), without
+    // the columns whose suffixes pBez lists: a year that prints values as written and lacks a
+    // few columns describes its grid by the one of the other years.
+    TMrizka JakJeZapsano(const QStringList& pBez = {}) const;
+    // The same grid over other rows.
+    TMrizka SRadky(std::vector<TMrizkaRadek> pRadky) const;
 
     const std::vector<TMrizkaRadek>& Radky() const { return FRadky; }
     const std::vector<TMrizkaSloupec>& Sloupce() const { return FSloupce; }
@@ -52,7 +77,8 @@ public:
     // Every cell name, row by row.
     QStringList Nazvy() const;
 
-    // The formatted amount of one cell below pRodic (digits grouped, decimal comma); elements
+    // The formatted amount of one cell below pRodic (digits grouped, decimal comma; the text
+    // as written in a JakJeZapsano column); elements
     // are looked up by name without regard to case and none is created.
     static QString Hodnota(IXMLNode* pRodic, const TMrizkaRadek& pRadek, const TMrizkaSloupec& pSloupec);
 

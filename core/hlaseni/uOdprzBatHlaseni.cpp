@@ -23,6 +23,31 @@ using H = THlaseniRoku;
 // Printed pages: table 4, 5 and 6 of group n are pages 3n, 3n + 1 and 3n + 2 (n from 1).
 constexpr int PrvniStranaSkupiny = 3;
 
+
+void VyplnSekci8(TfrxReport* pReport, IXMLNode* pSekce8)
+{
+    if (!pSekce8)
+        return;
+    TfrxVariables& v = pReport->Variables();
+    for (int i = 1; i <= 8; ++i) {
+        IXMLNode* priloha = H::p_Dite(pSekce8, QStringLiteral("priloha%1").arg(i));
+        const QString zaklad = QStringLiteral("Tab8_Priloha%1_").arg(i);
+        v.Set(zaklad + QStringLiteral("url"), H::QuotedStr(H::p_Hodnota(priloha, QStringLiteral("url"))));
+        v.Set(zaklad + QStringLiteral("soubor"),
+              H::QuotedStr(H::p_Hodnota(H::p_ChildElement(priloha, QStringLiteral("soubor")), QStringLiteral("fileName"))));
+    }
+    v.Set(QStringLiteral("Tab8_Poznamky"), H::QuotedStr(H::p_Hodnota(pSekce8, QStringLiteral("poznamky"))));
+    v.Set(QStringLiteral("Tab8_SamostatnaPriloha"),
+          H::QuotedStr(H::p_Hodnota(H::p_Cesta(pSekce8, QStringLiteral("samostatnaPrilohaRocniZpravy/soubor")),
+                         QStringLiteral("fileName"))));
+    // Every further file the table lists, not only the first.
+    QStringList soubory;
+    for (IXMLNode* soubor : H::p_Deti(pSekce8, QStringLiteral("soubor")))
+        soubory << H::p_Hodnota(soubor, QStringLiteral("fileName"));
+    v.Set(QStringLiteral("Tab8_Soubor"), H::QuotedStr(soubory.join(QStringLiteral(", "))));
+}
+} // namespace
+
 std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce)
 {
     std::vector<TMrizkaRadek> radky;
@@ -31,7 +56,8 @@ std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce)
     return radky;
 }
 
-void VyplnTabulku5(IXMLNode* pSekce5, TfrxDBDataset* pDataSet, const std::vector<TfrxDBDataset*>& pDatasety)
+void VyplnTabulku5(IXMLNode* pSekce5, TfrxDBDataset* pDataSet, const std::vector<TfrxDBDataset*>& pDatasety,
+                   int pDesetinna, const PartneriHlaseni::TPopisPartneru* pPopis)
 {
     auto* tab5 = new TClientDataSet();
     tab5->FieldDefs().Add(QStringLiteral("ID"), ftInteger);
@@ -48,8 +74,9 @@ void VyplnTabulku5(IXMLNode* pSekce5, TfrxDBDataset* pDataSet, const std::vector
         tab5->FieldByName(QStringLiteral("ID"))->SetAsInteger(i++);
         tab5->FieldByName(QStringLiteral("ZPUSOBNAKL"))->SetAsString(H::p_Hodnota(zaznam, QStringLiteral("zpusobNakladaniKod")));
         tab5->FieldByName(QStringLiteral("MNOZSTVI"))
-            ->SetAsString(H::p_VratCisloText(zaznam, QStringLiteral("predaneMnozstvi"), false, QString(), true, 4));
-        const QString text = PartneriHlaseni::Popis(H::p_Dite(zaznam, QStringLiteral("partner")), PartneriHlaseni::PopisBaterii());
+            ->SetAsString(TMrizka::Hodnota(zaznam, {}, {QString(), QStringLiteral("predaneMnozstvi"), pDesetinna}));
+        const QString text = PartneriHlaseni::Popis(H::p_Dite(zaznam, QStringLiteral("partner")),
+                                                    pPopis ? *pPopis : PartneriHlaseni::PopisBaterii());
         if (!text.isEmpty())
             tab5->FieldByName(QStringLiteral("PARTNER"))->SetAsString(text);
         tab5->Post();
@@ -81,30 +108,6 @@ void VyplnSekci7(IXMLNode* pSekce7, TfrxDBDataset* pDataSet, const std::vector<T
     }
     H::p_PripojTabulku(pDataSet, tab7, pDatasety);
 }
-
-void VyplnSekci8(TfrxReport* pReport, IXMLNode* pSekce8)
-{
-    if (!pSekce8)
-        return;
-    TfrxVariables& v = pReport->Variables();
-    for (int i = 1; i <= 8; ++i) {
-        IXMLNode* priloha = H::p_Dite(pSekce8, QStringLiteral("priloha%1").arg(i));
-        const QString zaklad = QStringLiteral("Tab8_Priloha%1_").arg(i);
-        v.Set(zaklad + QStringLiteral("url"), H::QuotedStr(H::p_Hodnota(priloha, QStringLiteral("url"))));
-        v.Set(zaklad + QStringLiteral("soubor"),
-              H::QuotedStr(H::p_Hodnota(H::p_ChildElement(priloha, QStringLiteral("soubor")), QStringLiteral("fileName"))));
-    }
-    v.Set(QStringLiteral("Tab8_Poznamky"), H::QuotedStr(H::p_Hodnota(pSekce8, QStringLiteral("poznamky"))));
-    v.Set(QStringLiteral("Tab8_SamostatnaPriloha"),
-          H::QuotedStr(H::p_Hodnota(H::p_Cesta(pSekce8, QStringLiteral("samostatnaPrilohaRocniZpravy/soubor")),
-                         QStringLiteral("fileName"))));
-    // Every further file the table lists, not only the first.
-    QStringList soubory;
-    for (IXMLNode* soubor : H::p_Deti(pSekce8, QStringLiteral("soubor")))
-        soubory << H::p_Hodnota(soubor, QStringLiteral("fileName"));
-    v.Set(QStringLiteral("Tab8_Soubor"), H::QuotedStr(soubory.join(QStringLiteral(", "))));
-}
-} // namespace
 
 const TMrizka& MrizkaTabulky2()
 {
@@ -244,7 +247,7 @@ static void VyplnSkupiny(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, co
         }
         MrizkaTabulky4().VyplnPromenneRadku(pReport, size_t(n - 1), koren);
         H::p_NastavStranu(pReport, strana + 1, true);
-        VyplnTabulku5(H::p_ChildElement(skupina, QStringLiteral("sekce5")), pDatasety[size_t(n - 1)], pDatasety);
+        VyplnTabulku5(H::p_ChildElement(skupina, QStringLiteral("sekce5")), pDatasety[size_t(n - 1)], pDatasety, 4, nullptr);
         v.Set(QStringLiteral("tab5sk%1_totalpages").arg(n),
               H::QuotedStr(QString::number(H::p_SpocitejPocetStranekDatasetu(pDatasety[size_t(n - 1)], 5.9f, 0.9f))));
         H::p_NastavStranu(pReport, strana + 2, true);

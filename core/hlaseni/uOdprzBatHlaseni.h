@@ -16,11 +16,18 @@
 
 class IXMLNode;
 class TMrizka;
+struct TMrizkaRadek;
 class TfrxDBDataset;
 class TfrxReport;
 
+namespace PartneriHlaseni {
+struct TPopisPartneru;
+}
+
 namespace OdprzBatHlaseni {
 
+// The rows "Sk1" to "Sk3" of a table every group has ("skupina<n>/<pSekce>").
+std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce);
 // The grids of tables 2 (below "sekce2"), 3 (group 1), 4 and 6 (a row per group, below the root).
 const TMrizka& MrizkaTabulky2();
 const TMrizka& MrizkaTabulky3();
@@ -30,6 +37,17 @@ const TMrizka& MrizkaTabulky6();
 const TMrizka& MrizkaTabulky6SNulou();
 // The way the obligation is fulfilled, as printed.
 QString TypHlaseni(const QString& pKod);
+
+// Table 5 of a group ("zaznam" rows of pSekce5: handling code, amount, partner) as a new
+// table attached to pDataSet (ID, ZPUSOBNAKL, MNOZSTVI, PARTNER); the table it replaces is
+// freed unless one of pDatasety still holds it. The amount has pDesetinna decimals (or is
+// printed as written, TMrizkaSloupec::JakJeZapsano); partners as pPopis describes them
+// (PopisBaterii when none is given).
+void VyplnTabulku5(IXMLNode* pSekce5, TfrxDBDataset* pDataSet, const std::vector<TfrxDBDataset*>& pDatasety,
+                   int pDesetinna = 4, const PartneriHlaseni::TPopisPartneru* pPopis = nullptr);
+// Table 7, the producers the report is filed for (ID, CISLO, VYROBCE, ICO of eight
+// characters), the same way; a number that is missing or no number leaves CISLO empty.
+void VyplnSekci7(IXMLNode* pSekce7, TfrxDBDataset* pDataSet, const std::vector<TfrxDBDataset*>& pDatasety);
 
 // Hides the pages of the three groups; the fill shows those of the selected ones.
 void SkryjSkupiny(TfrxReport* pReport);

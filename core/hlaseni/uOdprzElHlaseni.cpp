@@ -17,36 +17,45 @@ namespace {
 
 using H = THlaseniRoku;
 
-// Table 4: one record per group, its fields named by the column suffixes.
-const TMrizka& MrizkaTabulky4()
-{
-    static const TMrizka mrizka(
-        QStringLiteral("%2"), {{QString(), QString()}},
-        {{QStringLiteral("ODBER"), QStringLiteral("celkoveMnozstviZpracovanychElektroodpadu")},
-         {QStringLiteral("VYUZITI_P"), QStringLiteral("vyuzitiProcenta")},
-         {QStringLiteral("VYUZITI_T"), QStringLiteral("vyuzitiTuny")},
-         {QStringLiteral("POUZITI_P"), QStringLiteral("opetovnePouzitiProcenta")},
-         {QStringLiteral("POUZITI_T"), QStringLiteral("opetovnePouzitiTuny")},
-         {QStringLiteral("MATVYUZITI_P"), QStringLiteral("materialoveVyuzitiProcenta")},
-         {QStringLiteral("MATVYUZITI_T"), QStringLiteral("materialoveVyuzitiTuny")}});
-    return mrizka;
-}
+const QString Skupiny1[] = {QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4a"),
+                            QStringLiteral("4b"), QStringLiteral("5"), QStringLiteral("6")};
 
-void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, const TRocnik& pRocnik)
+// The year's groups and grids, those of the later years where it gives none.
+struct TRocnik
 {
-    for (const QString& skupina : pRocnik.Skupiny)
+    explicit TRocnik(const TParametry& p)
+        : Skupiny(p.Skupiny ? *p.Skupiny : std::vector<QString>(std::begin(Skupiny1), std::end(Skupiny1)))
+        , Tabulka1(p.Tabulka1 ? *p.Tabulka1 : MrizkaTabulky1())
+        , Tabulka2(p.Tabulka2 ? *p.Tabulka2 : MrizkaTabulky2())
+        , Tabulka4(p.Tabulka4 ? *p.Tabulka4 : MrizkaTabulky4())
+        , DesetinnaTabulky3(p.DesetinnaTabulky3)
+        , Partneri(p.Partneri ? *p.Partneri : PartneriHlaseni::PopisZpetnehoOdberu())
+    {
+    }
+
+    std::vector<QString> Skupiny;
+    const TMrizka& Tabulka1;
+    const TMrizka& Tabulka2;
+    const TMrizka& Tabulka4;
+    int DesetinnaTabulky3;
+    const PartneriHlaseni::TPopisPartneru& Partneri;
+};
+
+void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, const TRocnik& r)
+{
+    for (const QString& skupina : r.Skupiny)
         if (H::p_Ano(H::p_ChildElement(pSekce2, QStringLiteral("skupina") + skupina), QStringLiteral("jeSkupinaVybrana")))
             H::p_NastavViditelnost(pReport, QStringLiteral("chkBox") + skupina, true);
-    pRocnik.Tabulka1.VyplnPromenne(pReport, pSekce2);
+    r.Tabulka1.VyplnPromenne(pReport, pSekce2);
 }
 
-void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety, const TMrizka& pTabulka2)
+void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety, const TRocnik& r)
 {
     TClientDataSet* tab2 = new TClientDataSet();
     tab2->FieldDefs().Add(QStringLiteral("TAB2_ID"), ftInteger);
     tab2->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
     tab2->FieldDefs().Add(QStringLiteral("POCET_STRANEK_TAB3"), ftInteger);
-    pTabulka2.PridejPole(tab2->FieldDefs());
+    r.Tabulka2.PridejPole(tab2->FieldDefs());
     tab2->FieldDefs().Add(QStringLiteral("POZNAMKA"), ftString, 0);
     tab2->IndexDefs().Add(QStringLiteral("pkTAB2_ID"), QStringLiteral("TAB2_ID"), TIndexOptions(ixPrimary | ixUnique));
     tab2->CreateDataSet();
@@ -80,7 +89,7 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
         tab2->Append();
         tab2->FieldByName(QStringLiteral("TAB2_ID"))->SetAsInteger(i);
         tab2->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(klic);
-        pTabulka2.VyplnPole(tab2, t2);
+        r.Tabulka2.VyplnPole(tab2, t2);
         tab2->FieldByName(QStringLiteral("POZNAMKA"))->SetAsString(H::p_Hodnota(t2, QStringLiteral("poznamka")));
 
         auto novyRadek3 = [&] {
@@ -101,12 +110,12 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
                     ->SetAsString(H::p_Hodnota(odpad, QStringLiteral("kategorieOdpaduVyberVycet")).replace(QLatin1Char('_'), QLatin1Char('/')));
                 tab3->FieldByName(QStringLiteral("ODP_NAZEV"))->SetAsString(H::p_Hodnota(katalog, QStringLiteral("nazev")));
                 tab3->FieldByName(QStringLiteral("MNOZSTVI"))
-                    ->SetAsString(H::p_VratCisloText(b, QStringLiteral("celkoveMnozstviOdpadu"), false, QString(), true, 4));
+                    ->SetAsString(TMrizka::Hodnota(b, {}, {QString(), QStringLiteral("celkoveMnozstviOdpadu"), r.DesetinnaTabulky3}));
                 tab3->FieldByName(QStringLiteral("ZPUSOBNAKL"))
                     ->SetAsString(H::p_Hodnota(H::p_ChildElement(b, QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod")));
                 const QString index = H::p_CeleCisloText(b, QStringLiteral("partnerIndex"));
                 if (!index.isEmpty())
-                    tab3->FieldByName(QStringLiteral("PARTNER"))->SetAsString(VratTextPartnera(partneri, index));
+                    tab3->FieldByName(QStringLiteral("PARTNER"))->SetAsString(PartneriHlaseni::Popis(partneri, index, r.Partneri));
                 if (H::p_MaPotomka(b, QStringLiteral("ucelVyuziti")))
                     tab3->FieldByName(QStringLiteral("UCEL_VYUZITI"))
                         ->SetAsString(H::p_Hodnota(b, QStringLiteral("ucelVyuziti")).left(4));
@@ -126,19 +135,19 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
     H::p_PripojTabulku(pDatasety[1], tab3, pDatasety);
 }
 
-void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety, const std::vector<QString>& pSkupiny)
+void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety, const TRocnik& r)
 {
     TClientDataSet* tab4 = new TClientDataSet();
     tab4->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
-    MrizkaTabulky4().PridejPole(tab4->FieldDefs());
+    r.Tabulka4.PridejPole(tab4->FieldDefs());
     tab4->CreateDataSet();
-    for (const QString& skupina : pSkupiny) {
+    for (const QString& skupina : r.Skupiny) {
         IXMLNode* prvek = H::p_ChildElement(pSekce4, QStringLiteral("skupina") + skupina);
         if (!H::p_MaObsah(prvek))
             continue;
         tab4->Append();
         tab4->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(skupina);
-        MrizkaTabulky4().VyplnPole(tab4, prvek);
+        r.Tabulka4.VyplnPole(tab4, prvek);
         tab4->Post();
     }
     H::p_PripojTabulku(pDatasety[2], tab4, pDatasety);
@@ -160,75 +169,91 @@ void VyplnSekci5(TfrxReport* pReport, IXMLNode* pSekce5)
 
 } // namespace
 
-TRocnik::TRocnik(std::vector<QString> pSkupiny, std::vector<std::pair<QString, QString>> pRadkyVyvozu)
-    : Skupiny(std::move(pSkupiny)), Tabulka1(VytvorTabulku1(Skupiny)), Tabulka2(VytvorTabulku2(pRadkyVyvozu))
+const TMrizka& MrizkaTabulky4()
 {
+    static const TMrizka mrizka(
+        QStringLiteral("%2"), {{QString(), QString()}},
+        {{QStringLiteral("ODBER"), QStringLiteral("celkoveMnozstviZpracovanychElektroodpadu")},
+         {QStringLiteral("VYUZITI_P"), QStringLiteral("vyuzitiProcenta")},
+         {QStringLiteral("VYUZITI_T"), QStringLiteral("vyuzitiTuny")},
+         {QStringLiteral("POUZITI_P"), QStringLiteral("opetovnePouzitiProcenta")},
+         {QStringLiteral("POUZITI_T"), QStringLiteral("opetovnePouzitiTuny")},
+         {QStringLiteral("MATVYUZITI_P"), QStringLiteral("materialoveVyuzitiProcenta")},
+         {QStringLiteral("MATVYUZITI_T"), QStringLiteral("materialoveVyuzitiTuny")}});
+    return mrizka;
 }
 
-TMrizka TRocnik::VytvorTabulku1(const std::vector<QString>& pSkupiny)
+const TMrizka& MrizkaTabulky1()
 {
-    std::vector<TMrizkaRadek> radky;
-    for (const QString& skupina : pSkupiny)
-        radky.push_back({skupina, QStringLiteral("skupina") + skupina});
-    std::vector<TMrizkaSloupec> sloupce;
-    const char* const sloupceTabulky[][2] = {
-        {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
-    for (const auto& sloupec : sloupceTabulky) {
-        sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("T"),
-                           QString::fromLatin1(sloupec[1]) + QStringLiteral("/tuny")});
-        sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("Ks"),
-                           QString::fromLatin1(sloupec[1]) + QStringLiteral("/ks")});
-    }
-    return TMrizka(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
+    static const TMrizka mrizka = [] {
+        std::vector<TMrizkaRadek> radky;
+        for (const QString& skupina : Skupiny1)
+            radky.push_back({skupina, QStringLiteral("skupina") + skupina});
+        std::vector<TMrizkaSloupec> sloupce;
+        const char* const sloupceTabulky[][2] = {
+            {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
+        for (const auto& sloupec : sloupceTabulky) {
+            sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("T"),
+                               QString::fromLatin1(sloupec[1]) + QStringLiteral("/tuny")});
+            sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("Ks"),
+                               QString::fromLatin1(sloupec[1]) + QStringLiteral("/ks")});
+        }
+        return TMrizka(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
+    }();
+    return mrizka;
 }
 
-TMrizka TRocnik::VytvorTabulku2(const std::vector<std::pair<QString, QString>>& pRadkyVyvozu)
+const TMrizka& MrizkaTabulky2()
 {
-    const char* const odber = "mnozstviZpetneOdebranychElektrozarizeni/";
-    const char* const sber = "mnozstviOddeleneSebranychElektroodpadu/";
-    const QString nakl = QStringLiteral("zpusobNakladaniSElektroodpady/");
-    const std::pair<const char*, QString> radkyTabulky[] = {
-        {"MNOZSTVI_POVINNOST", QStringLiteral("mnozstviElektrozarizeniProSkupinu")},
-        {"ODBER_CELKEM", QLatin1String(odber) + QStringLiteral("celkem")},
-        {"ODBER_DVORY", QLatin1String(odber) + QStringLiteral("naSbernychDvorech")},
-        {"ODBER_PRODEJCI", QLatin1String(odber) + QStringLiteral("uPoslednichProdejcu")},
-        {"ODBER_JINY", QLatin1String(odber) + QStringLiteral("jinyZpusob")},
-        {"SBER_CELKEM", QLatin1String(sber) + QStringLiteral("celkem")},
-        {"SBER_DVORY", QLatin1String(sber) + QStringLiteral("naSbernychDvorech")},
-        {"SBER_PRODEJCI", QLatin1String(sber) + QStringLiteral("uPoslednichProdejcu")},
-        {"SBER_UZIVATELE", QLatin1String(sber) + QStringLiteral("uKonecnychUzivatelu")},
-        {"SBER_JINY", QLatin1String(sber) + QStringLiteral("jinyZpusob")},
-        {"NAKLADANI_CELKEM", nakl + QStringLiteral("zpusobNakladaniSElektroodpadyCelkem")},
-        {"NAKLADANI_POUZITI", QStringLiteral("zpusobNakladaniSElektrozarizenimi/opetovnePouziti")},
-        {"NAKLADANI_MVYUZITI", nakl + QStringLiteral("materialoveVyuziti")},
-        {"NAKLADANI_EVYUZITI", nakl + QStringLiteral("energetickeVyuziti")},
-        {"NAKLADANI_ODSTRANENI", nakl + QStringLiteral("odstraneni")},
-        {"NAKLADANI_SPALOVANI", nakl + QStringLiteral("odstraneniSpalovanim")},
-        {"NAKLADANI_JINY", nakl + QStringLiteral("jinyZpusobNakladani")},
-        {"NAKLADANI_SKLAD", nakl + QStringLiteral("mnozstviOdpaduPrevedeneZMinulehoRoku")},
-        {"NAKLADANI_ZUSTATEK", nakl + QStringLiteral("zustatekNaSkladuKeDni31ProsinceVykazovanehoRoku")},
-    };
-    std::vector<TMrizkaRadek> radky;
-    for (const auto& radek : radkyTabulky)
-        radky.push_back({QString::fromLatin1(radek.first), radek.second});
-    for (const auto& [klic, prvek] : pRadkyVyvozu)
-        radky.push_back({klic, nakl + prvek});
-    // A missing tonnage prints as nought, a missing piece count as nothing.
-    std::vector<TMrizkaSloupec> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
-                                           {QStringLiteral("_KS"), QStringLiteral("kusy"), 4, QString()}};
-    return TMrizka(QStringLiteral("%1%2"), std::move(radky), std::move(sloupce));
+    static const TMrizka mrizka = [] {
+        const char* const odber = "mnozstviZpetneOdebranychElektrozarizeni/";
+        const char* const sber = "mnozstviOddeleneSebranychElektroodpadu/";
+        const char* const nakl = "zpusobNakladaniSElektroodpady/";
+        const std::pair<const char*, QString> radkyTabulky[] = {
+            {"MNOZSTVI_POVINNOST", QStringLiteral("mnozstviElektrozarizeniProSkupinu")},
+            {"ODBER_CELKEM", QLatin1String(odber) + QStringLiteral("celkem")},
+            {"ODBER_DVORY", QLatin1String(odber) + QStringLiteral("naSbernychDvorech")},
+            {"ODBER_PRODEJCI", QLatin1String(odber) + QStringLiteral("uPoslednichProdejcu")},
+            {"ODBER_JINY", QLatin1String(odber) + QStringLiteral("jinyZpusob")},
+            {"SBER_CELKEM", QLatin1String(sber) + QStringLiteral("celkem")},
+            {"SBER_DVORY", QLatin1String(sber) + QStringLiteral("naSbernychDvorech")},
+            {"SBER_PRODEJCI", QLatin1String(sber) + QStringLiteral("uPoslednichProdejcu")},
+            {"SBER_UZIVATELE", QLatin1String(sber) + QStringLiteral("uKonecnychUzivatelu")},
+            {"SBER_JINY", QLatin1String(sber) + QStringLiteral("jinyZpusob")},
+            {"NAKLADANI_CELKEM", QLatin1String(nakl) + QStringLiteral("zpusobNakladaniSElektroodpadyCelkem")},
+            {"NAKLADANI_POUZITI", QStringLiteral("zpusobNakladaniSElektrozarizenimi/opetovnePouziti")},
+            {"NAKLADANI_MVYUZITI", QLatin1String(nakl) + QStringLiteral("materialoveVyuziti")},
+            {"NAKLADANI_EVYUZITI", QLatin1String(nakl) + QStringLiteral("energetickeVyuziti")},
+            {"NAKLADANI_ODSTRANENI", QLatin1String(nakl) + QStringLiteral("odstraneni")},
+            {"NAKLADANI_SPALOVANI", QLatin1String(nakl) + QStringLiteral("odstraneniSpalovanim")},
+            {"NAKLADANI_JINY", QLatin1String(nakl) + QStringLiteral("jinyZpusobNakladani")},
+            {"NAKLADANI_SKLAD", QLatin1String(nakl) + QStringLiteral("mnozstviOdpaduPrevedeneZMinulehoRoku")},
+            {"NAKLADANI_ZUSTATEK",
+             QLatin1String(nakl) + QStringLiteral("zustatekNaSkladuKeDni31ProsinceVykazovanehoRoku")},
+            {"NAKLADANI_VYVOZEU_MAT", QLatin1String(nakl) + QStringLiteral("vyvozDoEuMaterialoveVyuziti")},
+            {"NAKLADANI_VYVOZEU_OPET", QLatin1String(nakl) + QStringLiteral("vyvozDoEuOpetovnePouziti")},
+            {"NAKLADANI_VYVOZNEEU_MAT", QLatin1String(nakl) + QStringLiteral("vyvozMimoEuMaterialoveVyuziti")},
+            {"NAKLADANI_VYVOZNEEU_OPET", QLatin1String(nakl) + QStringLiteral("vyvozMimoEuOpetovnePouziti")},
+        };
+        std::vector<TMrizkaRadek> radky;
+        for (const auto& radek : radkyTabulky)
+            radky.push_back({QString::fromLatin1(radek.first), radek.second});
+        // A missing tonnage prints as nought, a missing piece count as nothing.
+        std::vector<TMrizkaSloupec> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
+                                                   {QStringLiteral("_KS"), QStringLiteral("kusy"), 4, QString()}};
+        return TMrizka(QStringLiteral("%1%2"), std::move(radky), std::move(sloupce));
+    }();
+    return mrizka;
 }
 
-const TRocnik& Rocnik()
+
+const std::vector<QString>& SkupinyPred2020()
 {
-    static const TRocnik rocnik(
-        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4a"), QStringLiteral("4b"),
-         QStringLiteral("5"), QStringLiteral("6")},
-        {{QStringLiteral("NAKLADANI_VYVOZEU_MAT"), QStringLiteral("vyvozDoEuMaterialoveVyuziti")},
-         {QStringLiteral("NAKLADANI_VYVOZEU_OPET"), QStringLiteral("vyvozDoEuOpetovnePouziti")},
-         {QStringLiteral("NAKLADANI_VYVOZNEEU_MAT"), QStringLiteral("vyvozMimoEuMaterialoveVyuziti")},
-         {QStringLiteral("NAKLADANI_VYVOZNEEU_OPET"), QStringLiteral("vyvozMimoEuOpetovnePouziti")}});
-    return rocnik;
+    static const std::vector<QString> skupiny{QStringLiteral("1"),  QStringLiteral("2"),  QStringLiteral("3"),
+                                              QStringLiteral("4a"), QStringLiteral("4b"), QStringLiteral("5"),
+                                              QStringLiteral("5a"), QStringLiteral("6"),  QStringLiteral("7"),
+                                              QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10")};
+    return skupiny;
 }
 
 QString VratKodSkupiny(const QString& pText)
@@ -260,13 +285,14 @@ void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlaso
 
 
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
-                const TRocnik& pRocnik)
+                const TParametry& pParametry)
 {
-    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")), pRocnik);
+    const TRocnik r(pParametry);
+    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")), r);
     if (pDatasety[0] && pDatasety[1])
-        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety, pRocnik.Tabulka2);
+        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety, r);
     if (pDatasety[2]) {
-        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety, pRocnik.Skupiny);
+        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety, r);
         pReport->Variables().Set(QStringLiteral("tab4_totalpages"),
                                  H::QuotedStr(QString::number(H::p_SpocitejPocetStranekDatasetu(pDatasety[2], 4.7f, 0.5f))));
     }

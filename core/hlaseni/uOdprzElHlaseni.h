@@ -3,8 +3,7 @@
 // the Czech market per group), tables 2 and 3 per reported group (amounts taken back,
 // collected and handled, and the wastes handled with their partners, a detail table linked
 // to its group row), table 4 (recovery targets per group) and table 5 (the names of the
-// separate annexes). The years differ in their binding types and in what TRocnik holds: the
-// equipment groups of tables 1 and 4 and the export rows of table 2.
+// separate annexes). The years differ only in their binding types.
 //
 // Values are read by element name without creating anything, so an optional element the
 // file leaves out (a group of table 1, its selection flag, an "orp", a partner reference)
@@ -12,7 +11,6 @@
 #pragma once
 
 #include "core/hlaseni/uHlaseniFormular.h"
-#include "core/hlaseni/uMrizka.h"
 
 #include <QString>
 #include <type_traits>
@@ -20,11 +18,13 @@
 #include <vector>
 
 class IXMLNode;
+class TMrizka;
 class TfrxDBDataset;
 class TfrxReport;
 
 namespace PartneriHlaseni {
 class TPartneri;
+struct TPopisPartneru;
 }
 
 namespace OdprzElHlaseni {
@@ -35,32 +35,33 @@ QString VratKodSkupiny(const QString& pText);
 // address); empty when there is none.
 QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex);
 
-// What the forms of the years differ in: the keys of the equipment groups ("skupina" + key in
-// sections 2 and 4, "chkBox" + key on page 1), and with them table 1 (variables
-// "Tab1Sk<group><column><unit>"), and the amounts of table 2 (fields "<row>_T" / "<row>_KS"),
-// whose export rows, below "zpusobNakladaniSElektroodpady", are given as pairs of the row
-// name and its element.
-struct TRocnik
-{
-    TRocnik(std::vector<QString> pSkupiny, std::vector<std::pair<QString, QString>> pRadkyVyvozu);
-
-    std::vector<QString> Skupiny;
-    TMrizka Tabulka1;
-    TMrizka Tabulka2;
-
-private:
-    static TMrizka VytvorTabulku1(const std::vector<QString>& pSkupiny);
-    static TMrizka VytvorTabulku2(const std::vector<std::pair<QString, QString>>& pRadkyVyvozu);
-};
-
-// The form since 2020: groups 1 to 6 (4a and 4b), four export rows by destination and purpose.
-const TRocnik& Rocnik();
+// Table 1 (variables "Tab1Sk<group><column><unit>") and the amounts of table 2 (fields
+// "<row>_T" / "<row>_KS").
+const TMrizka& MrizkaTabulky1();
+const TMrizka& MrizkaTabulky2();
+// Table 4: one record per group, its fields named by the column suffixes.
+const TMrizka& MrizkaTabulky4();
+// The twelve groups of the forms before 2020: 1, 2, 3, 4a, 4b, 5, 5a, 6 to 10.
+const std::vector<QString>& SkupinyPred2020();
 
 // The registration number with its label and the "orp" of page 1.
 void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni);
+// What a year prints differently: its equipment groups, its grids of tables 1, 2 and 4, the
+// decimals of the table-3 amounts (TMrizkaSloupec::JakJeZapsano: as written) and the kinds of
+// partner. Whatever is not given is that of the years since 2020.
+struct TParametry
+{
+    const std::vector<QString>* Skupiny = nullptr;
+    const TMrizka* Tabulka1 = nullptr;
+    const TMrizka* Tabulka2 = nullptr;
+    const TMrizka* Tabulka4 = nullptr;
+    int DesetinnaTabulky3 = 4;
+    const PartneriHlaseni::TPopisPartneru* Partneri = nullptr;
+};
+
 // Sections 2 to 5 of the bound root; pDatasety are the components of tables 2, 3 and 4.
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
-                const TRocnik& pRocnik);
+                const TParametry& pParametry = {});
 
 } // namespace OdprzElHlaseni
 
@@ -82,10 +83,8 @@ public:
 };
 
 // The form class of a year: TZaklad is the year's take-back base, TSekce1 the form's section 1
-// (a TSekce1OdprzEl), I and TKoren the root binding, Rocnik the year's groups and rows; the
-// datasets are those of tables 2, 3, 4.
-template <class TZaklad, class TSekce1, class I, class TKoren,
-          const OdprzElHlaseni::TRocnik& (*Rocnik)() = &OdprzElHlaseni::Rocnik>
+// (a TSekce1OdprzEl), I and TKoren the root binding; the datasets are those of tables 2, 3, 4.
+template <class TZaklad, class TSekce1, class I, class TKoren>
 class TFormularOdprzEl : public THlaseniFormular<TZaklad, TSekce1, I, TKoren, F_ODPRZ_EL>
 {
 public:
@@ -100,7 +99,7 @@ public:
         this->p_InicializujDatasety(datasety, nullptr);
         p_VyplnSekci1(pReport);
         if (this->FKoren)
-            OdprzElHlaseni::VyplnSekce(pReport, this->FKoren, datasety, Rocnik());
+            OdprzElHlaseni::VyplnSekce(pReport, this->FKoren, datasety, p_Parametry());
     }
 
     void p_VyplnSekci1(TfrxReport* pReport) override
@@ -117,6 +116,10 @@ public:
     {
         return OdprzElHlaseni::VratTextPartnera(pPartneri, pPartnerIndex);
     }
-    static const TMrizka& MrizkaTabulky1() { return Rocnik().Tabulka1; }
-    static const TMrizka& MrizkaTabulky2() { return Rocnik().Tabulka2; }
+    static const TMrizka& MrizkaTabulky1() { return OdprzElHlaseni::MrizkaTabulky1(); }
+    static const TMrizka& MrizkaTabulky2() { return OdprzElHlaseni::MrizkaTabulky2(); }
+
+protected:
+    // What the year prints differently; the years since 2020 give nothing.
+    virtual OdprzElHlaseni::TParametry p_Parametry() const { return {}; }
 };

@@ -29,6 +29,10 @@ QString Cast(IXMLNode* pDruh, const QString& pCast)
     if (pCast == QLatin1String("#cislo"))
         return H::SlozCisloPopisne(Hodnota(pDruh, QStringLiteral("cisloPopisne")),
                                    Hodnota(pDruh, QStringLiteral("cisloOrientacni")));
+    if (pCast.startsWith(QLatin1Char('-'))) {
+        const QString nazev = pCast.mid(1);
+        return H::p_MaPotomka(pDruh, nazev) ? Hodnota(pDruh, nazev) : QStringLiteral(" - ");
+    }
     if (pCast.startsWith(QLatin1Char('=')))
         return H::p_CeleCisloText(pDruh, pCast.mid(1));
     if (pCast.contains(QLatin1Char('|'))) {
@@ -149,6 +153,11 @@ const TPopisPartneru& PopisBaterii()
          {"zahranicniSubjekt", "(Zahraniční subjekt) %s %s", {"statKod", "statNazev"}}},
         VycistiPrvni};
     return popis;
+}
+
+QString NechatJakJe(QString pText)
+{
+    return pText;
 }
 
 QString VycistiKonce(QString pText)

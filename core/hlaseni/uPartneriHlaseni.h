@@ -35,6 +35,7 @@ private:
 //   "a|b|c": the inner element of the first of the wrappers a, b, c that has content ("a|"
 //            for a single wrapper);
 //   "=name": the element's whole number in decimal digits (as written when it is no number).
+//   "-name": the element's text, or " - " when the element is not there at all.
 struct TDruhPartnera
 {
     const char* Druh;
@@ -72,6 +73,8 @@ const TPopisPartneru& PopisBaterii();
 // at the end. Oddelovace: blank runs collapsed, then ",," and ", ," reduced as long as there
 // are any. Prvni: ", ," and then ",," reduced, each again and again from the first.
 QString VycistiKonce(QString pText);
+// No tidying: the description exactly as its pattern puts it together.
+QString NechatJakJe(QString pText);
 QString VycistiOddelovace(QString pText);
 QString VycistiPrvni(QString pText);
 

@@ -239,7 +239,7 @@ void VyplnUmisteni(TfrxVariables& v, IXMLNode* pSekce, const QString& p, bool pC
 }
 
 // What sections 3 and 3b fill alike, each into variables of its own sheet ("p3_", "p3b_").
-void VyplnMisto(TfrxReport* pReport, IXMLNode* pSekce, bool pSekce3b)
+void VyplnMisto(TfrxReport* pReport, IXMLNode* pSekce, bool pSekce3b, bool pUliceCarkou)
 {
     TfrxVariables& v = pReport->Variables();
     const QString p = pSekce3b ? QStringLiteral("p3b_") : QStringLiteral("p3_");
@@ -249,8 +249,10 @@ void VyplnMisto(TfrxReport* pReport, IXMLNode* pSekce, bool pSekce3b)
     v.Set(p + QStringLiteral("icz"), H::p_VratHodnotuProReport(pSekce, QStringLiteral("icz"), true));
     VyplnDatumy(pReport, pSekce, p);
     v.Set(p + QStringLiteral("provozovnaNazev"), H::p_VratHodnotuProReport(pSekce, QStringLiteral("nazev"), true));
-    VyplnUmisteni(v, pSekce, p, pSekce3b);
+    VyplnUmisteni(v, pSekce, p, pUliceCarkou);
 }
+
+} // namespace
 
 void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce)
 {
@@ -258,7 +260,7 @@ void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce)
     VyplnDatumy(pReport, pSekce, QStringLiteral("p2_"));
 }
 
-void VyplnSekci3(TfrxReport* pReport, IXMLNode* s)
+void VyplnSekci3(TfrxReport* pReport, IXMLNode* s, bool pUliceCarkou)
 {
     TfrxVariables& v = pReport->Variables();
     H::p_NastavStranu(pReport, StranaSekce3, true);
@@ -280,8 +282,10 @@ void VyplnSekci3(TfrxReport* pReport, IXMLNode* s)
     for (int i = 0; i < 4; ++i)
         v.Set(QStringLiteral("p3_kapacita%1").arg(i + 1),
               H::p_VratHodnotuProReport(kapacita, QString::fromLatin1(kapacity[i]), true));
-    VyplnMisto(pReport, s, false);
+    VyplnMisto(pReport, s, false, pUliceCarkou);
 }
+
+namespace {
 
 void VyplnSekci3b(TfrxReport* pReport, IXMLNode* s)
 {
@@ -291,7 +295,7 @@ void VyplnSekci3b(TfrxReport* pReport, IXMLNode* s)
                            H::p_MaPotomka(kaly, QStringLiteral("bezJejichDocasnehoUlozeni")));
     H::p_NastavViditelnost(pReport, QStringLiteral("chkKalySUlozenim"),
                            H::p_MaPotomka(kaly, QStringLiteral("sJejichDocasnymUlozenim")));
-    VyplnMisto(pReport, s, true);
+    VyplnMisto(pReport, s, true, true);
 }
 
 // The lists page shows whichever list the file fills: a facility that names its accepted

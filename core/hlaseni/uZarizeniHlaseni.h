@@ -46,4 +46,12 @@ struct TAdresaUmisteni
 };
 TAdresaUmisteni NactiAdresuUmisteni(IXMLNode* pSekce);
 
+// Section 2 of the facility report on its sheet: "p2_icz" and the operation dates.
+void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce);
+// Section 3 (a facility under § 14(2) or a small one under § 33b(1)) on page 3, which it
+// shows: first report, ICZ, integrated permit, dates, the site with its address (street
+// line "Dlouhá 12/3a", or "Dlouhá 12, 3a" with pUliceCarkou) and coordinates, mobility,
+// technology and capacities, all "p3_".
+void VyplnSekci3(TfrxReport* pReport, IXMLNode* pSekce, bool pUliceCarkou = false);
+
 } // namespace ZarizeniHlaseni

@@ -386,7 +386,8 @@ private:
             } else if (token == QXmlStreamReader::StartElement) {
                 if (Element() != QLatin1String("item"))
                     Fail(QStringLiteral("v <list> smí být jen <item>"));
-                const Props ip = OwnAttributes({QStringLiteral("key"), QStringLiteral("label")});
+                // "path" is for the code that reads the same list (ReadTemplateList).
+                const Props ip = OwnAttributes({QStringLiteral("key"), QStringLiteral("label"), QStringLiteral("path")});
                 const QString key = Required(ip, QStringLiteral("key"));
                 QString label = ip.value(QStringLiteral("label"));
                 const QString content = Xml().readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).simplified();
@@ -927,8 +928,15 @@ private:
         Props own = OwnAttributes(Concat(Concat(kViewAttrs, kLookAttrs),
             {QStringLiteral("style"), QStringLiteral("text"), QStringLiteral("rows"), QStringLiteral("cols"),
              QStringLiteral("colWidths"), QStringLiteral("rowHeights")}));
-        // Substitution of {row} and {col} happens per cell, so keep the raw values.
+        // Substitution of {row} and {col} happens per cell, so keep the raw values; what the
+        // grid is laid out by (its lists, sizes and place) takes what is bound around it now
+        // (a fragment's parameters), as does its name.
         own = RawAttributes(own);
+        for (const char* klic : {"rows", "cols", "colWidths", "rowHeights", "x", "y", "name"}) {
+            const QString k = QString::fromLatin1(klic);
+            if (own.contains(k))
+                own.insert(k, Substitute(own.value(k)));
+        }
         const Props p = WithStyle(own, {{QStringLiteral("frame"), QStringLiteral("all")}});
         const QList<ListItem> rows = ListNamed(Required(p, QStringLiteral("rows")));
         const QList<ListItem> cols = ListNamed(Required(p, QStringLiteral("cols")));

@@ -25,6 +25,42 @@ QByteArray ReadSharedTemplate(const QString& path)
     return file.readAll();
 }
 
+QList<TTemplateListItem> ReadTemplateList(const QString& path, const QString& pName)
+{
+    QXmlStreamReader xml(ReadSharedTemplate(path));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("list")
+            || xml.attributes().value(QLatin1String("name")) != pName)
+            continue;
+        QList<TTemplateListItem> items;
+        QString words;
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::Characters) {
+                words += xml.text();
+            } else if (token == QXmlStreamReader::StartElement) {
+                const QXmlStreamAttributes a = xml.attributes();
+                TTemplateListItem item{a.value(QLatin1String("key")).toString(), a.value(QLatin1String("label")).toString(),
+                                       a.value(QLatin1String("path")).toString()};
+                const QString content = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+                if (!content.isEmpty())
+                    item.label = content;
+                if (item.label.isEmpty())
+                    item.label = item.key;
+                items.append(item);
+            } else if (token == QXmlStreamReader::EndElement) {
+                break;
+            }
+        }
+        for (const QString& word : words.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            items.append(TTemplateListItem{word, word, QString()});
+        return items;
+    }
+    throw EReportError(QStringLiteral("%1: seznam \"%2\" nenalezen%3")
+                           .arg(path, pName, xml.hasError() ? QStringLiteral(" (%1)").arg(xml.errorString()) : QString()));
+}
+
 namespace {
 
 struct SharedFile

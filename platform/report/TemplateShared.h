@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 // The file that a template (or a shared file) read from `source` names with `relative`.
@@ -15,6 +16,20 @@ QString ResolveSharedTemplate(const QString& source, const QString& relative);
 
 // The text of a shared file; EReportError when it cannot be read or is far too big.
 QByteArray ReadSharedTemplate(const QString& path);
+
+// An item of a list of a template or a style sheet: its key, its label and the element of a
+// report file that it stands for ("path", for the code that fills what the list lays out).
+struct TTemplateListItem
+{
+    QString key;
+    QString label;
+    QString path;
+};
+
+// The items of the list pName (<list name=...>) of a template or style sheet, in order, so
+// that code reads the keys the template lays out from the same table; EReportError when the
+// file cannot be read or has no such list.
+QList<TTemplateListItem> ReadTemplateList(const QString& path, const QString& pName);
 
 // Checks a folder of shared files: every file is a style sheet or a fragment; a style sheet
 // loads; a fragment loads with the folder's style sheets, its parameters set to their

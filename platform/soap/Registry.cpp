@@ -306,7 +306,7 @@ void TInvokableClassRegistry::RegisterMethodInfo(const TInterfaceInfo* intf, con
 
 void TInvokableClassRegistry::RegisterParamInfo(const TInterfaceInfo* intf, const QString& methodName,
                                                 const QString& paramName, const QString& externalName,
-                                                unsigned xmlOptions)
+                                                unsigned xmlOptions, const QString& paramNamespace)
 {
     TInvRegEntry* entry = Target(intf);
     if (!entry)
@@ -316,10 +316,11 @@ void TInvokableClassRegistry::RegisterParamInfo(const TInterfaceInfo* intf, cons
         if (param.Name.compare(paramName, Qt::CaseInsensitive) == 0) {
             param.ExternalName = externalName;
             param.XMLOptions = xmlOptions;
+            param.Namespace = paramNamespace;
             return;
         }
     }
-    method->Params.append({paramName, externalName, xmlOptions});
+    method->Params.append({paramName, externalName, xmlOptions, paramNamespace});
 }
 
 TRegistrationCensus& ProcessCensus()

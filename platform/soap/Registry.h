@@ -133,6 +133,7 @@ struct TInvRegParam
     QString Name;
     QString ExternalName;
     unsigned XMLOptions = 0;
+    QString Namespace; // the namespace of the parameter's element; empty: the port's
 };
 
 struct TInvRegMethod
@@ -168,7 +169,8 @@ public:
     void RegisterMethodInfo(const TInterfaceInfo* intf, const QString& internalName,
                             const QString& externalName, const QString& returnName, unsigned xmlOptions = 0);
     void RegisterParamInfo(const TInterfaceInfo* intf, const QString& methodName, const QString& paramName,
-                           const QString& externalName, unsigned xmlOptions = 0);
+                           const QString& externalName, unsigned xmlOptions = 0,
+                           const QString& paramNamespace = QString());
 
     const std::vector<TInvRegEntry>& Entries() const { return FEntries; }
     const TInvRegEntry* FindEntry(const TInterfaceInfo* intf) const;

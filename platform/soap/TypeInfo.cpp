@@ -40,9 +40,10 @@ const TTypeInfo Date = Value(TScalarKind::Date, "date", &Make<TXSDate>);
 const TTypeInfo Decimal = Value(TScalarKind::Decimal, "decimal", &Make<TXSDecimal>);
 const TTypeInfo Float = Scalar(TScalarKind::Float, "float");
 const TTypeInfo AnyType = Scalar(TScalarKind::Any, "anyType");
+const TTypeInfo Short = Scalar(TScalarKind::Short, "short");
 
 const TTypeInfo* const All[] = {&String, &Boolean, &Int, &Long, &Double, &UnsignedByte,
-                                &Base64Binary, &DateTime, &Date, &Decimal, &Float, &AnyType};
+                                &Base64Binary, &DateTime, &Date, &Decimal, &Float, &AnyType, &Short};
 const int Count = int(sizeof(All) / sizeof(All[0]));
 
 } // namespace Xs

@@ -17,7 +17,7 @@ enum class TTypeKind {
 };
 
 // Any: a value of whichever simple kind it was written with (`anyType`).
-enum class TScalarKind { None, String, Int, Long, Double, Float, Boolean, Byte, Bytes, DateTime, Date, Decimal, Any };
+enum class TScalarKind { None, String, Int, Long, Double, Float, Boolean, Byte, Bytes, DateTime, Date, Decimal, Any, Short };
 
 // Member flags, the values the runtime's type information uses.
 enum TMemberFlag : unsigned {
@@ -104,7 +104,7 @@ struct TInterfaceInfo
 namespace Xs {
 constexpr const char* Namespace = "http://www.w3.org/2001/XMLSchema";
 extern const TTypeInfo String, Boolean, Int, Long, Double, UnsignedByte, Base64Binary, DateTime, Date, Decimal,
-    Float, AnyType;
+    Float, AnyType, Short;
 // All of them, in registration order.
 extern const TTypeInfo* const All[];
 extern const int Count;

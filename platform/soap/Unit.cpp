@@ -35,7 +35,7 @@ void RegisterUnit(const TSoapUnit& unit, TRemotableTypeRegistry& types, TInvokab
             ports.RegisterMethodInfo(r.Port, Text(r.A), Text(r.B), Text(r.C), r.Options);
             break;
         case TRegistrationOp::ParamInfo:
-            ports.RegisterParamInfo(r.Port, Text(r.A), Text(r.B), Text(r.C), r.Options);
+            ports.RegisterParamInfo(r.Port, Text(r.A), Text(r.B), Text(r.C), r.Options, Text(r.D));
             break;
         case TRegistrationOp::XSClass:
             types.RegisterXSClass(r.Type, Text(r.A), Text(r.B), Text(r.C));

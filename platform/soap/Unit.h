@@ -28,7 +28,7 @@ enum class TRegistrationOp {
     DefaultSOAPAction,// port, action
     InvokeOption,     // port, option
     MethodInfo,       // port, internal name, external name, return name, XML options
-    ParamInfo,        // port, method, parameter, external name, XML options
+    ParamInfo,        // port, method, parameter, external name, parameter namespace, XML options
     XSClass,          // type, namespace, name, external name
     XSInfo,           // type, namespace, name, external name
     ExternalPropName, // type, internal name, external text

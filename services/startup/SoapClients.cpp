@@ -18,20 +18,22 @@
 #include "services/reporting/uHlaseniListService.h"
 #include "services/reporting/uIspopRzService.h"
 #include "services/transport/uDAWSS.h"
+#include "services/transport/uWSDador.h"
 #include "services/vehicles/uAutovrakyOnlineV6.h"
 
 const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
 {
     // The shared register types come first: the clients register some of the shared classes
-    // again and reach them from their envelopes. The reporting-service and transport units
-    // (the security header last of them), then the agenda-listing client, then the other
-    // register clients follow in this order as they are added.
+    // again and reach them from their envelopes. The reporting-service, vehicle and transport
+    // units (the security header last of them), then the agenda-listing client, then the other
+    // register clients follow.
     static const std::vector<const Soap::TSoapUnit*> units = {
         &uProxyCommon::Unit,
         &uHlaseniListService::Unit,
         &uHlaseniDetailService::Unit,
         &uIspopRzService::Unit,
         &uAutovrakyOnlineV6::Unit,
+        &uWSDador::Unit,
         &uDAWSS::Unit,
         &uProxyIszrRppVypisAgendu::Unit,
         &uProxyIszrRobCtiPodleUdaju::Unit,

@@ -1,6 +1,7 @@
 // Test support of every year's report data.
 #include "tests/support/ZobrazeniHlaseni.h"
 
+#include "core/hlaseni/RezimProgramu.h"
 #include "core/reader/CteckaKoren.h"
 #include "core/reader/CteckaRegistry.h"
 #include "core/reader/uCteckaHlaseniRoku.h"
@@ -171,6 +172,8 @@ TCesta::TCesta(TCteckaSlot pSlot, const std::function<void()>& pRegistruj)
     , FStaryTmp(qgetenv("TMPDIR"))
 {
     qputenv("TMPDIR", FTemp.path().toUtf8());
+    // The command line asks the user nothing (an attachment is not offered for saving).
+    gCommandLineMode = true;
     pRegistruj();
 }
 
@@ -178,6 +181,7 @@ TCesta::~TCesta()
 {
     RegisterCtecka(FSlot, TCteckaFactory());
     qputenv("TMPDIR", FStaryTmp);
+    gCommandLineMode = false;
 }
 
 TCesta::TVysledek TCesta::ZobrazPdfAHtml(const QString& pSoubor)

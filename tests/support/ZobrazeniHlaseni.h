@@ -92,7 +92,8 @@ QString HlaseniXml(const QString& pKoren, const QString& pObsah, const QString& 
 QString TextPdf(const QString& pPdf);
 
 // The road as the command line takes it: a registered year reader shows a file into the
-// user's working folder (TMPDIR of the test) and hands the result to the recorded shell.
+// user's working folder (TMPDIR of the test) and hands the result to the recorded shell;
+// like the command line, it asks the user nothing.
 class TCesta
 {
 public:

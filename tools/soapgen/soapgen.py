@@ -38,11 +38,12 @@ BUILTINS = {
     "date": ("Date", "::Soap::TXSDate", "object"),
     "decimal": ("Decimal", "::Soap::TXSDecimal", "object"),
     "anyType": ("AnyType", "::Soap::TScalar", "value"),
+    "short": ("Short", "qint16", "value"),
 }
 SCALAR_KIND = {
     "string": "String", "int": "Int", "long": "Long", "double": "Double", "boolean": "Boolean",
     "unsignedByte": "Byte", "base64Binary": "Bytes", "dateTime": "DateTime", "date": "Date",
-    "decimal": "Decimal", "float": "Float", "anyType": "Any",
+    "decimal": "Decimal", "float": "Float", "anyType": "Any", "short": "Short",
 }
 VALUE_CLASSES = ("dateTime", "date", "decimal")
 FLAGS = {"opt": 1, "list": 2, "nillable": 4, "unqualified": 8, "attribute": 16, "text": 32,
@@ -150,6 +151,7 @@ class Row:
         self.xml_name = xml_name
         self.origin = origin
         self.classes = [xml_name]   # class names declared from this row
+        self.element_cls = None     # the class of the global element of the same name, if any
         self.class_in = {}          # service code -> class name
         self.kind = None            # complex header enum array simple
         self.base_ref = None
@@ -157,6 +159,7 @@ class Row:
         self.xsd = None
         self.options = []
         self.members = []
+        self.members_as = None      # (prefix, XML name) of a row whose members this row repeats
         self.literals = []          # (identifier, text or None)
         self.services = []
 
@@ -305,11 +308,18 @@ def parse_types_file(path, rel):
         if not m:
             fail(origin, "bad type cell %r" % head)
         row = Row(prefix, uri, m.group(1), origin)
-        if m.group(2):
-            parse_declared(m.group(2), row, origin)
+        for note in split_outside_quotes(m.group(2) or "", ";"):
+            e = re.match(r"^\s*element class (\w+)\s*$", note)
+            if e:
+                row.element_cls = e.group(1)
+            elif note.strip():
+                parse_declared(note, row, origin)
         parse_kind(kind, row, origin)
         content = content.strip()
-        if row.kind in ("complex", "header"):
+        copied = re.match(r"^members as (\w+):(\w+)$", content)
+        if row.kind in ("complex", "header") and copied:
+            row.members_as = copied.groups()
+        elif row.kind in ("complex", "header"):
             if content and content not in ("(no elements)", "(none of its own)"):
                 row.members = [parse_member(p, origin) for p in split_outside_quotes(content, ";")]
         elif row.kind == "enum":
@@ -385,7 +395,23 @@ def load_types(source_root, dirs, used_files):
         for row in rows:
             row.uri = uri
         namespaces[prefix] = (uri, rows)
+    for prefix, (uri, rows) in namespaces.items():
+        for row in rows:
+            if row.members_as:
+                copy_members(row, namespaces)
     return namespaces, bases
+
+
+def copy_members(row, namespaces):
+    """'members as P:Type': the row has the members of that row, with the same flags and notes;
+    their types are named as there, so they resolve in this row's own namespace."""
+    prefix, name = row.members_as
+    sources = [r for r in namespaces.get(prefix, (None, []))[1]
+               if r.xml_name == name and r.kind in ("complex", "header") and not r.members_as]
+    if len(sources) != 1:
+        fail(row.origin, "members as %s:%s: %s" % (prefix, name, "no such class row" if not sources
+                                                    else "more than one row of that name"))
+    row.members = list(sources[0].members)
 
 
 # ---------------------------------------------------------------------------------------
@@ -410,6 +436,7 @@ class Decl:
         self.by_info = False  # a class registered by its type information
         self.exception = False  # a root class derived from the runtime's fault base
         self.restricts = False  # its members replace the base's, in the base's order
+        self.element_of = None  # the type class whose global element this class stands for
         self.notes = []      # (member or literal, text): further external names
         self.literals = row.literals
         if row.kind == "enum" and [l[0] for l in row.literals] == ["False", "True"]:
@@ -431,8 +458,10 @@ class Port:
         self.action = None
         self.invoke = []
         self.operations = []  # (kind, name, [(param, type_ref)], result_ref, origin)
-        self.methods = []     # (internal, external, return, options)
-        self.params = []      # (method, param, external, options)
+        # Method and parameter records in the order the unit file gives them:
+        # ("MethodInfo", internal, external, return, options) and
+        # ("ParamInfo", method, param, external, options, namespace prefix or None, origin)
+        self.records = []
 
 
 class Unit:
@@ -548,11 +577,13 @@ def read_unit_file(source_root, rel):
             elif key == "method":
                 if len(args) < 4:
                     fail(origin, 'method NAME "EXTERNAL" "RETURN" XMLOPTIONS')
-                port.methods.append((args[0], unquote(args[1], origin), unquote(args[2], origin), int(args[3])))
+                port.records.append(("MethodInfo", args[0], unquote(args[1], origin), unquote(args[2], origin),
+                                     int(args[3])))
             elif key == "param":
-                if len(args) < 4:
-                    fail(origin, 'param METHOD PARAM "EXTERNAL" XMLOPTIONS')
-                port.params.append((args[0], args[1], unquote(args[2], origin), int(args[3])))
+                if len(args) not in (4, 5):
+                    fail(origin, 'param METHOD PARAM "EXTERNAL" XMLOPTIONS [NAMESPACE-PREFIX]')
+                port.records.append(("ParamInfo", args[0], args[1], unquote(args[2], origin), int(args[3]),
+                                     args[4] if len(args) == 5 else None, origin))
         elif key == "shared":
             unit.shared.extend((a, origin) for a in args)
         elif key == "member":
@@ -609,6 +640,21 @@ def build_unit(source_root, rel, used_files, cache):
     for p in unit.namespaces:
         if p not in namespaces:
             fail(origin0, "no type file describes namespace %s" % p)
+    if unit.port:
+        # A parameter's namespace is named by the prefix of a namespace the unit carries.
+        records = []
+        for record in unit.port.records:
+            if record[0] == "ParamInfo":
+                op, method, param, external, opts, prefix, origin = record
+                if prefix is not None and prefix not in unit.namespaces:
+                    fail(origin, "parameter %s.%s names namespace %s, which the unit does not carry"
+                         % (method, param, prefix))
+                record = (op, method, param, external, namespaces[prefix][0] if prefix else "", opts)
+            else:
+                op, internal, external, ret, opts = record
+                record = (op, internal, external, ret, "", opts)
+            records.append(record)
+        unit.port.records = records
     # Rows that name this unit.
     for prefix, (uri, rows) in namespaces.items():
         for row in rows:
@@ -633,11 +679,19 @@ def build_unit(source_root, rel, used_files, cache):
                     unit.decls.append(("shared", d, row))
                     continue
                 d = Decl(row, cls, unit)
-                if cls in unit.by_cls:
-                    fail(row.origin, "two classes named %s in unit %s (the other at %s)"
-                         % (cls, unit.name, unit.by_cls[cls].row.origin))
-                unit.by_cls[cls] = d
-                unit.decls.append(("own", d, row))
+                declared = [d]
+                if row.element_cls:
+                    if row.kind not in ("complex", "header") or len(names) != 1:
+                        fail(row.origin, "only a class of one name has an element class")
+                    element = Decl(row, row.element_cls, unit)
+                    element.element_of = d
+                    declared.append(element)
+                for x in declared:
+                    if x.cls in unit.by_cls:
+                        fail(row.origin, "two classes named %s in unit %s (the other at %s)"
+                             % (x.cls, unit.name, unit.by_cls[x.cls].row.origin))
+                    unit.by_cls[x.cls] = x
+                    unit.decls.append(("own", x, row))
     check_numbered(unit)
     resolve_unit(unit)
     emit_registrations(unit)
@@ -658,8 +712,9 @@ def check_numbered(unit):
 
 
 def find_decl(unit, prefix, name, origin):
-    """A type of the unit by class name, else by XML name, in a namespace."""
-    own = [d for kind, d, _ in unit.decls if kind == "own" and d.prefix == prefix]
+    """A type of the unit by class name, else by XML name, in a namespace. An element class
+    is never meant: members, items and operations name the type class."""
+    own = [d for kind, d, _ in unit.decls if kind == "own" and d.prefix == prefix and d.element_of is None]
     by_cls = [d for d in own if d.cls == name]
     if by_cls:
         return by_cls[0]
@@ -718,6 +773,9 @@ def resolve_unit(unit):
         d.exception = True
     for kind, d, row in unit.decls:
         if kind != "own":
+            continue
+        if d.element_of is not None:
+            d.base = d.element_of  # no members of its own
             continue
         if d.kind in ("complex", "header") and row.base_ref:
             d.base = resolve_ref(unit, row.base_ref, d.prefix, row.origin)
@@ -857,11 +915,14 @@ def emit_ordered(unit):
                 fail(origin, "%s is placed twice in the order (also at %s)" % (d.cls, placed[d.cls]))
             placed[d.cls] = origin
     for kind, d, row in unit.decls:
-        if kind == "shared" or (d.registered and d.cls not in placed):
+        if kind == "shared" or (d.registered and d.element_of is None and d.cls not in placed):
             fail(unit.order[0][1], "the order leaves out %s" % d.cls)
+    elements = {d.element_of.cls: d for kind, d, _ in unit.decls if kind == "own" and d.element_of}
     for d, member, origin in entries:
         if member is None:
             register_decl(unit, d, d.row, True)
+            if d.cls in elements and elements[d.cls].registered:
+                register_decl(unit, elements[d.cls], d.row, False)
         else:
             unit.registrations.append(("ExternalPropName", d, member.name, note_text(member, unit), "", "", 0))
 
@@ -875,10 +936,8 @@ def emit_registrations(unit):
             regs.append(("DefaultSOAPAction", port, port.action, "", "", "", 0))
         for o in port.invoke:
             regs.append(("InvokeOption", port, "", "", "", "", o))
-        for internal, external, ret, opts in port.methods:
-            regs.append(("MethodInfo", port, internal, external, ret, "", opts))
-        for method, param, external, opts in port.params:
-            regs.append(("ParamInfo", port, method, param, external, "", opts))
+        for op, a, b, c, d, opts in port.records:
+            regs.append((op, port, a, b, c, d, opts))
     if unit.order:
         emit_ordered(unit)
     for kind, d, row in [] if unit.order else unit.decls:
@@ -888,7 +947,8 @@ def emit_registrations(unit):
             op = "XSClass" if d.kind in ("complex", "header") else "XSInfo"
             unit.registrations.append((op, d, row.uri, name, ext, "", 0))
         elif d.registered:
-            register_decl(unit, d, row, True)
+            # An element class follows its type class and that class's notes.
+            register_decl(unit, d, row, d.element_of is None)
     for ref, origin in unit.repeats:
         p, n = split_ref(ref, None)
         if p is None:
@@ -1048,7 +1108,7 @@ def is_fault(d):
 def scalar_value(t):
     """True for members kept as plain numbers, Booleans and enumeration values."""
     if isinstance(t, str):
-        return BUILTINS[t][1] in ("qint32", "qint64", "double", "float", "bool", "quint8")
+        return BUILTINS[t][1] in ("qint16", "qint32", "qint64", "double", "float", "bool", "quint8")
     if t.builtin:
         return scalar_value(t.builtin)
     if t.kind == "simple":

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the C++ of one XML binding unit from its description file.
+"""Generates the C++ of XML binding units from their description files.
 
 A description (.xbind) lists the unit's binding classes as tables of members, close to how
 the schema documentation gives them; shared sets of classes (.xbset: report metadata, XML
@@ -9,7 +9,7 @@ platform/xml does the work, so every generated accessor is a single call.
 
 The format is documented in docs/bindings.md. Python 3 standard library only.
 
-usage: xmlbind.py --source-root DIR --output-root DIR [--depfile FILE] DESCRIPTION
+usage: xmlbind.py --source-root DIR --output-root DIR [--depfile FILE] DESCRIPTION...
 """
 
 import argparse
@@ -615,29 +615,34 @@ def write_if_changed(path, text):
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description="Generate the C++ of an XML binding unit.")
+    parser = argparse.ArgumentParser(description="Generate the C++ of XML binding units.")
     parser.add_argument("--source-root", required=True)
     parser.add_argument("--output-root", required=True)
     parser.add_argument("--depfile")
-    parser.add_argument("description", help="description file, relative to the source root")
+    parser.add_argument("descriptions", nargs="+", help="description files, relative to the source root")
     args = parser.parse_args(argv)
-    rel = os.path.relpath(os.path.join(args.source_root, args.description), args.source_root)
-    rel = rel.replace(os.sep, "/")
+    # One run makes every unit of a library: the descriptions and shared sets that several
+    # units read are read once.
+    loaded, outputs, files = {}, [], set()
     try:
-        unit = parse_unit(args.source_root, rel, {})
-        writer = Writer(unit)
-        header, source = writer.header(), writer.source()
+        for description in args.descriptions:
+            rel = os.path.relpath(os.path.join(args.source_root, description), args.source_root)
+            rel = rel.replace(os.sep, "/")
+            unit = parse_unit(args.source_root, rel, loaded)
+            writer = Writer(unit)
+            outputs.append((os.path.join(args.output_root, os.path.splitext(rel)[0]), writer.header(), writer.source()))
+            files.update(unit.files)
     except DescriptionError as e:
         print("xmlbind: error: %s" % e, file=sys.stderr)
         return 1
-    base = os.path.join(args.output_root, os.path.splitext(rel)[0])
-    write_if_changed(base + ".h", header)
-    write_if_changed(base + ".cpp", source)
+    for base, header, source in outputs:
+        write_if_changed(base + ".h", header)
+        write_if_changed(base + ".cpp", source)
     if args.depfile:
-        deps = sorted(set(unit.files) | {os.path.abspath(__file__)})
-        target = os.path.abspath(base + ".cpp")
-        text = "%s %s: %s\n" % (os.path.abspath(base + ".h").replace(" ", "\\ "), target.replace(" ", "\\ "),
-                                " ".join(d.replace(" ", "\\ ") for d in deps))
+        deps = sorted(files | {os.path.abspath(__file__)})
+        targets = [os.path.abspath(base + ext) for base, _, _ in outputs for ext in (".h", ".cpp")]
+        text = "%s: %s\n" % (" ".join(t.replace(" ", "\\ ") for t in targets),
+                              " ".join(d.replace(" ", "\\ ") for d in deps))
         write_if_changed(args.depfile, text)
     return 0
 

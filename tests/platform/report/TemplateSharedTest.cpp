@@ -6,6 +6,8 @@
 #include "platform/report/TemplateCheck.h"
 #include "platform/report/TemplateShared.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,6 +121,51 @@ TEST(TemplateShared, TheCheckCoversSharedFoldersAndTheModulesThatUseThem)
     for (const QString& e : expected)
         EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const QString& p) { return p.contains(e); }))
             << e.toStdString() << "\n in:\n" << problems.join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Code reads the keys a template lays out from the same list: keys, labels and the elements
+// ("path") they stand for; a grid in a fragment takes its lists and name from parameters.
+TEST(TemplateShared, ListsAreReadByCodeAndGridsTakeParameters)
+{
+    QTemporaryDir slozka;
+    auto zapis = [&](const char* nazev, const char* text) {
+        QFile f(slozka.filePath(QString::fromLatin1(nazev)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    zapis("styly.xml", R"(<stylesheet>
+  <list name="mat"><item key="Sklo" path="sklo">Sklo</item><item key="PlastyPET" path="plasty/pet" label="PET"/></list>
+  <list name="sl">Vyroba Dovoz</list>
+</stylesheet>)");
+    zapis("tabulka.xml", R"(<fragment>
+  <param name="prefix"/><param name="radky"/><param name="sloupce"/><param name="sirka"/>
+  <grid name="{prefix}" x="{sirka}" y="0" rows="{radky}" cols="{sloupce}" colWidths="{sirka}" rowHeights="6" text="[{prefix}_{row}{col}]"/>
+</fragment>)");
+    zapis("rep.xml", R"(<report><stylesheet src="styly.xml"/><variables><vars>p2_{mat}{sl}</vars></variables>
+  <page name="Page1"><use fragment="tabulka.xml" prefix="p2" radky="mat" sloupce="sl" sirka="20"/></page></report>)");
+
+    const QList<TTemplateListItem> mat = ReadTemplateList(slozka.filePath(QStringLiteral("styly.xml")), QStringLiteral("mat"));
+    ASSERT_EQ(mat.size(), 2);
+    EXPECT_EQ(mat[1].key, QStringLiteral("PlastyPET"));
+    EXPECT_EQ(mat[1].label, QStringLiteral("PET"));
+    EXPECT_EQ(mat[1].path, QStringLiteral("plasty/pet"));
+    const QList<TTemplateListItem> sl = ReadTemplateList(slozka.filePath(QStringLiteral("styly.xml")), QStringLiteral("sl"));
+    ASSERT_EQ(sl.size(), 2);
+    EXPECT_EQ(sl[1].key, QStringLiteral("Dovoz"));
+    EXPECT_TRUE(sl[1].path.isEmpty());
+    EXPECT_THROW(ReadTemplateList(slozka.filePath(QStringLiteral("styly.xml")), QStringLiteral("nic")), EReportError);
+
+    TfrxReport rep(QStringLiteral("rep"));
+    rep.LoadFromFile(slozka.filePath(QStringLiteral("rep.xml")));
+    const TfrxMemoView* bunka = Memo(rep, "p2_PlastyPET_Dovoz");
+    ASSERT_NE(bunka, nullptr);
+    EXPECT_EQ(bunka->Text(), QStringLiteral("[p2_PlastyPETDovoz]"));
+    EXPECT_DOUBLE_EQ(bunka->Left(), 20 + 20);
+    EXPECT_TRUE(CheckReportTemplate(rep).isEmpty()) << CheckReportTemplate(rep).join('\n').toStdString();
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "services/reporting/uHlaseniListService.h"
 #include "services/reporting/uIspopRzService.h"
 #include "services/transport/uDAWSS.h"
+#include "services/transport/uWSDador.h"
 #include "services/vehicles/uAutovrakyOnlineV6.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,9 @@ const CensusRow Census[] = {
     {"uAutovrakyOnlineV6", {.Port = 2, .Classes = 75, .ClassesNumbered = 0, .Simple = 0, .SimpleNumbered = 0,
                             .Arrays = 20, .Enumerations = 0, .LiteralTexts = 0, .Items = 43, .Ns = 0, .ItemAndName = 0,
                             .OtherNotes = 1, .Options = 0, .Calls = 141}},
+    {"uWSDador", {.Port = 42, .Classes = 97, .ClassesNumbered = 62, .Simple = 0, .SimpleNumbered = 11, .Arrays = 20,
+                  .Enumerations = 5, .LiteralTexts = 0, .Items = 40, .Ns = 0, .ItemAndName = 0, .OtherNotes = 1,
+                  .Options = 0, .Calls = 205}},
     {"uDAWSS", {.Port = 0, .Classes = 5, .ClassesNumbered = 0, .Simple = 0, .SimpleNumbered = 0, .Arrays = 0,
                 .Enumerations = 0, .LiteralTexts = 0, .Items = 0, .Ns = 0, .ItemAndName = 0, .OtherNotes = 1, .Options = 0,
                 .Calls = 6}},
@@ -185,6 +189,10 @@ TEST(SoapClientsStartup, RegistersEveryClientOnceWithTheCensusOfEachUnit)
         EXPECT_EQ(ProcessCensus().Counts(row.unit), row.counts);
     }
     EXPECT_EQ(ProcessCensus().Units(), order) << "the shared register types first, then the clients in their order";
+    int calls = 0;
+    for (const QString& unit : ProcessCensus().Units())
+        calls += ProcessCensus().Counts(unit).Calls;
+    EXPECT_EQ(calls, 4367) << "every registration call of the start-up";
     EXPECT_EQ(InvRegistry().Entries().size(), size_t(std::size(Census) - 2)) << "all but the common unit and the header have a port";
 
     const size_t entries = RemClassRegistry().Entries().size();
@@ -1013,6 +1021,455 @@ TEST(SoapClientsStartup, VehicleClientPortCredentialsAndRecords)
         (void)spis.Set_ucastnici(std::move(ucastnici));
     });
     EXPECT_EQ(freed, 1 + 2 + 6 + 1) << "the case file and the nine objects it holds";
+}
+
+// The transport-document client: its 205 registrations in the service's order (the port, three
+// records per operation, then the types namespace by namespace, each type class before its
+// element class and followed by its notes).
+TEST(SoapClientsStartup, TransportClientRegistersInTheServicesOrder)
+{
+    namespace D = uWSDador::info;
+    const TInterfaceInfo* port = &D::ISepno;
+    const QString contracts = "https://datacontracts.invalid/2004/07/Bremlix.";
+    const QString v105Ohl = contracts + "Dador.Ws.Model.ver01_05.DTO.OhlaseniPrepravy";
+    const QString v105Opr = contracts + "Dador.Ws.Model.ver01_05.DTO.OpravaOhlasenePrepravy";
+    const QString v105Sto = contracts + "Dador.Ws.Model.ver01_05.DTO.StornoOhlasenePrepravy";
+    const QString v105Det = contracts + "Dador.Ws.Model.ver01_05.DTO.DetailPrepravy";
+    const QString tok = contracts + "Dador.WS.Model.ver01_04.DTO";
+    const QString v104Inf = contracts + "Dador.Ws.Model.ver01_04.DTO.Info";
+    const QString v104Sez = contracts + "Dador.Ws.Model.ver01_04.DTO.SeznamPreprav";
+    const QString v104Det = contracts + "Dador.Ws.Model.ver01_04.DTO.DetailPrepravy";
+    const QString v104Zru = contracts + "Dador.Ws.Model.ver01_04.DTO.ZruseniOhlasenePrepravy";
+    const QString v104Pot = contracts + "Dador.Ws.Model.ver01_04.DTO.PotvrzeniOhlasenePrepravy";
+    const QString v104Sta = contracts + "Dador.Ws.Model.ver01_04.DTO.StazeniOhlasovacihoListuPrepravy";
+    const QString v104Zme = contracts + "Dador.Ws.Model.ver01_04.DTO.SeznamZmenenych";
+    const QString v104Upr = contracts + "Dador.Ws.Model.ver01_04.DTO.UpravaStitku";
+    const QString wcf = contracts + "Framework.Factory.Web.Services.Wcf";
+    const QString dto = contracts + "Dador.Ws.Model.DTO";
+    const QString dtoSez = dto + ".SeznamPreprav";
+    const QString dtoOhl = dto + ".OhlaseniPrepravy";
+    const QString dtoVal = dto + ".Validace";
+    const QString dtoOpr = dto + ".OpravaOhlasenePrepravy";
+    const QString dtoZru = dto + ".ZruseniOhlasenePrepravy";
+    const QString v102Sto = contracts + "Dador.Ws.Model.ver01_02.DTO.StornoOhlasenePrepravy";
+    const QString dtoPot = dto + ".PotvrzeniOhlasenePrepravy";
+    const QString dtoSta = dto + ".StazeniOhlasovacihoListuPrepravy";
+    const QString dtoZme = dto + ".SeznamZmenenych";
+    const QString dtoUpr = dto + ".UpravaStitku";
+    const QString wsm = contracts + "Dador.WS.Model";
+    const QString vme = contracts + "Dador.Api.ViewModels.Enums";
+    const QString apd = contracts + "Dador.Api.Models.DTO.PrepravaDetail";
+    const QString arr = "https://serialization.invalid/2003/10/Serialization/Arrays";
+
+    // The operations in declaration order, with the namespaces of their request and result.
+    struct Operation { const char* name; QString in, out; };
+    const Operation operations[] = {
+        {"Info", v104Inf, dto},
+        {"SeznamPreprav", v104Sez, dtoSez},
+        {"DetailPrepravy", v104Det, v105Det},
+        {"OhlaseniPrepravy", v105Ohl, dtoOhl},
+        {"KontrolaOhlaseniPrepravy", v105Ohl, dtoVal},
+        {"OpravaOhlasenePrepravy", v105Opr, dtoOpr},
+        {"KontrolaOpravyOhlasenePrepravy", v105Opr, dtoVal},
+        {"ZruseniOhlasenePrepravy", v104Zru, dtoZru},
+        {"StornoOhlasenePrepravy", v105Sto, v102Sto},
+        {"PotvrzeniOhlasenePrepravy", v104Pot, dtoPot},
+        {"StazeniOhlasovacihoListu", v104Sta, dtoSta},
+        {"SeznamZmenenych", v104Zme, dtoZme},
+        {"UpravaStitku", v104Upr, dtoUpr},
+    };
+    std::vector<Call> expected = {
+        {TRegistrationOp::Interface, nullptr, port, "https://sepno.invalid/", "utf-8", "", 0},
+        {TRegistrationOp::DefaultSOAPAction, nullptr, port, "https://sepno.invalid/ISepno/%operationName%", "", "", 0},
+        {TRegistrationOp::InvokeOption, nullptr, port, "", "", "", ioDocument},
+    };
+    for (const Operation& o : operations) {
+        const QString result = QLatin1String(o.name) + "Result";
+        expected.push_back({TRegistrationOp::MethodInfo, nullptr, port, o.name, "", result, IS_OPTN | IS_NLBL});
+        expected.push_back({TRegistrationOp::ParamInfo, nullptr, port, o.name, "input", "", IS_NLBL});
+        expected.push_back({TRegistrationOp::ParamInfo, nullptr, port, o.name, result, "", IS_NLBL});
+    }
+    const auto cls = [](const TTypeInfo& t, const QString& ns, const char* xmlName) {
+        return Call{TRegistrationOp::XSClass, &t, nullptr, ns, t.Name, xmlName};
+    };
+    const auto info = [](const TTypeInfo& t, const QString& ns, const char* xmlName) {
+        return Call{TRegistrationOp::XSInfo, &t, nullptr, ns, t.Name, xmlName};
+    };
+    const auto note = [](const TTypeInfo& t, const char* member, const char* text) {
+        return Call{TRegistrationOp::ExternalPropName, &t, nullptr, member, text, ""};
+    };
+    const std::vector<Call> types = {
+        info(D::ArrayOfDopravce3, v105Ohl, "ArrayOfDopravce"),
+        info(D::ArrayOfMistoNakladky3, v105Ohl, "ArrayOfMistoNakladky"),
+        info(D::ArrayOfOdpad3, v105Ohl, "ArrayOfOdpad"),
+        info(D::ArrayOfPripojenyDoklad3, v105Ohl, "ArrayOfPripojenyDoklad"),
+        cls(D::Dopravce5, v105Ohl, "Dopravce"),
+        cls(D::Dopravce, v105Ohl, ""),
+        cls(D::MistoNakladky7, v105Ohl, "MistoNakladky"),
+        note(D::MistoNakladky7, "Odpady", R"([ArrayItemName="Odpad"])"),
+        cls(D::MistoNakladky3, v105Ohl, "MistoNakladky"),
+        cls(D::Odpad7, v105Ohl, "Odpad"),
+        cls(D::Odpad3, v105Ohl, "Odpad"),
+        cls(D::OhlaseniPrepravyInput2, v105Ohl, "OhlaseniPrepravyInput"),
+        note(D::OhlaseniPrepravyInput2, "Dopravci", R"([ArrayItemName="Dopravce"])"),
+        note(D::OhlaseniPrepravyInput2, "MistaNakladky", R"([ArrayItemName="MistoNakladky"])"),
+        note(D::OhlaseniPrepravyInput2, "PripojeneDoklady", R"([ArrayItemName="PripojenyDoklad"])"),
+        cls(D::OhlaseniPrepravyInput, v105Ohl, ""),
+        cls(D::PripojenyDoklad6, v105Ohl, "PripojenyDoklad"),
+        cls(D::PripojenyDoklad3, v105Ohl, "PripojenyDoklad"),
+        cls(D::UcastnikPrepravyModel7, v105Ohl, "UcastnikPrepravyModel"),
+        cls(D::UcastnikPrepravyModel3, v105Ohl, "UcastnikPrepravyModel"),
+        info(D::ArrayOfDopravce, v105Opr, ""),
+        info(D::ArrayOfMistoNakladky, v105Opr, ""),
+        info(D::ArrayOfOdpad, v105Opr, ""),
+        info(D::ArrayOfPripojenyDoklad, v105Opr, ""),
+        cls(D::Dopravce7, v105Opr, "Dopravce"),
+        cls(D::Dopravce3, v105Opr, "Dopravce"),
+        cls(D::MistoNakladky6, v105Opr, "MistoNakladky"),
+        note(D::MistoNakladky6, "Odpady", R"([ArrayItemName="Odpad"])"),
+        cls(D::MistoNakladky2, v105Opr, "MistoNakladky"),
+        cls(D::Odpad6, v105Opr, "Odpad"),
+        cls(D::Odpad2, v105Opr, "Odpad"),
+        cls(D::OpravaOhlasenePrepravyInput2, v105Opr, "OpravaOhlasenePrepravyInput"),
+        note(D::OpravaOhlasenePrepravyInput2, "Dopravci", R"([ArrayItemName="Dopravce"])"),
+        note(D::OpravaOhlasenePrepravyInput2, "MistaNakladky", R"([ArrayItemName="MistoNakladky"])"),
+        note(D::OpravaOhlasenePrepravyInput2, "PripojeneDoklady", R"([ArrayItemName="PripojenyDoklad"])"),
+        cls(D::OpravaOhlasenePrepravyInput, v105Opr, ""),
+        cls(D::PripojenyDoklad5, v105Opr, "PripojenyDoklad"),
+        cls(D::PripojenyDoklad2, v105Opr, "PripojenyDoklad"),
+        cls(D::UcastnikPrepravyModel6, v105Opr, "UcastnikPrepravyModel"),
+        cls(D::UcastnikPrepravyModel2, v105Opr, "UcastnikPrepravyModel"),
+        info(D::ArrayOfDopravce2, v105Sto, "ArrayOfDopravce"),
+        info(D::ArrayOfMistoNakladky2, v105Sto, "ArrayOfMistoNakladky"),
+        info(D::ArrayOfOdpad2, v105Sto, "ArrayOfOdpad"),
+        info(D::ArrayOfPrepravaStornoDuvod, v105Sto, ""),
+        info(D::ArrayOfPripojenyDoklad2, v105Sto, "ArrayOfPripojenyDoklad"),
+        cls(D::Dopravce6, v105Sto, "Dopravce"),
+        cls(D::Dopravce2, v105Sto, "Dopravce"),
+        cls(D::MistoNakladky5, v105Sto, "MistoNakladky"),
+        note(D::MistoNakladky5, "Odpady", R"([ArrayItemName="Odpad"])"),
+        cls(D::MistoNakladky, v105Sto, ""),
+        cls(D::Odpad5, v105Sto, "Odpad"),
+        cls(D::Odpad, v105Sto, ""),
+        cls(D::PrepravaDetailStorno2, v105Sto, "PrepravaDetailStorno"),
+        note(D::PrepravaDetailStorno2, "Dopravci", R"([ArrayItemName="Dopravce"])"),
+        note(D::PrepravaDetailStorno2, "MistaNakladky", R"([ArrayItemName="MistoNakladky"])"),
+        note(D::PrepravaDetailStorno2, "PripojeneDoklady", R"([ArrayItemName="PripojenyDoklad"])"),
+        cls(D::PrepravaDetailStorno, v105Sto, ""),
+        info(D::PrepravaStornoDuvod, v105Sto, ""),
+        cls(D::PripojenyDoklad4, v105Sto, "PripojenyDoklad"),
+        cls(D::PripojenyDoklad, v105Sto, ""),
+        cls(D::StornoData2, v105Sto, "StornoData"),
+        note(D::StornoData2, "Duvod", R"([ArrayItemName="PrepravaStornoDuvod"])"),
+        cls(D::StornoData, v105Sto, ""),
+        cls(D::StornoOhlasenePrepravyInput2, v105Sto, "StornoOhlasenePrepravyInput"),
+        cls(D::StornoOhlasenePrepravyInput, v105Sto, ""),
+        cls(D::UcastnikPrepravyModel5, v105Sto, "UcastnikPrepravyModel"),
+        cls(D::UcastnikPrepravyModel, v105Sto, ""),
+        info(D::ArrayOfDopravce4, v105Det, "ArrayOfDopravce"),
+        info(D::ArrayOfMistoNakladky4, v105Det, "ArrayOfMistoNakladky"),
+        info(D::ArrayOfOdpad4, v105Det, "ArrayOfOdpad"),
+        cls(D::DetailPrepravyResponse2, v105Det, "DetailPrepravyResponse"),
+        cls(D::DetailPrepravyResponse, v105Det, ""),
+        cls(D::Dopravce8, v105Det, "Dopravce"),
+        cls(D::Dopravce4, v105Det, "Dopravce"),
+        cls(D::MistoNakladky8, v105Det, "MistoNakladky"),
+        note(D::MistoNakladky8, "Odpady", R"([ArrayItemName="Odpad"])"),
+        cls(D::MistoNakladky4, v105Det, "MistoNakladky"),
+        cls(D::Odpad8, v105Det, "Odpad"),
+        cls(D::Odpad4, v105Det, "Odpad"),
+        cls(D::PrepravaDetail2, v105Det, "PrepravaDetail"),
+        note(D::PrepravaDetail2, "Dopravci", R"([ArrayItemName="Dopravce"])"),
+        note(D::PrepravaDetail2, "MistaNakladky", R"([ArrayItemName="MistoNakladky"])"),
+        note(D::PrepravaDetail2, "PripojeneDoklady", R"([ArrayItemName="string"])"),
+        note(D::PrepravaDetail2, "Stitky", R"([ArrayItemName="string"])"),
+        cls(D::PrepravaDetail, v105Det, ""),
+        cls(D::UcastnikPrepravyModel8, v105Det, "UcastnikPrepravyModel"),
+        cls(D::UcastnikPrepravyModel4, v105Det, "UcastnikPrepravyModel"),
+        cls(D::CrzpTokenInput2, tok, "CrzpTokenInput"),
+        cls(D::CrzpTokenInput, tok, ""),
+        cls(D::InfoInput2, v104Inf, "InfoInput"),
+        cls(D::InfoInput, v104Inf, ""),
+        cls(D::SeznamPrepravInput2, v104Sez, "SeznamPrepravInput"),
+        note(D::SeznamPrepravInput2, "KatalogovaCisla", R"([ArrayItemName="string"])"),
+        note(D::SeznamPrepravInput2, "StavPrepravy", R"([ArrayItemName="int"])"),
+        note(D::SeznamPrepravInput2, "Stitek", R"([ArrayItemName="string"])"),
+        cls(D::SeznamPrepravInput, v104Sez, ""),
+        cls(D::DetailPrepravyInput2, v104Det, "DetailPrepravyInput"),
+        cls(D::DetailPrepravyInput, v104Det, ""),
+        cls(D::ZruseniOhlasenePrepravyInput2, v104Zru, "ZruseniOhlasenePrepravyInput"),
+        cls(D::ZruseniOhlasenePrepravyInput, v104Zru, ""),
+        cls(D::PotvrzeniOhlasenePrepravyInput2, v104Pot, "PotvrzeniOhlasenePrepravyInput"),
+        cls(D::PotvrzeniOhlasenePrepravyInput, v104Pot, ""),
+        cls(D::StazeniOhlasovacihoListuInput2, v104Sta, "StazeniOhlasovacihoListuInput"),
+        cls(D::StazeniOhlasovacihoListuInput, v104Sta, ""),
+        cls(D::SeznamZmenenychInput2, v104Zme, "SeznamZmenenychInput"),
+        cls(D::SeznamZmenenychInput, v104Zme, ""),
+        cls(D::UpravaStitkuInput2, v104Upr, "UpravaStitkuInput"),
+        note(D::UpravaStitkuInput2, "Stitky", R"([ArrayItemName="string"])"),
+        cls(D::UpravaStitkuInput, v104Upr, ""),
+        cls(D::ResponseDto2, wcf, "ResponseDto"),
+        note(D::ResponseDto2, "Message_", R"([ExtName="Message"])"),
+        cls(D::ResponseDto, wcf, ""),
+        cls(D::InfoResponse2, dto, "InfoResponse"),
+        cls(D::InfoResponse, dto, ""),
+        info(D::ArrayOfPrepravaSeznam, dtoSez, ""),
+        cls(D::PrepravaSeznam2, dtoSez, "PrepravaSeznam"),
+        note(D::PrepravaSeznam2, "Stitky", R"([ArrayItemName="string"])"),
+        cls(D::PrepravaSeznam, dtoSez, ""),
+        cls(D::SeznamPrepravResponse2, dtoSez, "SeznamPrepravResponse"),
+        note(D::SeznamPrepravResponse2, "Preprava", R"([ArrayItemName="PrepravaSeznam"])"),
+        cls(D::SeznamPrepravResponse, dtoSez, ""),
+        cls(D::OhlaseniPrepravyResponse2, dtoOhl, "OhlaseniPrepravyResponse"),
+        note(D::OhlaseniPrepravyResponse2, "Errors", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        note(D::OhlaseniPrepravyResponse2, "Warnings", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        cls(D::OhlaseniPrepravyResponse, dtoOhl, ""),
+        cls(D::KontrolaResponse2, dtoVal, "KontrolaResponse"),
+        note(D::KontrolaResponse2, "Errors", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        note(D::KontrolaResponse2, "Warnings", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        cls(D::KontrolaResponse, dtoVal, ""),
+        cls(D::OpravaOhlasenePrepravyResponse2, dtoOpr, "OpravaOhlasenePrepravyResponse"),
+        note(D::OpravaOhlasenePrepravyResponse2, "Errors", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        note(D::OpravaOhlasenePrepravyResponse2, "Warnings", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        cls(D::OpravaOhlasenePrepravyResponse, dtoOpr, ""),
+        cls(D::ZruseniOhlasenePrepravyResponse2, dtoZru, "ZruseniOhlasenePrepravyResponse"),
+        note(D::ZruseniOhlasenePrepravyResponse2, "Errors", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        note(D::ZruseniOhlasenePrepravyResponse2, "Warnings", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        cls(D::ZruseniOhlasenePrepravyResponse, dtoZru, ""),
+        cls(D::StornoOhlasenePrepravyResponse2, v102Sto, "StornoOhlasenePrepravyResponse"),
+        note(D::StornoOhlasenePrepravyResponse2, "Errors", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        note(D::StornoOhlasenePrepravyResponse2, "Warnings", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        cls(D::StornoOhlasenePrepravyResponse, v102Sto, ""),
+        cls(D::PotvrzeniOhlasenePrepravyResponse2, dtoPot, "PotvrzeniOhlasenePrepravyResponse"),
+        note(D::PotvrzeniOhlasenePrepravyResponse2, "Errors", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        note(D::PotvrzeniOhlasenePrepravyResponse2, "Warnings", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        cls(D::PotvrzeniOhlasenePrepravyResponse, dtoPot, ""),
+        cls(D::StazeniOhlasovacihoListuResponse2, dtoSta, "StazeniOhlasovacihoListuResponse"),
+        cls(D::StazeniOhlasovacihoListuResponse, dtoSta, ""),
+        cls(D::SeznamZmenenychResponse2, dtoZme, "SeznamZmenenychResponse"),
+        note(D::SeznamZmenenychResponse2, "Errors", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        note(D::SeznamZmenenychResponse2, "ICOL", R"([ArrayItemName="string"])"),
+        note(D::SeznamZmenenychResponse2, "Warnings", R"([ArrayItemName="KeyValueOfstringstring"])"),
+        cls(D::SeznamZmenenychResponse, dtoZme, ""),
+        cls(D::UpravaStitkuResponse2, dtoUpr, "UpravaStitkuResponse"),
+        note(D::UpravaStitkuResponse2, "Stitky", R"([ArrayItemName="string"])"),
+        cls(D::UpravaStitkuResponse, dtoUpr, ""),
+        info(D::StranaOhlasovateleEnum, wsm, ""),
+        info(D::DuvodZruseniPrepravy, vme, ""),
+        info(D::TypOdesilatele, vme, ""),
+        info(D::DruhDopravyKod, apd, ""),
+        info(D::ArrayOfKeyValueOfstringstring, arr, ""),
+        info(D::ArrayOfint, arr, ""),
+        info(D::ArrayOfstring, arr, ""),
+        cls(D::KeyValueOfstringstring, arr, ""),
+    };
+    expected.insert(expected.end(), types.begin(), types.end());
+    ExpectRegistrations(uWSDador::Unit, expected);
+
+    // Each parameter record carries the namespace of its type; the runtime keeps it.
+    Registered r;
+    const TInvRegEntry* entry = r.ports.FindEntry(port);
+    ASSERT_NE(entry, nullptr);
+    for (const Operation& o : operations) {
+        SCOPED_TRACE(o.name);
+        const TInvRegMethod* method = entry->FindMethod(o.name);
+        ASSERT_NE(method, nullptr);
+        ASSERT_EQ(method->Params.size(), 2);
+        EXPECT_EQ(method->Params[0].Namespace, o.in);
+        EXPECT_EQ(method->Params[1].Namespace, o.out);
+    }
+    for (int i = 0; i < uWSDador::Unit.RegistrationCount; ++i) {
+        const TRegistration& reg = uWSDador::Unit.Registrations[i];
+        if (reg.Op == TRegistrationOp::ParamInfo) {
+            const Operation& o = operations[(i - 3) / 3];
+            EXPECT_EQ(QString::fromLatin1(reg.D), (i - 3) % 3 == 1 ? o.in : o.out) << i;
+        }
+    }
+}
+
+// The transport port and its records, and the transport family's objects: the read form in the
+// detail, the write forms in the requests, flags, defaults and ownership.
+TEST(SoapClientsStartup, TransportClientPortRecordsAndObjects)
+{
+    Registered r;
+    namespace D = uWSDador::info;
+    const TInterfaceInfo& port = D::ISepno;
+    const TInvRegEntry* entry = r.ports.FindEntry(&port);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_STREQ(port.Guid, "{7D65223C-F684-C9FD-5D99-E275AD0A1A86}");
+    EXPECT_EQ(entry->Namespace, "https://sepno.invalid/");
+    EXPECT_EQ(entry->WSDLEncoding, "utf-8");
+    EXPECT_EQ(entry->Options, unsigned(ioHasNamespace | ioHasDefaultSOAPAction | ioDocument)) << "neither literal nor SOAP 1.2";
+    ASSERT_EQ(port.MethodCount, 13);
+    QString action = entry->DefaultSOAPAction;
+    EXPECT_EQ(action.replace("%operationName%", "KontrolaOpravyOhlasenePrepravy"),
+              "https://sepno.invalid/ISepno/KontrolaOpravyOhlasenePrepravy");
+
+    // The records of a few operations: result element, flags, and the namespaces of what goes
+    // out and comes back.
+    const QString contracts = "https://datacontracts.invalid/2004/07/Bremlix.Dador.Ws.Model.";
+    struct Record { const char* operation; const TTypeInfo* input; const TTypeInfo* result; QString inNs, outNs; };
+    const Record records[] = {
+        {"Info", &D::InfoInput2, &D::InfoResponse2, contracts + "ver01_04.DTO.Info", contracts + "DTO"},
+        {"DetailPrepravy", &D::DetailPrepravyInput2, &D::DetailPrepravyResponse2, contracts + "ver01_04.DTO.DetailPrepravy",
+         contracts + "ver01_05.DTO.DetailPrepravy"},
+        {"OhlaseniPrepravy", &D::OhlaseniPrepravyInput2, &D::OhlaseniPrepravyResponse2,
+         contracts + "ver01_05.DTO.OhlaseniPrepravy", contracts + "DTO.OhlaseniPrepravy"},
+        {"KontrolaOhlaseniPrepravy", &D::OhlaseniPrepravyInput2, &D::KontrolaResponse2,
+         contracts + "ver01_05.DTO.OhlaseniPrepravy", contracts + "DTO.Validace"},
+        {"StornoOhlasenePrepravy", &D::StornoOhlasenePrepravyInput2, &D::StornoOhlasenePrepravyResponse2,
+         contracts + "ver01_05.DTO.StornoOhlasenePrepravy", contracts + "ver01_02.DTO.StornoOhlasenePrepravy"},
+        {"UpravaStitku", &D::UpravaStitkuInput2, &D::UpravaStitkuResponse2, contracts + "ver01_04.DTO.UpravaStitku",
+         contracts + "DTO.UpravaStitku"},
+    };
+    for (const Record& rec : records) {
+        SCOPED_TRACE(rec.operation);
+        const TMethodInfo* declared = nullptr;
+        for (int m = 0; m < port.MethodCount; ++m) {
+            if (QLatin1String(port.Methods[m].Name) == QLatin1String(rec.operation))
+                declared = &port.Methods[m];
+        }
+        ASSERT_NE(declared, nullptr);
+        ASSERT_EQ(declared->ParamCount, 1);
+        EXPECT_STREQ(declared->Params[0].Name, "input");
+        EXPECT_EQ(declared->Params[0].Type, rec.input) << "the type class, never the element class";
+        EXPECT_EQ(declared->Result, rec.result);
+        const TInvRegMethod* method = entry->FindMethod(rec.operation);
+        ASSERT_NE(method, nullptr);
+        EXPECT_EQ(method->ExternalName, "");
+        EXPECT_EQ(method->ReturnName, QLatin1String(rec.operation) + "Result");
+        EXPECT_EQ(method->XMLOptions, unsigned(IS_OPTN | IS_NLBL));
+        ASSERT_EQ(method->Params.size(), 2);
+        EXPECT_EQ(method->Params[0].Name, "input");
+        EXPECT_EQ(method->Params[0].XMLOptions, unsigned(IS_NLBL));
+        EXPECT_EQ(method->Params[0].Namespace, rec.inNs);
+        EXPECT_EQ(method->Params[1].Name, QLatin1String(rec.operation) + "Result");
+        EXPECT_EQ(method->Params[1].Namespace, rec.outNs);
+        EXPECT_EQ(r.types.FindEntry(rec.input)->URI, rec.inNs) << "the parameter's namespace is its type's";
+        EXPECT_EQ(r.types.FindEntry(rec.result)->URI, rec.outNs);
+    }
+    EXPECT_EQ(D::InfoInput2.MemberCount, 0) << "Info sends an input without members";
+    EXPECT_EQ(D::InfoInput2.Base, &D::CrzpTokenInput2);
+
+    // An element class stands for the global element: derived from its type class, no members
+    // of its own, registered under the same namespace and XML name.
+    struct Pair { const TTypeInfo& type; const TTypeInfo& element; const char* xmlName; };
+    const Pair pairs[] = {
+        {D::Dopravce5, D::Dopravce, "Dopravce"},
+        {D::Dopravce6, D::Dopravce2, "Dopravce"},
+        {D::Dopravce8, D::Dopravce4, "Dopravce"},
+        {D::InfoInput2, D::InfoInput, "InfoInput"},
+        {D::ResponseDto2, D::ResponseDto, "ResponseDto"},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.element.Name);
+        EXPECT_EQ(p.element.Base, &p.type);
+        EXPECT_EQ(p.element.MemberCount, 0);
+        EXPECT_EQ(r.types.FindEntry(&p.element)->URI, r.types.FindEntry(&p.type)->URI);
+        EXPECT_EQ(r.types.FindEntry(&p.element)->XmlName(), p.xmlName);
+        EXPECT_EQ(r.types.FindEntry(&p.type)->XmlName(), p.xmlName);
+    }
+    EXPECT_EQ(D::ArrayOfDopravce3.Item, &D::Dopravce5) << "items name the type class";
+    EXPECT_EQ(r.types.FindEntry(&D::ArrayOfDopravce2)->XmlName(), "ArrayOfDopravce");
+
+    // Wire texts: the response's message, the item names of the attached documents (records
+    // in the requests, strings in the detail).
+    EXPECT_EQ(r.types.FindEntry(&D::ResponseDto2)->ExternalNames,
+              (QList<QPair<QString, QString>>{{"Message_", "[ExtName=\"Message\"]"}}));
+    EXPECT_EQ(r.types.MemberOptions(&D::KontrolaResponse2, "Message_").ExtName, "Message") << "found up the bases";
+    EXPECT_EQ(r.types.MemberOptions(&D::OhlaseniPrepravyInput2, "PripojeneDoklady").ArrayItemName, "PripojenyDoklad");
+    EXPECT_EQ(D::OhlaseniPrepravyInput2.FindMember("PripojeneDoklady")->Type, &D::ArrayOfPripojenyDoklad3);
+    EXPECT_EQ(r.types.MemberOptions(&D::PrepravaDetail2, "PripojeneDoklady").ArrayItemName, "string");
+    EXPECT_EQ(D::PrepravaDetail2.FindMember("PripojeneDoklady")->Type, &D::ArrayOfstring);
+    EXPECT_EQ(r.types.MemberOptions(&D::StornoData2, "Duvod").ArrayItemName, "PrepravaStornoDuvod");
+
+    // The read form: every member optional, the waste without a name; the write form keeps its
+    // required members without a flag.
+    EXPECT_EQ(D::Odpad8.FindMember("Nazev"), nullptr);
+    EXPECT_NE(D::Odpad7.FindMember("Nazev"), nullptr);
+    for (const TTypeInfo* read : {&D::Dopravce8, &D::MistoNakladky8, &D::Odpad8, &D::UcastnikPrepravyModel8, &D::PrepravaDetail2}) {
+        for (int m = 0; m < read->MemberCount; ++m)
+            EXPECT_TRUE(read->Members[m].Flags & IS_OPTN) << read->Name << "." << read->Members[m].Name;
+    }
+    EXPECT_EQ(D::Dopravce5.FindMember("DruhDopravy")->Index(), NoIndex);
+    EXPECT_EQ(D::Dopravce5.FindMember("Ico")->Flags, unsigned(IS_NLBL));
+    EXPECT_EQ(D::OpravaOhlasenePrepravyInput2.FindMember("Ohlasovatel"), nullptr);
+    EXPECT_EQ(D::PrepravaDetailStorno2.FindMember("DatumPredaniDopravci")->Flags, unsigned(IS_NLBL));
+    EXPECT_EQ(D::OhlaseniPrepravyInput2.FindMember("DatumPredaniDopravci")->Index(), NoIndex);
+    EXPECT_EQ(D::PrepravaSeznam2.FindMember("StavPrepravyId")->Type, &Xs::Long);
+    EXPECT_EQ(D::PrepravaDetail2.FindMember("StavPrepravyId")->Type, &Xs::Int);
+
+    // New objects: the first literal of each enumeration, no flag set; a required member is
+    // written with what it holds, an optional one once set, also to an empty text or zero.
+    uWSDador::Dopravce5 dopravce;
+    EXPECT_EQ(dopravce.Get_DruhDopravy(), uWSDador::DruhDopravyKod::Silnicni);
+    EXPECT_EQ(uWSDador::PrepravaSeznam2().Get_StranaOhlasovatele(), uWSDador::StranaOhlasovateleEnum::Odesilatel);
+    EXPECT_FALSE(dopravce.RCNavesu_Specified());
+    uWSDador::SeznamPrepravInput2 filtr;
+    EXPECT_EQ(filtr.Get_Stranka(), 0);
+    EXPECT_FALSE(filtr.Poznamka_Specified());
+    filtr.Set_Poznamka(QString());
+    filtr.Set_PocetDni(0);
+    filtr.Set_KyvadlovaPreprava(false);
+    EXPECT_TRUE(filtr.Poznamka_Specified());
+    EXPECT_TRUE(filtr.PocetDni_Specified());
+    EXPECT_TRUE(filtr.KyvadlovaPreprava_Specified());
+    EXPECT_FALSE(filtr.IcoDopravce_Specified());
+    int optional = 0;
+    for (int m = 0; m < D::SeznamPrepravInput2.MemberCount; ++m)
+        optional += (D::SeznamPrepravInput2.Members[m].Flags & IS_OPTN) != 0;
+    EXPECT_EQ(optional, 26) << "all but the page and its size";
+
+    // A short number: 16 bits, refused when out of range.
+    uWSDador::OhlaseniPrepravyInput2 ohlaseni;
+    D::OhlaseniPrepravyInput2.FindMember("PocetPreprav")->Set(ohlaseni, TValue(qint64(32767)));
+    EXPECT_EQ(ohlaseni.Get_PocetPreprav(), 32767);
+    EXPECT_TRUE(ohlaseni.PocetPreprav_Specified());
+    EXPECT_THROW(D::OhlaseniPrepravyInput2.FindMember("PocetPreprav")->Set(ohlaseni, TValue(qint64(40000))), EConvertError);
+    EXPECT_EQ(D::OhlaseniPrepravyInput2.FindMember("PocetPreprav")->Type, &Xs::Short);
+
+    // Two enumerations with shared literals stay distinct types; the cancellation's reasons
+    // are a list, the withdrawal's one value.
+    EXPECT_NE(D::StornoData2.FindMember("Duvod")->Type->Item, D::ZruseniOhlasenePrepravyInput2.FindMember("Duvod")->Type);
+    EXPECT_EQ(D::ZruseniOhlasenePrepravyInput2.FindMember("Duvod")->Type, &D::DuvodZruseniPrepravy);
+    EXPECT_EQ(D::StornoData2.FindMember("Duvod")->Type->Item, &D::PrepravaStornoDuvod);
+    static_assert(!std::is_same_v<uWSDador::DuvodZruseniPrepravy, uWSDador::PrepravaStornoDuvod>);
+
+    // Freeing a cancellation request frees the transport with its dates, sender and receiver,
+    // every carrier, every loading place with its wastes and their quantities, every attached
+    // document, and the cancellation data.
+    const int freed = FreedBy([] {
+        auto preprava = std::make_unique<uWSDador::PrepravaDetailStorno2>();
+        (void)preprava->Set_CasPredaniDopravci(std::make_unique<TXSDateTime>());
+        (void)preprava->Set_CasPrevzetiPrijemcem(std::make_unique<TXSDateTime>());
+        (void)preprava->Set_DatumPredaniDopravci(std::make_unique<TXSDateTime>());
+        (void)preprava->Set_DatumPrevzetiPrijemcem(std::make_unique<TXSDateTime>());
+        (void)preprava->Set_Odesilatel(std::make_unique<uWSDador::UcastnikPrepravyModel5>());
+        (void)preprava->Set_Prijemce(std::make_unique<uWSDador::UcastnikPrepravyModel5>());
+        std::vector<std::unique_ptr<uWSDador::Dopravce6>> dopravci;
+        dopravci.push_back(std::make_unique<uWSDador::Dopravce6>());
+        dopravci.push_back(std::make_unique<uWSDador::Dopravce2>()); // an element object is one too
+        (void)preprava->Set_Dopravci(std::move(dopravci));
+        std::vector<std::unique_ptr<uWSDador::MistoNakladky5>> mista;
+        for (int m = 0; m < 2; ++m) {
+            std::vector<std::unique_ptr<uWSDador::Odpad5>> odpady;
+            for (int o = 0; o < 2; ++o) {
+                odpady.push_back(std::make_unique<uWSDador::Odpad5>());
+                (void)odpady.back()->Set_Mnozstvi(std::make_unique<TXSDecimal>());
+            }
+            mista.push_back(std::make_unique<uWSDador::MistoNakladky5>());
+            (void)mista.back()->Set_Odpady(std::move(odpady));
+        }
+        (void)preprava->Set_MistaNakladky(std::move(mista));
+        std::vector<std::unique_ptr<uWSDador::PripojenyDoklad4>> doklady;
+        doklady.push_back(std::make_unique<uWSDador::PripojenyDoklad4>());
+        (void)preprava->Set_PripojeneDoklady(std::move(doklady));
+        uWSDador::StornoOhlasenePrepravyInput2 storno;
+        (void)storno.Set_Preprava(std::move(preprava));
+        (void)storno.Set_Storno(std::make_unique<uWSDador::StornoData2>());
+    });
+    EXPECT_EQ(freed, 1 + 1 + 4 + 2 + 2 + 2 + 4 + 4 + 1 + 1)
+        << "the request, the transport, four dates, two parties, two carriers, two places, four wastes with their quantities, a document, the cancellation";
 }
 
 namespace {

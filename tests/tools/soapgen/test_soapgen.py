@@ -52,6 +52,12 @@ CASES = [
      "T adds y to a base whose members it redeclares"),
     ("B | complex |  | Bad\nT | complex, extends B |  | Bad\n", "exception A:T\n", "A:T is not a root class"),
     ("T | complex |  | Bad\n", "xml-names bracketed\n", "bad.soapunit:4: xml-names plain"),
+    ("L (declared as L2; element class L) | array of int |  | Bad\n", "",
+     "t/A.soaptypes:2: only a class of one name has an element class"),
+    ("T (declared as T2; element class T2) | complex |  | Bad\n", "", "t/A.soaptypes:2: two classes named T2"),
+    ("T | complex | members as A:Nic | Bad\n", "", "t/A.soaptypes:2: members as A:Nic: no such class row"),
+    ("T | complex |  | Bad\n", 'port P {G} urn:p\nparam F x "" 4 B\n',
+     "bad.soapunit:5: parameter F.x names namespace B, which the unit does not carry"),
 ]
 
 
@@ -156,6 +162,44 @@ class RegisteredNames(unittest.TestCase):
         found = [(op, d.cls, b) for op, d, a, b, _, _, _ in unit.registrations]
         self.assertEqual(found, [("XSClass", "V", "V"), ("XSInfo", "T", "T"), ("XSClass", "U", "U"),
                                  ("ExternalPropName", "T", '[ExtName="X"]')])
+
+    def test_an_element_class_follows_its_type_class_and_is_never_what_a_name_means(self):
+        unit = self.build('T (declared as T2; element class T) | complex | x: L items "int" | Ok\n'
+                          "L | array of int |  | Ok\nU | complex, extends T | t: T | Ok\n",
+                          unit_lines='port P {G} urn:p\nfunction F input: A:T -> A:U\n'
+                                     'param F input "" 4 A\n')
+        found = [(op, d.cls if hasattr(d, "cls") else d.name, a, b, c)
+                 for op, d, a, b, c, _, _ in unit.registrations]
+        self.assertEqual(found, [("Interface", "P", "urn:p", "utf-8", ""),
+                                 ("ParamInfo", "P", "F", "input", ""),
+                                 ("XSClass", "T2", "urn:a", "T2", "T"),
+                                 ("ExternalPropName", "T2", "x", '[ArrayItemName="int"]', ""),
+                                 ("XSClass", "T", "urn:a", "T", ""),
+                                 ("XSInfo", "L", "urn:a", "L", ""),
+                                 ("XSClass", "U", "urn:a", "U", "")])
+        self.assertEqual(unit.registrations[1][5], "urn:a", "the parameter's namespace")
+        u = unit.by_cls["U"]
+        self.assertIs(u.base, unit.by_cls["T2"])
+        self.assertIs(u.members[0].type, unit.by_cls["T2"])
+        header, source = soapgen.generate(unit)
+        self.assertIn("class T : public ::ok::T2\n{\npublic:\n};", header)
+        self.assertIn("F(const ::ok::T2& input) = 0;", header)
+
+    def test_a_row_may_repeat_the_members_of_another_namespaces_row_typed_in_its_own(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "t"))
+            with open(os.path.join(root, "t", "A.soaptypes"), "w", encoding="utf-8") as f:
+                f.write('namespace A urn:a\nL | array of int |  | Ok\nT | complex | x: L opt items "int"; y: string | Ok\n')
+            with open(os.path.join(root, "t", "B.soaptypes"), "w", encoding="utf-8") as f:
+                f.write("namespace B urn:b\nL (declared as L2) | array of int |  | Ok\n"
+                        "T (declared as T2) | complex | members as A:T | Ok\n")
+            with open(os.path.join(root, "ok.soapunit"), "w", encoding="utf-8") as f:
+                f.write("unit ok Ok\ntypes t\nnamespaces A B\n")
+            unit = soapgen.build_unit(root, "ok.soapunit", [], {})
+        t2 = unit.by_cls["T2"]
+        self.assertEqual([(m.name, m.flags, m.item) for m in t2.members], [("x", 1, "int"), ("y", 0, "")])
+        self.assertIs(t2.members[0].type, unit.by_cls["L2"], "the copy's types resolve in its own namespace")
+        self.assertIs(unit.by_cls["T"].members[0].type, unit.by_cls["L"])
 
     def test_an_rpc_port_takes_several_parameters_or_none_and_expands_its_action(self):
         with tempfile.TemporaryDirectory() as root:

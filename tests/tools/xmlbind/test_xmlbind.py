@@ -1,4 +1,5 @@
-"""The generator refuses malformed descriptions with the file and line of the fault."""
+"""The generator refuses malformed descriptions with the file and line of the fault, and makes
+a library's units in one run."""
 
 import os
 import sys
@@ -57,6 +58,34 @@ class GeneratorErrors(unittest.TestCase):
         self.assertEqual(xmlbind.accessor_name("user-agent-version"), "User_agent_version")
         self.assertEqual(xmlbind.accessor_name("ds:Signature"), "Signature")
         self.assertEqual(xmlbind.accessor_name("x509Data.v2"), "X509Data_v2")
+
+
+class OneRun(unittest.TestCase):
+    def test_one_run_writes_each_unit_as_a_run_of_its_own_would_and_one_depfile(self):
+        here = os.path.dirname(os.path.abspath(__file__))
+        root = os.path.normpath(os.path.join(here, "..", "..", ".."))
+        units = ["tests/tools/xmlbind/xbtest_signature.xbind", "tests/tools/xmlbind/xbtest_meta.xbind"]
+        with tempfile.TemporaryDirectory() as out:
+            alone = os.path.join(out, "alone")
+            for u in units:
+                self.assertEqual(xmlbind.main(["--source-root", root, "--output-root", alone, u]), 0)
+            together = os.path.join(out, "together")
+            depfile = os.path.join(out, "units.d")
+            self.assertEqual(xmlbind.main(["--source-root", root, "--output-root", together,
+                                           "--depfile", depfile] + units), 0)
+            for u in units:
+                for ext in (".h", ".cpp"):
+                    name = os.path.splitext(u)[0] + ext
+                    with open(os.path.join(alone, name), encoding="utf-8") as a, \
+                            open(os.path.join(together, name), encoding="utf-8") as b:
+                        self.assertEqual(a.read(), b.read(), name)
+            with open(depfile, encoding="utf-8") as f:
+                targets, deps = f.read().split(": ", 1)
+            self.assertEqual(targets.split(), [os.path.join(together, os.path.splitext(u)[0] + ext)
+                                               for u in units for ext in (".h", ".cpp")])
+            for u in units:
+                self.assertIn(os.path.join(root, u), deps.split())
+            self.assertEqual(len(deps.split()), len(set(deps.split())), "each file read once in the list")
 
 
 if __name__ == "__main__":

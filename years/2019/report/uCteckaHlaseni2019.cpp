@@ -7,6 +7,8 @@
 #include "years/2019/report/dReporty2019.h"
 #include "years/2019/report/uHlaseni_F_ODP_DO_2019_1.h"
 #include "years/2019/report/uHlaseni_F_ODP_ZARIZENI_2019_1.h"
+#include "years/2019/report/uHlaseni_OBL_AOS_2019_1.h"
+#include "years/2019/report/uHlaseni_OBL_RV_2019.h"
 #include "years/2019/report/uHlaseni_ODP_PROD_2019.h"
 #include "years/2019/report/uHlaseni_ODP_PROD_AV_2019.h"
 #include "years/2019/report/uHlaseni_ODP_PROD_EL_2019.h"
@@ -23,6 +25,8 @@ TNastaveniRoku VytvorNastaveni()
 
     // One line per form: its class with the module's dataset components in the order the
     // class takes them, and its report.
+    n.Formulare[F_OBL_RV] = {VytvorFormular<THlaseni_F_OBL_RV_2019>(), QStringLiteral("repOBL_RV")};
+    n.Formulare[F_OBL_AOS] = {VytvorFormular<THlaseni_F_OBL_AOS_2019>(), QStringLiteral("repOBL_AOS")};
     n.Formulare[F_ODP_ZARIZENI] = {
         VytvorFormular<THlaseniF_ODP_ZARIZENI_2019_1>({"frxSetZarizeniOdpady", "frxSetZarizeniNakladani"}),
         QStringLiteral("repZarizeni")};

@@ -12,6 +12,8 @@
 #include "years/2020/report/uHlaseni_F_ODP_OZD_2020_1.h"
 #include "years/2020/report/uHlaseni_F_ODP_ZARIZENI_2020_1.h"
 #include "years/2020/report/uHlaseni_F_ODP_ZARIZENI_541_2020_2020_1.h"
+#include "years/2020/report/uHlaseni_OBL_AOS_2020_1.h"
+#include "years/2020/report/uHlaseni_OBL_RV_2020.h"
 #include "years/2020/report/uHlaseni_ODP_PROD_2020.h"
 #include "years/2020/report/uHlaseni_ODP_PROD_AV_2020.h"
 #include "years/2020/report/uHlaseni_ODP_PROD_EL_2020.h"
@@ -28,6 +30,8 @@ TNastaveniRoku VytvorNastaveni()
 
     // One line per form: its class with the module's dataset components in the order the
     // class takes them, and its report.
+    n.Formulare[F_OBL_RV] = {VytvorFormular<THlaseni_F_OBL_RV_2020>(), QStringLiteral("repOBL_RV")};
+    n.Formulare[F_OBL_AOS] = {VytvorFormular<THlaseni_F_OBL_AOS_2020>(), QStringLiteral("repOBL_AOS")};
     n.Formulare[F_ODP_ZARIZENI] = {
         VytvorFormular<THlaseniF_ODP_ZARIZENI_2020_1>({"frxSetZarizeniOdpady", "frxSetZarizeniNakladani"}),
         QStringLiteral("repZarizeni")};

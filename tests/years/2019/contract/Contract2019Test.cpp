@@ -11,16 +11,21 @@ TEST(Contract2019, EveryFixtureSetsOnlyDeclaredNames)
 {
     const QString nelze = QStringLiteral(" | ? | not shown: Tento typ hlášení za rok 2019 nelze zobrazit.");
     QStringList mezery;
-    for (const char* soubor : {"F_OBL_AOS.xml", "F_OBL_AOS_ctvrtleti.xml", "F_OBL_RV.xml", "F_OBL_RV_jednocestne.xml",
-                               "F_OBL_RV_opakovane.xml", "F_OBL_RV_oznameni.xml", "F_OBL_RV_zjednodusena.xml",
-                               "F_ODPRZ_BAT.xml", "F_ODPRZ_EL.xml", "F_ODPRZ_PNEU.xml", "F_ODPRZ_VOZ.xml"})
+    for (const char* soubor : {"F_ODPRZ_BAT.xml", "F_ODPRZ_EL.xml", "F_ODPRZ_PNEU.xml", "F_ODPRZ_VOZ.xml"})
         mezery << QString::fromLatin1(soubor) + nelze;
     const QStringList table = CheckFormContracts(Nastaveni2019(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2019"), mezery);
     QStringList ukazane;
     for (const QString& radek : table)
         if (!mezery.contains(radek))
             ukazane << radek;
-    EXPECT_EQ(ukazane.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_ODP_DO.xml | repDopravci | -\n"
+    EXPECT_EQ(ukazane.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_OBL_AOS.xml | repOBL_AOS | -\n"
+                                                                            "F_OBL_AOS_ctvrtleti.xml | repOBL_AOS | -\n"
+                                                                            "F_OBL_RV.xml | repOBL_RV | -\n"
+                                                                            "F_OBL_RV_jednocestne.xml | repOBL_RV | -\n"
+                                                                            "F_OBL_RV_opakovane.xml | repOBL_RV | -\n"
+                                                                            "F_OBL_RV_oznameni.xml | repOBL_RV | -\n"
+                                                                            "F_OBL_RV_zjednodusena.xml | repOBL_RV | -\n"
+                                                                            "F_ODP_DO.xml | repDopravci | -\n"
                                                                             "F_ODP_PROD.xml | repOdpProd | -\n"
                                                                             "F_ODP_PROD_AV.xml | repOdpProdAv | -\n"
                                                                             "F_ODP_PROD_EL.xml | repOdpProdEl | -\n"

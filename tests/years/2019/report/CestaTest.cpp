@@ -26,6 +26,8 @@ TEST(Cesta2019, EveryCaseToPdfAndHtml)
           "200301, 200101", "Kralice nad Oslavou", "Směsný komunální odpad", "709,518000",
           "List č. 2 - Hlášení o produkci a nakládání s odpady za vykazovaný rok 2019"}},
         {"F_ODP_DO.xml", {"Dopravce odpadů", "Recykla Slovakia s.r.o.", "Havlíčkova 1583/12", "31.12.2019"}},
+        {"F_OBL_RV_jednocestne.xml", {"Recykla Slovakia s.r.o.", "F00123456", "Ing. Petr Novák"}},
+        {"F_OBL_AOS_ctvrtleti.xml", {"Jan Novák – Autovrakoviště", "Q3 (1.7. – 30.9.)", "AOS-001"}},
         {"F_ODP_ZARIZENI.xml", {"Ekoservis Morava s.r.o.", "Sběrný dvůr Žabovřesky", "Pozemek Kralice – využití kalů",
                                 "Spalování na pevnině", "Drtička Doppstadt DW 3060"}},
         {"F_ODP_PROD_EL.xml", {"Příloha č. 8 k vyhlášce č. 352/2005 Sb.", "Dílna Jihlava", "916,950000", "4b"}},

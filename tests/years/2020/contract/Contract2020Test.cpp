@@ -14,6 +14,8 @@ TEST(Contract2020, EveryFixtureSetsOnlyDeclaredNames)
     // The take-back and packaging forms of the year come with their own reports; the
     // fixtures of the forms shown so far are checked here.
     const QStringList expected = {
+        "F_OBL_AOS.xml | repOBL_AOS | -",
+        "F_OBL_RV.xml | repOBL_RV | -",
         "F_ODPRZ_BAT.xml | repODPRZ_BAT | -",
         "F_ODPRZ_EL.xml | repODPRZ_EL | -",
         "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -",

@@ -31,6 +31,8 @@ TEST(Ctecka2020, ReportsItsVersion)
 TEST(Ctecka2020, EachFormGetsItsReport)
 {
     const std::pair<const char*, const char*> pripady[] = {
+        {"F_OBL_AOS.xml", "repOBL_AOS"},
+        {"F_OBL_RV.xml", "repOBL_RV"},
         {"F_ODPRZ_BAT.xml", "repODPRZ_BAT"},
         {"F_ODPRZ_EL.xml", "repODPRZ_EL"},
         {"F_ODPRZ_PNEU.xml", "repODPRZ_PNEU"},
