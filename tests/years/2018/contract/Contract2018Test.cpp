@@ -1,6 +1,6 @@
 // Every 2018 fixture through its form: the fillers set only variables their templates
-// declare and look up only objects that exist. The packaging and vehicle take-back forms,
-// whose reports come later, hand back no report and are listed as known gaps.
+// declare and look up only objects that exist. The vehicle take-back form, whose report comes
+// later, hands back no report and is listed as a known gap.
 #include "tests/support/FormContract.h"
 
 #include "years/2018/report/uCteckaHlaseni2018.h"
@@ -10,16 +10,24 @@
 TEST(Contract2018, EveryFixtureSetsOnlyDeclaredNames)
 {
     QStringList mezery;
-    for (const char* soubor : {"F_OBL_AOS.xml", "F_OBL_AOS_q1.xml", "F_OBL_AOS_q2.xml", "F_OBL_AOS_q3.xml", "F_OBL_AOS_q4.xml",
-                               "F_OBL_RV.xml", "F_OBL_RV_jednocestne.xml", "F_OBL_RV_opakovane.xml", "F_OBL_RV_oznameni.xml",
-                               "F_OBL_RV_zjednodusena.xml", "F_ODPRZ_VOZ.xml"})
+    for (const char* soubor : {"F_ODPRZ_VOZ.xml"})
         mezery << QString::fromLatin1(soubor) + QStringLiteral(" | ? | no report");
     const QStringList table = CheckFormContracts(Nastaveni2018(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2018"), mezery);
     QStringList ukazane;
     for (const QString& radek : table)
         if (!mezery.contains(radek))
             ukazane << radek;
-    EXPECT_EQ(ukazane.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_ODPRZ_BAT.xml | repODPRZ_BAT | -\n"
+    EXPECT_EQ(ukazane.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_OBL_AOS.xml | repOBL_AOS | -\n"
+                                                                            "F_OBL_AOS_q1.xml | repOBL_AOS | -\n"
+                                                                            "F_OBL_AOS_q2.xml | repOBL_AOS | -\n"
+                                                                            "F_OBL_AOS_q3.xml | repOBL_AOS | -\n"
+                                                                            "F_OBL_AOS_q4.xml | repOBL_AOS | -\n"
+                                                                            "F_OBL_RV.xml | repOBL_RV | -\n"
+                                                                            "F_OBL_RV_jednocestne.xml | repOBL_RV | -\n"
+                                                                            "F_OBL_RV_opakovane.xml | repOBL_RV | -\n"
+                                                                            "F_OBL_RV_oznameni.xml | repOBL_RV | -\n"
+                                                                            "F_OBL_RV_zjednodusena.xml | repOBL_RV | -\n"
+                                                                            "F_ODPRZ_BAT.xml | repODPRZ_BAT | -\n"
                                                                             "F_ODPRZ_EL.xml | repODPRZ_EL | -\n"
                                                                             "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -\n"
                                                                             "F_ODP_PROD.xml | repOdpProd | -\n"
