@@ -1,9 +1,9 @@
 // The electrical-equipment take-back report on the command line: a generated report with all
-// groups of its schema year (seven of 2020, twelve of 2015), 5,000 rows of table 3 and 1,000
-// partners, and a typical one with 100 rows, each shown as PDF by the program
+// groups of its schema year (seven of 2020, twelve of 2015 and 2018), 5,000 rows of table 3
+// and 1,000 partners, and a typical one with 100 rows, each shown as PDF by the program
 // (bench_odp_prod_cli: the real start-up and road, a shell that only records). Prints the
 // median wall time from process start to the exported PDF and the peak memory of the program
-// against the goals (2020: < 3 s and < 400 MB; 2015: < 2 s and < 300 MB; < 0.5 s).
+// against the goals (2020 and 2018: < 3 s and < 400 MB; 2015: < 2 s and < 300 MB; < 0.5 s).
 //
 //   bench_odprz_el_<year> [RUNS [FOLDER]]: with FOLDER the generated reports are kept there.
 #include "bench/SpustCli.h"
@@ -28,6 +28,9 @@ namespace {
 #if TRALVIN_BENCH_ROK == 2015
 const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "5A", "6", "7", "8", "9", "10"};
 constexpr double CilVelkeho = 2.0, CilVelkehoMB = 300;
+#elif TRALVIN_BENCH_ROK == 2018
+const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "5A", "6", "7", "8", "9", "10"};
+constexpr double CilVelkeho = 3.0, CilVelkehoMB = 400;
 #else
 const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "6"};
 constexpr double CilVelkeho = 3.0, CilVelkehoMB = 400;
