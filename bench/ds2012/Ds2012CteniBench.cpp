@@ -4,6 +4,7 @@
 // state from the built-in lists) and every balance row, then the year. Prints the time of
 // each run (load included) and the peak memory of the process, against the goals (< 1.5 s,
 // < 300 MB).
+#include "ProdReportXml.h"
 #include "ds2012/module/uDS2012_prod.h"
 #include "ds2012/module/uDSCiselniky.h"
 
@@ -19,50 +20,6 @@
 using namespace F_ODP_PROD_2022_1;
 
 namespace {
-
-QString Report()
-{
-    QString xml = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F_ODP_PROD version=\"2014\" revision=\"1\">"
-        "<meta-info><user-agent>bench</user-agent></meta-info><sekce1><radneDoplneneHlaseni><radne/>"
-        "</radneDoplneneHlaseni><rok>2014</rok><ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Firma a.s."
-        "</nazev><ic>25478963</ic></pravnickaOsoba></spolecnostVyber><adresa><adresaVyber><adresaNonIszr>"
-        "<adresaCr><zujKod>596973</zujKod><ulice>Náměstí</ulice><psc>59401</psc><cisloDomovni>79</cisloDomovni>"
-        "</adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel><provozovna><icp>1006543219</icp>"
-        "<nazev>Výrobna</nazev><adresa><adresaVyber><adresaNonIszr><adresaCr><iczujKod>585521</iczujKod>"
-        "</adresaCr></adresaNonIszr></adresaVyber></adresa></provozovna><hlaseniVyplnil><jmeno>Marie</jmeno>"
-        "</hlaseniVyplnil></sekce1><sekce2>\n");
-    for (int i = 0; i < 5000; ++i) {
-        xml += QStringLiteral("<odpadSeq><katalogoveCisloOdpadu><kod>%1</kod><nazev>Odpad %2 / upřesnění</nazev>"
-                              "</katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>%3</kategorieOdpaduVyberVycet>")
-                   .arg(150101 + i % 9)
-                   .arg(i)
-                   .arg(i % 3 ? QStringLiteral("O") : QStringLiteral("O_N"));
-        for (int b = 0; b < 2; ++b)
-            xml += QStringLiteral("<bilanceSeq><mnozstviOdpadu><celkem>%1.%2</celkem><zTohoDleSloupce7>0,5"
-                                  "</zTohoDleSloupce7></mnozstviOdpadu><kodZpusobuNakladani><kod>AN3</kod>"
-                                  "</kodZpusobuNakladani><partnerIndex>%3</partnerIndex><osvedceniPo01012016>"
-                                  "<cisloOsvedceni>0001/0002/O</cisloOsvedceni></osvedceniPo01012016></bilanceSeq>")
-                       .arg(i)
-                       .arg(b)
-                       .arg(1 + (i + b) % 1000);
-        xml += QStringLiteral("</odpadSeq>\n");
-    }
-    for (int i = 1; i <= 1000; ++i) {
-        xml += QStringLiteral("<partnerSeq><partnerIndex>%1</partnerIndex><partner>").arg(i);
-        if (i % 3 == 0)
-            xml += QStringLiteral("<zahranicniSubjekt><statKod>DE</statKod></zahranicniSubjekt>");
-        else
-            xml += QStringLiteral("<subjekt><ic>%1</ic><icz><icz>CZJ%2</icz></icz><nazev>Firma %1</nazev>"
-                                  "<iczuj>%3</iczuj><psc>58601</psc></subjekt>")
-                       .arg(10000000 + i)
-                       .arg(i, 5, 10, QLatin1Char('0'))
-                       .arg(i % 2 ? 500054 : 586846);
-        xml += QStringLiteral("</partner></partnerSeq>\n");
-    }
-    xml += QStringLiteral("</sekce2></F_ODP_PROD>\n");
-    return xml;
-}
 
 // One reading as the 2012-era reader does it; returns a checksum so nothing is skipped.
 double Cti(const QString& pPath)
@@ -106,7 +63,7 @@ int main(int argc, char** argv)
     const QString path = dir.filePath(QStringLiteral("prod_5000.xml"));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    const QByteArray bytes = Report().toUtf8();
+    const QByteArray bytes = ProdReportXml(5000).toUtf8();
     file.write(bytes);
     file.close();
     std::printf("report: %.1f MB, 5000 wastes x 2 balance rows, 1000 partners\n", bytes.size() / 1048576.0);

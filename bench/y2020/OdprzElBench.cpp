@@ -1,9 +1,14 @@
-// The electrical-equipment take-back report on the command line: a generated report with all
-// groups of its schema year (seven of 2020, twelve of 2015 and 2018), 5,000 rows of table 3
-// and 1,000 partners, and a typical one with 100 rows, each shown as PDF by the program
+// The electrical-equipment take-back report on the command line, for the schema year it is
+// built with (TRALVIN_BENCH_ROK, 2020 by default): a generated large report (2020: all seven
+// groups, 5,000 rows of table 3 and 1,000 partners; 2015: all twelve groups, 5,000 rows and
+// 1,000 partners; 2016: all twelve groups of 400 rows each and 1,000 partners; 2018: all
+// twelve groups, 5,000 rows and 1,000 partners; 2019: 40 group entries, 10,000 rows and 1,000
+// partners) and a typical one
+// with 100 rows, each shown as PDF by the program
 // (bench_odp_prod_cli: the real start-up and road, a shell that only records). Prints the
 // median wall time from process start to the exported PDF and the peak memory of the program
-// against the goals (2020 and 2018: < 3 s and < 400 MB; 2015: < 2 s and < 300 MB; < 0.5 s).
+// against the goals (< 3 s and < 400 MB, 2015: < 2 s and < 300 MB, 2016: < 2 s; typical
+// < 0.5 s).
 //
 //   bench_odprz_el_<year> [RUNS [FOLDER]]: with FOLDER the generated reports are kept there.
 #include "bench/SpustCli.h"
@@ -19,21 +24,33 @@
 #include <sys/resource.h>
 #include <vector>
 
+#ifndef TRALVIN_BENCH_ROK
+#define TRALVIN_BENCH_ROK 2020
+#endif
+
 namespace {
 
 #ifndef TRALVIN_BENCH_ROK
 #define TRALVIN_BENCH_ROK 2020
 #endif
 
-#if TRALVIN_BENCH_ROK == 2015
+#if TRALVIN_BENCH_ROK == 2015 || TRALVIN_BENCH_ROK == 2016
 const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "5A", "6", "7", "8", "9", "10"};
-constexpr double CilVelkeho = 2.0, CilVelkehoMB = 300;
+constexpr double CilVelkeho = 2.0, CilVelkehoMB = TRALVIN_BENCH_ROK == 2015 ? 300 : 400;
 #elif TRALVIN_BENCH_ROK == 2018
 const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "5A", "6", "7", "8", "9", "10"};
 constexpr double CilVelkeho = 3.0, CilVelkehoMB = 400;
 #else
 const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "6"};
 constexpr double CilVelkeho = 3.0, CilVelkehoMB = 400;
+#endif
+// Group entries of the large report: 2019 repeats the groups in turn up to 40 entries.
+#if TRALVIN_BENCH_ROK == 2019
+constexpr int SkupinVelkeho = 40, RadkuVelkeho = 10000;
+#elif TRALVIN_BENCH_ROK == 2016
+constexpr int SkupinVelkeho = 12, RadkuVelkeho = 12 * 400;
+#else
+constexpr int SkupinVelkeho = int(sizeof(Skupiny) / sizeof(Skupiny[0])), RadkuVelkeho = 5000;
 #endif
 // What a 2015 section 1 must hold besides to be read without a warning.
 #if TRALVIN_BENCH_ROK == 2015
@@ -60,9 +77,9 @@ QString Partner(int i)
         .arg(10000000 + i).arg(i).arg(i, 5, 10, QLatin1Char('0'));
 }
 
-// A report with pRadky balance rows of table 3 spread over the groups (five rows per waste)
-// and pPartneri partners.
-QByteArray Hlaseni(int pRadky, int pPartneri)
+// A report with pRadky balance rows of table 3 spread over pSkupiny group entries (the
+// groups in turn, five rows per waste) and pPartneri partners.
+QByteArray Hlaseni(int pRadky, int pSkupiny, int pPartneri)
 {
     QString xml = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<F_ODPRZ_EL version=\"%1\" revision=\"1\"><meta-info/><sekce1>"
@@ -76,8 +93,9 @@ QByteArray Hlaseni(int pRadky, int pPartneri)
                               "<ks>4007</ks></vlastniVyroba></skupina%1>")
                    .arg(QString::fromLatin1(s).toLower());
     xml += QStringLiteral("</sekce2><sekce3>");
-    const int naSkupinu = pRadky / PocetSkupin;
-    for (const char* s : Skupiny) {
+    const int naSkupinu = pRadky / pSkupiny;
+    for (int k = 0; k < pSkupiny; ++k) {
+        const char* s = Skupiny[k % PocetSkupin];
         xml += QStringLiteral("<tabulka2a3Seq><tabulka2><skupinaElektrozarizeniVyberVycet>SKUPINA_%1"
                               "</skupinaElektrozarizeniVyberVycet><mnozstviElektrozarizeniProSkupinu><tuny>34.5</tuny>"
                               "<kusy>3603</kusy></mnozstviElektrozarizeniProSkupinu></tabulka2><tabulka3>")
@@ -108,17 +126,18 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    std::printf("schema year %d, %d groups\n", TRALVIN_BENCH_ROK, PocetSkupin);
+    std::printf("schema year %d, %d groups; large report: %d group entries, %d rows, 1,000 partners\n",
+                TRALVIN_BENCH_ROK, PocetSkupin, SkupinVelkeho, RadkuVelkeho);
     QTemporaryDir temp;
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
     prostredi.insert(QStringLiteral("TMPDIR"), temp.path());
-    const struct
+    struct TPripad
     {
         const char* nazev;
-        int radky, partneri;
+        int radky, skupiny, partneri;
         double cil, cilMB;
-    } pripady[] = {{"typical report (100 rows, 20 partners)", 100, 20, 0.5, 0},
-                   {"large report (all groups, 5,000 rows, 1,000 partners)", 5000, 1000, CilVelkeho, CilVelkehoMB}};
+    } pripady[] = {{"typical report (100 rows, 20 partners)", 100, PocetSkupin, 20, 0.5, 0},
+                   {"large report", RadkuVelkeho, SkupinVelkeho, 1000, CilVelkeho, CilVelkehoMB}};
     bool splneno = true;
     for (const auto& p : pripady) {
         const QString soubor = (argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])) : QDir(temp.path()))
@@ -126,7 +145,7 @@ int main(int argc, char** argv)
         QFile f(soubor);
         if (!f.open(QIODevice::WriteOnly))
             return 1;
-        f.write(Hlaseni(p.radky, p.partneri));
+        f.write(Hlaseni(p.radky, p.skupiny, p.partneri));
         f.close();
         const double cas = SpustCli(QStringLiteral(TRALVIN_ODP_PROD_CLI), soubor, runs, prostredi);
         if (cas < 0)

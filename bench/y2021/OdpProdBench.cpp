@@ -10,8 +10,9 @@
 //
 //   bench_odp_prod [RUNS [FOLDER [YEAR]]]: with FOLDER the generated reports are written there
 //   and kept (hlaseni_50.xml, hlaseni_5000.xml), to be profiled by hand. YEAR is the schema
-//   year of the generated files (2021, 2020, 2019, 2018 or 2017); the program built for a year's
-//   folder (bench/y2020, bench/y2019, bench/y2018, bench/y2017) takes that year by default.
+//   year of the generated files (2021, 2020, 2019, 2018, 2017 or 2016); the program built for a
+//   year's folder (bench/y2020, bench/y2019, bench/y2018, bench/y2017, bench/y2016) takes that
+//   year by default.
 #include "bench/SpustCli.h"
 
 #include <QCoreApplication>

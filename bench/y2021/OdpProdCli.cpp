@@ -4,7 +4,7 @@
 //
 // bench_odp_prod_cli FILE [HTML] [-o COPY]: with -o the shown file is copied to COPY.
 // bench_odp_prod_cli --bare FILE [YEAR] / --export FILE [YEAR]: prepares FILE's report
-// in-process as the reader of YEAR (2021 by default, 2020, 2019, 2018 or 2017) does, then draws its prepared
+// in-process as the reader of YEAR (2021 by default, 2020, 2019, 2018, 2017 or 2016) does, then draws its prepared
 // items bare onto Qt's PDF writer, or exports it with the program's PDF export; prints the
 // seconds of the reading, filling and preparation, the processor seconds of preparing the
 // filled report once more (the engine's share), of the drawing (wall and processor time),
@@ -16,6 +16,7 @@
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"
 #include "platform/ui/ShellService.h"
+#include "years/2016/report/uCteckaHlaseni2016.h"
 #include "years/2017/report/uCteckaHlaseni2017.h"
 #include "years/2018/report/uCteckaHlaseni2018.h"
 #include "years/2019/report/uCteckaHlaseni2019.h"
@@ -49,6 +50,8 @@ int Kresli(const QString& pSoubor, bool pBare, const QString& pRok)
         ctecka = std::make_unique<TCteckaBench<TCteckaHlaseni2020>>(pSoubor);
     else if (pRok == QLatin1String("2019"))
         ctecka = std::make_unique<TCteckaBench<TCteckaHlaseni2019>>(pSoubor);
+    else if (pRok == QLatin1String("2016"))
+        ctecka = std::make_unique<TCteckaBench<TCteckaHlaseni2016>>(pSoubor);
     else if (pRok == QLatin1String("2017"))
         ctecka = std::make_unique<TCteckaBench<TCteckaHlaseni2017>>(pSoubor);
     else if (pRok == QLatin1String("2018"))

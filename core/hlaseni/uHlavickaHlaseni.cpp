@@ -42,15 +42,17 @@ const TVarianta kVarianty[] = {
     {"pravnickaOsobaBezIc", "identifikacniCislo", false},
 };
 
-void VyplnOhlasovatele(TfrxVariables& v, IXMLNode* pOhlasovatel, const char* pIco, const char* pNazev)
+void VyplnOhlasovatele(TfrxVariables& v, IXMLNode* pOhlasovatel, const char* pIco, const char* pNazev,
+                       bool pIcoZahranicniOsoby = true)
 {
     IXMLNode* vyber = H::p_Dite(pOhlasovatel, QStringLiteral("spolecnostVyber"));
     for (const TVarianta& varianta : kVarianty) {
         IXMLNode* osoba = H::p_Dite(vyber, Nazev(varianta.Tag));
         if (!H::p_MaObsah(osoba))
             continue;
-        v.Set(Nazev(pIco), varianta.Normalizuj ? H::QuotedStr(H::p_NormalizujIco(Text(osoba, varianta.Ico, false)))
-                                               : Text(osoba, varianta.Ico, true));
+        if (pIcoZahranicniOsoby || qstrcmp(varianta.Tag, "zahranicniOsoba") != 0)
+            v.Set(Nazev(pIco), varianta.Normalizuj ? H::QuotedStr(H::p_NormalizujIco(Text(osoba, varianta.Ico, false)))
+                                                   : Text(osoba, varianta.Ico, true));
         v.Set(Nazev(pNazev), Text(osoba, "nazev", true));
         return;
     }
@@ -219,6 +221,12 @@ QString UliceText(IXMLNode* pAdresaCr)
     return Text(pAdresaCr, "ulice", true);
 }
 
+void VyplnZakon(TfrxReport* pReport, const QString& pZakon)
+{
+    if (pReport)
+        pReport->Variables().Set(QStringLiteral("p1_Zakon"), H::QuotedStr(pZakon));
+}
+
 void VyplnOdprz(TfrxReport* pReport, const TSekce1Uzly& pSekce, const TParametryOdprz& pParametry)
 {
     if (!pReport)
@@ -261,7 +269,7 @@ void VyplnOdpProd(TfrxReport* pReport, const TSekce1Uzly& pSekce, const TParamet
 
     // A year the file does not give prints empty rather than 0.
     v.Set(Nazev(pParametry.Rok), pSekce.Rok ? QString::number(pSekce.Rok) : H::QuotedStr(QString()));
-    VyplnOhlasovatele(v, pSekce.Ohlasovatel, pParametry.Ico, pParametry.Nazev);
+    VyplnOhlasovatele(v, pSekce.Ohlasovatel, pParametry.Ico, pParametry.Nazev, pParametry.IcoZahranicniOsoby);
     // A foreign reporter's post code and country do not fit the letter boxes of a Czech one.
     const TDruhAdresy druh =
         VyplnAdresu(v, H::p_Dite(pSekce.Ohlasovatel, QStringLiteral("adresa")), pParametry.Adresa, pParametry.CiziAdresa);

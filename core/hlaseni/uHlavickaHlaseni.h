@@ -51,6 +51,8 @@ struct TParametryOdprz
 // The take-back page-1 header: year, reporter, address (Czech, foreign or from the basic
 // registers), filled in by, date.
 void VyplnOdprz(TfrxReport* pReport, const TSekce1Uzly& pSekce, const TParametryOdprz& pParametry = {});
+// The act a take-back form is filed under, in its subtitle ("p1_Zakon").
+void VyplnZakon(TfrxReport* pReport, const QString& pZakon);
 
 // An establishment number the production header knows: the wrapper element (its inner
 // element has the same name) and the label printed beside it.
@@ -84,6 +86,9 @@ struct TParametryOdpProd
                                         {"ics", "Identifikační číslo skladu u původce (IČS)"}};
     // Whether the establishment's lines carry the zero-report mark.
     bool NuloveHlaseni = true;
+    // Whether a foreign reporter's identification number fills the IČO line (a year whose
+    // form has no such line for a foreign person leaves it empty).
+    bool IcoZahranicniOsoby = true;
     THlaseniRoku::TObjektyAdresy Objekty{"memPuvPsc", "memPuvZuj", "memPuvZip", "memPuvStat", "memPuvPscPopis",
                                          "memPuvZujPopis"};
     // Whether the form prints a foreign address of the reporter and the establishment; a

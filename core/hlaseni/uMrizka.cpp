@@ -47,6 +47,17 @@ TMrizka TMrizka::JakJeZapsano(const QStringList& pBez) const
     return TMrizka(FVzor, FRadky, std::move(sloupce));
 }
 
+TMrizka TMrizka::SDesetinami(int pDesetinna, const QString& pVychozi) const
+{
+    std::vector<TMrizkaSloupec> sloupce = FSloupce;
+    for (TMrizkaSloupec& sloupec : sloupce) {
+        sloupec.Desetinna = pDesetinna;
+        if (!pVychozi.isNull())
+            sloupec.Vychozi = pVychozi;
+    }
+    return TMrizka(FVzor, FRadky, std::move(sloupce));
+}
+
 TMrizka TMrizka::SRadky(std::vector<TMrizkaRadek> pRadky) const
 {
     return TMrizka(FVzor, std::move(pRadky), FSloupce);

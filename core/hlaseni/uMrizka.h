@@ -70,6 +70,10 @@ public:
     // The same grid over other rows.
     TMrizka SRadky(std::vector<TMrizkaRadek> pRadky) const;
 
+    // The same grid with every column's amounts in pDesetinna decimals (a year that prints
+    // its form with fewer decimals); pVychozi, when not null, is every column's default.
+    TMrizka SDesetinami(int pDesetinna, const QString& pVychozi = QString()) const;
+
     const std::vector<TMrizkaRadek>& Radky() const { return FRadky; }
     const std::vector<TMrizkaSloupec>& Sloupce() const { return FSloupce; }
 

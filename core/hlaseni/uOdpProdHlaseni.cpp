@@ -71,7 +71,8 @@ void VyplnZapojeni(TfrxReport* pReport, IXMLNode* pProvozovnaOstatni)
     }
 }
 
-void VyplnOdpady(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet, TfrxDBDataset* pDruhy)
+void VyplnOdpady(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet, TfrxDBDataset* pDruhy,
+                 const PartneriHlaseni::TPopisPartneru* pPopis)
 {
     TClientDataSet* t = H::p_NovaTabulka({QStringLiteral("TAB2_ID"), QStringLiteral("ODP_KATALOG"),
                                           QStringLiteral("ODP_KATEGORIE"), QStringLiteral("ODP_NAZEV"),
@@ -86,7 +87,7 @@ void VyplnOdpady(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet
     static const RadkyOdpadu::TPravidlaRadku pravidla{"TAB2_ID", "celkem", "MNOZSTVI_CELKEM", "zTohoDleSloupce7",
                                                       "MNOZSTVI_MINUS", 6, "CISLO_OSVEDCENI"};
     RadkyOdpadu::PridejRadky(t, pSekce2, QStringLiteral("odpadSeq"),
-                             PartneriHlaseni::TPartneri(pSekce2, QStringLiteral("partnerSeq")), pravidla);
+                             PartneriHlaseni::TPartneri(pSekce2, QStringLiteral("partnerSeq")), pravidla, pPopis);
 }
 
 void VyplnKaly(TfrxReport* pReport, IXMLNode* pSekce3, TfrxDBDataset* pDataSet, TfrxDBDataset* pDruhy,
@@ -146,6 +147,34 @@ void VyplnKaly(TfrxReport* pReport, IXMLNode* pSekce3, TfrxDBDataset* pDataSet, 
             t->FieldByName(QStringLiteral("volbaMikroBio"))
                 ->SetAsString(H::p_VratHodnotuProReport(r, QStringLiteral("volbaProMikrobiologickeUkazatele"), false));
         t->Post();
+    }
+}
+
+void VyplnKalyPromenne(TfrxReport* pReport, IXMLNode* pSekce3)
+{
+    if (!H::p_MaObsah(pSekce3)) {
+        H::p_NastavStranu(pReport, StranaKaly, false);
+        return;
+    }
+    TfrxVariables& v = pReport->Variables();
+    auto cislo = [](IXMLNode* pNode, const char* pNazev) {
+        return H::p_VratCisloText(pNode, QString::fromLatin1(pNazev), true, QString(), true, 6);
+    };
+    static const char* const hodnoty[][2] = {{"kalSusina", "susina"}, {"kalPh", "ph"}, {"kalCd", "cd"},
+                                             {"kalCu", "cu"},         {"kalHg", "hg"}, {"kalPb", "pb"},
+                                             {"kalZn", "zn"},         {"kalAs", "as"}, {"kalCr", "cr"},
+                                             {"kalNi", "ni"},         {"kalAox", "aox"}, {"kalPcb", "pcb"}};
+    for (const auto& h : hodnoty)
+        v.Set(QString::fromLatin1(h[0]), cislo(pSekce3, h[1]));
+    // The element, its two values and their variables.
+    static const char* const dvojice[][5] = {
+        {"enterokoky", "minHodnota", "maxHodnota", "kalEnterMin", "kalEnterMax"},
+        {"termotolerantniKoliformnBakterie", "minHodnota", "maxHodnota", "kalTermoMin", "kalTermoMax"},
+        {"salmonellaSP", "pozitivni", "negativni", "kalSalmPoz", "kalSalmNeg"}};
+    for (const auto& d : dvojice) {
+        IXMLNode* u = H::p_Dite(pSekce3, QString::fromLatin1(d[0]));
+        v.Set(QString::fromLatin1(d[3]), cislo(u, d[1]));
+        v.Set(QString::fromLatin1(d[4]), cislo(u, d[2]));
     }
 }
 
@@ -253,7 +282,8 @@ QString Mnozstvi3(IXMLNode* pNode, const char* pNazev)
 
 } // namespace
 
-void VyplnAutovraky(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet, TfrxDBDataset* pAvDataSet)
+void VyplnAutovraky(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet, TfrxDBDataset* pAvDataSet,
+                    const PartneriHlaseni::TPopisPartneru* pPopis)
 {
     if (!H::p_MaObsah(pSekce2)) {
         H::p_NastavStranu(pReport, StranaAutovraky, false);
@@ -267,9 +297,9 @@ void VyplnAutovraky(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pData
                                                        "SLOUPEC9", true, nullptr, true};
     static const RadkyOdpadu::TPravidlaRadku pravidla3{"ID", "plus", "MNOZSTVI_PLUS", "minus", "MNOZSTVI_MINUS", 3,
                                                        "SLOUPEC9"};
-    RadkyOdpadu::PridejRadky(list2, pSekce2, QStringLiteral("odpadList2Seq"), partneri, pravidla2);
+    RadkyOdpadu::PridejRadky(list2, pSekce2, QStringLiteral("odpadList2Seq"), partneri, pravidla2, pPopis);
     H::p_PripojTabulku(pAvDataSet, list2, {pDataSet});
-    RadkyOdpadu::PridejRadky(list3, pSekce2, QStringLiteral("odpadList3Seq"), partneri, pravidla3);
+    RadkyOdpadu::PridejRadky(list3, pSekce2, QStringLiteral("odpadList3Seq"), partneri, pravidla3, pPopis);
     H::p_PripojTabulku(pDataSet, list3, {pAvDataSet});
 }
 
@@ -317,7 +347,8 @@ void VyplnSredr(TfrxReport* pReport, IXMLNode* pSekce5)
     }
 }
 
-void VyplnOdpadyEl(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet)
+void VyplnOdpadyEl(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet,
+                   const PartneriHlaseni::TPopisPartneru* pPopis)
 {
     if (!H::p_MaObsah(pSekce2)) {
         H::p_NastavStranu(pReport, StranaOdpady, false);
@@ -331,7 +362,7 @@ void VyplnOdpadyEl(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataS
     static const RadkyOdpadu::TPravidlaRadku pravidla{"ID", "celkem", "MNOZSTVI_PLUS", "zTohoPodleSloupce8",
                                                       "MNOZSTVI_MINUS", 6, "CISLO_OSVEDCENI", true, "ODP_ELSKUP"};
     RadkyOdpadu::PridejRadky(t, pSekce2, QStringLiteral("odpadSeq"), PartneriHlaseni::TPartneri(pSekce2, QStringLiteral("partnerSeq")),
-                             pravidla);
+                             pravidla, pPopis);
     H::p_PripojTabulku(pDataSet, t, {});
 }
 

@@ -16,6 +16,10 @@ class TMrizka;
 class TfrxDBDataset;
 class TfrxReport;
 
+namespace PartneriHlaseni {
+struct TPopisPartneru;
+}
+
 namespace OdpProdHlaseni {
 
 // Pages of the form, the data page being 0.
@@ -27,8 +31,11 @@ QString PopisTypuSubjektu(const QString& pKod);
 // "proZapojeni" and "proKody": participation in the municipal collection system with the
 // codes of the wastes, from "provozovnaOstatni".
 void VyplnZapojeni(TfrxReport* pReport, IXMLNode* pProvozovnaOstatni);
-// List 2 into a new table attached to pDataSet (pDruhy: the form's other component).
-void VyplnOdpady(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet, TfrxDBDataset* pDruhy);
+// List 2 into a new table attached to pDataSet (pDruhy: the form's other component). The
+// lists' pPopis describes the partners (nullptr: PartneriHlaseni::PopisVyroby), here and in
+// the vehicle and electrical-equipment lists.
+void VyplnOdpady(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet, TfrxDBDataset* pDruhy,
+                 const PartneriHlaseni::TPopisPartneru* pPopis = nullptr);
 // How a year's sludge sheet differs: what an unknown subject type prints, whether the
 // table has the chosen microbiological indicator.
 struct TParametryKalu
@@ -42,6 +49,10 @@ struct TParametryKalu
 // List 3: one record, and so one page, per sludge analysis.
 void VyplnKaly(TfrxReport* pReport, IXMLNode* pSekce3, TfrxDBDataset* pDataSet, TfrxDBDataset* pDruhy,
                const TParametryKalu& pParametry = {});
+// The sludge sheet of a form with one analysis in section 3 (2016): its values, the
+// microbiological counts and salmonella as variables ("kalSusina" ... "kalSalmNeg"); the
+// page is hidden when the file has no section 3.
+void VyplnKalyPromenne(TfrxReport* pReport, IXMLNode* pSekce3);
 // List 4's landfill kind, capacities, reserve and statement copy; False (page hidden) when
 // the file has no section 4.
 bool VyplnSkladku(TfrxReport* pReport, IXMLNode* pSekce4);
@@ -57,11 +68,13 @@ void ChybaOhlasovatele();
 
 // The end-of-life vehicle report: lists 2 (selected vehicles, into pAvDataSet) and 3 (other
 // vehicles and wastes, into pDataSet), list 4 (materials and targets), list 5 (shredder).
-void VyplnAutovraky(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet, TfrxDBDataset* pAvDataSet);
+void VyplnAutovraky(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet, TfrxDBDataset* pAvDataSet,
+                    const PartneriHlaseni::TPopisPartneru* pPopis = nullptr);
 void VyplnMaterialyAutovraku(TfrxReport* pReport, IXMLNode* pSekce4);
 void VyplnSredr(TfrxReport* pReport, IXMLNode* pSekce5);
 // The electrical-equipment report's list 2, the equipment group in every row of its waste.
-void VyplnOdpadyEl(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet);
+void VyplnOdpadyEl(TfrxReport* pReport, IXMLNode* pSekce2, TfrxDBDataset* pDataSet,
+                   const PartneriHlaseni::TPopisPartneru* pPopis = nullptr);
 
 } // namespace OdpProdHlaseni
 
@@ -87,9 +100,8 @@ public:
         IXMLNode* root = this->FKoren;
         if (FOdpProdDataSet)
             OdpProdHlaseni::VyplnOdpady(pReport, this->p_Dite(root, QStringLiteral("sekce2")), FOdpProdDataSet,
-                                        FOdpProdDataSetKaly);
-        OdpProdHlaseni::VyplnKaly(pReport, this->p_Dite(root, QStringLiteral("sekce3")), FOdpProdDataSetKaly,
-                                  FOdpProdDataSet, p_ParametryKalu());
+                                        FOdpProdDataSetKaly, this->p_PopisPartneru());
+        p_VyplnKaly(pReport, this->p_Dite(root, QStringLiteral("sekce3")));
         IXMLNode* sekce4 = this->p_Dite(root, QStringLiteral("sekce4"));
         if (OdpProdHlaseni::VyplnSkladku(pReport, sekce4))
             p_VyplnPoplatky(pReport, sekce4);
@@ -120,6 +132,11 @@ protected:
     }
     // How the year prints its sludge sheet.
     virtual OdpProdHlaseni::TParametryKalu p_ParametryKalu() const { return {}; }
+    // The sludge sheet (list 3); the default is one page per analysis of the sludge table.
+    virtual void p_VyplnKaly(TfrxReport* pReport, IXMLNode* pSekce3)
+    {
+        OdpProdHlaseni::VyplnKaly(pReport, pSekce3, FOdpProdDataSetKaly, FOdpProdDataSet, p_ParametryKalu());
+    }
 
 private:
     TfrxDBDataset* FOdpProdDataSet = this->Dataset(0);
@@ -164,11 +181,12 @@ public:
         if constexpr (Kod == F_ODP_PROD_AV) {
             if (FOdpProdDataSet && FOdpProdAvDataSet)
                 OdpProdHlaseni::VyplnAutovraky(pReport, this->p_Dite(root, QStringLiteral("sekce2")), FOdpProdDataSet,
-                                               FOdpProdAvDataSet);
+                                               FOdpProdAvDataSet, this->p_PopisPartneru());
             OdpProdHlaseni::VyplnMaterialyAutovraku(pReport, this->p_Dite(root, QStringLiteral("sekce4")));
             OdpProdHlaseni::VyplnSredr(pReport, this->p_Dite(root, QStringLiteral("sekce5")));
         } else if (FOdpProdDataSet) {
-            OdpProdHlaseni::VyplnOdpadyEl(pReport, this->p_Dite(root, QStringLiteral("sekce2")), FOdpProdDataSet);
+            OdpProdHlaseni::VyplnOdpadyEl(pReport, this->p_Dite(root, QStringLiteral("sekce2")), FOdpProdDataSet,
+                                          this->p_PopisPartneru());
         }
     }
 
@@ -180,11 +198,19 @@ public:
         TSekce1* s = this->Sekce1();
         if (!s)
             return;
-        const HlavickaHlaseni::TParametryOdpProd parametry = this->p_ParametryHlavicky();
-        HlavickaHlaseni::VyplnProvozovnu(pReport, s->FProvozovna, QStringLiteral("icz"), parametry.NuloveHlaseni,
-                                         parametry.CiziAdresa);
+        p_VyplnProvozovnu(pReport, s);
         if constexpr (Kod == F_ODP_PROD_AV)
             HlavickaHlaseni::VyplnPovoleni(pReport, s->FProvozovnaOstatni);
+    }
+
+protected:
+    // The establishment lines of the form's own, smaller establishment type, numbered by its
+    // IČZ. A year whose forms have the family's establishment leaves them to the header.
+    virtual void p_VyplnProvozovnu(TfrxReport* pReport, TSekce1* pSekce)
+    {
+        const HlavickaHlaseni::TParametryOdpProd parametry = this->p_ParametryHlavicky();
+        HlavickaHlaseni::VyplnProvozovnu(pReport, pSekce->FProvozovna, QStringLiteral("icz"), parametry.NuloveHlaseni,
+                                         parametry.CiziAdresa);
     }
 
 private:

@@ -57,8 +57,9 @@ std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce)
 }
 
 void VyplnTabulku5(IXMLNode* pSekce5, TfrxDBDataset* pDataSet, const std::vector<TfrxDBDataset*>& pDatasety,
-                   int pDesetinna, const PartneriHlaseni::TPopisPartneru* pPopis)
+                   const TParametry& pParametry)
 {
+    const PartneriHlaseni::TPopisPartneru& popis = pParametry.Popis ? *pParametry.Popis : PartneriHlaseni::PopisBaterii();
     auto* tab5 = new TClientDataSet();
     tab5->FieldDefs().Add(QStringLiteral("ID"), ftInteger);
     tab5->FieldDefs().Add(QStringLiteral("ZPUSOBNAKL"), ftString, 0);
@@ -74,9 +75,8 @@ void VyplnTabulku5(IXMLNode* pSekce5, TfrxDBDataset* pDataSet, const std::vector
         tab5->FieldByName(QStringLiteral("ID"))->SetAsInteger(i++);
         tab5->FieldByName(QStringLiteral("ZPUSOBNAKL"))->SetAsString(H::p_Hodnota(zaznam, QStringLiteral("zpusobNakladaniKod")));
         tab5->FieldByName(QStringLiteral("MNOZSTVI"))
-            ->SetAsString(TMrizka::Hodnota(zaznam, {}, {QString(), QStringLiteral("predaneMnozstvi"), pDesetinna}));
-        const QString text = PartneriHlaseni::Popis(H::p_Dite(zaznam, QStringLiteral("partner")),
-                                                    pPopis ? *pPopis : PartneriHlaseni::PopisBaterii());
+            ->SetAsString(TMrizka::Hodnota(zaznam, {}, {QString(), QStringLiteral("predaneMnozstvi"), pParametry.Desetiny}));
+        const QString text = PartneriHlaseni::Popis(H::p_Dite(zaznam, QStringLiteral("partner")), popis);
         if (!text.isEmpty())
             tab5->FieldByName(QStringLiteral("PARTNER"))->SetAsString(text);
         tab5->Post();
@@ -172,39 +172,26 @@ const TMrizka& MrizkaTabulky4()
     return mrizka;
 }
 
-namespace {
-
-// Table 6: three values of four battery types per group; pVychozi is what an empty value prints.
-TMrizka VytvorTabulku6(const QString& pVychozi)
-{
-    std::vector<TMrizkaSloupec> sloupce;
-    const char* const typy[] = {"olovene", "niklKadmiove", "kadmium", "ostatni"};
-    for (int t = 1; t <= 4; ++t) {
-        const QString typ = QString::fromLatin1(typy[t - 1]) + QLatin1Char('/');
-        sloupce.push_back({QStringLiteral("Typ%1CelkoveMnozstvi").arg(t), typ + QStringLiteral("zpracovavaneMnozstvi"), 4,
-                           pVychozi});
-        sloupce.push_back({QStringLiteral("Typ%1MaterialoveVyuziti").arg(t), typ + QStringLiteral("recyklace"), 4, pVychozi});
-        sloupce.push_back({QStringLiteral("Typ%1UcinnostRecyklace").arg(t), typ + QStringLiteral("ucinnost"), 4, pVychozi});
-    }
-    return TMrizka(QStringLiteral("%1Tab6%2"), RadkySkupin("sekce6"), std::move(sloupce));
-}
-
-} // namespace
-
 const TMrizka& MrizkaTabulky6()
 {
-    static const TMrizka mrizka = VytvorTabulku6(QString());
+    static const TMrizka mrizka = [] {
+        std::vector<TMrizkaSloupec> sloupce;
+        const char* const typy[] = {"olovene", "niklKadmiove", "kadmium", "ostatni"};
+        for (int t = 1; t <= 4; ++t) {
+            const QString typ = QString::fromLatin1(typy[t - 1]) + QLatin1Char('/');
+            sloupce.push_back({QStringLiteral("Typ%1CelkoveMnozstvi").arg(t), typ + QStringLiteral("zpracovavaneMnozstvi")});
+            sloupce.push_back({QStringLiteral("Typ%1MaterialoveVyuziti").arg(t), typ + QStringLiteral("recyklace")});
+            sloupce.push_back({QStringLiteral("Typ%1UcinnostRecyklace").arg(t), typ + QStringLiteral("ucinnost")});
+        }
+        return TMrizka(QStringLiteral("%1Tab6%2"), RadkySkupin("sekce6"), std::move(sloupce));
+    }();
     return mrizka;
 }
 
-const TMrizka& MrizkaTabulky6SNulou()
+QString TypHlaseni(const QString& pKod, bool pBezKoduPrazdny)
 {
-    static const TMrizka mrizka = VytvorTabulku6(QStringLiteral("0"));
-    return mrizka;
-}
-
-QString TypHlaseni(const QString& pKod)
-{
+    if (pKod.isEmpty() && pBezKoduPrazdny)
+        return QString();
     if (pKod == QLatin1String("INDIVIDUALNI"))
         return QStringLiteral("Individuální");
     if (pKod == QLatin1String("SOLIDARNI_SYSTEM"))
@@ -212,19 +199,23 @@ QString TypHlaseni(const QString& pKod)
     return QStringLiteral("Kolektivní systém");
 }
 
-void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pOhlasovatelOstatni, IXMLNode* pZaSpravnost)
+void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pOhlasovatelOstatni, IXMLNode* pZaSpravnost, bool pBezKoduPrazdny)
 {
     TfrxVariables& v = pReport->Variables();
     v.Set(QStringLiteral("p1_TypHlaseni"),
-          H::QuotedStr(TypHlaseni(H::p_Text(H::p_Dite(pOhlasovatelOstatni, QStringLiteral("zpusobPlneniPovinnostiVyberVycet"))))));
+          H::QuotedStr(TypHlaseni(H::p_Text(H::p_Dite(pOhlasovatelOstatni, QStringLiteral("zpusobPlneniPovinnostiVyberVycet"))),
+                                    pBezKoduPrazdny)));
     v.Set(QStringLiteral("p1_ZaSpravnost"),
           H::QuotedStr(QStringLiteral("%1 %2").arg(H::p_Hodnota(pZaSpravnost, QStringLiteral("jmeno")),
                                                 H::p_Hodnota(pZaSpravnost, QStringLiteral("prijmeni")))));
 }
 
 static void VyplnSkupiny(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety,
-                         const TMrizka& pTabulka6)
+                         const TParametry& pParametry)
 {
+    const TMrizka tabulka3 = MrizkaTabulky3().SDesetinami(pParametry.Desetiny);
+    const TMrizka tabulka4 = MrizkaTabulky4().SDesetinami(pParametry.Desetiny);
+    const TMrizka tabulka6 = MrizkaTabulky6().SDesetinami(pParametry.Desetiny, pParametry.VychoziTabulky6);
     IXMLNode* koren = pKoren;
     IXMLNode* sekce2 = H::p_ChildElement(koren, QStringLiteral("sekce2"));
     TfrxVariables& v = pReport->Variables();
@@ -240,27 +231,27 @@ static void VyplnSkupiny(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, co
         IXMLNode* skupina = H::p_ChildElement(koren, QStringLiteral("skupina%1").arg(n));
         H::p_NastavStranu(pReport, strana, true);
         if (n == 1) {
-            MrizkaTabulky3().VyplnPromenne(pReport, koren);
+            tabulka3.VyplnPromenne(pReport, koren);
             v.Set(QStringLiteral("Sk1Tab4DosazenaUroven"),
                   H::p_VratCisloText(H::p_ChildElement(skupina, QStringLiteral("sekce4")),
-                                     QStringLiteral("dosazenaUrovenZpetOdberu"), true, QString(), true, 4));
+                                     QStringLiteral("dosazenaUrovenZpetOdberu"), true, QString(), true, pParametry.Desetiny));
         }
-        MrizkaTabulky4().VyplnPromenneRadku(pReport, size_t(n - 1), koren);
+        tabulka4.VyplnPromenneRadku(pReport, size_t(n - 1), koren);
         H::p_NastavStranu(pReport, strana + 1, true);
-        VyplnTabulku5(H::p_ChildElement(skupina, QStringLiteral("sekce5")), pDatasety[size_t(n - 1)], pDatasety, 4, nullptr);
+        VyplnTabulku5(H::p_ChildElement(skupina, QStringLiteral("sekce5")), pDatasety[size_t(n - 1)], pDatasety, pParametry);
         v.Set(QStringLiteral("tab5sk%1_totalpages").arg(n),
               H::QuotedStr(QString::number(H::p_SpocitejPocetStranekDatasetu(pDatasety[size_t(n - 1)], 5.9f, 0.9f))));
         H::p_NastavStranu(pReport, strana + 2, true);
-        pTabulka6.VyplnPromenneRadku(pReport, size_t(n - 1), koren);
+        tabulka6.VyplnPromenneRadku(pReport, size_t(n - 1), koren);
     }
 }
 
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety,
-                const TMrizka& pTabulka6)
+                const TParametry& pParametry)
 {
-    MrizkaTabulky2().VyplnPromenne(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")));
+    MrizkaTabulky2().SDesetinami(pParametry.Desetiny).VyplnPromenne(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")));
     if (pDatasety[0] && pDatasety[1] && pDatasety[2])
-        VyplnSkupiny(pReport, pKoren, pRok, pDatasety, pTabulka6);
+        VyplnSkupiny(pReport, pKoren, pRok, pDatasety, pParametry);
     if (pDatasety[3]) {
         VyplnSekci7(H::p_ChildElement(pKoren, QStringLiteral("sekce7")), pDatasety[3], pDatasety);
         pReport->Variables().Set(QStringLiteral("tab7_totalpages"),

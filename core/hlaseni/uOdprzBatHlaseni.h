@@ -4,10 +4,11 @@
 // table 3 (group 1 over three years), for each group the file selects its tables 4 to 6
 // (take-back and handling, the handling with partners as an in-memory table, recycling
 // efficiencies), table 7 (the producers the report is filed for) and table 8 (attachments).
-// The years differ in their binding types and in what an empty value of table 6 prints.
+// The years differ only in their binding types.
 #pragma once
 
 #include "core/hlaseni/uHlaseniFormular.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
 
 #include <QString>
 #include <type_traits>
@@ -26,6 +27,15 @@ struct TPopisPartneru;
 
 namespace OdprzBatHlaseni {
 
+// What a year prints its own way: the decimals of every amount, the partner texts of table 5
+// (nullptr: PartneriHlaseni::PopisBaterii) and what a missing table-6 value prints.
+struct TParametry
+{
+    int Desetiny = 4;
+    const PartneriHlaseni::TPopisPartneru* Popis = nullptr;
+    QString VychoziTabulky6;
+};
+
 // The rows "Sk1" to "Sk3" of a table every group has ("skupina<n>/<pSekce>").
 std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce);
 // The grids of tables 2 (below "sekce2"), 3 (group 1), 4 and 6 (a row per group, below the root).
@@ -33,18 +43,17 @@ const TMrizka& MrizkaTabulky2();
 const TMrizka& MrizkaTabulky3();
 const TMrizka& MrizkaTabulky4();
 const TMrizka& MrizkaTabulky6();
-// Table 6 of the forms before 2020, where an empty value prints 0.
-const TMrizka& MrizkaTabulky6SNulou();
-// The way the obligation is fulfilled, as printed.
-QString TypHlaseni(const QString& pKod);
+// The way the obligation is fulfilled, as printed; any other code is the collective system,
+// and so is a missing one unless pBezKoduPrazdny (then it prints empty).
+QString TypHlaseni(const QString& pKod, bool pBezKoduPrazdny = false);
 
 // Table 5 of a group ("zaznam" rows of pSekce5: handling code, amount, partner) as a new
 // table attached to pDataSet (ID, ZPUSOBNAKL, MNOZSTVI, PARTNER); the table it replaces is
-// freed unless one of pDatasety still holds it. The amount has pDesetinna decimals (or is
-// printed as written, TMrizkaSloupec::JakJeZapsano); partners as pPopis describes them
-// (PopisBaterii when none is given).
+// freed unless one of pDatasety still holds it. The amount has pParametry.Desetiny decimals
+// (or is printed as written, TMrizkaSloupec::JakJeZapsano); partners as pParametry.Popis
+// describes them (PopisBaterii when none is given).
 void VyplnTabulku5(IXMLNode* pSekce5, TfrxDBDataset* pDataSet, const std::vector<TfrxDBDataset*>& pDatasety,
-                   int pDesetinna = 4, const PartneriHlaseni::TPopisPartneru* pPopis = nullptr);
+                   const TParametry& pParametry = {});
 // Table 7, the producers the report is filed for (ID, CISLO, VYROBCE, ICO of eight
 // characters), the same way; a number that is missing or no number leaves CISLO empty.
 void VyplnSekci7(IXMLNode* pSekce7, TfrxDBDataset* pDataSet, const std::vector<TfrxDBDataset*>& pDatasety);
@@ -52,12 +61,12 @@ void VyplnSekci7(IXMLNode* pSekce7, TfrxDBDataset* pDataSet, const std::vector<T
 // Hides the pages of the three groups; the fill shows those of the selected ones.
 void SkryjSkupiny(TfrxReport* pReport);
 // The way of fulfilment and the person answering for the report, on page 1.
-void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pOhlasovatelOstatni, IXMLNode* pZaSpravnost);
+void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pOhlasovatelOstatni, IXMLNode* pZaSpravnost,
+                   bool pBezKoduPrazdny = false);
 // Table 2, the pages of the selected groups (pRok: the reported year, 0 without one) and
-// tables 7 and 8; pDatasety: the components of table 5 of groups 1 to 3 and of table 7;
-// pTabulka6: the year's grid of table 6.
+// tables 7 and 8; pDatasety: the components of table 5 of groups 1 to 3 and of table 7.
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety,
-                const TMrizka& pTabulka6);
+                const TParametry& pParametry = {});
 
 } // namespace OdprzBatHlaseni
 
@@ -77,10 +86,9 @@ public:
 };
 
 // The form class of a year: TZaklad is the year's take-back base, TSekce1 the form's section 1
-// (a TSekce1OdprzBat), I and TKoren the root binding, Tabulka6 the year's grid of table 6; the
-// datasets are those of table 5 of groups 1 to 3 and of table 7.
-template <class TZaklad, class TSekce1, class I, class TKoren,
-          const TMrizka& (*Tabulka6)() = &OdprzBatHlaseni::MrizkaTabulky6>
+// (a TSekce1OdprzBat), I and TKoren the root binding; the datasets are those of table 5 of
+// groups 1 to 3 and of table 7.
+template <class TZaklad, class TSekce1, class I, class TKoren>
 class TFormularOdprzBat : public THlaseniFormular<TZaklad, TSekce1, I, TKoren, F_ODPRZ_BAT>
 {
 public:
@@ -99,7 +107,7 @@ public:
         if (!this->FKoren)
             return;
         TSekce1* s = this->Sekce1();
-        OdprzBatHlaseni::VyplnSekce(pReport, this->FKoren, s ? s->FRok : 0, datasety, Tabulka6());
+        OdprzBatHlaseni::VyplnSekce(pReport, this->FKoren, s ? s->FRok : 0, datasety, p_Parametry());
     }
 
     void p_VyplnSekci1(TfrxReport* pReport) override
@@ -107,13 +115,22 @@ public:
         if (!pReport)
             return;
         TZaklad::p_VyplnSekci1(pReport);
+        HlavickaHlaseni::VyplnZakon(pReport, this->p_ZakonZpetnehoOdberu());
         if (TSekce1* s = this->Sekce1())
-            OdprzBatHlaseni::VyplnHlavicku(pReport, s->FOhlasovatelOstatni, s->FZaSpravnost);
+            OdprzBatHlaseni::VyplnHlavicku(pReport, s->FOhlasovatelOstatni, s->FZaSpravnost, p_ZpusobBezKoduPrazdny());
     }
 
     static const TMrizka& MrizkaTabulky2() { return OdprzBatHlaseni::MrizkaTabulky2(); }
     static const TMrizka& MrizkaTabulky3() { return OdprzBatHlaseni::MrizkaTabulky3(); }
     static const TMrizka& MrizkaTabulky4() { return OdprzBatHlaseni::MrizkaTabulky4(); }
-    static const TMrizka& MrizkaTabulky6() { return Tabulka6(); }
+    static const TMrizka& MrizkaTabulky6() { return OdprzBatHlaseni::MrizkaTabulky6(); }
     static QString p_TypHlaseni(const QString& pKod) { return OdprzBatHlaseni::TypHlaseni(pKod); }
+
+protected:
+    // Whether a file without a way of fulfilment prints it empty; the years whose form reads
+    // the missing way as the collective system keep the default.
+    virtual bool p_ZpusobBezKoduPrazdny() const { return false; }
+
+    // How the year prints its amounts and partners; the defaults are those since 2020.
+    virtual OdprzBatHlaseni::TParametry p_Parametry() const { return {}; }
 };

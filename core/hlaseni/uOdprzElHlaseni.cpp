@@ -17,45 +17,30 @@ namespace {
 
 using H = THlaseniRoku;
 
-const QString Skupiny1[] = {QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4a"),
-                            QStringLiteral("4b"), QStringLiteral("5"), QStringLiteral("6")};
-
-// The year's groups and grids, those of the later years where it gives none.
-struct TRocnik
+const std::vector<QString>& SkupinyRoku(const TParametry& pParametry)
 {
-    explicit TRocnik(const TParametry& p)
-        : Skupiny(p.Skupiny ? *p.Skupiny : std::vector<QString>(std::begin(Skupiny1), std::end(Skupiny1)))
-        , Tabulka1(p.Tabulka1 ? *p.Tabulka1 : MrizkaTabulky1())
-        , Tabulka2(p.Tabulka2 ? *p.Tabulka2 : MrizkaTabulky2())
-        , Tabulka4(p.Tabulka4 ? *p.Tabulka4 : MrizkaTabulky4())
-        , DesetinnaTabulky3(p.DesetinnaTabulky3)
-        , Partneri(p.Partneri ? *p.Partneri : PartneriHlaseni::PopisZpetnehoOdberu())
-    {
-    }
-
-    std::vector<QString> Skupiny;
-    const TMrizka& Tabulka1;
-    const TMrizka& Tabulka2;
-    const TMrizka& Tabulka4;
-    int DesetinnaTabulky3;
-    const PartneriHlaseni::TPopisPartneru& Partneri;
-};
-
-void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, const TRocnik& r)
-{
-    for (const QString& skupina : r.Skupiny)
-        if (H::p_Ano(H::p_ChildElement(pSekce2, QStringLiteral("skupina") + skupina), QStringLiteral("jeSkupinaVybrana")))
-            H::p_NastavViditelnost(pReport, QStringLiteral("chkBox") + skupina, true);
-    r.Tabulka1.VyplnPromenne(pReport, pSekce2);
+    return pParametry.Skupiny ? *pParametry.Skupiny : Skupiny();
 }
 
-void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety, const TRocnik& r)
+void VyplnSekci2(TfrxReport* pReport, IXMLNode* pSekce2, const TParametry& pParametry)
 {
+    for (const QString& skupina : SkupinyRoku(pParametry))
+        if (H::p_Ano(H::p_ChildElement(pSekce2, QStringLiteral("skupina") + skupina), QStringLiteral("jeSkupinaVybrana")))
+            H::p_NastavViditelnost(pReport, QStringLiteral("chkBox") + skupina, true);
+    const TMrizka tabulka1 = pParametry.Tabulka1 ? *pParametry.Tabulka1
+                             : pParametry.Skupiny ? MrizkaTabulky1(*pParametry.Skupiny)
+                                                  : MrizkaTabulky1();
+    tabulka1.SDesetinami(pParametry.Desetiny).VyplnPromenne(pReport, pSekce2);
+}
+
+void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety, const TParametry& pParametry)
+{
+    const TMrizka tabulka2 = (pParametry.Tabulka2 ? *pParametry.Tabulka2 : MrizkaTabulky2()).SDesetinami(pParametry.Desetiny);
     TClientDataSet* tab2 = new TClientDataSet();
     tab2->FieldDefs().Add(QStringLiteral("TAB2_ID"), ftInteger);
     tab2->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
     tab2->FieldDefs().Add(QStringLiteral("POCET_STRANEK_TAB3"), ftInteger);
-    r.Tabulka2.PridejPole(tab2->FieldDefs());
+    tabulka2.PridejPole(tab2->FieldDefs());
     tab2->FieldDefs().Add(QStringLiteral("POZNAMKA"), ftString, 0);
     tab2->IndexDefs().Add(QStringLiteral("pkTAB2_ID"), QStringLiteral("TAB2_ID"), TIndexOptions(ixPrimary | ixUnique));
     tab2->CreateDataSet();
@@ -89,7 +74,7 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
         tab2->Append();
         tab2->FieldByName(QStringLiteral("TAB2_ID"))->SetAsInteger(i);
         tab2->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(klic);
-        r.Tabulka2.VyplnPole(tab2, t2);
+        tabulka2.VyplnPole(tab2, t2);
         tab2->FieldByName(QStringLiteral("POZNAMKA"))->SetAsString(H::p_Hodnota(t2, QStringLiteral("poznamka")));
 
         auto novyRadek3 = [&] {
@@ -110,12 +95,12 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
                     ->SetAsString(H::p_Hodnota(odpad, QStringLiteral("kategorieOdpaduVyberVycet")).replace(QLatin1Char('_'), QLatin1Char('/')));
                 tab3->FieldByName(QStringLiteral("ODP_NAZEV"))->SetAsString(H::p_Hodnota(katalog, QStringLiteral("nazev")));
                 tab3->FieldByName(QStringLiteral("MNOZSTVI"))
-                    ->SetAsString(TMrizka::Hodnota(b, {}, {QString(), QStringLiteral("celkoveMnozstviOdpadu"), r.DesetinnaTabulky3}));
+                    ->SetAsString(TMrizka::Hodnota(b, {}, {QString(), QStringLiteral("celkoveMnozstviOdpadu"), pParametry.Desetiny}));
                 tab3->FieldByName(QStringLiteral("ZPUSOBNAKL"))
                     ->SetAsString(H::p_Hodnota(H::p_ChildElement(b, QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod")));
                 const QString index = H::p_CeleCisloText(b, QStringLiteral("partnerIndex"));
                 if (!index.isEmpty())
-                    tab3->FieldByName(QStringLiteral("PARTNER"))->SetAsString(PartneriHlaseni::Popis(partneri, index, r.Partneri));
+                    tab3->FieldByName(QStringLiteral("PARTNER"))->SetAsString(VratTextPartnera(partneri, index, pParametry.Popis));
                 if (H::p_MaPotomka(b, QStringLiteral("ucelVyuziti")))
                     tab3->FieldByName(QStringLiteral("UCEL_VYUZITI"))
                         ->SetAsString(H::p_Hodnota(b, QStringLiteral("ucelVyuziti")).left(4));
@@ -135,19 +120,20 @@ void VyplnSekci3(IXMLNode* pSekce3, const std::vector<TfrxDBDataset*>& pDatasety
     H::p_PripojTabulku(pDatasety[1], tab3, pDatasety);
 }
 
-void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety, const TRocnik& r)
+void VyplnSekci4(IXMLNode* pSekce4, const std::vector<TfrxDBDataset*>& pDatasety, const TParametry& pParametry)
 {
+    const TMrizka tabulka4 = (pParametry.Tabulka4 ? *pParametry.Tabulka4 : MrizkaTabulky4()).SDesetinami(pParametry.Desetiny);
     TClientDataSet* tab4 = new TClientDataSet();
     tab4->FieldDefs().Add(QStringLiteral("SKUPINA"), ftString, 0);
-    r.Tabulka4.PridejPole(tab4->FieldDefs());
+    tabulka4.PridejPole(tab4->FieldDefs());
     tab4->CreateDataSet();
-    for (const QString& skupina : r.Skupiny) {
+    for (const QString& skupina : SkupinyRoku(pParametry)) {
         IXMLNode* prvek = H::p_ChildElement(pSekce4, QStringLiteral("skupina") + skupina);
         if (!H::p_MaObsah(prvek))
             continue;
         tab4->Append();
         tab4->FieldByName(QStringLiteral("SKUPINA"))->SetAsString(skupina);
-        r.Tabulka4.VyplnPole(tab4, prvek);
+        tabulka4.VyplnPole(tab4, prvek);
         tab4->Post();
     }
     H::p_PripojTabulku(pDatasety[2], tab4, pDatasety);
@@ -183,24 +169,35 @@ const TMrizka& MrizkaTabulky4()
     return mrizka;
 }
 
+const std::vector<QString>& Skupiny()
+{
+    static const std::vector<QString> skupiny = {QStringLiteral("1"),  QStringLiteral("2"), QStringLiteral("3"),
+                                                 QStringLiteral("4a"), QStringLiteral("4b"), QStringLiteral("5"),
+                                                 QStringLiteral("6")};
+    return skupiny;
+}
+
 const TMrizka& MrizkaTabulky1()
 {
-    static const TMrizka mrizka = [] {
-        std::vector<TMrizkaRadek> radky;
-        for (const QString& skupina : Skupiny1)
-            radky.push_back({skupina, QStringLiteral("skupina") + skupina});
-        std::vector<TMrizkaSloupec> sloupce;
-        const char* const sloupceTabulky[][2] = {
-            {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
-        for (const auto& sloupec : sloupceTabulky) {
-            sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("T"),
-                               QString::fromLatin1(sloupec[1]) + QStringLiteral("/tuny")});
-            sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("Ks"),
-                               QString::fromLatin1(sloupec[1]) + QStringLiteral("/ks")});
-        }
-        return TMrizka(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
-    }();
+    static const TMrizka mrizka = MrizkaTabulky1(Skupiny());
     return mrizka;
+}
+
+TMrizka MrizkaTabulky1(const std::vector<QString>& pSkupiny)
+{
+    std::vector<TMrizkaRadek> radky;
+    for (const QString& skupina : pSkupiny)
+        radky.push_back({skupina, QStringLiteral("skupina") + skupina});
+    std::vector<TMrizkaSloupec> sloupce;
+    const char* const sloupceTabulky[][2] = {
+        {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
+    for (const auto& sloupec : sloupceTabulky) {
+        sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("T"),
+                           QString::fromLatin1(sloupec[1]) + QStringLiteral("/tuny")});
+        sloupce.push_back({QString::fromLatin1(sloupec[0]) + QStringLiteral("Ks"),
+                           QString::fromLatin1(sloupec[1]) + QStringLiteral("/ks")});
+    }
+    return TMrizka(QStringLiteral("Tab1Sk%1%2"), std::move(radky), std::move(sloupce));
 }
 
 const TMrizka& MrizkaTabulky2()
@@ -238,12 +235,17 @@ const TMrizka& MrizkaTabulky2()
         std::vector<TMrizkaRadek> radky;
         for (const auto& radek : radkyTabulky)
             radky.push_back({QString::fromLatin1(radek.first), radek.second});
-        // A missing tonnage prints as nought, a missing piece count as nothing.
-        std::vector<TMrizkaSloupec> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
-                                                   {QStringLiteral("_KS"), QStringLiteral("kusy"), 4, QString()}};
-        return TMrizka(QStringLiteral("%1%2"), std::move(radky), std::move(sloupce));
+        return MrizkaTabulky2(std::move(radky));
     }();
     return mrizka;
+}
+
+TMrizka MrizkaTabulky2(std::vector<TMrizkaRadek> pRadky)
+{
+    // A missing tonnage prints as nought, a missing piece count as nothing.
+    std::vector<TMrizkaSloupec> sloupce = {{QStringLiteral("_T"), QStringLiteral("tuny"), 4, QStringLiteral("0.0")},
+                                           {QStringLiteral("_KS"), QStringLiteral("kusy"), 4, QString()}};
+    return TMrizka(QStringLiteral("%1%2"), std::move(pRadky), std::move(sloupce));
 }
 
 
@@ -262,12 +264,14 @@ QString VratKodSkupiny(const QString& pText)
     return casti.size() == 2 ? casti.at(1).toLower() : QStringLiteral("XXX");
 }
 
-QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex)
+QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex,
+                         const PartneriHlaseni::TPopisPartneru* pPopis)
 {
-    return PartneriHlaseni::Popis(pPartneri, pPartnerIndex, PartneriHlaseni::PopisZpetnehoOdberu());
+    return PartneriHlaseni::Popis(pPartneri, pPartnerIndex, pPopis ? *pPopis : PartneriHlaseni::PopisZpetnehoOdberu());
 }
 
-void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni)
+void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni, IXMLNode* pZaSpravnost,
+                   const TParametry& pParametry)
 {
     TfrxVariables& v = pReport->Variables();
     IXMLNode* cislo = H::p_ChildElement(pProvozovna, QStringLiteral("evidencniCislo"));
@@ -281,18 +285,23 @@ void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlaso
         v.Set(QStringLiteral("p1_VyrobceEvidCislo"), H::QuotedStr(H::p_Hodnota(cislo, QStringLiteral("evidencniCisloProvozovatele"))));
     }
     v.Set(QStringLiteral("p1_VyrobceOrp"), H::QuotedStr(H::p_CeleCisloText(pOhlasovatelOstatni, QStringLiteral("orp"))));
+    if (pParametry.ZaSpravnost) {
+        v.Set(QStringLiteral("p1_VyrobceCzNace"), H::QuotedStr(H::p_Hodnota(pOhlasovatelOstatni, QStringLiteral("cznace"))));
+        v.Set(QStringLiteral("p1_ZaSpravnost"),
+              H::QuotedStr(QStringLiteral("%1 %2").arg(H::p_Hodnota(pZaSpravnost, QStringLiteral("jmeno")),
+                                                    H::p_Hodnota(pZaSpravnost, QStringLiteral("prijmeni")))));
+    }
 }
 
 
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
                 const TParametry& pParametry)
 {
-    const TRocnik r(pParametry);
-    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")), r);
+    VyplnSekci2(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce2")), pParametry);
     if (pDatasety[0] && pDatasety[1])
-        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety, r);
+        VyplnSekci3(H::p_ChildElement(pKoren, QStringLiteral("sekce3")), pDatasety, pParametry);
     if (pDatasety[2]) {
-        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety, r);
+        VyplnSekci4(H::p_ChildElement(pKoren, QStringLiteral("sekce4")), pDatasety, pParametry);
         pReport->Variables().Set(QStringLiteral("tab4_totalpages"),
                                  H::QuotedStr(QString::number(H::p_SpocitejPocetStranekDatasetu(pDatasety[2], 4.7f, 0.5f))));
     }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/hlaseni/uHlaseniFormular.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
 
 #include <QString>
 #include <type_traits>
@@ -19,6 +20,7 @@
 
 class IXMLNode;
 class TMrizka;
+struct TMrizkaRadek;
 class TfrxDBDataset;
 class TfrxReport;
 
@@ -29,11 +31,33 @@ struct TPopisPartneru;
 
 namespace OdprzElHlaseni {
 
+// What a year prints its own way: the equipment groups of tables 1 and 4, its own grids of
+// tables 1, 2 and 4 (else those of the groups), the decimals of every amount
+// (TMrizkaSloupec::JakJeZapsano: as the file writes it), the partner texts of table 3 and the
+// reporter's CZ-NACE and the person answering for the report on page 1. Null pointers: the
+// forms since 2020.
+struct TParametry
+{
+    const std::vector<QString>* Skupiny = nullptr;
+    const TMrizka* Tabulka1 = nullptr;
+    const TMrizka* Tabulka2 = nullptr;
+    const TMrizka* Tabulka4 = nullptr;
+    int Desetiny = 4;
+    const PartneriHlaseni::TPopisPartneru* Popis = nullptr;
+    bool ZaSpravnost = false;
+};
+
+// The groups of the forms since 2020 ("1" to "6" with "4a" and "4b").
+const std::vector<QString>& Skupiny();
+// The twelve groups of the forms before 2020: 1, 2, 3, 4a, 4b, 5, 5a, 6 to 10.
+const std::vector<QString>& SkupinyPred2020();
+
 // The group key of "prefix_group" in lower case; "XXX" for any text without exactly one "_".
 QString VratKodSkupiny(const QString& pText);
 // The text of the partner with that "partnerIndex" (kind, identification, name and
 // address); empty when there is none.
-QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex);
+QString VratTextPartnera(const PartneriHlaseni::TPartneri& pPartneri, const QString& pPartnerIndex,
+                         const PartneriHlaseni::TPopisPartneru* pPopis = nullptr);
 
 // Table 1 (variables "Tab1Sk<group><column><unit>") and the amounts of table 2 (fields
 // "<row>_T" / "<row>_KS").
@@ -41,24 +65,14 @@ const TMrizka& MrizkaTabulky1();
 const TMrizka& MrizkaTabulky2();
 // Table 4: one record per group, its fields named by the column suffixes.
 const TMrizka& MrizkaTabulky4();
-// The twelve groups of the forms before 2020: 1, 2, 3, 4a, 4b, 5, 5a, 6 to 10.
-const std::vector<QString>& SkupinyPred2020();
+// Table 1 over other groups; table 2 (its columns) over other rows.
+TMrizka MrizkaTabulky1(const std::vector<QString>& pSkupiny);
+TMrizka MrizkaTabulky2(std::vector<TMrizkaRadek> pRadky);
 
-// The registration number with its label and the "orp" of page 1.
-void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni);
-// What a year prints differently: its equipment groups, its grids of tables 1, 2 and 4, the
-// decimals of the table-3 amounts (TMrizkaSloupec::JakJeZapsano: as written) and the kinds of
-// partner. Whatever is not given is that of the years since 2020.
-struct TParametry
-{
-    const std::vector<QString>* Skupiny = nullptr;
-    const TMrizka* Tabulka1 = nullptr;
-    const TMrizka* Tabulka2 = nullptr;
-    const TMrizka* Tabulka4 = nullptr;
-    int DesetinnaTabulky3 = 4;
-    const PartneriHlaseni::TPopisPartneru* Partneri = nullptr;
-};
-
+// The registration number with its label and the "orp" of page 1 (with pParametry.ZaSpravnost
+// also the CZ-NACE and the person answering for the report, from pZaSpravnost).
+void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni,
+                   IXMLNode* pZaSpravnost = nullptr, const TParametry& pParametry = {});
 // Sections 2 to 5 of the bound root; pDatasety are the components of tables 2, 3 and 4.
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
                 const TParametry& pParametry = {});
@@ -75,11 +89,15 @@ public:
         FOhlasovatelOstatni = pSekce->Get_OhlasovatelOstatni();
         FProvozovna = pSekce->Get_Provozovna();
         FProvozovnaOstatni = pSekce->Get_ProvozovnaOstatni();
+        if constexpr (requires(IS* pS) { pS->Get_ZaSpravnost(); })
+            FZaSpravnost = pSekce->Get_ZaSpravnost();
     }
 
     decltype(std::declval<IS*>()->Get_OhlasovatelOstatni()) FOhlasovatelOstatni = nullptr;
     decltype(std::declval<IS*>()->Get_Provozovna()) FProvozovna = nullptr;
     decltype(std::declval<IS*>()->Get_ProvozovnaOstatni()) FProvozovnaOstatni = nullptr;
+    // "zaSpravnost", in a year whose form has one.
+    IXMLNode* FZaSpravnost = nullptr;
 };
 
 // The form class of a year: TZaklad is the year's take-back base, TSekce1 the form's section 1
@@ -107,8 +125,9 @@ public:
         if (!pReport)
             return;
         TZaklad::p_VyplnSekci1(pReport);
+        HlavickaHlaseni::VyplnZakon(pReport, this->p_ZakonZpetnehoOdberu());
         if (TSekce1* s = this->Sekce1())
-            OdprzElHlaseni::VyplnHlavicku(pReport, s->FProvozovna, s->FOhlasovatelOstatni);
+            OdprzElHlaseni::VyplnHlavicku(pReport, s->FProvozovna, s->FOhlasovatelOstatni, s->FZaSpravnost, p_Parametry());
     }
 
     static QString p_VratKodSkupiny(const QString& pText) { return OdprzElHlaseni::VratKodSkupiny(pText); }
@@ -120,6 +139,6 @@ public:
     static const TMrizka& MrizkaTabulky2() { return OdprzElHlaseni::MrizkaTabulky2(); }
 
 protected:
-    // What the year prints differently; the years since 2020 give nothing.
+    // How the year prints its groups, amounts and partners; the defaults are those since 2020.
     virtual OdprzElHlaseni::TParametry p_Parametry() const { return {}; }
 };

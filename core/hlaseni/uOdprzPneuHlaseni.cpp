@@ -28,8 +28,9 @@ QString TextPotomka(IXMLNode* pUzel, const char* pNazev)
     return H::p_Text(H::p_Dite(pUzel, QString::fromLatin1(pNazev)));
 }
 
-void VyplnTabulku2(IXMLNode* pTabulka2, TfrxDBDataset* pDataSet)
+void VyplnTabulku2(IXMLNode* pTabulka2, TfrxDBDataset* pDataSet, const TParametry& pParametry)
 {
+    QString (*textSubjektu)(IXMLNode*) = pParametry.TextSubjektu ? pParametry.TextSubjektu : VratTextSubjektu;
     auto* tab2 = new TClientDataSet();
     tab2->FieldDefs().Add(QStringLiteral("ID"), ftInteger);
     tab2->FieldDefs().Add(QStringLiteral("ZPUSOBNAKL"), ftString, 0);
@@ -45,14 +46,15 @@ void VyplnTabulku2(IXMLNode* pTabulka2, TfrxDBDataset* pDataSet)
         tab2->FieldByName(QStringLiteral("ID"))->SetAsInteger(i++);
         tab2->FieldByName(QStringLiteral("ZPUSOBNAKL"))->SetAsString(H::p_Hodnota(polozka, QStringLiteral("kodZpusobNakladani")));
         tab2->FieldByName(QStringLiteral("MNOZSTVI"))
-            ->SetAsString(H::p_VratCisloText(polozka, QStringLiteral("predaneMnozstvi"), false, QString(), true, 4));
+            ->SetAsString(H::p_VratCisloText(polozka, QStringLiteral("predaneMnozstvi"), false, QString(), true,
+                                             pParametry.Desetiny));
         IXMLNode* partner = H::p_ChildElement(polozka, QStringLiteral("partner"));
         IXMLNode* subjekt = H::p_ChildElement(partner, QStringLiteral("subjekt"));
         IXMLNode* zahranicni = H::p_ChildElement(partner, QStringLiteral("zahranicniSubjekt"));
         QString text;
         bool maPartnera = true;
         if (H::p_MaObsah(subjekt))
-            text = VratTextSubjektu(subjekt);
+            text = textSubjektu(subjekt);
         else if (H::p_MaObsah(zahranicni))
             text = QStringLiteral("%1 %2").arg(H::p_Hodnota(zahranicni, QStringLiteral("statKod")),
                                                H::p_Hodnota(zahranicni, QStringLiteral("statNazev")));
@@ -146,20 +148,35 @@ QString VratTextSubjektu(IXMLNode* pSubjekt)
     return NahradVse(vysledek, QStringLiteral(", ,"), QStringLiteral(", "));
 }
 
-void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, TfrxDBDataset* pTab2DataSet)
+QString VratTextSubjektuSPomlckami(IXMLNode* pSubjekt)
+{
+    const QString konec = QStringLiteral("\r\n");
+    auto neboPomlcka = [pSubjekt](const char* pNazev) {
+        return H::p_Dite(pSubjekt, QString::fromLatin1(pNazev)) ? TextPotomka(pSubjekt, pNazev) : QStringLiteral(" - ");
+    };
+    // The municipality code is a number: printed in decimal, and left out when the file has none.
+    return QStringLiteral("%1, %2, %3%4%5, %6%7%8, %9, %10")
+        .arg(H::p_Hodnota(pSubjekt, QStringLiteral("ic")), H::p_Hodnota(pSubjekt, QStringLiteral("cisloProvozu")),
+             H::p_Hodnota(pSubjekt, QStringLiteral("nazev")), konec, neboPomlcka("ulice"), neboPomlcka("cisloPopisne"), konec,
+             H::p_CeleCisloText(pSubjekt, QStringLiteral("iczuj")), H::p_Hodnota(pSubjekt, QStringLiteral("obecNazev")),
+             neboPomlcka("psc"));
+}
+
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, TfrxDBDataset* pTab2DataSet, const TParametry& pParametry)
 {
     IXMLNode* tabulky = H::p_Cesta(pKoren, QStringLiteral("sekce2/tabulka1a2"));
     IXMLNode* tabulka1 = H::p_ChildElement(tabulky, QStringLiteral("tabulka1"));
-    MrizkaTabulky1().VyplnPromenne(pReport, tabulka1);
+    MrizkaTabulky1().SDesetinami(pParametry.Desetiny).VyplnPromenne(pReport, tabulka1);
     // The stock carried over belongs to table 1 itself; a file that places it among the ways
     // of handling still has it printed.
     if (!H::p_MaPotomka(tabulka1, QStringLiteral("prevodZeSkladuK31ProsinciPredchozihoRoku")))
         pReport->Variables().Set(
             QStringLiteral("Tab1NakladaniSklad"),
             H::p_VratCisloText(H::p_ChildElement(tabulka1, QStringLiteral("zpusobNakladaniSeZpetneOdebranymiPneumatikami")),
-                               QStringLiteral("prevodZeSkladuK31ProsinciPredchozihoRoku"), true, QString(), true, 4));
+                               QStringLiteral("prevodZeSkladuK31ProsinciPredchozihoRoku"), true, QString(), true,
+                               pParametry.Desetiny));
     if (pTab2DataSet)
-        VyplnTabulku2(H::p_ChildElement(tabulky, QStringLiteral("tabulka2")), pTab2DataSet);
+        VyplnTabulku2(H::p_ChildElement(tabulky, QStringLiteral("tabulka2")), pTab2DataSet, pParametry);
     VyplnSekci3(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce3")));
 }
 

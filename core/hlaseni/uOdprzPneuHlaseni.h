@@ -7,6 +7,7 @@
 
 #include "core/hlaseni/uHlaseni.h"
 #include "core/hlaseni/uHlaseniFormular.h"
+#include "core/hlaseni/uHlavickaHlaseni.h"
 
 #include <QString>
 #include <type_traits>
@@ -24,11 +25,23 @@ const TMrizka& MrizkaTabulky1();
 // A Czech partner company in three lines: identification numbers and name, street and
 // house number, municipality code, municipality and post code.
 QString VratTextSubjektu(IXMLNode* pSubjekt);
+// The same three lines as the older forms (2016) write them: IČO, operation number and name;
+// street and conscription number; municipality code, municipality and post code, with
+// " - " for a missing street, number or post code.
+QString VratTextSubjektuSPomlckami(IXMLNode* pSubjekt);
+
+// What a year prints its own way: the decimals of every amount and the partner company's
+// text (nullptr: VratTextSubjektu).
+struct TParametry
+{
+    int Desetiny = 4;
+    QString (*TextSubjektu)(IXMLNode* pSubjekt) = nullptr;
+};
 
 // The notes and the register numbers of page 1.
 void VyplnHlavicku(TfrxReport* pReport, const QString& pPoznamky, IXMLNode* pProvozovna);
 // Tables 1 to 3 of the bound root; pTab2DataSet: the component of table 2.
-void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, TfrxDBDataset* pTab2DataSet);
+void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, TfrxDBDataset* pTab2DataSet, const TParametry& pParametry = {});
 
 } // namespace OdprzPneuHlaseni
 
@@ -65,7 +78,7 @@ public:
         this->p_InicializujDatasety({this->Dataset(0)}, nullptr);
         p_VyplnSekci1(pReport);
         if (this->FKoren)
-            OdprzPneuHlaseni::VyplnSekce(pReport, this->FKoren, this->Dataset(0));
+            OdprzPneuHlaseni::VyplnSekce(pReport, this->FKoren, this->Dataset(0), p_Parametry());
     }
 
     void p_VyplnSekci1(TfrxReport* pReport) override
@@ -73,10 +86,15 @@ public:
         if (!pReport)
             return;
         TZaklad::p_VyplnSekci1(pReport);
+        HlavickaHlaseni::VyplnZakon(pReport, this->p_ZakonZpetnehoOdberu());
         if (TSekce1* s = this->Sekce1())
             OdprzPneuHlaseni::VyplnHlavicku(pReport, s->FPoznamky, s->FProvozovna);
     }
 
     static const TMrizka& MrizkaTabulky1() { return OdprzPneuHlaseni::MrizkaTabulky1(); }
     static QString p_VratTextSubjektu(IXMLNode* pSubjekt) { return OdprzPneuHlaseni::VratTextSubjektu(pSubjekt); }
+
+protected:
+    // How the year prints its amounts and partners; the defaults are those since 2020.
+    virtual OdprzPneuHlaseni::TParametry p_Parametry() const { return {}; }
 };

@@ -122,6 +122,21 @@ const TPopisPartneru& PopisVyroby()
     return popis;
 }
 
+const TPopisPartneru& PopisVyrobyBezDruhu()
+{
+    static const TPopisPartneru popis{
+        {{"subjekt", "%s, %s, %s, %s %s, %s, %s, %s",
+          {"ic", "cisloProvozu", "nazev", "ulice", "#cislo", "obecNazev", "psc", "iczuj"}},
+         {"subjektBezIc", "%s, %s, %s, %s, %s %s, %s, %s, %s",
+          {"statKod", "statNazev", "cisloProvozu", "nazev", "ulice", "#cislo", "psc", "obecNazev", "iczuj"}},
+         {"obcanObce", "Občané obce %s, %s", {"obecNazev", "iczuj"}},
+         {"obec", "%s, %s, %s, %s %s, %s, %s, %s",
+          {"ic", "cisloProvozu", "nazev", "ulice", "#cislo", "obecNazev", "psc", "iczuj"}},
+         {"zahranicniSubjekt", "%s %s", {"statKod", "statNazev"}}},
+        VycistiKonce};
+    return popis;
+}
+
 const TPopisPartneru& PopisObce()
 {
     static const TPopisPartneru popis{
@@ -142,6 +157,31 @@ const TPopisPartneru& PopisZpetnehoOdberu()
           {"ic", "icp|icz", "nazev", "ulice", "#cislo", "psc", "obecNazev", "iczuj"}},
          {"zahranicniSubjekt", "(Zahraniční subjekt) %s %s", {"statKod", "statNazev"}}},
         VycistiOddelovace};
+    return popis;
+}
+
+const TPopisPartneru& PopisZpetnehoOdberuBezCisla()
+{
+    static const TPopisPartneru popis{
+        {{"subjekt", "(Firma) %s, %s, %s, %s, %s, %s, %s",
+          {"ic", "nazev", "cisloProvozu", "ulice", "psc", "obecNazev", "iczuj"}},
+         {"subjektBezIc", "(Subjekt bez IČO) %s, %s, %s, %s, %s, %s, %s, %s",
+          {"statKod", "statNazev", "cisloProvozu", "nazev", "ulice", "psc", "obecNazev", "iczuj"}},
+         {"obcanObce", "(Občan obce) %s, %s", {"obecNazev", "iczuj"}},
+         {"obec", "(Obec) %s, %s, %s, %s, %s, %s, %s",
+          {"ic", "cisloProvozu", "nazev", "ulice", "psc", "obecNazev", "iczuj"}},
+         {"zahranicniSubjekt", "(Zahraniční subjekt) %s %s", {"statKod", "statNazev"}}},
+        VycistiOddelovace};
+    return popis;
+}
+
+const TPopisPartneru& PopisBateriiSCisly()
+{
+    static const TPopisPartneru popis{
+        {{"subjekt", "(Firma) %s, %s, %s, %s, %s, %s, %s, %s, %s",
+          {"ic", "nazev", "cisloProvozu", "ulice", "cisloPopisne", "cisloOrientacni", "=psc", "obecNazev", "=iczuj"}},
+         {"zahranicniSubjekt", "(Zahraniční subjekt) %s %s", {"statKod", "statNazev"}}},
+        VycistiKonce};
     return popis;
 }
 

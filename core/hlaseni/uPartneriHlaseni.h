@@ -61,10 +61,19 @@ QString Popis(const TPartneri& pPartneri, const QString& pIndex, const TPopisPar
 // Production family: kind label, identification, name and address of a company, a subject
 // without IČO, citizens of a municipality, a municipality or a foreign subject.
 const TPopisPartneru& PopisVyroby();
+// Production family of the older forms (2016): the same kinds without a kind label, the
+// operation number after the IČO or the country.
+const TPopisPartneru& PopisVyrobyBezDruhu();
 // Composting: a municipality, without a kind label.
 const TPopisPartneru& PopisObce();
 // Electrical-equipment take-back: as the production family, the name before the numbers.
 const TPopisPartneru& PopisZpetnehoOdberu();
+// Electrical-equipment take-back of the older forms (2016): the operation number instead of
+// the establishment's, no house number.
+const TPopisPartneru& PopisZpetnehoOdberuBezCisla();
+// Battery take-back of the older forms (2016): a company with its operation number and both
+// house numbers apart, or a foreign subject.
+const TPopisPartneru& PopisBateriiSCisly();
 // Battery take-back: a company (post code and municipality code as whole numbers) or a
 // foreign subject.
 const TPopisPartneru& PopisBaterii();

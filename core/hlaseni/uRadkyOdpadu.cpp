@@ -20,8 +20,10 @@ QString Hodnota(IXMLNode* pNode, const char* pNazev)
 } // namespace
 
 void PridejRadky(TClientDataSet* pTabulka, IXMLNode* pSekce, const QString& pOdpadNazev,
-                 const PartneriHlaseni::TPartneri& pPartneri, const TPravidlaRadku& pPravidla)
+                 const PartneriHlaseni::TPartneri& pPartneri, const TPravidlaRadku& pPravidla,
+                 const PartneriHlaseni::TPopisPartneru* pPopis)
 {
+    const PartneriHlaseni::TPopisPartneru& popis = pPopis ? *pPopis : PartneriHlaseni::PopisVyroby();
     auto pole = [pTabulka](const char* pNazev) {
         return pNazev ? pTabulka->FieldByName(QString::fromLatin1(pNazev)) : nullptr;
     };
@@ -62,7 +64,7 @@ void PridejRadky(TClientDataSet* pTabulka, IXMLNode* pSekce, const QString& pOdp
             fZpusob->SetAsString(Hodnota(H::p_Dite(bilance, QStringLiteral("kodZpusobuNakladani")), "kod"));
             const QString index = Hodnota(bilance, "partnerIndex");
             if (!index.isEmpty())
-                fPartner->SetAsString(PartneriHlaseni::Popis(pPartneri, index, PartneriHlaseni::PopisVyroby()));
+                fPartner->SetAsString(PartneriHlaseni::Popis(pPartneri, index, popis));
             if (IXMLNode* o = H::p_Dite(bilance, QStringLiteral("osvedceniPred01012016")))
                 fOsvedceni->SetAsString(Hodnota(o, "cisloOsvedceni"));
             else if (IXMLNode* o = H::p_Dite(bilance, QStringLiteral("osvedceniPo01012016")))

@@ -11,6 +11,7 @@ class TClientDataSet;
 
 namespace PartneriHlaseni {
 class TPartneri;
+struct TPopisPartneru;
 }
 
 namespace RadkyOdpadu {
@@ -32,8 +33,10 @@ struct TPravidlaRadku
 };
 
 // Appends one row per balance entry of every waste entry pOdpadNazev of pSekce, the row
-// numbers going on from the rows the table already holds.
+// numbers going on from the rows the table already holds. pPopis describes the partners
+// (nullptr: the production family's PartneriHlaseni::PopisVyroby).
 void PridejRadky(TClientDataSet* pTabulka, IXMLNode* pSekce, const QString& pOdpadNazev,
-                 const PartneriHlaseni::TPartneri& pPartneri, const TPravidlaRadku& pPravidla);
+                 const PartneriHlaseni::TPartneri& pPartneri, const TPravidlaRadku& pPravidla,
+                 const PartneriHlaseni::TPopisPartneru* pPopis = nullptr);
 
 } // namespace RadkyOdpadu

@@ -21,6 +21,10 @@
 
 class TfrxReport;
 
+namespace PartneriHlaseni {
+struct TPopisPartneru;
+}
+
 namespace Sekce1Roku {
 
 // The year of a section element: 0 when "rok" is missing, empty or no number.
@@ -156,6 +160,14 @@ public:
         HlavickaHlaseni::VyplnOdprz(pReport, UzlySekce1(*s), p_ParametryHlavicky());
     }
 
+    // The act the year's take-back reports are filed under, as the subtitle of the
+    // electrical-equipment, battery and tyre forms names it ("p1_Zakon"); the years before
+    // the act on end-of-life products name the waste act.
+    virtual QString p_ZakonZpetnehoOdberu() const
+    {
+        return QStringLiteral("zákona č. 542/2020 Sb., o výrobcích s ukončenou životností");
+    }
+
 protected:
     // The header's names and rules of the year; the defaults are those of 2021.
     virtual HlavickaHlaseni::TParametryOdprz p_ParametryHlavicky() const { return {}; }
@@ -187,4 +199,6 @@ public:
 protected:
     // The header's names and rules of the year; the defaults are those of 2021.
     virtual HlavickaHlaseni::TParametryOdpProd p_ParametryHlavicky() const { return {}; }
+    // How the year's lists describe their partners; nullptr: PartneriHlaseni::PopisVyroby.
+    virtual const PartneriHlaseni::TPopisPartneru* p_PopisPartneru() const { return nullptr; }
 };

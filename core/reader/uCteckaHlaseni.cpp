@@ -24,21 +24,6 @@ namespace {
 const QString kViewerTree = QStringLiteral("ZUvivi");
 constexpr int kInfoFlags = 64; // OK, information icon
 
-// Reduces a name taken from a file to a plain file name: no folders, only characters
-// that are safe in a path on every system, never "." or "..".
-QString SafeFileName(const QString& pName)
-{
-    QString name = pName.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
-    for (QChar& c : name)
-        if (!(c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')))
-            c = QLatin1Char('_');
-    if (name.size() > 120)
-        name = name.right(120);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = QStringLiteral("soubor");
-    return name;
-}
-
 QString ReplaceExtension(const QString& pFileName, TDSFormat pFormat)
 {
     const QFileInfo info(pFileName);

@@ -400,3 +400,16 @@ QString GetTempDir()
     QString folder = UserTempFolder();
     return NormalizeDirPath(folder) ? folder : QString();
 }
+
+QString SafeFileName(const QString& pName)
+{
+    QString name = pName.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+    for (QChar& c : name)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')))
+            c = QLatin1Char('_');
+    if (name.size() > 120)
+        name = name.right(120);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("soubor");
+    return name;
+}

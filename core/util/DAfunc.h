@@ -136,6 +136,9 @@ bool SaveReportToFile(const QString& pFile, TfrxReport* pReport, TfrxCustomExpor
 
 // The folder part of a path, with its trailing "/" ("/data/x.txt" -> "/data/").
 QString ExtractFilePath(const QString& pPath);
+// Reduces a name taken from a file to a plain file name: no folders, only characters
+// that are safe in a path on every system, never "." or ".." ("soubor" instead).
+QString SafeFileName(const QString& pName);
 
 // Appends "/" when missing; True when the folder exists. False for an empty path.
 bool NormalizeDirPath(QString& pPath);

@@ -39,6 +39,8 @@ create global temporary table PRIPRAVA_ODPADU (
   ZVRAKU smallint,
   MN_P double precision,
   MN_M double precision,
-  VRAK_POCET double precision) on commit preserve rows;
+  VRAK_POCET double precision,
+  VRAK_KUS double precision,
+  VRAKZNACKA varchar(60)) on commit preserve rows;
 
 commit;

@@ -129,7 +129,7 @@ create table SUB_PARAMS (
   SEKCE varchar(40) not null,
   NAZEV varchar(80) not null,
   HODNOTA varchar(2000),
-  POZN varchar(255),
+  POZN blob sub_type text,
   constraint PK_SUB_PARAMS primary key (ID_SUB, KOD_PROG, SEKCE, NAZEV));
 
 create table SUB_SKUP_PARAMS (
@@ -138,7 +138,7 @@ create table SUB_SKUP_PARAMS (
   SEKCE varchar(40) not null,
   NAZEV varchar(80) not null,
   HODNOTA varchar(2000),
-  POZN varchar(255),
+  POZN blob sub_type text,
   constraint PK_SUB_SKUP_PARAMS primary key (ID_SKUPINA, KOD_PROG, SEKCE, NAZEV));
 
 create table SUB_ODP_KOMUNAL (
@@ -224,6 +224,9 @@ create table POVOLODP (
   UPRES varchar(255),
   OSVED varchar(255),
   constraint PK_POVOLODP primary key (ID_UPRES));
+
+/* An import looks the permitted wastes of a subject up for each of its waste rows. */
+create index IX_POVOLODP_SUB on POVOLODP (ID_SUB, KOD_ODP);
 
 create table HLAS_COV (
   ID_HLAS_COV bigint not null,

@@ -195,6 +195,15 @@ bool TDS2012::ExportData(qint64, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRo
 bool TDS2012::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
 {
     Ohlasovatel.Clear();
+    // Every import starts from empty tables: a second import of one object stored the
+    // first one's rows again.
+    for (TDS2012MemTable* tab : {tabSubjekty(), tabOdpady(), tabPartnerIdxImp()}) {
+        tab->SetFiltered(false);
+        tab->SetFilter(QString());
+        tab->EmptyDataSet();
+    }
+    FPartnerIndexList.clear();
+    FIdSubDb.clear();
     if (FDb && FDbType == dbtVUL)
         FSidloDoProvozu = p_DbVulReadBool(FDb, TGeh::UserLogin(false), TGeh::KodProg(false), QStringLiteral("IMPORT"),
                                           QStringLiteral("SidloDoProvozu"), false);
@@ -1124,6 +1133,14 @@ void TDS2012::SubParams_SetUserAgent(TDS2012SubParams& pSubParams, const QString
     pSubParams.supUserAgent = pUserAgent;
     pSubParams.supAgentVersion = pAgentVersion;
     pSubParams.supFormVersion = pFormVersion;
+    QString vlastni;
+    GetUserAgent(vlastni);
+    if (pUserAgent.compare(vlastni, Qt::CaseInsensitive) == 0 && pAgentVersion.count(QLatin1Char('.')) >= 4) {
+        int tecka = -1;
+        for (int i = 0; i < 4; ++i)
+            tecka = pAgentVersion.indexOf(QLatin1Char('.'), tecka + 1);
+        pSubParams.supKavVerze = pAgentVersion.left(tecka);
+    }
 }
 
 void TDS2012::GetVrakZnackaNazev(const QString& pKod, QString& pNazev)

@@ -7,11 +7,13 @@
 // value stands.
 #pragma once
 
+#include "core/db/DAdata.h"
 #include "core/db/DAdbcfg.h"
 #include "core/db/DAdbvul.h"
 #include "platform/dataset/ClientDataSet.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -30,10 +32,13 @@ class IXMLPartnerTyp;
 class TFIBDatabase;
 class TFIBQuery;
 class TFIBParam;
+class TFIBTransaction;
+class TFIBXSQLVAR;
 class TField;
 class TDAKodyNakl;
 class TDbVulZujCache;
 class TfrmXmlHlavicka2012;
+struct TResSubjekt;
 
 enum TDS2012HlaseniType {
     hlasUnknown,
@@ -196,6 +201,60 @@ public:
     using TClientDataSet::TClientDataSet;
 };
 
+// The FIRMA key of a subject (the other family database's key, also the link between the
+// auxiliary tables' subjects and waste rows).
+struct TDS2012FirmaKlic
+{
+    QString firKod, firZuj, firPro;
+};
+
+// A partner of a waste row as the partner check resolves it.
+struct TPartner
+{
+    qint64 IdSub = 0;
+    QString Ico, Pro, Zuj;
+};
+
+// A subject of a working waste row of an export.
+struct TOdpadyPracovniSubjekt
+{
+    qint64 Id = 0;
+    QString Ico, Zuj, Provoz;
+    QChar Typ = QLatin1Char(' ');
+    QString Orp, Stat, Ident, Icz, Icp, InterniIcp, Ics, Icob;
+};
+
+// One waste row of an export, read from the table that the host's preparation filled.
+class TOdpadyPracovni
+{
+public:
+    explicit TOdpadyPracovni(int pRokHlaseni);
+    void Vymaz();
+    // The current row of the prepared table (a select over it, opened).
+    void InitData(TFIBQuery* pDataset);
+
+    int FRokHlaseni = 0;
+    qint64 Polozka = 0;
+    TOdpadyPracovniSubjekt Evident, Partner;
+    QDate Datum;
+    QString KodOdpadu;
+    QChar Kategorie = QLatin1Char(' ');
+    QString Nazev, Upresneni, KodNakladani;
+    double MnozstviPlus = 0, MnozstviMinus = 0;
+    QString Osvedceni;
+    QChar vrakDruh = QLatin1Char(' ');
+    qint64 vrakPocet = 0;
+    QString Elektroskupina;
+    bool ZVraku = false;
+};
+
+// The seat-check key: the IČO padded with "0" to 8 characters, then the establishment code
+// padded with blanks to 12.
+QString p_KlicSubjektu(const QString& pIco, const QString& pKodPro);
+// Writes one report parameter (SUB_PARAMS); an empty value writes nothing.
+void p_UlozSubParam(TFIBDatabase* pDatabase, TFIBTransaction* pTransaction, const QString& pNazev, qint64 pIdSub,
+                    const QString& pSekce, const QString& pHodnota, bool pDoPoznamky);
+
 void p_InitXsdAdresaCr(TDS2012XsdAdresaCr& pAdresa);
 void p_InitOdpad(TDS2012Odpad& pOdpad);
 
@@ -329,6 +388,90 @@ public:
     // stays the code.
     void GetVrakZnackaNazev(const QString& pKod, QString& pNazev);
 
+    // ---- Import into a family database ----------------------------------------------
+    // The RES register's connection, which the host supplies with ResAvailable.
+    TFIBDatabase* DatabaseRes() const { return FDbRes; }
+    void SetDatabaseRes(TFIBDatabase* pDbRes) { FDbRes = pDbRes; }
+    // Merges the subject into tabSubjekty or appends it; it comes back trimmed and with its
+    // auxiliary ids. False after a shown duplicate or failure.
+    bool UlozSubjektDoPomocneTabulky(TDS2012Subjekt& Subjekt);
+    bool UlozOdpadDoPomocneTabulky(TDS2012MemTable* Table, const TDS2012Odpad& Odpad, const TSubjekt& Evident);
+    // False when the user declines a report of another district.
+    bool KontrolaOrpHlaseni(const TSubjekt& Subjekt);
+    bool KontrolaSubjektuPodleRes();
+    // Every establishment gets its seat's id; a row that cannot get one is shown once and
+    // left without it, and the check then gives False.
+    bool KontrolaSidelSubjektu();
+    bool KontrolaVyplneniZuj();
+    bool KontrolaPartneruOdpadu(TDS2012MemTable* Subjekty, TDS2012MemTable* Odpady, TDS2012MemTable* PartnerIdx);
+    // The subjects of tabSubjekty into SUBJEKT (dbtVUL) or FIRMA (dbtVELD), seats first.
+    bool UlozSubjektyDoDb(TFIBDatabase* Database);
+    // One subject and, for an establishment, a new seat.
+    bool UlozSubjektDoDb(TFIBDatabase* Database, const TSubjekt& Subjekt);
+    bool UlozOdpadyDoDb(TFIBDatabase* Database, const TJePovolenyOdpad& pJePovolenyOdpad);
+    bool DoplnPodleRes(TSubjekt& Subjekt);
+    bool NajdiVRes(const QString& Ico, TFIBQuery* Query, TResSubjekt& ResSubjekt);
+    bool NajdiVRes(const QString& Ico, TResSubjekt& ResSubjekt);
+    static QString TypSubjektuPodleFormy(const QString& Forma);
+    static TDS2012FirmaKlic SestavFirmaKlic(const QString& pIco, const QString& pZuj, const QString& pKodPro,
+                                            const QString& pTyp, const QString& pStat, const QString& pIdent,
+                                            const QString& pObcanka);
+    static TDS2012FirmaKlic GetFirmaKlic(const TSubjekt& pSubjekt);
+    static quint8 GetFirTyp(const QString& pTyp);
+    void NastavDbSession(TFIBDatabase* Database);
+    void ZapisOsvedceni(TFIBDatabase* Database, const QString& KodOdp, qint64 IdSub, const QString& Ktg,
+                        qint64 IdUpres, const QString& Osvedceni);
+    // The SUBJEKT id a subject of the auxiliary tables got in the family database (new ids
+    // come from the generator); 0 when it has not been written.
+    qint64 IdSubVDatabazi(qint64 pIdSub) const { return FIdSubDb.value(pIdSub, 0); }
+
+    // ---- Report parameters -------------------------------------------------------------
+    // pIdSub is the subject's id in the family database.
+    void SubParams_SaveToDb(TFIBDatabase* pImportDatabase, qint64 pIdSub, const TDS2012SubParams& pSubPar);
+    void SubParams_GetFromDb(TFIBDatabase* ExportDatabase, const TSubjekt& subjekt, const TProvozniCelek& pPC,
+                             TDS2012SubParams& ppSubPar, bool pForceSubjekt);
+    void GetPidHlaseni(bool pProvozniCelek, QString& pPid, qint64 pId);
+    static QString BoolToXmlText(bool pValue);
+
+    // ---- Export from a family database ----------------------------------------------
+    // The SQL condition of a subject range; the login's apostrophes are doubled.
+    static QString GetRozsahSubjektuSql(TDS2012OmezeniSubjektu pRozsahSubjektu, qint64 pIdSub,
+                                        const QString& pUserName, const QString& pPrefix);
+    void PripravOdpadyProExport(int pRok, bool pRozpocitatVraky, qint64 pIdSub);
+    QString TabulkaPripravyOdpadu() const { return FTabulkaPripravyOdpadu; }
+    // The number of rows of the prepared table, its name quoted as an identifier.
+    qint64 PocetPripravenychOdpadu();
+    bool ExportovatPartnera(const TOdpadyPracovniSubjekt& pPartner, const TOdpadyPracovniSubjekt& pEvident,
+                            const QString& pKodNakl);
+    // Finds or registers the partner in tabPartnerIdxExp; the first partner gets index 1.
+    bool GetFiltrSubjektu(const TOdpadyPracovniSubjekt& pPartner, qint64& pPartnerIndex);
+    void ExportujPartnery();
+    void GetXsdPartnerZTabulky(TDS2012XsdPartner& Partner);
+    static void SetXmlPartner(const TDS2012XsdPartner& Partner, F_ODP_common_2022_12::IXMLPartnerTyp* pPartner);
+    void GetKategorieProXml(const QString& pKod, const QString& pKategorie, QString& pText);
+    void GetNazevOdpadu(const QString& pKod, const QString& pNazev, const QString& pUpresneni, QString& pText);
+    bool MaOsvedceniNO(const TOdpadyPracovni& pOdpad, bool& pPresunoutDoO);
+    // Values for a report file: numbers with a point, dates "yyyy-mm-dd".
+    static void SqlVarToXmlText(const TFIBXSQLVAR& pValue, const QString& pDefault, int pDecimals, QString& pText);
+    static void SqlVarToXmlCislo(const TFIBXSQLVAR& pValue, int pDecimals, QString& pText);
+    static void FloatToXmlText(double pValue, QString& pText);
+    static void DateToXmlText(const QDate& pValue, QString& pText);
+    static QString CarkaNaTecku(const QString& pText);
+    static QString TeckaNaCarku(const QString& pText);
+    static void NahradText(const QString& pText, const QString& pOld, const QString& pNew, QString& pVysledek);
+    static void GetPovinnyUdaj(const QString& pValue, const QString& pPopis, const QString& pDefault,
+                               QString& pText);
+    // Names the export file unless XmlFile is set: "f_odp_<type>_<time>.xml" in the user's
+    // documents folder (home when there is none).
+    void GetExportniSoubor(TDS2012HlaseniType pTyp);
+    static void GetUserAgent(QString& pText);
+    // With a bulk import the file's meta-info goes into the parameters.
+    void SubParams_SetUserAgent(TDS2012SubParams& pSubParams, const QString& pUserAgent,
+                                const QString& pAgentVersion, const QString& pFormVersion) const;
+    // The product version of the family's main program beside the executable, else "8.x".
+    static void GetUserAgentVersion(QString& pText);
+    bool GetIdSidlaPodleIco(int pIco, TSubjekt& Subjekt);
+
     // The auxiliary tables of an import and export; each object has its own.
     TDS2012MemTable* tabSubjekty() const { return FTabSubjekty.get(); }
     TDS2012MemTable* tabOdpady() const { return FTabOdpady.get(); }
@@ -360,8 +503,6 @@ protected:
     // The reporter of a production-family form; pZahranicniBezIc makes a foreign person a
     // subject without IČO (every production-family form passes True).
     void GetSubjektFromXsdSubjekt(const TDS2012XsdSubjekt& X, bool pZahranicniBezIc, TSubjekt& S);
-    void SubParams_SetUserAgent(TDS2012SubParams& pSubParams, const QString& pUserAgent,
-                                const QString& pAgentVersion, const QString& pFormVersion) const;
 
     // Reading shared by the production-family forms, whose sections 1 have the same types.
     // A Czech itemised address, its municipality chosen from zujKod, else iczujKod.
@@ -408,6 +549,13 @@ private:
     void UvolniPomocneTabulky();
     // The identifier of a subject without IČO, unique among the import's subjects of its ZÚJ.
     QString KlicBezIc(const QString& pCisloProvozu, const QString& pNazev, const QString& pZuj);
+    // Inserts one subject of UlozSubjektDoDb under its seat's database id (0: its own id, a
+    // seat); its new database id is recorded and given back.
+    bool VlozSubjektDoDb(TFIBDatabase* Database, const TSubjekt& S, qint64 pIdSidlaVDb, qint64& pIdVDb);
+    // A subject of SUBJEKT by a bound condition; S keeps its values when no row comes.
+    void DoplnZeSubjektu(const QString& pPodminka, const TDASqlParams& pParams, TSubjekt& S);
+
+    QHash<qint64, qint64> FIdSubDb;
 
     std::unique_ptr<TDS2012MemTable> FTabSubjekty, FTabOdpady, FTabPartnerIdxImp, FTabPartnerIdxExp;
 };

@@ -2,6 +2,14 @@
 
 #include "ds2012/module/DS2012Cteni.h"
 #include "ds2012/module/DS2012Hlavicka.h"
+#include "core/util/DAfunc.h"
+#include "ds2012/module/DS2012Text.h"
+#include "ds2012/module/uDASkladky.h"
+#include "platform/firebird/FIBDatabase.h"
+#include "platform/firebird/FIBQuery.h"
+
+#include <cmath>
+#include "platform/dataset/Field.h"
 
 using namespace F_ODP_PROD_2022_1;
 
@@ -138,4 +146,410 @@ TDS2012Odpad TDS2012_prod::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const Q
 TfrmXmlHlavicka2012* TDS2012_prod::NaplnXmlHlavicku()
 {
     return NaplnHlavicku2022(*this, Xml_F_ODP_PROD, QStringLiteral("F_ODP_PROD"), hlasProd);
+}
+
+bool TDS2012_prod::PartnerIndexPouzit(qint64 pIndex)
+{
+    return FPartnerIndexList.removeOne(pIndex);
+}
+
+bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
+{
+    if (!Xml_F_ODP_PROD)
+        throw Exception(QStringLiteral("Data nejsou připravena!"));
+    if (!TDS2012::Import2MemTable(Ohlasovatel))
+        return false;
+    Log(QStringLiteral("Import Ohlašovatele"));
+    Ohlasovatel.subjekt = GetSubjektFromOhlasovatel(subProvoz);
+    Ohlasovatel.partnerIndex = -1;
+    if (!KontrolaOrpHlaseni(Ohlasovatel.subjekt) || !UlozSubjektDoPomocneTabulky(Ohlasovatel))
+        throw Exception(QString());
+    if (Ohlasovatel.subjekt.uKodPro != QLatin1String("0")) {
+        TDS2012Subjekt sidlo;
+        sidlo.Clear();
+        sidlo.subjekt = GetSubjektFromOhlasovatel(subSidlo);
+        sidlo.partnerIndex = -2;
+        if (!UlozSubjektDoPomocneTabulky(sidlo))
+            throw Exception(QString());
+    }
+    Ohlasovatel.subParams = GetSubParamsFromOhlasovatel();
+    if (Ohlasovatel.subjekt.uTypSub == QLatin1String("X"))
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("SUBJEKT_BEZ_IC");
+    else if (!TextNaCeste(Xml_F_ODP_PROD, {"sekce1", "ohlasovatel", "spolecnostVyber", "fyzickaOsobaPodnikajici", "ic"})
+                  .isEmpty())
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
+    else
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("PRAVNICKA_OSOBA");
+
+    Log(QStringLiteral("Import Odpadů"));
+    IXMLOdpadProdTypList* odpady = Xml_F_ODP_PROD->Get_Sekce2()->Get_OdpadSeq();
+    NastavMaximumProgressu(odpady->Count());
+    for (int i = 0; i < odpady->Count(); ++i) {
+        if (i % 10 == 0)
+            NastavPopisAPoziciProgressu(QStringLiteral("Probíhá import odpadů ..."), i);
+        IXMLOdpadProdTyp* w = odpady->Get_Item(i);
+        const QString kod = w->Get_KatalogoveCisloOdpadu()->Get_Kod();
+        const QString nazev = w->Get_KatalogoveCisloOdpadu()->Get_Nazev();
+        const QString kategorie = w->Get_KategorieOdpaduVyberVycet();
+        IXMLBilanceProdTypList* bilance = w->Get_BilanceSeq();
+        for (int b = 0; b < bilance->Count(); ++b) {
+            const TDS2012Odpad o =
+                GetOdpadFromOdpadSeq(Ohlasovatel.subjekt.uIdSub, kod, nazev, kategorie, bilance->Get_Item(b));
+            // A quantity that is no number is never stored as 0.
+            for (const auto& [jeCislo, text] : {std::pair{o.mnPlusJeCislo, o.mnPlusText},
+                                               std::pair{o.mnMinusJeCislo, o.mnMinusText}})
+                if (!jeCislo) {
+                    ShowWarning(QStringLiteral("Množství odpadu %1 není číslo: '%2'.").arg(kod, text));
+                    return false;
+                }
+            UlozOdpadDoPomocneTabulky(tabOdpady(), o, Ohlasovatel.subjekt);
+        }
+    }
+
+    IXMLPartnerBilanceTypList* partneri = Xml_F_ODP_PROD->Get_Sekce2()->Get_PartnerSeq();
+    Log(QStringLiteral("Import Partnerů (%1)").arg(partneri->Count()));
+    NastavMaximumProgressu(partneri->Count());
+    FPartnerIndexList.clear();
+    TDS2012MemTable* tabOdp = tabOdpady();
+    TField* fIndex = tabOdp->FieldByName(QStringLiteral("partnerIndex"));
+    for (tabOdp->First(); !tabOdp->Eof(); tabOdp->Next())
+        if (!fIndex->IsNull() && !FPartnerIndexList.contains(fIndex->AsLargeInt()))
+            FPartnerIndexList << fIndex->AsLargeInt();
+    tabOdp->First();
+    for (int i = 0; i < partneri->Count(); ++i) {
+        if (i % 20 == 0)
+            NastavPopisAPoziciProgressu(QStringLiteral("Probíhá import partnerů ..."), i);
+        IXMLPartnerBilanceTyp* p = partneri->Get_Item(i);
+        const qint64 index = Hlidane([p] { return static_cast<qint64>(p->Get_PartnerIndex()); }, qint64(-1));
+        if (!PartnerIndexPouzit(index))
+            continue;
+        TDS2012Subjekt partner = GetSubjektFromPartner(p->Get_Partner(), index);
+        if (!UlozSubjektDoPomocneTabulky(partner))
+            throw Exception(QString());
+    }
+    tabOdp->SetFiltered(false);
+    tabOdp->SetFilter(QString());
+
+    Log(QStringLiteral("Kontrola podle RES"));
+    if (FResAvailable && !KontrolaSubjektuPodleRes())
+        throw Exception(QStringLiteral("Chyba při opravě subjektů!"));
+    Log(QStringLiteral("Kontrola sídel"));
+    if (!KontrolaSidelSubjektu())
+        return false;
+    Log(QStringLiteral("Kontrola povinných údajů"));
+    NastavPopisAPoziciProgressu(QStringLiteral("Probíhá kontrola povinných údajů ..."), 0);
+    if (!KontrolaVyplneniZuj())
+        return false;
+    Log(QStringLiteral("Kontrola odpadů"));
+    return KontrolaPartneruOdpadu(tabSubjekty(), tabOdpady(), tabPartnerIdxImp());
+}
+
+bool TDS2012_prod::ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad)
+{
+    if (StillWorking)
+        return false;
+    StillWorking = true;
+    struct Konec
+    {
+        bool& priznak;
+        ~Konec() { priznak = false; }
+    } konec{StillWorking};
+    if (FXmlFile.isEmpty())
+        throw Exception(QStringLiteral("Není nastaven XML soubor!"));
+    if (!Import2Object())
+        throw Exception(QStringLiteral("Chyba při přípravě importu dat!"));
+    TDS2012Subjekt ohlasovatel;
+    ohlasovatel.Clear();
+    if (!Import2MemTable(ohlasovatel))
+        throw Exception(QStringLiteral("Chyba při importu dat tabulek!"));
+    if (!ImportDatabase)
+        throw Exception(QStringLiteral("Není nastavena databáze!"));
+    if (!ImportDatabase->DefaultTransaction())
+        throw Exception(QStringLiteral("Databáze nemá nastavenu transakci!"));
+    {
+        // One unit of work: the steps' commits are held back until all of them succeeded.
+        TFIBWorkScope prace(ImportDatabase->DefaultTransaction());
+        if (!Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad))
+            throw Exception(QStringLiteral("Chyba při importu dat do databáze!"));
+        prace.Success();
+    }
+    NastavPopisAPoziciProgressu(QStringLiteral("Dokončuje se import ..."), 0);
+    return true;
+}
+
+bool TDS2012_prod::Import2Db(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
+                             const TJePovolenyOdpad& pJePovolenyOdpad)
+{
+    if (!FDb)
+        throw Exception(QStringLiteral("Není nastavena databáze!"));
+    if (!Xml_F_ODP_PROD)
+        throw Exception(QStringLiteral("Data nejsou připravena!"));
+    if (FResAvailable) {
+        if (!FDbRes || !FDbRes->DefaultTransaction())
+            throw Exception(QStringLiteral("Chyba připojení k databázi RES!"));
+        if (!FDbRes->DefaultTransaction()->Active())
+            FDbRes->DefaultTransaction()->StartTransaction();
+    }
+    Log(QStringLiteral("Import subjektů do databáze"));
+    if (!UlozSubjektyDoDb(ImportDatabase))
+        return false;
+    // The reporter's rows go to the id the database gave it, not the tables' own number.
+    const qint64 idSub = IdSubVDatabazi(Ohlasovatel.subjekt.uIdSub);
+    SubParams_SaveToDb(ImportDatabase, idSub, Ohlasovatel.subParams);
+    Log(QStringLiteral("Import odpadů do databáze"));
+    if (!UlozOdpadyDoDb(ImportDatabase, pJePovolenyOdpad))
+        return false;
+    Log(QStringLiteral("Import HLAS_COV"));
+    if (!UlozKaly(ImportDatabase, Ohlasovatel.subjekt, idSub))
+        return false;
+    if (p_GetDbType(FDb, false) != dbtVUL)
+        return true;
+    Log(QStringLiteral("Import komunálních odpadů"));
+    if (!UlozKomunalniOdpady(ImportDatabase, idSub))
+        return false;
+    Log(QStringLiteral("Import skládek"));
+    return UlozSkladku(ImportDatabase, idSub);
+}
+
+namespace {
+
+// One step of Import2Db: run, then commit (retaining; held back inside the import's unit of
+// work); a failure is shown under the step's own first line and gives False.
+template <class F> bool KrokImportu(TFIBDatabase* pDb, const QString& pChyba, F pKrok)
+{
+    try {
+        pKrok();
+        pDb->DefaultTransaction()->CommitRetaining();
+        return true;
+    } catch (const Exception& e) {
+        ShowWarning(pChyba + QStringLiteral("\r\n") + e.Message());
+        return false;
+    }
+}
+
+// The child elements of that name, in document order.
+QList<IXMLNode*> Prvky(IXMLNode* pRodic, const char* pNazev)
+{
+    QList<IXMLNode*> prvky;
+    if (!pRodic)
+        return prvky;
+    const TXMLNodeList deti = pRodic->ChildNodes();
+    for (int i = 0; i < deti.Count(); ++i)
+        if (deti[i]->NodeType() == TNodeType::ntElement && deti[i]->LocalName() == QLatin1String(pNazev))
+            prvky << deti[i];
+    return prvky;
+}
+
+IXMLNode* Prvek(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
+{
+    IXMLNode* node = pOd;
+    for (const char* nazev : pCesta) {
+        if (!node)
+            return nullptr;
+        node = node->ChildNodes().FindNode(QString::fromLatin1(nazev));
+    }
+    return node;
+}
+
+struct HodnotaKalu
+{
+    const char* cesta; // element names joined by "/"
+    const char* cov;   // HLAS_COV parameter
+    const char* kal;   // KAL parameter, nullptr: not written
+    enum { Cislo, Cele, Text } druh;
+};
+
+const std::vector<HodnotaKalu>& HodnotyKalu()
+{
+    static const std::vector<HodnotaKalu> hodnoty = {
+        {"ph", "PH", "KAL_PH", HodnotaKalu::Cislo},
+        {"susina", "SUSINA", "KAL_SUSINA", HodnotaKalu::Cislo},
+        {"cd", "CD", "KAL_CD", HodnotaKalu::Cislo},
+        {"cu", "CU", "KAL_CU", HodnotaKalu::Cislo},
+        {"hg", "HG", "KAL_HG", HodnotaKalu::Cislo},
+        {"pb", "PB", "KAL_PB", HodnotaKalu::Cislo},
+        {"zn", "ZN", "KAL_ZN", HodnotaKalu::Cislo},
+        {"as", "AST", "KAL_AS", HodnotaKalu::Cislo},
+        {"cr", "CR", "KAL_CR", HodnotaKalu::Cislo},
+        {"ni", "NI", "KAL_NI", HodnotaKalu::Cislo},
+        {"aox", "AOX", "KAL_AOX", HodnotaKalu::Cislo},
+        {"pcb", "PCB", "KAL_PCB", HodnotaKalu::Cislo},
+        {"pau", "PAU", nullptr, HodnotaKalu::Cislo},
+        {"uvedenyKod", "KOD_ODP", nullptr, HodnotaKalu::Text},
+        {"typSubjektu", "TYPSUBJEKTU", nullptr, HodnotaKalu::Text},
+        {"mikrobiologickeUkazateleKalu/enterokoky/minHodnota", "ENTEROKOK_MIN", "KAL_ENTMIN", HodnotaKalu::Cele},
+        {"mikrobiologickeUkazateleKalu/enterokoky/maxHodnota", "ENTEROKOK_MAX", "KAL_ENTMAX", HodnotaKalu::Cele},
+        {"mikrobiologickeUkazateleKalu/escherichiaColi/minHodnota", "ESCHERICHIACOLI_MIN", nullptr,
+         HodnotaKalu::Cele},
+        {"mikrobiologickeUkazateleKalu/escherichiaColi/maxHodnota", "ESCHERICHIACOLI_MAX", nullptr,
+         HodnotaKalu::Cele},
+        {"termotolerantniKoliformnBakterie/minHodnota", "TERMOBAK_MIN", "KAL_TKBMIN", HodnotaKalu::Cele},
+        {"termotolerantniKoliformnBakterie/maxHodnota", "TERMOBAK_MAX", "KAL_TKBMAX", HodnotaKalu::Cele},
+        {"salmonellaSP/pozitivni", "SALMONELLA_MIN", "KAL_SALPOZITIV", HodnotaKalu::Cele},
+        {"salmonellaSP/negativni", "SALMONELLA_MAX", "KAL_SALNEGATIV", HodnotaKalu::Cele},
+        {"volbaProMikrobiologickeUkazatele", "PRILOHA", nullptr, HodnotaKalu::Text},
+    };
+    return hodnoty;
+}
+
+} // namespace
+
+bool TDS2012_prod::UlozKaly(TFIBDatabase* pDb, const TSubjekt& pOhlasovatel, qint64 pIdSub)
+{
+    if (!Xml_F_ODP_PROD)
+        return false;
+    return KrokImportu(pDb, QStringLiteral("Chyba při ukládání kalů ČOV do databáze!"), [&] {
+        const QList<IXMLNode*> polozky =
+            Prvky(Prvek(Xml_F_ODP_PROD, {"sekce3", "tabulkySekce3"}), "tabulkaSekce3Seq");
+        if (polozky.isEmpty())
+            return;
+        const bool vul = FDbType == dbtVUL;
+        if (!vul && FDbType != dbtVELD)
+            throw Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze importovat kaly."));
+        TFIBQuery q;
+        q.SetDatabase(pDb);
+        q.SetTransaction(pDb->DefaultTransaction());
+        q.SetSQL(vul ? QStringLiteral(
+                           "INSERT INTO HLAS_COV (ID_SUB, ROK, PH, SUSINA, CD, CU, HG, PB, ZN, AST, CR, NI, AOX, PCB, "
+                           "PAU, KOD_ODP, TYPSUBJEKTU, PRILOHA, ENTEROKOK_MIN, TERMOBAK_MIN, ENTEROKOK_MAX, "
+                           "TERMOBAK_MAX, SALMONELLA_MIN, SALMONELLA_MAX, ESCHERICHIACOLI_MIN, ESCHERICHIACOLI_MAX)"
+                           "\r\nVALUES (:ID_SUB, :ROK, :PH, :SUSINA, :CD, :CU, :HG, :PB, :ZN, :AST, :CR, :NI, :AOX, "
+                           ":PCB, :PAU, :KOD_ODP, :TYPSUBJEKTU, :PRILOHA, :ENTEROKOK_MIN, :TERMOBAK_MIN, "
+                           ":ENTEROKOK_MAX, :TERMOBAK_MAX, :SALMONELLA_MIN, :SALMONELLA_MAX, :ESCHERICHIACOLI_MIN, "
+                           ":ESCHERICHIACOLI_MAX)")
+                     : QStringLiteral(
+                           "insert into KAL (KAL_FIRKOD,KAL_FIRZUJ,KAL_FIRPRO,KAL_ROK,KAL_PH,KAL_SUSINA,KAL_CD,KAL_CU,"
+                           "KAL_HG,KAL_PB,KAL_ZN,KAL_AS,KAL_CR,KAL_NI,KAL_AOX,KAL_PCB,KAL_ENTMIN,KAL_ENTMAX,"
+                           "KAL_TKBMIN,KAL_TKBMAX,KAL_SALPOZITIV,KAL_SALNEGATIV,KAL_POZN)\r\nvalues (:KAL_FIRKOD,"
+                           ":KAL_FIRZUJ,:KAL_FIRPRO,:KAL_ROK,:KAL_PH,:KAL_SUSINA,:KAL_CD,:KAL_CU,:KAL_HG,:KAL_PB,"
+                           ":KAL_ZN,:KAL_AS,:KAL_CR,:KAL_NI,:KAL_AOX,:KAL_PCB,:KAL_ENTMIN,:KAL_ENTMAX,:KAL_TKBMIN,"
+                           ":KAL_TKBMAX,:KAL_SALPOZITIV,:KAL_SALNEGATIV,:KAL_POZN)"));
+        for (IXMLNode* t : polozky) {
+            q.ClearParams();
+            bool nejakaHodnota = false;
+            for (const HodnotaKalu& h : HodnotyKalu()) {
+                const char* parametr = vul ? h.cov : h.kal;
+                if (!parametr)
+                    continue;
+                IXMLNode* prvek = t;
+                for (const QString& nazev : QString::fromLatin1(h.cesta).split(QLatin1Char('/')))
+                    prvek = prvek ? prvek->ChildNodes().FindNode(nazev) : nullptr;
+                const QString text = prvek ? HlidanyText([prvek] { return prvek->Text(); }).trimmed() : QString();
+                if (text.isEmpty())
+                    continue;
+                TFIBParam& p = q.ParamByName(QString::fromLatin1(parametr));
+                if (h.druh == HodnotaKalu::Text) {
+                    p.SetAsString(text);
+                } else if (h.druh == HodnotaKalu::Cele) {
+                    bool ok = false;
+                    const qint64 cislo = text.toLongLong(&ok);
+                    if (!ok)
+                        continue; // an unreadable count stays empty
+                    p.SetAsInt64(cislo);
+                } else {
+                    double cislo = 0;
+                    if (!XmlTextToNumber(text, cislo))
+                        throw Exception(QStringLiteral("Údaj '%1' kalu není číslo: '%2'.")
+                                            .arg(QString::fromLatin1(h.cesta), text));
+                    p.SetAsDouble(cislo);
+                }
+                nejakaHodnota = true;
+            }
+            // An item without values is passed over; the items after it still count.
+            if (!nejakaHodnota)
+                continue;
+            if (vul) {
+                q.ParamByName(QStringLiteral("ID_SUB")).SetAsInt64(pIdSub);
+                q.ParamByName(QStringLiteral("ROK")).SetAsInteger(RokHlaseni());
+            } else {
+                const TDS2012FirmaKlic k = GetFirmaKlic(pOhlasovatel);
+                q.ParamByName(QStringLiteral("KAL_FIRKOD")).SetAsString(k.firKod.trimmed());
+                q.ParamByName(QStringLiteral("KAL_FIRZUJ")).SetAsString(k.firZuj);
+                q.ParamByName(QStringLiteral("KAL_FIRPRO")).SetAsString(k.firPro);
+                q.ParamByName(QStringLiteral("KAL_ROK")).SetAsInteger(RokHlaseni());
+            }
+            q.ExecQuery();
+        }
+    });
+}
+
+bool TDS2012_prod::UlozKomunalniOdpady(TFIBDatabase* pDb, qint64 pIdSub)
+{
+    if (!Xml_F_ODP_PROD)
+        return false;
+    return KrokImportu(pDb, QStringLiteral("Chyba při ukládání komunálních odpadů do databáze!"), [&] {
+        const QList<IXMLNode*> kody = Prvky(
+            Prvek(Xml_F_ODP_PROD, {"sekce1", "provozovnaOstatni", "zapojeniDoSystemuSberuKomunOdpadu", "odpady"}),
+            "odpadySeq");
+        for (IXMLNode* k : kody) {
+            DA_SqlExec(QStringLiteral("update or insert into SUB_ODP_KOMUNAL (ID_SUB, KOD_ODP) values (:ID_SUB, :KOD_ODP)"),
+                       pDb, {{QStringLiteral("ID_SUB"), pIdSub}, {QStringLiteral("KOD_ODP"), TextNaCeste(k, {"kod"})}});
+            pDb->DefaultTransaction()->CommitRetaining();
+        }
+    });
+}
+
+namespace {
+
+// A capacity: the fixed number rule, the fraction cut off toward zero; 0 when no number.
+qint64 Kapacita(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
+{
+    double cislo = 0;
+    return XmlTextToNumber(TextNaCeste(pOd, pCesta), cislo) ? qint64(std::trunc(cislo)) : 0;
+}
+
+TCurrency Castka(IXMLNode* pOd, const char* pNazev)
+{
+    TCurrency castka;
+    if (!TCurrency::FromText(TextNaCeste(pOd, {pNazev}).trimmed(), castka))
+        castka = TCurrency();
+    return castka;
+}
+
+} // namespace
+
+bool TDS2012_prod::UlozSkladku(TFIBDatabase* pDb, qint64 pIdSub)
+{
+    return KrokImportu(pDb, QStringLiteral("Chyba při ukládání údajů skládky!"), [&] {
+        IXMLNode* l = Prvek(Xml_F_ODP_PROD, {"sekce4", "tabulka1"});
+        if (!l)
+            return; // no landfill in the report
+        TParametrySkladky p;
+        p.Clear();
+        TParametryTab1& t = p.Tab1;
+        t.FinRezerva = Castka(l, "stavFinancniRezervy");
+        t.ZaplacenePoplatky = Castka(l, "zaplacenePoplatky");
+        // Only the name: a report never names a file of the importing computer.
+        const QString nazevPrilohy = TextNaCeste(l, {"kopieVypisu", "fileName"}).trimmed();
+        t.PrilohaNazevSouboru = nazevPrilohy.isEmpty() ? QString() : SafeFileName(nazevPrilohy);
+        t.Viceskupinova = Prvek(l, {"skladky", "skladkaOdpVyber", "viceskupinova"}) != nullptr;
+        t.JS_OZNACENI = TextNaCeste(l, {"skladky", "skladkaOdpVyber", "standardni", "skladkaStandardniVyberVycet"});
+        const int podtrzitko = t.JS_OZNACENI.indexOf(QLatin1Char('_'));
+        if (podtrzitko >= 0)
+            t.JS_OZNACENI[podtrzitko] = QLatin1Char('-');
+        t.JS_VK_M3 = Kapacita(l, {"skladky", "skladkaOdpVyber", "standardni", "skladkaOdpKapacita", "volnaKapacitaM3"});
+        t.JS_VK_T = Kapacita(l, {"skladky", "skladkaOdpVyber", "standardni", "skladkaOdpKapacita", "volnaKapacitaT"});
+        const auto skupina = [&](const char* s, const char* hodnota) {
+            return Kapacita(l, {"skladky", "skladkaOdpVyber", "viceskupinova", s, "je", "kapacita", hodnota});
+        };
+        t.VS_SIO_VK_M3 = skupina("sio", "volnaKapacitaM3");
+        t.VS_SIO_VK_T = skupina("sio", "volnaKapacitaT");
+        t.VS_SOO_VK_M3 = skupina("soo", "volnaKapacitaM3");
+        t.VS_SOO_VK_T = skupina("soo", "volnaKapacitaT");
+        t.VS_SNO_VK_M3 = skupina("sno", "volnaKapacitaM3");
+        t.VS_SNO_VK_T = skupina("sno", "volnaKapacitaT");
+        TSkladkySub().UlozeniParametru(p, pDb, pIdSub, RokHlaseni());
+        const QString data = TextNaCeste(l, {"kopieVypisu", "data"}).trimmed();
+        if (!t.PrilohaNazevSouboru.isEmpty() && !data.isEmpty()) {
+            TFIBQuery q;
+            q.SetDatabase(pDb);
+            q.SetTransaction(pDb->DefaultTransaction());
+            q.SetSQL(QStringLiteral("update or insert into SKLADKA_TAB1 (ID_SUB, ROK, PRILOHA) values (:ID_SUB, :ROK, "
+                                    ":PRILOHA) matching (ID_SUB, ROK)"));
+            q.ParamByName(QStringLiteral("ID_SUB")).SetAsInt64(pIdSub);
+            q.ParamByName(QStringLiteral("ROK")).SetAsInteger(RokHlaseni());
+            q.ParamByName(QStringLiteral("PRILOHA")).SetAsBytes(QByteArray::fromBase64(data.toLatin1()));
+            q.ExecQuery();
+        }
+    });
 }

@@ -20,6 +20,15 @@ public:
     // Loads and binds the file; False without a file name. A file that cannot be read or
     // bound raises the document layer's error.
     bool Import2Object() override;
+    // The file into the auxiliary tables: the reporter (and its seat), every balance row,
+    // the partners the rows name; then the register, seat, ZÚJ and partner checks.
+    bool Import2MemTable(TDS2012Subjekt& Ohlasovatel) override;
+    // The whole import, one unit of work: all of it is stored or nothing.
+    bool ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) override;
+    // The auxiliary tables, the report parameters, the sludge analyses, municipal-waste codes
+    // and landfill into the database.
+    bool Import2Db(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
+                   const TJePovolenyOdpad& pJePovolenyOdpad);
 
     TDS2012SubParams GetSubParamsFromOhlasovatel();
     TDS2012Odpad GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const QString& KodOdpadu, const QString& NazevOdpadu,
@@ -30,6 +39,12 @@ public:
 
 private:
     void OpravIcpProvozovny();
+    // The partner index is named by a waste row and not yet imported.
+    bool PartnerIndexPouzit(qint64 pIndex);
+    // The steps of Import2Db, each with the reporter's id in the database.
+    bool UlozKaly(TFIBDatabase* pDb, const TSubjekt& pOhlasovatel, qint64 pIdSub);
+    bool UlozKomunalniOdpady(TFIBDatabase* pDb, qint64 pIdSub);
+    bool UlozSkladku(TFIBDatabase* pDb, qint64 pIdSub);
 
     std::unique_ptr<TXMLDocument> FDokument;
 };

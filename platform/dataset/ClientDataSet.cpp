@@ -470,6 +470,11 @@ struct TClientDataSet::Impl
     // A slice of an order is cheap to recompute and is just marked for it.
     void RowChanged(int pRow, Change pChange, bool pAppended)
     {
+        // Without a filter, a link or an index the rows show in the order they were added,
+        // which an edit does not change: positions stay valid (a loop editing every row of
+        // a large table stays linear).
+        if (pChange == Change::Edited && !viewDirty && viewSeq == &natural)
+            return;
         if (viewDirty || viewSeq != &filtered) {
             Invalidate();
             return;

@@ -56,11 +56,11 @@ std::vector<TReportModuleEntry> ReadReportModule(const QString& fileName)
             entry.file = attrs.value(QLatin1String("file")).toString();
             if (entry.file.isEmpty())
                 entry.file = entry.name + QStringLiteral(".xml");
-            // A template lies in the module's own folder, or in the folder of another module
-            // of the same root ("../TdmReporty2019/repOdpProd.xml") when a year prints a
-            // form as another year does.
+            // A template lies in the module's own folder, or in a folder beside it: another
+            // module's ("../TdmReporty2019/repOdpProd.xml") when a year prints a form as another
+            // year does, or the folder of shared files ("../Sdilene/odprzEl.xml").
             if (!TemplateFileOfModule(entry.file))
-                fail(QStringLiteral("šablona \"%1\" musí ležet ve složce modulu nebo jiného modulu vedle něj").arg(entry.file));
+                fail(QStringLiteral("šablona \"%1\" musí ležet ve složce modulu nebo ve složce vedle ní").arg(entry.file));
         } else if (xml.name() == QLatin1String("dataset")) {
             entry.userName = attrs.value(QLatin1String("userName")).toString();
             if (entry.userName.isEmpty())

@@ -1,6 +1,7 @@
 #include "platform/report/TemplateShared.h"
 
 #include "platform/report/Report.h"
+#include "platform/report/TemplateCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,7 @@ QStringList CheckSharedTemplates(const QString& folder)
     QStringList problems;
     QStringList sheets;
     QList<std::pair<QString, SharedFile>> fragments;
+    QStringList reports;
     for (const QString& file : dir.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
         SharedFile shared;
         try {
@@ -109,8 +111,10 @@ QStringList CheckSharedTemplates(const QString& folder)
             sheets.append(file);
         else if (shared.root == QLatin1String("fragment"))
             fragments.append({file, shared});
+        else if (shared.root == QLatin1String("report"))
+            reports.append(file);
         else
-            problems.append(QStringLiteral("%1: soubor není list stylů (<stylesheet>) ani fragment (<fragment>)").arg(file));
+            problems.append(QStringLiteral("%1: soubor není list stylů (<stylesheet>), fragment (<fragment>) ani šablona (<report>)").arg(file));
     }
     // Each file is loaded into a scratch template that stands in the folder, so that its
     // relative names resolve as they do for the templates that use it.
@@ -143,6 +147,19 @@ QStringList CheckSharedTemplates(const QString& folder)
             if (!use.match(text).hasMatch())
                 problems.append(QStringLiteral("%1: parametr \"%2\" se ve fragmentu nepoužívá").arg(file, param.first));
         }
+    }
+    // A whole template that several modules name ("../Sdilene/name.xml"): checked here on its
+    // own, and with each module that names it against the module's components.
+    for (const QString& file : reports) {
+        TfrxReport report(QStringLiteral("kontrola"));
+        try {
+            report.LoadFromFile(dir.filePath(file));
+        } catch (const EReportError& e) {
+            problems.append(e.Message());
+            continue;
+        }
+        for (const QString& problem : CheckReportTemplate(report))
+            problems.append(QStringLiteral("%1: %2").arg(file, problem));
     }
     return problems;
 }

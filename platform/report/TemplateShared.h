@@ -31,7 +31,9 @@ struct TTemplateListItem
 // file cannot be read or has no such list.
 QList<TTemplateListItem> ReadTemplateList(const QString& path, const QString& pName);
 
-// Checks a folder of shared files: every file is a style sheet or a fragment; a style sheet
-// loads; a fragment loads with the folder's style sheets, its parameters set to their
-// defaults (or "1"); every parameter it declares is used. One sentence per problem.
+// Checks a folder of shared files: every file is a style sheet, a fragment or a whole
+// template that modules name from their module.xml; a style sheet loads; a fragment loads
+// with the folder's style sheets, its parameters set to their defaults (or "1"); every
+// parameter it declares is used; a template loads and passes the template check. One
+// sentence per problem.
 QStringList CheckSharedTemplates(const QString& folder);

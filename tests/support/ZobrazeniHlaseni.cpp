@@ -60,28 +60,57 @@ QStringList TZobrazeni::Radky(const QString& pUserName) const
     return Radky(pUserName, QStringList());
 }
 
-QStringList TZobrazeni::Radky(const QString& pUserName, const QStringList& pPole) const
+namespace {
+
+// The table attached to a component, by component name or by the user name the templates
+// use; nullptr when there is none or it is closed.
+TDataSet* Tabulka(TReportDataModule& pModul, const QString& pUserName)
 {
-    QStringList radky;
-    // By component name, or by the user name the templates use.
-    TfrxDBDataset* dataset = Modul->Dataset(pUserName);
-    for (TfrxDBDataset* d : Modul->Datasets())
+    TfrxDBDataset* dataset = pModul.Dataset(pUserName);
+    for (TfrxDBDataset* d : pModul.Datasets())
         if (!dataset && d->UserName().compare(pUserName, Qt::CaseInsensitive) == 0)
             dataset = d;
     TDataSet* tabulka = dataset ? dataset->DataSet() : nullptr;
-    if (!tabulka || !tabulka->Active())
+    return tabulka && tabulka->Active() ? tabulka : nullptr;
+}
+
+// The current row: every field joined by "|", or the listed ones joined by " | ".
+QString Radek(TDataSet* pTabulka, const QStringList& pPole)
+{
+    QStringList hodnoty;
+    if (pPole.isEmpty()) {
+        for (int i = 0; i < pTabulka->FieldCount(); ++i)
+            hodnoty << pTabulka->Fields(i)->AsString();
+        return hodnoty.join(QLatin1Char('|'));
+    }
+    for (const QString& pole : pPole)
+        hodnoty << pTabulka->FieldByName(pole)->AsString();
+    return hodnoty.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+QStringList TZobrazeni::Radky(const QString& pUserName, const QStringList& pPole) const
+{
+    QStringList radky;
+    if (TDataSet* tabulka = Tabulka(*Modul, pUserName))
+        for (tabulka->First(); !tabulka->Eof(); tabulka->Next())
+            radky << Radek(tabulka, pPole);
+    return radky;
+}
+
+QStringList TZobrazeni::Radky(const QString& pMaster, const QStringList& pPoleMaster, const QString& pDetail,
+                              const QStringList& pPoleDetail) const
+{
+    QStringList radky;
+    TDataSet* master = Tabulka(*Modul, pMaster);
+    TDataSet* detail = Tabulka(*Modul, pDetail);
+    if (!master || !detail)
         return radky;
-    for (tabulka->First(); !tabulka->Eof(); tabulka->Next()) {
-        QStringList hodnoty;
-        if (pPole.isEmpty()) {
-            for (int i = 0; i < tabulka->FieldCount(); ++i)
-                hodnoty << tabulka->Fields(i)->AsString();
-            radky << hodnoty.join(QLatin1Char('|'));
-        } else {
-            for (const QString& pole : pPole)
-                hodnoty << tabulka->FieldByName(pole)->AsString();
-            radky << hodnoty.join(QStringLiteral(" | "));
-        }
+    for (master->First(); !master->Eof(); master->Next()) {
+        radky << Radek(master, pPoleMaster);
+        for (detail->First(); !detail->Eof(); detail->Next())
+            radky << QStringLiteral("  ") + Radek(detail, pPoleDetail);
     }
     return radky;
 }

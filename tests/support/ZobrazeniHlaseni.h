@@ -43,6 +43,10 @@ public:
     QStringList Radky(const QString& pUserName) const;
     // The same with the listed fields only, joined by " | ".
     QStringList Radky(const QString& pUserName, const QStringList& pPole) const;
+    // A master table with its linked detail: each master row (the listed fields, joined by
+    // " | "), followed by the detail rows its link lets through, each indented by "  ".
+    QStringList Radky(const QString& pMaster, const QStringList& pPoleMaster, const QString& pDetail,
+                      const QStringList& pPoleDetail) const;
     // The state of a check box of the prepared report, by name (first sheet it is on).
     bool Zaskrtnuto(const QString& pName) const;
     // Every text of the prepared report.

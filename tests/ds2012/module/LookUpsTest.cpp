@@ -10,6 +10,7 @@
 #include "ds2012/module/uDAProvozniCelky.h"
 #include "ds2012/module/uDS2012_av.h"
 #include "ds2012/module/uDS2012_prod.h"
+#include "FamilyDb.h"
 #include "ReportXml.h"
 #include "tests/support/ds2012/Ds2012TestHost.h"
 #include "tests/support/firebird/TestDatabase.h"
@@ -17,14 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Schema(TFamilyDbKind pKind)
-{
-    QString script;
-    for (const QString& file : FamilySchemaScripts(pKind))
-        script += FamilyResourceText(file) + QLatin1Char('\n');
-    return script;
-}
 
 TEST(LookUps, HandlingCodes)
 {
@@ -214,11 +207,13 @@ TEST(LookUps, SeatIntoEstablishmentSetting)
     TDS2012Subjekt o;
     o.partnerIndex = 4;
     o.subjekt.uNazev1 = "x";
-    EXPECT_TRUE(bezDb.Import2MemTable(o));
+    // The base slot; the form's own needs a bound file.
+    EXPECT_TRUE(bezDb.TDS2012::Import2MemTable(o));
+    EXPECT_EQ(ExceptionText([&] { bezDb.Import2MemTable(o); }), "Data nejsou připravena!");
     EXPECT_EQ(o.partnerIndex, -1);
     EXPECT_EQ(o.subjekt.uNazev1, "");
     EXPECT_FALSE(bezDb.SidloDoProvozu());
-    EXPECT_TRUE(sDb.Import2MemTable(o));
+    EXPECT_TRUE(sDb.TDS2012::Import2MemTable(o));
     EXPECT_TRUE(sDb.SidloDoProvozu());
     // Setting no database keeps the connection but reports no kind.
     sDb.SetDatabase(nullptr);

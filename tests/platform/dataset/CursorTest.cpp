@@ -202,3 +202,31 @@ TEST(Cursor, RowsAreReadByNumberWithoutMovingTheCursor)
     EXPECT_EQ(t.DisplayTextAt(2, 0), QStringLiteral("20"));
     EXPECT_EQ(t.DisplayTextAt(1, 0), QStringLiteral("1"));
 }
+
+// Edits posted while walking a table in the order rows were added keep every row in its
+// place, also for a later append, an index made current and a filter.
+TEST(Cursor, EditingEachRowOfAWalkKeepsPositions)
+{
+    TClientDataSet t;
+    Numbers(t, 5);
+    t.AddIndex(QStringLiteral("byN"), QStringLiteral("N"));
+    int visited = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+        ++visited;
+        EXPECT_EQ(t.RecNo(), visited);
+        t.Edit();
+        t.FieldByName(QStringLiteral("N"))->SetAsInteger(10 - t.FieldByName(QStringLiteral("N"))->AsInteger());
+        t.Post();
+        EXPECT_EQ(t.RecNo(), visited);
+    }
+    EXPECT_EQ(visited, 5);
+    AddRow(t, {0});
+    EXPECT_EQ(t.RecNo(), 6);
+    EXPECT_EQ(Column(t, "N"), L({"9", "8", "7", "6", "5", "0"}));
+    t.SetIndexName(QStringLiteral("byN"));
+    EXPECT_EQ(Column(t, "N"), L({"0", "5", "6", "7", "8", "9"}));
+    t.SetIndexName(QString());
+    t.SetFilter(QStringLiteral("N > 6"));
+    t.SetFiltered(true);
+    EXPECT_EQ(Column(t, "N"), L({"9", "8", "7"}));
+}

@@ -169,3 +169,41 @@ TEST(ReportDataModule, PrintsClientDatasetsAndFreesEachAttachedOnce)
     }
     EXPECT_TRUE(placeholder.isNull());
 }
+
+// Modules that print a form alike name one template of a folder of shared files beside them;
+// a name reaching anywhere else is refused when the module is read.
+TEST(ReportDataModule, NamesATemplateOfTheSharedFolderBesideIt)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("TdmA")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Spolecne")));
+    auto write = [&](const QString& name, const QByteArray& text) {
+        QFile f(root.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(QStringLiteral("Spolecne/repSpolecna.xml"),
+          "<report name='repSpolecna'><variables><var name='a'/></variables><page name='Page1'/></report>");
+    write(QStringLiteral("TdmA/module.xml"), "<module><report name='repA' file='../Spolecne/repSpolecna.xml'/></module>");
+    TReportDataModule module(QStringLiteral("TdmA"), root.path());
+    module.Load();
+    TfrxReport* report = module.Report(QStringLiteral("repA"));
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->Name(), "repA");
+    EXPECT_TRUE(report->Variables().Contains(QStringLiteral("a")));
+
+    for (const char* file : {"../../repSpolecna.xml", "/tmp/repSpolecna.xml", ":/reports/x.xml", "sub/x.xml",
+                             "..\\Spolecne\\x.xml", "../.skryte/x.xml", "../Spolecne/sub/x.xml", "../Spolecne/",
+                             ".x.xml"}) {
+        SCOPED_TRACE(file);
+        write(QStringLiteral("TdmA/module.xml"),
+              QByteArray("<module><report name='repA' file='") + file + "'/></module>");
+        TReportDataModule spatny(QStringLiteral("TdmA"), root.path());
+        try {
+            spatny.Load();
+            ADD_FAILURE() << "loaded";
+        } catch (const EReportError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("musí ležet ve složce modulu"))) << e.Message().toStdString();
+        }
+    }
+}

@@ -111,11 +111,12 @@ TEST(TemplateShared, TheCheckCoversSharedFoldersAndTheModulesThatUseThem)
 
     const QStringList problems = CheckSharedTemplates(ReportFixture("SdileneChybne"));
     const QStringList expected = {
-        "cizi.xml: soubor není list stylů (<stylesheet>) ani fragment (<fragment>)",
+        "cizi.xml: soubor není list stylů (<stylesheet>), fragment (<fragment>) ani šablona (<report>)",
         "SdileneChybne/styly.xml, řádek 3: v <stylesheet> smí být jen <style> a <list>",
         "kruh.xml vkládá sám sebe",
         "nepouzity.xml: parametr \"zbytecny\" se ve fragmentu nepoužívá",
         "SdileneChybne/vadny.xml, řádek 2: neznámý styl \"neni\"",
+        "vadnaSablona.xml: ",   // a whole template of the folder passes the template check
     };
     EXPECT_EQ(problems.size(), expected.size()) << problems.join('\n').toStdString();
     for (const QString& e : expected)

@@ -131,7 +131,7 @@ void THlaseniOdpadyBAT2015::p_VyplnReport(TfrxReport* pReport)
         p_NastavStranu(pReport, strana + 1, true);
         if (tab5)
             OdprzBatHlaseni::VyplnTabulku5(p_Dite(skupina, QStringLiteral("sekce5")), tab5, datasety,
-                                           TMrizkaSloupec::JakJeZapsano, &PopisBaterii2015());
+                                           {.Desetiny = TMrizkaSloupec::JakJeZapsano, .Popis = &PopisBaterii2015()});
         v.Set(QStringLiteral("tab5sk%1_totalpages").arg(n), QuotedStr(QString::number(p_SpocitejPocetStranekDatasetu(tab5, 5.9f, 0.9f))));
         p_NastavStranu(pReport, strana + 2, true);
         MrizkaTabulky6().VyplnPromenneRadku(pReport, size_t(n - 1), FKoren);

@@ -119,7 +119,7 @@ void THlaseniOdpadyEL2015::p_VyplnReport(TfrxReport* pReport)
     parametry.Tabulka1 = &MrizkaTabulky1();
     parametry.Tabulka2 = &MrizkaTabulky2();
     parametry.Tabulka4 = &MrizkaTabulky4();
-    parametry.DesetinnaTabulky3 = TMrizkaSloupec::JakJeZapsano;
-    parametry.Partneri = &PopisPartneru2015();
+    parametry.Desetiny = TMrizkaSloupec::JakJeZapsano;
+    parametry.Popis = &PopisPartneru2015();
     OdprzElHlaseni::VyplnSekce(pReport, FKoren, datasety, parametry);
 }

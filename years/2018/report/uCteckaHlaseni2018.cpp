@@ -1,7 +1,7 @@
 // The 2018 reader's dispatch table: form code, report-data class with the module's dataset
 // components, and the module's report of the form. A form the year knows without a line
-// here (a trader's report, the facility under act 541/2020, composting, and the vehicle
-// take-back form until it comes) hands back no report, without a message of its own.
+// here (a trader's report, the facility under act 541/2020, composting) hands back no report,
+// without a message of its own.
 #include "years/2018/report/uCteckaHlaseni2018.h"
 
 #include "core/reader/CteckaRegistry.h"
@@ -9,6 +9,7 @@
 #include "years/2018/report/uHlaseni_F_ODPRZ_BAT_2018_1.h"
 #include "years/2018/report/uHlaseni_F_ODPRZ_EL_2018_1.h"
 #include "years/2018/report/uHlaseni_F_ODPRZ_PNEU_2018_1.h"
+#include "years/2018/report/uHlaseni_F_ODPRZ_VOZ_2018_1.h"
 #include "years/2018/report/uHlaseni_F_ODP_ZARIZENI_2018_1.h"
 #include "years/2018/report/uHlaseni_OBL_AOS_2018_1.h"
 #include "years/2018/report/uHlaseni_OBL_RV_2018.h"
@@ -48,6 +49,8 @@ TNastaveniRoku VytvorNastaveni()
                                 QStringLiteral("repODPRZ_BAT")};
     n.Formulare[F_OBL_RV] = {VytvorFormular<THlaseni_F_OBL_RV_2018>(), QStringLiteral("repOBL_RV")};
     n.Formulare[F_OBL_AOS] = {VytvorFormular<THlaseni_F_OBL_AOS_2018>(), QStringLiteral("repOBL_AOS")};
+    n.Formulare[F_ODPRZ_VOZ] = {VytvorFormular<THlaseni_F_ODPRZ_VOZ_2018>({"frxSetODPRZ_VOZ_Tab1", "frxSetODPRZ_VOZ_Tab2"}),
+                                QStringLiteral("repODPRZ_VOZ")};
     n.Formulare[F_ODPRZ_PNEU] = {VytvorFormular<THlaseni_F_ODPRZ_PNEU_2018>({"frxSetODPRZ_PNEU_Tab2"}),
                                  QStringLiteral("repODPRZ_PNEU")};
     return n;

@@ -13,8 +13,16 @@ class TSekce1_ODPRZ_BAT_2018 : public TSekce1OdprzBat<TSekce1_ODPRZ_2018, F_ODPR
 
 class THlaseni_F_ODPRZ_BAT_2018
     : public TFormularOdprzBat<THlaseni2018_ODPRZ, TSekce1_ODPRZ_BAT_2018, F_ODPRZ_BAT_2018_1::IXMLF_ODPRZ_BAT,
-                               F_ODPRZ_BAT_2018_1::TXMLF_ODPRZ_BAT, &OdprzBatHlaseni::MrizkaTabulky6SNulou>
+                               F_ODPRZ_BAT_2018_1::TXMLF_ODPRZ_BAT>
 {
 public:
     using TFormularOdprzBat::TFormularOdprzBat;
+
+protected:
+    OdprzBatHlaseni::TParametry p_Parametry() const override
+    {
+        OdprzBatHlaseni::TParametry parametry;
+        parametry.VychoziTabulky6 = QStringLiteral("0");
+        return parametry;
+    }
 };

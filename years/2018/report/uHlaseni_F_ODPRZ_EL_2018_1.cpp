@@ -5,12 +5,7 @@
 
 const TMrizka& THlaseni_F_ODPRZ_EL_2018::MrizkaTabulky1()
 {
-    static const TMrizka mrizka = [] {
-        std::vector<TMrizkaRadek> radky;
-        for (const QString& skupina : OdprzElHlaseni::SkupinyPred2020())
-            radky.push_back({skupina, QStringLiteral("skupina") + skupina});
-        return OdprzElHlaseni::MrizkaTabulky1().SRadky(std::move(radky));
-    }();
+    static const TMrizka mrizka = OdprzElHlaseni::MrizkaTabulky1(OdprzElHlaseni::SkupinyPred2020());
     return mrizka;
 }
 
@@ -25,7 +20,7 @@ const TMrizka& THlaseni_F_ODPRZ_EL_2018::MrizkaTabulky2()
         const QString nakl = QStringLiteral("zpusobNakladaniSElektroodpady/");
         radky.push_back({QStringLiteral("NAKLADANI_VYVOZEU"), nakl + QStringLiteral("VyvozDoZemiEvropskeUnie")});
         radky.push_back({QStringLiteral("NAKLADANI_VYVOZNEEU"), nakl + QStringLiteral("VyvozMimoZemeEvropskeUnie")});
-        return OdprzElHlaseni::MrizkaTabulky2().SRadky(std::move(radky));
+        return OdprzElHlaseni::MrizkaTabulky2(std::move(radky));
     }();
     return mrizka;
 }

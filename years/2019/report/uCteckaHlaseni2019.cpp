@@ -9,6 +9,10 @@
 #include "years/2019/report/uHlaseni_F_ODP_ZARIZENI_2019_1.h"
 #include "years/2019/report/uHlaseni_OBL_AOS_2019_1.h"
 #include "years/2019/report/uHlaseni_OBL_RV_2019.h"
+#include "years/2019/report/uHlaseni_F_ODPRZ_BAT_2019_1.h"
+#include "years/2019/report/uHlaseni_F_ODPRZ_EL_2019_1.h"
+#include "years/2019/report/uHlaseni_F_ODPRZ_PNEU_2019_1.h"
+#include "years/2019/report/uHlaseni_F_ODPRZ_VOZ_2019_1.h"
 #include "years/2019/report/uHlaseni_ODP_PROD_2019.h"
 #include "years/2019/report/uHlaseni_ODP_PROD_AV_2019.h"
 #include "years/2019/report/uHlaseni_ODP_PROD_EL_2019.h"
@@ -37,6 +41,18 @@ TNastaveniRoku VytvorNastaveni()
     n.Formulare[F_ODP_PROD_AV] = {VytvorFormular<THlaseniF_ODP_PROD_AV_2019>({"frxsetOdpProd", "frxsetOdpProdAv"}),
                                   QStringLiteral("repOdpProdAv")};
     n.Formulare[F_ODP_DO] = {VytvorFormular<THlaseni_F_ODP_DO_2019_1>(), QStringLiteral("repDopravci")};
+    n.Formulare[F_ODPRZ_EL] = {VytvorFormular<THlaseni_F_ODPRZ_EL_2019>(
+                                   {"frxSetODPRZ_EL_Tab2", "frxSetODPRZ_EL_Tab3", "frxSetODPRZ_EL_Tab4"}),
+                               QStringLiteral("repODPRZ_EL")};
+    n.Formulare[F_ODPRZ_BAT] = {VytvorFormular<THlaseni_F_ODPRZ_BAT_2019>({"frxSetODPRZ_BAT_Tab5Sk1",
+                                                                           "frxSetODPRZ_BAT_Tab5Sk2",
+                                                                           "frxSetODPRZ_BAT_Tab5Sk3",
+                                                                           "frxSetODPRZ_BAT_Tab7"}),
+                                QStringLiteral("repODPRZ_BAT")};
+    n.Formulare[F_ODPRZ_PNEU] = {VytvorFormular<THlaseni_F_ODPRZ_PNEU_2019>({"frxSetODPRZ_PNEU_Tab2"}),
+                                 QStringLiteral("repODPRZ_PNEU")};
+    n.Formulare[F_ODPRZ_VOZ] = {VytvorFormular<THlaseni_F_ODPRZ_VOZ_2019>({"frxSetODPRZ_VOZ_Tab1", "frxSetODPRZ_VOZ_Tab2"}),
+                                QStringLiteral("repODPRZ_VOZ")};
     return n;
 }
 

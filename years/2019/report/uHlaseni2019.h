@@ -17,6 +17,11 @@ class TSekce1_2019 : public TSekce1Roku<common_2019_2::IXMLRadneDoplneneHlaseniT
 {
 };
 
+// Section 1 of the take-back and packaging forms.
+class TSekce1_ODPRZ_2019 : public TSekce1OdprzRoku<TSekce1_2019>
+{
+};
+
 // Section 1 of the production forms.
 class TSekce1_ODP_2019
     : public TSekce1OdpRoku<TSekce1_2019, F_ODP_common_2019_1::IXMLOverovatelOdpTyp,
@@ -37,11 +42,14 @@ public:
     using THlaseniRokuZaklad::THlaseniRokuZaklad;
 };
 
-// Base of the facility form (the take-back page-1 header).
+// Base of the take-back, packaging and facility forms (the take-back page-1 header).
 class THlaseni2019_ODPRZ : public THlaseniOdprzRoku<THlaseni2019>
 {
 public:
     using THlaseniOdprzRoku::THlaseniOdprzRoku;
+
+    // Take-back was governed by the waste act until 2020.
+    QString p_ZakonZpetnehoOdberu() const override { return QStringLiteral("zákona č. 185/2001 Sb., o odpadech"); }
 };
 
 // Base of the production forms: the family header without the zero-report line, the

@@ -8,6 +8,7 @@
 #include "years/2020/report/uHlaseni_F_ODPRZ_BAT_2020_1.h"
 #include "years/2020/report/uHlaseni_F_ODPRZ_EL_2020_1.h"
 #include "years/2020/report/uHlaseni_F_ODPRZ_PNEU_2020_1.h"
+#include "years/2020/report/uHlaseni_F_ODPRZ_VOZ_2020_1.h"
 #include "years/2020/report/uHlaseni_F_ODP_DO_2020_1.h"
 #include "years/2020/report/uHlaseni_F_ODP_OZD_2020_1.h"
 #include "years/2020/report/uHlaseni_F_ODP_ZARIZENI_2020_1.h"
@@ -56,6 +57,8 @@ TNastaveniRoku VytvorNastaveni()
                                 QStringLiteral("repODPRZ_BAT")};
     n.Formulare[F_ODPRZ_PNEU] = {VytvorFormular<THlaseni_F_ODPRZ_PNEU_2020>({"frxSetODPRZ_PNEU_Tab2"}),
                                  QStringLiteral("repODPRZ_PNEU")};
+    n.Formulare[F_ODPRZ_VOZ] = {VytvorFormular<THlaseni_F_ODPRZ_VOZ_2020>({"frxSetODPRZ_VOZ_Tab1", "frxSetODPRZ_VOZ_Tab2"}),
+                                QStringLiteral("repODPRZ_VOZ")};
     return n;
 }
 

@@ -1,6 +1,5 @@
 // Every 2018 fixture through its form: the fillers set only variables their templates
-// declare and look up only objects that exist. The vehicle take-back form, whose report comes
-// later, hands back no report and is listed as a known gap.
+// declare and look up only objects that exist.
 #include "tests/support/FormContract.h"
 
 #include "years/2018/report/uCteckaHlaseni2018.h"
@@ -9,15 +8,8 @@
 
 TEST(Contract2018, EveryFixtureSetsOnlyDeclaredNames)
 {
-    QStringList mezery;
-    for (const char* soubor : {"F_ODPRZ_VOZ.xml"})
-        mezery << QString::fromLatin1(soubor) + QStringLiteral(" | ? | no report");
-    const QStringList table = CheckFormContracts(Nastaveni2018(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2018"), mezery);
-    QStringList ukazane;
-    for (const QString& radek : table)
-        if (!mezery.contains(radek))
-            ukazane << radek;
-    EXPECT_EQ(ukazane.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_OBL_AOS.xml | repOBL_AOS | -\n"
+    const QStringList table = CheckFormContracts(Nastaveni2018(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2018"), {});
+    EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_OBL_AOS.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_AOS_q1.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_AOS_q2.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_AOS_q3.xml | repOBL_AOS | -\n"
@@ -30,6 +22,7 @@ TEST(Contract2018, EveryFixtureSetsOnlyDeclaredNames)
                                                                             "F_ODPRZ_BAT.xml | repODPRZ_BAT | -\n"
                                                                             "F_ODPRZ_EL.xml | repODPRZ_EL | -\n"
                                                                             "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -\n"
+                                                                            "F_ODPRZ_VOZ.xml | repODPRZ_VOZ | -\n"
                                                                             "F_ODP_PROD.xml | repOdpProd | -\n"
                                                                             "F_ODP_PROD_AV.xml | repOdpProdAv | -\n"
                                                                             "F_ODP_PROD_EL.xml | repOdpProdEl | -\n"

@@ -49,7 +49,7 @@ TEST(Ctecka2018, RootsAndOutcomes)
         {"F_ODP_DO", nullptr, nullptr},
         {"F_OBL_RV.xml", "repOBL_RV", nullptr},
         {"F_OBL_AOS_q1.xml", "repOBL_AOS", nullptr},
-        {"F_ODPRZ_VOZ", nullptr, nullptr},
+        {"F_ODPRZ_VOZ.xml", "repODPRZ_VOZ", nullptr},
     };
     TSoubory soubory;
     for (const TPripad& pripad : pripady) {
@@ -92,7 +92,7 @@ TEST(Ctecka2018, ModuleComponents)
                            "frxSetOdpProd_Kaly", "repODPRZ_PNEU", "frxSetODPRZ_PNEU_Tab2", "repOBL_RV", "frxSetODPRZ_EL_Tab3",
                            "frxSetODPRZ_EL_Tab2", "repODPRZ_EL", "frxSetODPRZ_EL_Tab4", "repODPRZ_BAT",
                            "frxSetODPRZ_BAT_Tab5Sk1", "frxSetODPRZ_BAT_Tab5Sk2",
-                           "frxSetODPRZ_BAT_Tab5Sk3", "frxSetODPRZ_BAT_Tab7", "frxSetODPRZ_VOZ_Tab1", "frxSetODPRZ_VOZ_Tab2",
+                           "frxSetODPRZ_BAT_Tab5Sk3", "frxSetODPRZ_BAT_Tab7", "repODPRZ_VOZ", "frxSetODPRZ_VOZ_Tab1", "frxSetODPRZ_VOZ_Tab2",
                            "frxsetOdpProdAv", "repOdpProdAv", "repOdpProdEl", "repOBL_AOS"}));
     QStringList uzivatelska;
     for (TfrxDBDataset* dataset : modul.Datasets())
@@ -102,7 +102,7 @@ TEST(Ctecka2018, ModuleComponents)
                                         "frxSetOdpBatTab5Sk1", "frxSetOdpBatTab5Sk2", "frxSetOdpBatTab5Sk3", "frxSetOdpBatTab7",
                                         "frxSetOdpVozTab1", "frxSetOdpVozTab2", "frsetOdpProdAv"}));
     for (const char* report : {"repZarizeni", "repOdpProd", "repOdpProdAv", "repOdpProdEl", "repODPRZ_PNEU", "repODPRZ_EL",
-                               "repODPRZ_BAT", "repOBL_RV", "repOBL_AOS"})
+                               "repODPRZ_BAT", "repOBL_RV", "repOBL_AOS", "repODPRZ_VOZ"})
         EXPECT_NE(modul.Report(QString::fromLatin1(report)), nullptr) << report;
 }
 

@@ -1,6 +1,5 @@
 // Every 2019 fixture through its form: the fillers set only variables their templates
-// declare and look up only objects that exist. Forms whose reports come later are listed
-// as known gaps with the year's message.
+// declare and look up only objects that exist; every form of the year is shown.
 #include "tests/support/FormContract.h"
 
 #include "years/2019/report/uCteckaHlaseni2019.h"
@@ -9,22 +8,18 @@
 
 TEST(Contract2019, EveryFixtureSetsOnlyDeclaredNames)
 {
-    const QString nelze = QStringLiteral(" | ? | not shown: Tento typ hlášení za rok 2019 nelze zobrazit.");
-    QStringList mezery;
-    for (const char* soubor : {"F_ODPRZ_BAT.xml", "F_ODPRZ_EL.xml", "F_ODPRZ_PNEU.xml", "F_ODPRZ_VOZ.xml"})
-        mezery << QString::fromLatin1(soubor) + nelze;
-    const QStringList table = CheckFormContracts(Nastaveni2019(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2019"), mezery);
-    QStringList ukazane;
-    for (const QString& radek : table)
-        if (!mezery.contains(radek))
-            ukazane << radek;
-    EXPECT_EQ(ukazane.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_OBL_AOS.xml | repOBL_AOS | -\n"
+    const QStringList table = CheckFormContracts(Nastaveni2019(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2019"), {});
+    EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_OBL_AOS.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_AOS_ctvrtleti.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_RV.xml | repOBL_RV | -\n"
                                                                             "F_OBL_RV_jednocestne.xml | repOBL_RV | -\n"
                                                                             "F_OBL_RV_opakovane.xml | repOBL_RV | -\n"
                                                                             "F_OBL_RV_oznameni.xml | repOBL_RV | -\n"
                                                                             "F_OBL_RV_zjednodusena.xml | repOBL_RV | -\n"
+                                                                            "F_ODPRZ_BAT.xml | repODPRZ_BAT | -\n"
+                                                                            "F_ODPRZ_EL.xml | repODPRZ_EL | -\n"
+                                                                            "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -\n"
+                                                                            "F_ODPRZ_VOZ.xml | repODPRZ_VOZ | -\n"
                                                                             "F_ODP_DO.xml | repDopravci | -\n"
                                                                             "F_ODP_PROD.xml | repOdpProd | -\n"
                                                                             "F_ODP_PROD_AV.xml | repOdpProdAv | -\n"

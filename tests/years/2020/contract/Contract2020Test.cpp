@@ -19,6 +19,7 @@ TEST(Contract2020, EveryFixtureSetsOnlyDeclaredNames)
         "F_ODPRZ_BAT.xml | repODPRZ_BAT | -",
         "F_ODPRZ_EL.xml | repODPRZ_EL | -",
         "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -",
+        "F_ODPRZ_VOZ.xml | repODPRZ_VOZ | -",
         "F_ODP_DO.xml | repDopravci | -",
         "F_ODP_OZD.xml | repODP_OZD | -",
         "F_ODP_PROD.xml | repOdpProd | -",

@@ -39,6 +39,7 @@ TEST(Cesta2020, EveryCaseToPdfAndHtml)
         {"F_ODPRZ_EL.xml", {"Elektrosystém Bohemia, z. s. – kolektivní systém", "1 513,4300", "1 204,5000",
                             "hospodaření_s_příspěvky.xlsx", "Počet listů tabulky č. 3"}},
         {"F_ODPRZ_PNEU.xml", {"Pneuservis Vysočina a.s.", "Gumárny Humpolec s.r.o.", "1 842,3050", "pneu_příloha_6.pdf"}},
+        {"F_ODPRZ_VOZ.xml", {"Moravia Motor Import a.s.", "Hyundai", "51 537,5000", "Srbsko", "202,800"}},
         {"F_ODP_DO.xml", {"Dopravce odpadů", "Transports Internationaux Lemaire SARL – odštěpný závod Ostrava",
                           "Mošnovská 3127/14", "30.11.2020"}},
     };

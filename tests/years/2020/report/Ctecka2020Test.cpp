@@ -36,6 +36,7 @@ TEST(Ctecka2020, EachFormGetsItsReport)
         {"F_ODPRZ_BAT.xml", "repODPRZ_BAT"},
         {"F_ODPRZ_EL.xml", "repODPRZ_EL"},
         {"F_ODPRZ_PNEU.xml", "repODPRZ_PNEU"},
+        {"F_ODPRZ_VOZ.xml", "repODPRZ_VOZ"},
         {"F_ODP_DO.xml", "repDopravci"},
         {"F_ODP_OZD.xml", "repODP_OZD"},
         {"F_ODP_PROD.xml", "repOdpProd"},

@@ -72,6 +72,7 @@ TEST(OdprzEl2020, FullFileFillsHeaderTablesAndPrintedForm)
     EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1", "Page2", "Page3", "Page4"}));
     const std::pair<const char*, const char*> ocekavane[] = {
         {"p1_Rok", "2020"},
+        {"p1_Zakon", "zákona č. 185/2001 Sb., o odpadech"},
         {"p1_VyrobceIco", "00303721"},
         {"p1_VyrobceNazev", "Elektrosystém Bohemia, z. s. – kolektivní systém"},
         {"p1_VyrobceUlice", "Na Florenci 2116/15"},
