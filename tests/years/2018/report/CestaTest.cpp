@@ -22,6 +22,7 @@ TEST(Cesta2018, EveryCaseToPdfAndHtml)
         {"F_ODPRZ_EL.xml", {"Roční zpráva o plnění povinnosti zpětného odběru elektrozařízení", "RETELA-00183",
                             "545,1300", "Papírové a lepenkové obaly", "800,2860"}},
         {"F_OBL_RV.xml", {"Roční výkazy o obalech a odpadech z obalů", "F00123456", "Ing. Petr Novák"}},
+        {"F_ODPRZ_VOZ.xml", {"Roční zpráva výrobce a akreditovaného zástupce vybraných vozidel", "Hyundai", "326,440"}},
         {"F_ODPRZ_PNEU.xml", {"Roční zpráva o plnění povinnosti zpětného odběru pneumatik", "PNEU-0042",
                               "Kovošrot Jihlava a.s.", "562,7370"}},
     };
