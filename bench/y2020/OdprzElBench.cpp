@@ -1,8 +1,8 @@
 // The electrical-equipment take-back report on the command line, for the schema year it is
 // built with (TRALVIN_BENCH_ROK, 2020 by default): a generated large report (2020: all seven
-// groups, 5,000 rows of table 3 and 1,000 partners; 2015 and 2017: all twelve groups, 5,000
-// rows and 1,000 partners; 2016: all twelve groups of 400 rows each and 1,000 partners; 2019: 40 group
-// entries, 10,000 rows and 1,000 partners) and a typical one
+// groups, 5,000 rows of table 3 and 1,000 partners; 2015, 2017 and 2018: all twelve groups,
+// 5,000 rows and 1,000 partners; 2016: all twelve groups of 400 rows each and 1,000 partners;
+// 2019: 40 group entries, 10,000 rows and 1,000 partners) and a typical one
 // with 100 rows, each shown as PDF by the program
 // (bench_odp_prod_cli: the real start-up and road, a shell that only records). Prints the
 // median wall time from process start to the exported PDF and the peak memory of the program
@@ -29,13 +29,10 @@
 
 namespace {
 
-#ifndef TRALVIN_BENCH_ROK
-#define TRALVIN_BENCH_ROK 2020
-#endif
-
-#if TRALVIN_BENCH_ROK == 2015 || TRALVIN_BENCH_ROK == 2016 || TRALVIN_BENCH_ROK == 2017
+#if TRALVIN_BENCH_ROK >= 2015 && TRALVIN_BENCH_ROK <= 2018
 const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "5A", "6", "7", "8", "9", "10"};
-constexpr double CilVelkeho = TRALVIN_BENCH_ROK == 2017 ? 3.0 : 2.0, CilVelkehoMB = TRALVIN_BENCH_ROK == 2015 ? 300 : 400;
+constexpr double CilVelkeho = TRALVIN_BENCH_ROK == 2015 || TRALVIN_BENCH_ROK == 2016 ? 2.0 : 3.0,
+                 CilVelkehoMB = TRALVIN_BENCH_ROK == 2015 ? 300 : 400;
 #else
 const char* const Skupiny[] = {"1", "2", "3", "4A", "4B", "5", "6"};
 constexpr double CilVelkeho = 3.0, CilVelkehoMB = 400;

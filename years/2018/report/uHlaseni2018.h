@@ -48,6 +48,9 @@ class THlaseni2018_ODPRZ : public THlaseniOdprzRoku<THlaseni2018>
 {
 public:
     using THlaseniOdprzRoku::THlaseniOdprzRoku;
+
+    // Take-back was governed by the waste act until 2020.
+    QString p_ZakonZpetnehoOdberu() const override { return QStringLiteral("zákona č. 185/2001 Sb., o odpadech"); }
 };
 
 // Base of the production forms: the family header of 2019.

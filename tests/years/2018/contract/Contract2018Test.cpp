@@ -1,6 +1,5 @@
 // Every 2018 fixture through its form: the fillers set only variables their templates
-// declare and look up only objects that exist. The take-back and packaging forms, whose
-// reports come later, hand back no report and are listed as known gaps.
+// declare and look up only objects that exist.
 #include "tests/support/FormContract.h"
 
 #include "years/2018/report/uCteckaHlaseni2018.h"
@@ -9,18 +8,22 @@
 
 TEST(Contract2018, EveryFixtureSetsOnlyDeclaredNames)
 {
-    QStringList mezery;
-    for (const char* soubor : {"F_OBL_AOS.xml", "F_OBL_AOS_q1.xml", "F_OBL_AOS_q2.xml", "F_OBL_AOS_q3.xml", "F_OBL_AOS_q4.xml",
-                               "F_OBL_RV.xml", "F_OBL_RV_jednocestne.xml", "F_OBL_RV_opakovane.xml", "F_OBL_RV_oznameni.xml",
-                               "F_OBL_RV_zjednodusena.xml", "F_ODPRZ_BAT.xml", "F_ODPRZ_EL.xml", "F_ODPRZ_PNEU.xml",
-                               "F_ODPRZ_VOZ.xml"})
-        mezery << QString::fromLatin1(soubor) + QStringLiteral(" | ? | no report");
-    const QStringList table = CheckFormContracts(Nastaveni2018(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2018"), mezery);
-    QStringList ukazane;
-    for (const QString& radek : table)
-        if (!mezery.contains(radek))
-            ukazane << radek;
-    EXPECT_EQ(ukazane.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_ODP_PROD.xml | repOdpProd | -\n"
+    const QStringList table = CheckFormContracts(Nastaveni2018(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2018"), {});
+    EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_OBL_AOS.xml | repOBL_AOS | -\n"
+                                                                            "F_OBL_AOS_q1.xml | repOBL_AOS | -\n"
+                                                                            "F_OBL_AOS_q2.xml | repOBL_AOS | -\n"
+                                                                            "F_OBL_AOS_q3.xml | repOBL_AOS | -\n"
+                                                                            "F_OBL_AOS_q4.xml | repOBL_AOS | -\n"
+                                                                            "F_OBL_RV.xml | repOBL_RV | -\n"
+                                                                            "F_OBL_RV_jednocestne.xml | repOBL_RV | -\n"
+                                                                            "F_OBL_RV_opakovane.xml | repOBL_RV | -\n"
+                                                                            "F_OBL_RV_oznameni.xml | repOBL_RV | -\n"
+                                                                            "F_OBL_RV_zjednodusena.xml | repOBL_RV | -\n"
+                                                                            "F_ODPRZ_BAT.xml | repODPRZ_BAT | -\n"
+                                                                            "F_ODPRZ_EL.xml | repODPRZ_EL | -\n"
+                                                                            "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -\n"
+                                                                            "F_ODPRZ_VOZ.xml | repODPRZ_VOZ | -\n"
+                                                                            "F_ODP_PROD.xml | repOdpProd | -\n"
                                                                             "F_ODP_PROD_AV.xml | repOdpProdAv | -\n"
                                                                             "F_ODP_PROD_EL.xml | repOdpProdEl | -\n"
                                                                             "F_ODP_PROD_skladka_standardni.xml | repOdpProd | -\n"

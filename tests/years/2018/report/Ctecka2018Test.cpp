@@ -36,6 +36,10 @@ TEST(Ctecka2018, RootsAndOutcomes)
         {"F_ODP_PROD_EL.xml", "repOdpProdEl", nullptr},
         {"F_ODP_ZARIZENI.xml", "repZarizeni", nullptr},
         {"F_ODP_ZARIZENI_mobilni.xml", "repZarizeni", nullptr},
+        {"F_ODPRZ_EL.xml", "repODPRZ_EL", nullptr},
+        {"F_ODPRZ_BAT.xml", "repODPRZ_BAT", nullptr},
+        {"F_ODPRZ_PNEU.xml", "repODPRZ_PNEU", nullptr},
+        {"F_ODPRZ_EL", "repODPRZ_EL", nullptr},
         {"F_ODP_PROD", "repOdpProd", nullptr},
         {"F_NECO", nullptr, "Soubor neodpovídá žádnému typu hlášení DS 2018!"},
         {"f_odp_prod", nullptr, "Soubor neodpovídá žádnému typu hlášení DS 2018!"},
@@ -43,6 +47,9 @@ TEST(Ctecka2018, RootsAndOutcomes)
         {"F_ODP_ZARIZENI_541_2020", nullptr, nullptr},
         {"F_ODP_KOMPOST", nullptr, nullptr},
         {"F_ODP_DO", nullptr, nullptr},
+        {"F_OBL_RV.xml", "repOBL_RV", nullptr},
+        {"F_OBL_AOS_q1.xml", "repOBL_AOS", nullptr},
+        {"F_ODPRZ_VOZ.xml", "repODPRZ_VOZ", nullptr},
     };
     TSoubory soubory;
     for (const TPripad& pripad : pripady) {
@@ -82,10 +89,11 @@ TEST(Ctecka2018, ModuleComponents)
     TdmReporty2018 modul;
     EXPECT_EQ(modul.ComponentNames(),
               QStringList({"repZarizeni", "frxSetZarizeniOdpady", "frxSetZarizeniNakladani", "repOdpProd", "frxsetOdpProd",
-                           "frxSetOdpProd_Kaly", "frxSetODPRZ_PNEU_Tab2", "frxSetODPRZ_EL_Tab3", "frxSetODPRZ_EL_Tab2",
-                           "frxSetODPRZ_EL_Tab4", "frxSetODPRZ_BAT_Tab5Sk1", "frxSetODPRZ_BAT_Tab5Sk2",
-                           "frxSetODPRZ_BAT_Tab5Sk3", "frxSetODPRZ_BAT_Tab7", "frxSetODPRZ_VOZ_Tab1", "frxSetODPRZ_VOZ_Tab2",
-                           "frxsetOdpProdAv", "repOdpProdAv", "repOdpProdEl"}));
+                           "frxSetOdpProd_Kaly", "repODPRZ_PNEU", "frxSetODPRZ_PNEU_Tab2", "repOBL_RV", "frxSetODPRZ_EL_Tab3",
+                           "frxSetODPRZ_EL_Tab2", "repODPRZ_EL", "frxSetODPRZ_EL_Tab4", "repODPRZ_BAT",
+                           "frxSetODPRZ_BAT_Tab5Sk1", "frxSetODPRZ_BAT_Tab5Sk2",
+                           "frxSetODPRZ_BAT_Tab5Sk3", "frxSetODPRZ_BAT_Tab7", "repODPRZ_VOZ", "frxSetODPRZ_VOZ_Tab1", "frxSetODPRZ_VOZ_Tab2",
+                           "frxsetOdpProdAv", "repOdpProdAv", "repOdpProdEl", "repOBL_AOS"}));
     QStringList uzivatelska;
     for (TfrxDBDataset* dataset : modul.Datasets())
         uzivatelska << dataset->UserName();
@@ -93,7 +101,8 @@ TEST(Ctecka2018, ModuleComponents)
                                         "frxSetOdpPneuTab2", "frxSetOdpElTab3", "frxSetOdpElTab2", "frxSetOdpElTab4",
                                         "frxSetOdpBatTab5Sk1", "frxSetOdpBatTab5Sk2", "frxSetOdpBatTab5Sk3", "frxSetOdpBatTab7",
                                         "frxSetOdpVozTab1", "frxSetOdpVozTab2", "frsetOdpProdAv"}));
-    for (const char* report : {"repZarizeni", "repOdpProd", "repOdpProdAv", "repOdpProdEl"})
+    for (const char* report : {"repZarizeni", "repOdpProd", "repOdpProdAv", "repOdpProdEl", "repODPRZ_PNEU", "repODPRZ_EL",
+                               "repODPRZ_BAT", "repOBL_RV", "repOBL_AOS", "repODPRZ_VOZ"})
         EXPECT_NE(modul.Report(QString::fromLatin1(report)), nullptr) << report;
 }
 
