@@ -53,6 +53,34 @@ const TMrizka& Priloha4_2019()
     return mrizka;
 }
 
+// --- The form of 2016: the grids of 2019 and 2020 with three decimals, sheet 1 of annex 3
+// with its year's columns --------------------------------------------------------------------
+
+const TMrizka& Priloha2_2016()
+{
+    static const TMrizka mrizka = Priloha2_2019().SDesetinami(3);
+    return mrizka;
+}
+
+const TMrizka& Priloha3List1_2016()
+{
+    static const TMrizka mrizka =
+        TMrizka::ZeSablony(QStringLiteral("p3_%1%2"), Obaly2019, QStringLiteral("rvMat3"), {QStringLiteral("rvP3_2016")}, 3);
+    return mrizka;
+}
+
+const TMrizka& Priloha3List2_2016()
+{
+    static const TMrizka mrizka = Priloha3List2_2019().SDesetinami(3);
+    return mrizka;
+}
+
+const TMrizka& Priloha4_2016()
+{
+    static const TMrizka mrizka = Priloha4_2019().SDesetinami(3);
+    return mrizka;
+}
+
 // --- The form since 2021 -------------------------------------------------------------------
 
 // The keys of its tables with their elements, as its template lays them out: twenty
@@ -177,6 +205,18 @@ void VyplnPrilohu3(TfrxReport* pReport, IXMLNode* pVyber, const TPopis& pPopis)
     }
 }
 
+// The answer of the notice written as a number: "ANO" for 1, "NE" for any other number,
+// empty when the file gives none or no number.
+QString OdpovedCislem(IXMLNode* pPriloha5)
+{
+    const QString text = H::p_Hodnota(pPriloha5, QStringLiteral("uvedeniVSeznamuOsob")).trimmed();
+    bool cislo = false;
+    const qlonglong hodnota = text.toLongLong(&cislo);
+    if (!cislo)
+        return QString();
+    return hodnota == 1 ? QStringLiteral("ANO") : QStringLiteral("NE");
+}
+
 // The notice of § 15a: the reporter, the kind of its number, the year and the answer.
 void VyplnOznameni(TfrxReport* pReport, IXMLNode* pOznameni, IXMLNode* pOhlasovatel, const TPopis& pPopis)
 {
@@ -189,7 +229,8 @@ void VyplnOznameni(TfrxReport* pReport, IXMLNode* pOznameni, IXMLNode* pOhlasova
     v.Set(QStringLiteral("p7_IdentifikatorHodnota"), v.Get(pPopis.VarIco));
     v.Set(QStringLiteral("p7_Rok"), v.Get(pPopis.VarRok));
     // The answer prints only when the file gives one.
-    const QString odpoved = H::p_AnoNe(H::p_ChildElement(pOznameni, QStringLiteral("priloha5")), QStringLiteral("uvedeniVSeznamuOsob"));
+    IXMLNode* priloha5 = H::p_ChildElement(pOznameni, QStringLiteral("priloha5"));
+    const QString odpoved = pPopis.OdpovedCislem ? OdpovedCislem(priloha5) : H::p_AnoNe(priloha5, QStringLiteral("uvedeniVSeznamuOsob"));
     if (odpoved == QLatin1String("ANO"))
         H::p_NastavViditelnost(pReport, QStringLiteral("chkBoxAno"), true);
     else if (odpoved == QLatin1String("NE"))
@@ -223,6 +264,21 @@ const TPopis& Popis2019()
         p.VarRegistracniCislo = QStringLiteral("p1_RegistracniCislo");
         p.VarZaSpravnostOdpovida = QStringLiteral("p1_ZaSpravnostOdpovida");
         p.ObjektyPoznamkyP2 = {QStringLiteral("memPoznamkaP2Popis"), QStringLiteral("memPoznamkaP2")};
+        return p;
+    }();
+    return popis;
+}
+
+const TPopis& Popis2016()
+{
+    static const TPopis popis = [] {
+        TPopis p = Popis2019();
+        p.Priloha2 = &Priloha2_2016();
+        p.Priloha3List1 = &Priloha3List1_2016();
+        p.Priloha3List2 = &Priloha3List2_2016();
+        p.Priloha4 = &Priloha4_2016();
+        p.SeznamyPodleSloupcu = false;
+        p.OdpovedCislem = true;
         return p;
     }();
     return popis;

@@ -6,7 +6,7 @@
 // reaches the template as a variable; the annex tables are grids of material keys by column
 // suffixes.
 //
-// The years print two forms: the one of 2019 and 2020 (annex 3 as the elements
+// The years print two forms: the one of 2019 and 2020 (2016 with a sheet 1 of annex 3 of its own) (annex 3 as the elements
 // "priloha3list1" and "priloha3list2", sixteen materials, page 1 as the take-back header)
 // and the one since 2021 (annex 3 as one element, twenty materials, annex 2 on two sheets
 // with a note page of its own, the chosen set crossed on page 1). What differs is a
@@ -67,12 +67,19 @@ struct TPopis
     // Objects of the note page that print the note to annex 2 when the form has no page of
     // its own for it (hidden until there is a note).
     QStringList ObjektyPoznamkyP2;
+    // The answer of the notice of § 15a is a number (1: yes, any other number: no) instead
+    // of a truth value; either way a missing or unreadable answer ticks neither box.
+    bool OdpovedCislem = false;
 };
 
 // The statement as printed since 2021.
 const TPopis& Popis2021();
 // The statement as printed for 2019 and 2020.
 const TPopis& Popis2019();
+// The statement of 2016: the form of 2019 and 2020 with amounts of three decimals, sheet 1 of
+// annex 3 of its year (no stock columns, the duty met by an authorised packaging company), the
+// lists printed whenever the file names them and the answer of the notice as a number.
+const TPopis& Popis2016();
 
 // Page 1 beyond the year base's header: the packaging header and the crosses, or the
 // registration number and the person answerable.

@@ -14,6 +14,7 @@
 #include "years/2016/report/uHlaseni_ODP_PROD_2016.h"
 #include "years/2016/report/uHlaseni_ODP_PROD_AV_2016.h"
 #include "years/2016/report/uHlaseni_ODP_PROD_EL_2016.h"
+#include "years/2016/report/uHlaseni_OBL_RV_2016.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ TNastaveniRoku VytvorNastaveni()
                                  QStringLiteral("repODPRZ_PNEU")};
     n.Formulare[F_ODPRZ_VOZ] = {VytvorFormular<THlaseni_F_ODPRZ_VOZ_2016>({"frxSetODPRZ_VOZ_Tab1", "frxSetODPRZ_VOZ_Tab2"}),
                                 QStringLiteral("repODPRZ_VOZ")};
+    n.Formulare[F_OBL_RV] = {VytvorFormular<THlaseni_F_OBL_RV_2016>(), QStringLiteral("repOBL_RV")};
     return n;
 }
 

@@ -12,6 +12,7 @@
 TEST(Contract2016, EveryFixtureSetsOnlyDeclaredNames)
 {
     const QStringList expected = {
+        "F_OBL_RV.xml | repOBL_RV | -",
         "F_ODPRZ_BAT.xml | repODPRZ_BAT | -",
         "F_ODPRZ_EL.xml | repODPRZ_EL | -",
         "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -",

@@ -28,6 +28,7 @@ TEST(Cesta2016, EveryCaseToPdfAndHtml)
         {"F_ODPRZ_BAT.xml", {"Ekoservis Morava s.r.o.", "8,250"}},
         {"F_ODPRZ_PNEU.xml", {"Ekoservis Vysočina a.s.", "203,506", "8,250"}},
         {"F_ODPRZ_VOZ.xml", {"Ekoservis Vysočina a.s.", "611,750"}},
+        {"F_OBL_RV.xml", {"Ekoservis Vysočina a.s.", "F00123456", "27,410", "seznam_dodavatelu_2016.xlsx"}},
         {"F_ODP_ZARIZENI.xml", {"Ekoservis Morava s.r.o.", "Sběrný dvůr Žabovřesky", "Železo a ocel", "Drtička Doppstadt DW 3060"}},
     };
     TCesta cesta(TCteckaSlot::Ctecka2016, RegisterCteckaHlaseni2016);
