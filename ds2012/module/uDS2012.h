@@ -23,6 +23,8 @@ class IXMLNode;
 struct TProvozniCelek;
 namespace common_2022_1 {
 class IXMLAdresaCrTyp;
+class IXMLMetaInfoTyp;
+class IXMLRadneDoplneneHlaseniTyp;
 class IXMLZpracovatelTyp;
 }
 namespace F_ODP_common_2022_12 {
@@ -30,6 +32,7 @@ class IXMLSpolecnostVyberTyp;
 class IXMLPartnerTyp;
 }
 class TFIBDatabase;
+class TXMLDocument;
 class TFIBQuery;
 class TFIBParam;
 class TFIBTransaction;
@@ -441,6 +444,9 @@ public:
     QString TabulkaPripravyOdpadu() const { return FTabulkaPripravyOdpadu; }
     // The number of rows of the prepared table, its name quoted as an identifier.
     qint64 PocetPripravenychOdpadu();
+    // The prepared table's name as it may stand in a statement: checked to exist (as given,
+    // else in capitals) and quoted; raises when the host prepared no table.
+    QString PripravenaTabulkaSql();
     bool ExportovatPartnera(const TOdpadyPracovniSubjekt& pPartner, const TOdpadyPracovniSubjekt& pEvident,
                             const QString& pKodNakl);
     // Finds or registers the partner in tabPartnerIdxExp; the first partner gets index 1.
@@ -471,6 +477,47 @@ public:
     // The product version of the family's main program beside the executable, else "8.x".
     static void GetUserAgentVersion(QString& pText);
     bool GetIdSidlaPodleIco(int pIco, TSubjekt& Subjekt);
+
+    // ---- Pieces of an exported report both production-family forms write ---------------
+    // The file the last export wrote; empty before one succeeded.
+    QString ExportovanySoubor() const { return FExportovanySoubor; }
+    // A money amount as "0.##" with a point, whatever the user's number format.
+    static QString CastkaDoXml(const TCurrency& pCastka);
+    // The subject of an export (pIdSub in SUBJEKT), or with osZaProvozniCelek the operating
+    // unit; raises when there is none.
+    void NactiExportovanyObjekt(qint64 pIdSub, TSubjekt& pSubjekt, TProvozniCelek& pPc);
+
+protected:
+    // Every export starts afresh: the zero-report flag cleared and the register of exported
+    // partners emptied, so nothing of an earlier export on the object carries over.
+    void ZacniExport();
+    // Version and revision, the schema location ("<pFormular>_<version>_<revision>.xsd") and
+    // the meta-info of the family's agent.
+    void ZapisKorenAMetaInfo(IXMLNode* pKoren, common_2022_1::IXMLMetaInfoTyp* pMeta, const QString& pFormular);
+    // "doplnene" with the completed report's number, else "radne".
+    void ZapisRadneDoplnene(common_2022_1::IXMLRadneDoplneneHlaseniTyp* pPrvek) const;
+    // The reporter's kind by the seat's type: a foreign person (only when pZahranicni), a legal
+    // person without IČO, a self-employed natural person (its name given), a legal person.
+    static void ZapisSpolecnost(F_ODP_common_2022_12::IXMLSpolecnostVyberTyp* pPrvek, const QString& pTypSub,
+                                const TSubjekt& pSidlo, const QString& pTypSubjektu, const QString& pJmenoFo,
+                                const QString& pPrijmeniFo, bool pZahranicni, const QString& pNazevStatu);
+    // An itemised Czech address: ZÚJ as a number, its name (pObec when unknown), PSČ, and the
+    // street split into street and numbers unless the subject has an ICZ.
+    void ZapisAdresuCr(common_2022_1::IXMLAdresaCrTyp* pPrvek, const QString& pZuj, const QString& pObec,
+                       const QString& pPsc, const QString& pUlice, bool pSIcz);
+    // Who filled the report in, with contacts ("00420" for a missing prefix), and today.
+    static void ZapisVyplnil(common_2022_1::IXMLZpracovatelTyp* pPrvek, const TDS2012SubParams& P);
+    // Saves the exported document in UTF-8, whole or not at all, to XmlFile (named when
+    // empty); never over the file this object imported, which gets a generated name instead.
+    void UlozExport(TXMLDocument& pDokument, TDS2012HlaseniType pTyp);
+    // The export file's generated name: "f_odp_<type>_<time>.xml" in the documents folder.
+    static QString VychoziExportniSoubor(TDS2012HlaseniType pTyp);
+
+    // The file an import of this object read; an export never writes over it.
+    QString FImportovanySoubor;
+    QString FExportovanySoubor;
+
+public:
 
     // The auxiliary tables of an import and export; each object has its own.
     TDS2012MemTable* tabSubjekty() const { return FTabSubjekty.get(); }

@@ -16,11 +16,14 @@
 #include "platform/firebird/FIBDatabase.h"
 #include "platform/firebird/FIBMeta.h"
 #include "platform/firebird/FIBQuery.h"
+#include "platform/xml/XmlDocument.h"
+#include "ds2012/bindings/common_2022_1.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -116,6 +119,19 @@ qint64 TDS2012::PocetPripravenychOdpadu()
     // The name comes from the host: quoted, it can only ever name a table.
     return DA_SqlGetInt64(QStringLiteral("select count(*) from %1").arg(FIBMeta::QuoteIdentifier(FTabulkaPripravyOdpadu)),
                           DatabazeProDotaz(), nullptr, 0);
+}
+
+QString TDS2012::PripravenaTabulkaSql()
+{
+    TFIBDatabase* db = DatabazeProDotaz();
+    for (const QString& nazev : {FTabulkaPripravyOdpadu, FTabulkaPripravyOdpadu.toUpper()})
+        try {
+            if (!nazev.trimmed().isEmpty() && FIBMeta::TableExists(db, nazev, db->DefaultTransaction()))
+                return FIBMeta::QuoteIdentifier(nazev);
+        } catch (const Exception&) {
+            // A name no table can have (too long for one) names no table.
+        }
+    throw Exception(QStringLiteral("Tabulka připravených odpadů '%1' v databázi není!").arg(FTabulkaPripravyOdpadu));
 }
 
 // ---- the working waste row -----------------------------------------------------------------
@@ -636,10 +652,8 @@ void TDS2012::GetPovinnyUdaj(const QString& pValue, const QString&, const QStrin
 
 // ---- file, agent and version -----------------------------------------------------------------
 
-void TDS2012::GetExportniSoubor(TDS2012HlaseniType pTyp)
+QString TDS2012::VychoziExportniSoubor(TDS2012HlaseniType pTyp)
 {
-    if (!FXmlFile.isEmpty())
-        return;
     QString typ;
     switch (pTyp) {
     case hlasProd: typ = QStringLiteral("prod"); break;
@@ -655,7 +669,13 @@ void TDS2012::GetExportniSoubor(TDS2012HlaseniType pTyp)
     if (slozka.isEmpty() || !QFileInfo(slozka).isDir())
         slozka = QDir::homePath();
     const QString cas = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
-    FXmlFile = QDir(slozka).filePath(QStringLiteral("f_odp_%1_%2.xml").arg(typ, cas));
+    return QDir(slozka).filePath(QStringLiteral("f_odp_%1_%2.xml").arg(typ, cas));
+}
+
+void TDS2012::GetExportniSoubor(TDS2012HlaseniType pTyp)
+{
+    if (FXmlFile.isEmpty())
+        FXmlFile = VychoziExportniSoubor(pTyp);
 }
 
 void TDS2012::GetUserAgent(QString& pText)
@@ -690,4 +710,173 @@ bool TDS2012::GetIdSidlaPodleIco(int pIco, TSubjekt& Subjekt)
         return false;
     Subjekt.uIdSub = id;
     return p_NactiSubjekt(db, Subjekt);
+}
+
+// ---- pieces of an exported report ------------------------------------------------------------
+
+QString TDS2012::CastkaDoXml(const TCurrency& pCastka)
+{
+    // Hundredths, halves away from zero, then trailing zeros dropped: "0.##" with a point.
+    const qint64 setiny = pCastka.Value >= 0 ? (pCastka.Value + 50) / 100 : -((-pCastka.Value + 50) / 100);
+    const qint64 cela = (setiny < 0 ? -setiny : setiny) / 100;
+    const qint64 zlomek = (setiny < 0 ? -setiny : setiny) % 100;
+    QString text = QString::number(cela);
+    if (zlomek != 0) {
+        QString desetinna = QStringLiteral("%1").arg(zlomek, 2, 10, QLatin1Char('0'));
+        if (desetinna.endsWith(QLatin1Char('0')))
+            desetinna.chop(1);
+        text += QLatin1Char('.') + desetinna;
+    }
+    return setiny < 0 ? QLatin1Char('-') + text : text;
+}
+
+void TDS2012::NactiExportovanyObjekt(qint64 pIdSub, TSubjekt& pSubjekt, TProvozniCelek& pPc)
+{
+    pSubjekt.Clear();
+    pPc.Init();
+    if (FRozsahSubjektu == osZaProvozniCelek) {
+        if (!TDAProvozniCelky::GetPc(pIdSub, pPc, FDb))
+            throw Exception(QStringLiteral("Nebyl nalezen provozní celek s ID = %1!").arg(pIdSub));
+        return;
+    }
+    pSubjekt.uIdSub = pIdSub;
+    if (!p_NactiSubjekt(FDb, pSubjekt))
+        throw Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
+}
+
+void TDS2012::ZacniExport()
+{
+    FNuloveHlaseni = false;
+    FPartnerIdxGenerator = 0;
+    FTabPartnerIdxExp->SetFiltered(false);
+    FTabPartnerIdxExp->SetFilter(QString());
+    FTabPartnerIdxExp->EmptyDataSet();
+}
+
+void TDS2012::ZapisKorenAMetaInfo(IXMLNode* pKoren, common_2022_1::IXMLMetaInfoTyp* pMeta, const QString& pFormular)
+{
+    QString verze, revize;
+    GetVersionRevision(verze, revize);
+    pKoren->SetAttribute(QStringLiteral("version"), verze);
+    pKoren->SetAttribute(QStringLiteral("revision"), revize);
+    pKoren->SetAttribute(QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
+    pKoren->SetAttribute(QStringLiteral("xsi:noNamespaceSchemaLocation"),
+                         QStringLiteral("%1_%2_%3.xsd").arg(pFormular, verze, revize));
+    QString text;
+    GetUserAgent(text);
+    pMeta->Set_User_agent(text);
+    GetUserAgentVersion(text);
+    pMeta->Set_User_agent_version(text);
+    pMeta->Set_Custom_data(QStringLiteral("BREMLIX s.r.o. - datový standard %1_%2_%3").arg(pFormular, verze, revize));
+}
+
+void TDS2012::ZapisRadneDoplnene(common_2022_1::IXMLRadneDoplneneHlaseniTyp* pPrvek) const
+{
+    if (!FDoplneneHlaseniCislo.isEmpty())
+        pPrvek->Get_Doplnene()->Set_EvidencniCislo(FDoplneneHlaseniCislo);
+    else
+        pPrvek->Get_Radne();
+}
+
+void TDS2012::ZapisSpolecnost(F_ODP_common_2022_12::IXMLSpolecnostVyberTyp* pPrvek, const QString& pTypSub,
+                              const TSubjekt& pSidlo, const QString& pTypSubjektu, const QString& pJmenoFo,
+                              const QString& pPrijmeniFo, bool pZahranicni, const QString& pNazevStatu)
+{
+    const QString ic = PadLeft(QLatin1Char('0'), QString::number(pSidlo.uICO), 8);
+    const QString typ = pTypSub.trimmed().toUpper();
+    if (pZahranicni && (typ == QLatin1String("Z") || (typ == QLatin1String("X") && !pSidlo.uKodStat.isEmpty()))) {
+        auto* z = pPrvek->Get_ZahranicniOsoba();
+        z->Set_KodZeme(pSidlo.uKodStat);
+        z->Set_NazevZeme(pNazevStatu);
+        z->Set_Nazev(pSidlo.uNazev1);
+        z->Set_IdentifikacniCislo(pSidlo.uIdentifikator);
+    } else if (typ == QLatin1String("X")) {
+        auto* b = pPrvek->Get_PravnickaOsobaBezIc();
+        b->Set_Nazev(pSidlo.uNazev1);
+        b->Set_IdentifikacniCislo(pSidlo.uIdentifikator);
+    } else if (typ == QLatin1String("F") && pTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")) {
+        auto* f = pPrvek->Get_FyzickaOsobaPodnikajici();
+        f->Get_Osoba()->Set_Jmeno(pJmenoFo);
+        f->Get_Osoba()->Set_Prijmeni(pPrijmeniFo);
+        f->Set_Nazev(pSidlo.uNazev1);
+        f->Set_Ic(ic);
+    } else {
+        auto* p = pPrvek->Get_PravnickaOsoba();
+        p->Set_Ic(ic);
+        p->Set_Nazev(pSidlo.uNazev1);
+    }
+}
+
+void TDS2012::ZapisAdresuCr(common_2022_1::IXMLAdresaCrTyp* pPrvek, const QString& pZuj, const QString& pObec,
+                            const QString& pPsc, const QString& pUlice, bool pSIcz)
+{
+    const uint zuj = ZujCislo(pZuj);
+    pPrvek->Set_ZujKod(zuj);
+    QString nazev;
+    GetZujNazev(FDb, QString::number(zuj), nazev, pObec);
+    pPrvek->Set_ZujNazev(nazev);
+    if (!pPsc.isEmpty())
+        pPrvek->Set_Psc(pPsc);
+    const TDS2012Ulice u = ParserUlice(pUlice, pSIcz);
+    if (!u.Ulice.isEmpty())
+        pPrvek->Set_Ulice(u.Ulice);
+    if (!u.CisloPopisne.isEmpty())
+        pPrvek->Set_CisloPopisne(u.CisloPopisne);
+    if (!u.CisloOrientacni.isEmpty())
+        pPrvek->Set_CisloOrientacni(u.CisloOrientacni);
+}
+
+void TDS2012::ZapisVyplnil(common_2022_1::IXMLZpracovatelTyp* pPrvek, const TDS2012SubParams& P)
+{
+    const auto predvolba = [](const QString& p) { return p.trimmed().isEmpty() ? QStringLiteral("00420") : p.trimmed(); };
+    pPrvek->Set_Jmeno(P.supVyplnilJmeno.trimmed());
+    pPrvek->Set_Prijmeni(P.supVyplnilPrijmeni.trimmed());
+    auto* kontakt = pPrvek->Get_Kontakt();
+    kontakt->Set_Email(P.supEmail.trimmed());
+    kontakt->Get_Telefon()->Set_Cislo(P.supTelefon.trimmed());
+    kontakt->Get_Telefon()->Set_Predvolba(predvolba(P.supTelPred));
+    if (!P.supFax.isEmpty()) {
+        kontakt->Get_Fax()->Set_Predvolba(predvolba(P.supFaxPred));
+        kontakt->Get_Fax()->Set_Cislo(P.supFax);
+    }
+    if (!P.supMobil.isEmpty()) {
+        kontakt->Get_Mobil()->Set_Predvolba(predvolba(P.supMobilPred));
+        kontakt->Get_Mobil()->Set_Cislo(P.supMobil);
+    }
+    QString dnes;
+    DateToXmlText(QDate::currentDate(), dnes);
+    pPrvek->Set_DatumVyplneni(dnes);
+}
+
+namespace {
+
+bool TentyzSoubor(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo fa(a), fb(b);
+    const QString ka = fa.exists() ? fa.canonicalFilePath() : fa.absoluteFilePath();
+    const QString kb = fb.exists() ? fb.canonicalFilePath() : fb.absoluteFilePath();
+    return ka == kb;
+}
+
+} // namespace
+
+void TDS2012::UlozExport(TXMLDocument& pDokument, TDS2012HlaseniType pTyp)
+{
+    QString cil;
+    // The report this object imported stays as it was read: the export gets a name of its own.
+    if (TentyzSoubor(FXmlFile, FImportovanySoubor)) {
+        cil = VychoziExportniSoubor(pTyp);
+    } else {
+        GetExportniSoubor(pTyp);
+        cil = FXmlFile;
+    }
+    pDokument.SetEncoding(QStringLiteral("utf-8"));
+    const QByteArray xml = pDokument.SaveToXML();
+    // Whole or not at all: a failed save leaves the earlier file as it was.
+    QSaveFile soubor(cil);
+    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(xml) != xml.size() || !soubor.commit())
+        throw Exception(QStringLiteral("Soubor '%1' se nepodařilo uložit!\r\n%2").arg(cil, soubor.errorString()));
+    FExportovanySoubor = cil;
 }

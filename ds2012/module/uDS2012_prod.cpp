@@ -26,6 +26,7 @@ bool TDS2012_prod::Import2Object()
     if (FXmlFile.isEmpty())
         return false;
     auto bound = LoadF_ODP_PROD(FXmlFile);
+    FImportovanySoubor = FXmlFile;
     FDokument = std::move(bound.Document);
     Xml_F_ODP_PROD = bound.Root;
     try {

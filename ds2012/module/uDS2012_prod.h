@@ -30,12 +30,24 @@ public:
     bool Import2Db(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
                    const TJePovolenyOdpad& pJePovolenyOdpad);
 
+    // The report of a subject (or with osZaProvozniCelek an operating unit) and year from the
+    // database into a new file; each call starts a new document. False after a shown warning.
+    bool ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRok,
+                    TPripravaOdpaduProExport pOnPripravOdpady) override;
+    // One partner into section 2 of the document being exported.
+    void PridejPartneraDoXml(const TDS2012XsdPartner& pPartner) override;
+    // The municipal-waste codes stored for a subject or an operating unit, when its setting
+    // "SYSTEM OBCE" says it takes part.
+    QStringList KodyKomunalnichOdpadu(qint64 pId, bool pProvozniCelek);
+
     TDS2012SubParams GetSubParamsFromOhlasovatel();
     TDS2012Odpad GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const QString& KodOdpadu, const QString& NazevOdpadu,
                                       const QString& KategorieOdpadu, F_ODP_PROD_2022_1::IXMLBilanceProdTyp* Bilance);
 
     // The bound root; nullptr until Import2Object.
     F_ODP_PROD_2022_1::IXMLF_ODP_PROD* Xml_F_ODP_PROD = nullptr;
+    // The root of the document the last export wrote; nullptr before one.
+    F_ODP_PROD_2022_1::IXMLF_ODP_PROD* XmlExport() const { return FExport.Root; }
 
 private:
     void OpravIcpProvozovny();
@@ -46,5 +58,18 @@ private:
     bool UlozKomunalniOdpady(TFIBDatabase* pDb, qint64 pIdSub);
     bool UlozSkladku(TFIBDatabase* pDb, qint64 pIdSub);
 
+    // The sections of an export, for the subject E or the operating unit U.
+    void ExportSekce1(const TSubjekt& E, const TProvozniCelek& U);
+    void ExportSekce2(const TSubjekt& E, const TProvozniCelek& U);
+    void ExportSekce3(const TSubjekt& E, const TProvozniCelek& U);
+    void ExportSekce4(const TSubjekt& E, const TProvozniCelek& U);
+    void ExportSekce5(const TSubjekt& E, const TProvozniCelek& U);
+    // The stored copy of the bank statement as base64, encoded in memory; empty when none.
+    QString PrilohaSkladky(qint64 pId, bool pProvozniCelek);
+
     std::unique_ptr<TXMLDocument> FDokument;
+    TXMLBoundDocument<F_ODP_PROD_2022_1::IXMLF_ODP_PROD> FExport;
+    bool FSkladkaObsahujeD1D5 = false;
+    bool FSkladkaObsahujeN11 = false;
+    bool FVyplnitList5 = false;
 };

@@ -98,7 +98,7 @@ TEST(ReportParameters, OperatingUnitsAndPid)
             "insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA) values (7, 'KAV', 'TISK 20', 'JMENO', "
             "'Subjekt')");
     TDS2012_prod m(QString(), db.Database(), "TESTER");
-    m.ExportData(7, osZaProvozniCelek, 2021, {});
+    m.TDS2012::ExportData(7, osZaProvozniCelek, 2021, {}); // only the range and year
     TSubjekt subjekt;
     subjekt.uIdSub = 7;
     TProvozniCelek pc;
@@ -296,7 +296,7 @@ TEST(Export, PreparedRowsAndPartners)
             "(4, 2, 2, '200301', 'O', 'R1', 3, '2020-12-31')");
     TDS2012_prod m(QString(), db.Database(), "O'Neil");
     QString rozsah;
-    m.ExportData(1, osAktualneNastaveny, 2021,
+    m.TDS2012::ExportData(1, osAktualneNastaveny, 2021,
                  [&](TFIBDatabase* pDb, int pRok, const QString& pRozsah, const QString& pUziv, bool, bool, bool,
                      qint64, qint64 pIdOhlasovatel, bool, bool, QString& pTabulka, bool, bool) {
                      EXPECT_EQ(S(pUziv), "O'Neil");
