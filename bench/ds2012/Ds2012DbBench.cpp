@@ -1,7 +1,9 @@
 // A generated production report of 2,500 wastes with two balance rows each (5,000 rows) and
 // 1,000 partners imported into a fresh embedded database of the family's own kind, as one
-// unit of work, with the test host's permitted-waste filter. Prints the time of each run
-// (creating the database not counted) against the goal (< 10 s) and what was stored.
+// unit of work, with the test host's permitted-waste filter; then the same subject and year
+// exported into a new file, with the test host's waste preparation. Prints the time of each
+// import and export (creating the database and filling its code lists not counted) against
+// the goals (< 10 s, < 5 s) and what was stored and written.
 // Run by hand: ./build/bench/ds2012/bench_ds2012_db [RUNS]
 #include "ProdReportXml.h"
 
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -32,10 +35,16 @@ int main(int argc, char** argv)
     file.open(QIODevice::WriteOnly);
     file.write(ProdReportXml(2500).toUtf8());
     file.close();
-    std::vector<double> times;
+    std::vector<double> times, exportTimes;
     for (int r = 0; r < runs; ++r) {
         auto db = CreateFamilyDatabase(dir.filePath(QStringLiteral("vul%1.fdb").arg(r)), TFamilyDbKind::Vul, false);
         Ds2012TestHost host(db.get(), QStringLiteral("BENCH"));
+        // The export names each waste from the catalogue: the report's nine codes are in it.
+        FillCodeLists(db.get());
+        for (int k = 0; k < 9; ++k)
+            DA_SqlExec(QStringLiteral("update or insert into KATALOG (KOD_ODP, KTG, NAZEV) values (:KOD, 'O', :NAZEV)"),
+                       db.get(), {{QStringLiteral("KOD"), QString::number(150101 + k)},
+                                  {QStringLiteral("NAZEV"), QStringLiteral("Obaly %1").arg(k)}});
         TDS2012::GetHlaseniType(path);
         TDS2012_prod prod(path, db.get(), QStringLiteral("BENCH"));
         QElapsedTimer timer;
@@ -47,8 +56,24 @@ int main(int argc, char** argv)
                     qPrintable(DA_SqlGetString(QStringLiteral("select count(*) from SUBJEKT"), db.get())),
                     qPrintable(DA_SqlGetString(QStringLiteral("select count(*) from ODPEVI"), db.get())),
                     boxes.calls.size());
+
+        const qint64 idSub = prod.IdSubVDatabazi(1);
+        TDS2012_prod vystup(dir.filePath(QStringLiteral("export%1.xml").arg(r)), db.get(), QStringLiteral("BENCH"));
+        timer.restart();
+        const bool exported = vystup.ExportData(
+            idSub, osAktualneNastaveny, TDS2012::RokHlaseni(),
+            [](TFIBDatabase* pDb, int pRok, const QString& pRozsah, const QString&, bool, bool, bool, qint64, qint64,
+               bool, bool, QString& pTabulka, bool, bool) { pTabulka = PripravOdpadyProExport(pDb, pRok, pRozsah); });
+        exportTimes.push_back(timer.nsecsElapsed() / 1e9);
+        auto* koren = vystup.XmlExport();
+        std::printf("       export %.3f s (%s; %d wastes, %d partners, %lld bytes, %zu boxes)\n", exportTimes.back(),
+                    exported ? "written" : "failed", koren ? koren->Get_Sekce2()->Get_OdpadSeq()->Count() : 0,
+                    koren ? koren->Get_Sekce2()->Get_PartnerSeq()->Count() : 0,
+                    static_cast<long long>(QFileInfo(vystup.ExportovanySoubor()).size()), boxes.calls.size());
     }
     std::sort(times.begin(), times.end());
+    std::sort(exportTimes.begin(), exportTimes.end());
     std::printf("import median %.3f s (goal < 10 s)\n", times[times.size() / 2]);
+    std::printf("export median %.3f s (goal < 5 s)\n", exportTimes[exportTimes.size() / 2]);
     return 0;
 }
