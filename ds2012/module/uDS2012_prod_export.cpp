@@ -189,18 +189,17 @@ void TDS2012_prod::ExportSekce1(const TSubjekt& E, const TProvozniCelek& U)
         prov->Get_Ics()->Set_Ics(ics);
     else if (!icob.isEmpty())
         prov->Get_Icob()->Set_Icob(icob);
+    // The name first, then the address: elements stand in the order they are written.
+    prov->Set_Nazev(provozovnaJeSidlo ? S.uNazev1 : pc ? U.NAZEV : E.uNazev1);
     auto* adresaProvozovny = prov->Get_Adresa()->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr();
     TDS2012ZujOrpKraj zp;
     if (provozovnaJeSidlo) {
-        prov->Set_Nazev(S.uNazev1);
         ZapisAdresuCr(adresaProvozovny, S.uNUTS5, S.uObec, S.uPSC, S.uUlice, false);
         zp = zs;
     } else if (pc) {
-        prov->Set_Nazev(U.NAZEV);
         ZapisAdresuCr(adresaProvozovny, U.ZUJ, U.OBEC, U.PSC, U.ULICE, !icz.isEmpty());
         GetZujOrpKraj(U.ZUJ, zp);
     } else {
-        prov->Set_Nazev(E.uNazev1);
         const TSubjekt& A = naSidle ? S : E;
         ZapisAdresuCr(adresaProvozovny, A.uNUTS5, A.uObec, A.uPSC, A.uUlice, !icz.isEmpty());
         GetZujOrpKraj(E.uNUTS5, zp);
