@@ -536,6 +536,26 @@ public:
                            const QString& pMnMinus, const QString& pOsvedceniPred, const QString& pOsvedceniPo);
 
 protected:
+    // One import or export on the object: sets StillWorking and clears it however the call
+    // ends; Zahajena() is False (and nothing is set) while another one runs.
+    class TPraceObjektu
+    {
+    public:
+        explicit TPraceObjektu(bool& pPriznak) : FPriznak(pPriznak), FZahajena(!pPriznak) { FPriznak = true; }
+        ~TPraceObjektu()
+        {
+            if (FZahajena)
+                FPriznak = false;
+        }
+        TPraceObjektu(const TPraceObjektu&) = delete;
+        TPraceObjektu& operator=(const TPraceObjektu&) = delete;
+        bool Zahajena() const { return FZahajena; }
+
+    private:
+        bool& FPriznak;
+        bool FZahajena;
+    };
+
     qint64 NoveIdSubjektu();
     void Log(const QString& pText) const;
 

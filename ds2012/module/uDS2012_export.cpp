@@ -435,29 +435,34 @@ void TDS2012::GetXsdPartnerZTabulky(TDS2012XsdPartner& Partner)
 
 namespace {
 
-template <class T>
-void AdresaDoXml(T* x, const TDS2012XsdAdresaCr& a)
-{
-    if (!a.Ulice.isEmpty())
-        x->Set_Ulice(a.Ulice);
-    if (!a.CisloPopisne.isEmpty())
-        x->Set_CisloPopisne(a.CisloPopisne);
-    if (!a.CisloOrientacni.isEmpty())
-        x->Set_CisloOrientacni(a.CisloOrientacni);
-    bool ok = false;
-    const uint zuj = a.ZujKod.trimmed().toUInt(&ok);
-    x->Set_Iczuj(ok ? zuj : 0);
-    if (!a.Obec.isEmpty())
-        x->Set_ObecNazev(a.Obec);
-    if (!a.Psc.isEmpty())
-        x->Set_Psc(a.Psc);
-}
-
 uint ZujCislo(const QString& pZuj)
 {
     bool ok = false;
     const uint zuj = pZuj.trimmed().toUInt(&ok);
     return ok ? zuj : 0;
+}
+
+// The street and its two numbers, each only when given.
+template <class T>
+void UliceDoXml(T* x, const QString& pUlice, const QString& pCisloPopisne, const QString& pCisloOrientacni)
+{
+    if (!pUlice.isEmpty())
+        x->Set_Ulice(pUlice);
+    if (!pCisloPopisne.isEmpty())
+        x->Set_CisloPopisne(pCisloPopisne);
+    if (!pCisloOrientacni.isEmpty())
+        x->Set_CisloOrientacni(pCisloOrientacni);
+}
+
+template <class T>
+void AdresaDoXml(T* x, const TDS2012XsdAdresaCr& a)
+{
+    UliceDoXml(x, a.Ulice, a.CisloPopisne, a.CisloOrientacni);
+    x->Set_Iczuj(ZujCislo(a.ZujKod));
+    if (!a.Obec.isEmpty())
+        x->Set_ObecNazev(a.Obec);
+    if (!a.Psc.isEmpty())
+        x->Set_Psc(a.Psc);
 }
 
 } // namespace
@@ -818,12 +823,7 @@ void TDS2012::ZapisAdresuCr(common_2022_1::IXMLAdresaCrTyp* pPrvek, const QStrin
     if (!pPsc.isEmpty())
         pPrvek->Set_Psc(pPsc);
     const TDS2012Ulice u = ParserUlice(pUlice, pSIcz);
-    if (!u.Ulice.isEmpty())
-        pPrvek->Set_Ulice(u.Ulice);
-    if (!u.CisloPopisne.isEmpty())
-        pPrvek->Set_CisloPopisne(u.CisloPopisne);
-    if (!u.CisloOrientacni.isEmpty())
-        pPrvek->Set_CisloOrientacni(u.CisloOrientacni);
+    UliceDoXml(pPrvek, u.Ulice, u.CisloPopisne, u.CisloOrientacni);
 }
 
 void TDS2012::ZapisVyplnil(common_2022_1::IXMLZpracovatelTyp* pPrvek, const TDS2012SubParams& P)

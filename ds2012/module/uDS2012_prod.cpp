@@ -247,14 +247,9 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
 
 bool TDS2012_prod::ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad)
 {
-    if (StillWorking)
+    const TPraceObjektu beh(StillWorking);
+    if (!beh.Zahajena())
         return false;
-    StillWorking = true;
-    struct Konec
-    {
-        bool& priznak;
-        ~Konec() { priznak = false; }
-    } konec{StillWorking};
     if (FXmlFile.isEmpty())
         throw Exception(QStringLiteral("Není nastaven XML soubor!"));
     if (!Import2Object())

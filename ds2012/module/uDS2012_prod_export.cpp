@@ -40,14 +40,9 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
                               TPripravaOdpaduProExport pOnPripravOdpady)
 {
     TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
-    if (StillWorking)
+    const TPraceObjektu beh(StillWorking);
+    if (!beh.Zahajena())
         return false;
-    StillWorking = true;
-    struct Konec
-    {
-        bool& priznak;
-        ~Konec() { priznak = false; }
-    } konec{StillWorking};
     if (!FDb)
         throw Exception(QStringLiteral("Není nastavena databáze!"));
     TSubjekt E;

@@ -148,8 +148,9 @@ TEST(ProdExport, ReporterAndEstablishment)
         EXPECT_TRUE(e.Ma(c.spolecnost)) << S(e.xml);
         EXPECT_EQ(S(e.Text({"sekce1", "provozovna", "ohlasovatelHlasiZa"})), c.hlasiZa);
         EXPECT_EQ(S(e.Text({"sekce1", "provozovna", "skladPuvodce"})), c.skladPuvodce ? "true" : "false");
-        if (*c.identifikator)
+        if (*c.identifikator) {
             EXPECT_TRUE(e.Ma(c.identifikator)) << S(e.xml);
+        }
         // Only one identifier: an ICZ hides the ICP.
         EXPECT_FALSE(e.Ma("<icp>1234567890</icp>"));
         const int provozovna = e.ploche.indexOf("<provozovna>");
@@ -405,6 +406,15 @@ TEST(ProdExport, EachExportStartsAfresh)
     ASSERT_TRUE(e.Spust(m, 2));
     EXPECT_EQ(S(e.Text({"sekce1", "provozovna", "nuloveHlaseni"})), "false");
     EXPECT_TRUE(e.boxes.calls.empty());
+
+    // An export asked for from a progress event of a running one is refused.
+    std::vector<bool> vnorene;
+    m.SetOnNastavPopisProgressBaru([&](const QString&) {
+        if (vnorene.empty())
+            vnorene.push_back(m.ExportData(1, osAktualneNastaveny, 2021, Priprava()));
+    });
+    ASSERT_TRUE(e.Spust(m, 2));
+    EXPECT_EQ(vnorene, std::vector<bool>{false});
 }
 
 // Failures: a subject that is not there raises; a file that cannot be written and a prepared
