@@ -383,6 +383,53 @@ TEST(ProdExport, SludgeModes)
     }
 }
 
+// An operating unit reports under its seat (found by the unit's IČO) with the unit's own
+// name, identifier, address, parameters and PID; a unit whose ICZ is "0" is the seat itself.
+TEST(ProdExport, OperatingUnit)
+{
+    Export e(Radek(1, 2, 3, "150101", "AN3", "2", "0") + Radek(2, 4, 3, "150101", "AN3", "3", "0") +
+             Radek(3, 1, 3, "150101", "AN3", "5", "0") +
+             "insert into NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER, SKUPINA, STAT_EU) values ('AN3', 'P', 0, 1, 'A', 0);"
+             "insert into PROVOZNI_CELKY (ID_SKUPINA, NAZEV, ICO, ICZ, ZUJ, ULICE, OBEC, PSC, TYPSUB) values "
+             "(30, 'Stavby Vysočina', 12345, 'CZJ00900', '585521', 'Polní 9', 'Křoví', '59451', 'F');"
+             "insert into PROVOZNI_CELKY (ID_SKUPINA, NAZEV, ICO, ICZ, ZUJ, ULICE, OBEC, PSC, TYPSUB) values "
+             "(31, 'Sídlo jako celek', 12345, '0', '585521', 'Polní 9', 'Křoví', '59451', 'F');"
+             "insert into SUB_SKUP_PROPOJ (ID_SKUP, ID_SUB) values (30, 2);"
+             "insert into SUB_SKUP_PROPOJ (ID_SKUP, ID_SUB) values (30, 4);"
+             "insert into SUB_SKUP_PARAMS (ID_SKUPINA, KOD_PROG, SEKCE, NAZEV, HODNOTA) values "
+             "(30, 'KAV', 'TISK 20', 'JMENO', 'Jednotka');"
+             "insert into SUB_SKUP_PARAMS (ID_SKUPINA, KOD_PROG, SEKCE, NAZEV, HODNOTA) values "
+             "(30, 'KAV', 'TISK 20', 'PID', 'PID-30');");
+    ASSERT_TRUE(e.Spust(30, osZaProvozniCelek)) << (e.boxes.calls.empty() ? "" : S(e.boxes.calls[0].text));
+    EXPECT_TRUE(e.Ma("<pravnickaOsoba><ic>00012345</ic><nazev>Firma a.s.</nazev></pravnickaOsoba>")) << S(e.xml);
+    EXPECT_FALSE(e.Ma("<cznace>"));
+    EXPECT_EQ(S(e.Text({"sekce1", "provozovna", "ohlasovatelHlasiZa"})), "PROVOZOVNA_MIMO_SIDLO");
+    EXPECT_EQ(S(e.Text({"sekce1", "provozovna", "icz", "icz"})), "CZJ00900");
+    EXPECT_EQ(S(e.Text({"sekce1", "provozovna", "nazev"})), "Stavby Vysočina");
+    EXPECT_TRUE(e.Ma("<zujKod>585521</zujKod><zujNazev>Křoví</zujNazev><psc>59451</psc><ulice>Polní 9</ulice>"));
+    EXPECT_EQ(S(e.Text({"sekce1", "hlaseniVyplnil", "jmeno"})), "Jednotka");
+    EXPECT_EQ(S(e.Text({"sekce1", "provozovnaOstatni", "integrovanePovoleni", "pid"})), "PID-30");
+    // The rows of both members, merged; the seat's own row is not the unit's.
+    ASSERT_EQ(e.soubor->Get_Sekce2()->Get_OdpadSeq()->Count(), 1);
+    EXPECT_TRUE(e.Ma("<celkem>5.000000</celkem></mnozstviOdpadu><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>"
+                     "<partnerIndex>1</partnerIndex>"))
+        << S(e.xml);
+
+    ASSERT_TRUE(e.Spust(31, osZaProvozniCelek));
+    EXPECT_EQ(S(e.Text({"sekce1", "provozovna", "ohlasovatelHlasiZa"})), "PROVOZOVNA_NA_ADRESE_SIDLA");
+    EXPECT_EQ(S(e.Text({"sekce1", "provozovna", "icp", "icp"})), "0");
+    EXPECT_EQ(S(e.Text({"sekce1", "provozovna", "nazev"})), "Firma a.s.");
+    EXPECT_EQ(S(e.Text({"sekce1", "provozovna", "nuloveHlaseni"})), "true");
+
+    // No seat with the unit's IČO: the export says so and writes nothing.
+    e.db.Exec("update PROVOZNI_CELKY set ICO = 999 where ID_SKUPINA = 30");
+    TDS2012_prod m(e.dir.filePath("bez_sidla.xml"), e.db.Database(), "TESTER");
+    EXPECT_FALSE(m.ExportData(30, osZaProvozniCelek, 2021, Priprava()));
+    ASSERT_FALSE(e.boxes.calls.empty());
+    EXPECT_EQ(S(e.boxes.calls.back().text), "Není známé sídlo subjektu.");
+    EXPECT_FALSE(QFileInfo::exists(e.dir.filePath("bez_sidla.xml")));
+}
+
 // Every export is a new document with fresh flags and partners: a second export of another
 // subject on the same object carries nothing of the first.
 TEST(ProdExport, EachExportStartsAfresh)
