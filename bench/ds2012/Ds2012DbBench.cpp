@@ -12,7 +12,7 @@
 #include "ds2012/db/FamilyDatabase.h"
 #include "ds2012/module/uDS2012_prod.h"
 #include "platform/ui/MessageService.h"
-#include "tests/support/ds2012/Ds2012TestHost.h"
+#include "tests/support/ds2012/Ds2012HostExport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,10 +60,8 @@ int main(int argc, char** argv)
         const qint64 idSub = prod.IdSubVDatabazi(1);
         TDS2012_prod vystup(dir.filePath(QStringLiteral("export%1.xml").arg(r)), db.get(), QStringLiteral("BENCH"));
         timer.restart();
-        const bool exported = vystup.ExportData(
-            idSub, osAktualneNastaveny, TDS2012::RokHlaseni(),
-            [](TFIBDatabase* pDb, int pRok, const QString& pRozsah, const QString&, bool, bool, bool, qint64, qint64,
-               bool, bool, QString& pTabulka, bool, bool) { pTabulka = PripravOdpadyProExport(pDb, pRok, pRozsah); });
+        const bool exported =
+            vystup.ExportData(idSub, osAktualneNastaveny, TDS2012::RokHlaseni(), PripravaOdpaduHostitele());
         exportTimes.push_back(timer.nsecsElapsed() / 1e9);
         auto* koren = vystup.XmlExport();
         std::printf("       export %.3f s (%s; %d wastes, %d partners, %lld bytes, %zu boxes)\n", exportTimes.back(),

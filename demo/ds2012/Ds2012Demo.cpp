@@ -11,7 +11,7 @@
 #include "ds2012/module/uDS2012_prod.h"
 #include "platform/system/TempFolder.h"
 #include "platform/ui/MessageService.h"
-#include "tests/support/ds2012/Ds2012TestHost.h"
+#include "tests/support/ds2012/Ds2012HostExport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,12 +32,6 @@ public:
 };
 
 const char* const kLogin = "DEMO";
-
-TPripravaOdpaduProExport PripravaOdpadu()
-{
-    return [](TFIBDatabase* pDb, int pRok, const QString& pRozsah, const QString&, bool, bool, bool, qint64, qint64,
-              bool, bool, QString& pTabulka, bool, bool) { pTabulka = PripravOdpadyProExport(pDb, pRok, pRozsah); };
-}
 
 // The rows of a statement, one line each (columns joined by " | ").
 void Vypis(TFIBDatabase* pDb, const char* pNadpis, const char* pSql)
@@ -81,7 +75,7 @@ bool Produkce(TFIBDatabase* pDb, const QString& pSoubor, const QString& pVystup)
 
     const QString cil = QDir(pVystup).filePath(QStringLiteral("F_ODP_PROD_%1_export.xml").arg(rok));
     TDS2012_prod vystup(cil, pDb, QString::fromLatin1(kLogin));
-    if (!vystup.ExportData(ohlasovatel, osAktualneNastaveny, rok, PripravaOdpadu()))
+    if (!vystup.ExportData(ohlasovatel, osAktualneNastaveny, rok, PripravaOdpaduHostitele()))
         return false;
     std::printf("\nExport hlášení o produkci: %s (%lld bajtů)\n", qPrintable(vystup.ExportovanySoubor()),
                 static_cast<long long>(QFileInfo(vystup.ExportovanySoubor()).size()));

@@ -10,7 +10,7 @@
 #include "ds2012/module/uDS2012_prod.h"
 #include "platform/ui/MessageService.h"
 #include "platform/xml/XmlDocument.h"
-#include "tests/support/ds2012/Ds2012TestHost.h"
+#include "tests/support/ds2012/Ds2012HostExport.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,12 +50,6 @@ const char* const kZaklad =
     "values (5, 5, '0', 'Z', 'DE', 'Fabrik GmbH', 'DE-77', '596973', 'Hauptstr. 1', 'Velké Meziříčí');"
     "insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, NUTS5, ULICE, OBEC, PSC) values "
     "(6, 6, '0', 'M', 295787, 'Obec Křoví', '585521', 'Křoví 1', 'Křoví', '59451')";
-
-TPripravaOdpaduProExport Priprava()
-{
-    return [](TFIBDatabase* pDb, int pRok, const QString& pRozsah, const QString&, bool, bool, bool, qint64, qint64,
-              bool, bool, QString& pTabulka, bool, bool) { pTabulka = PripravOdpadyProExport(pDb, pRok, pRozsah); };
-}
 
 // A waste row of a subject in ODPEVI.
 std::string Radek(int id, int sub, int partner, const char* kod, const char* nakl, const char* plus,
@@ -103,7 +97,7 @@ struct Export
     }
     bool Spust(TDS2012_prod& m, qint64 pIdSub, TDS2012OmezeniSubjektu pRozsah = osAktualneNastaveny)
     {
-        if (!m.ExportData(pIdSub, pRozsah, 2021, Priprava()))
+        if (!m.ExportData(pIdSub, pRozsah, 2021, PripravaOdpaduHostitele()))
             return false;
         QFile f(m.ExportovanySoubor());
         f.open(QIODevice::ReadOnly);
@@ -424,7 +418,7 @@ TEST(ProdExport, OperatingUnit)
     // No seat with the unit's IČO: the export says so and writes nothing.
     e.db.Exec("update PROVOZNI_CELKY set ICO = 999 where ID_SKUPINA = 30");
     TDS2012_prod m(e.dir.filePath("bez_sidla.xml"), e.db.Database(), "TESTER");
-    EXPECT_FALSE(m.ExportData(30, osZaProvozniCelek, 2021, Priprava()));
+    EXPECT_FALSE(m.ExportData(30, osZaProvozniCelek, 2021, PripravaOdpaduHostitele()));
     ASSERT_FALSE(e.boxes.calls.empty());
     EXPECT_EQ(S(e.boxes.calls.back().text), "Není známé sídlo subjektu.");
     EXPECT_FALSE(QFileInfo::exists(e.dir.filePath("bez_sidla.xml")));
@@ -458,7 +452,7 @@ TEST(ProdExport, EachExportStartsAfresh)
     std::vector<bool> vnorene;
     m.SetOnNastavPopisProgressBaru([&](const QString&) {
         if (vnorene.empty())
-            vnorene.push_back(m.ExportData(1, osAktualneNastaveny, 2021, Priprava()));
+            vnorene.push_back(m.ExportData(1, osAktualneNastaveny, 2021, PripravaOdpaduHostitele()));
     });
     ASSERT_TRUE(e.Spust(m, 2));
     EXPECT_EQ(vnorene, std::vector<bool>{false});
@@ -471,18 +465,18 @@ TEST(ProdExport, FailuresWriteNothing)
 {
     Export e(Radek(1, 1, 3, "150101", "AN3", "1", "0"));
     TDS2012_prod m(e.dir.filePath("x.xml"), e.db.Database(), "TESTER");
-    EXPECT_EQ(S(ExceptionText([&] { m.ExportData(99, osAktualneNastaveny, 2021, Priprava()); })),
+    EXPECT_EQ(S(ExceptionText([&] { m.ExportData(99, osAktualneNastaveny, 2021, PripravaOdpaduHostitele()); })),
               "Nebyl nalezen subjekt s ID = 99!");
-    EXPECT_EQ(S(ExceptionText([&] { m.ExportData(99, osZaProvozniCelek, 2021, Priprava()); })),
+    EXPECT_EQ(S(ExceptionText([&] { m.ExportData(99, osZaProvozniCelek, 2021, PripravaOdpaduHostitele()); })),
               "Nebyl nalezen provozní celek s ID = 99!");
     TDS2012_prod bezDb(e.dir.filePath("x.xml"), nullptr, "TESTER");
-    EXPECT_EQ(S(ExceptionText([&] { bezDb.ExportData(1, osAktualneNastaveny, 2021, Priprava()); })),
+    EXPECT_EQ(S(ExceptionText([&] { bezDb.ExportData(1, osAktualneNastaveny, 2021, PripravaOdpaduHostitele()); })),
               "Není nastavena databáze!");
 
     // The target is a folder: the save fails whole and says so.
     QDir(e.dir.path()).mkdir("slozka.xml");
     TDS2012_prod doSlozky(e.dir.filePath("slozka.xml"), e.db.Database(), "TESTER");
-    EXPECT_FALSE(doSlozky.ExportData(1, osAktualneNastaveny, 2021, Priprava()));
+    EXPECT_FALSE(doSlozky.ExportData(1, osAktualneNastaveny, 2021, PripravaOdpaduHostitele()));
     ASSERT_EQ(e.boxes.calls.size(), 1u);
     EXPECT_EQ(e.boxes.calls[0].caption, "Upozornění");
     EXPECT_TRUE(e.boxes.calls[0].text.startsWith("Soubor '" + e.dir.filePath("slozka.xml") + "' se nepodařilo uložit!"))
@@ -545,7 +539,7 @@ TEST(ProdExport, RoundTrip)
     const QByteArray home = qgetenv("HOME");
     QTemporaryDir domov;
     qputenv("HOME", domov.path().toUtf8());
-    const bool ok = m.ExportData(id, osAktualneNastaveny, 2016, Priprava());
+    const bool ok = m.ExportData(id, osAktualneNastaveny, 2016, PripravaOdpaduHostitele());
     qputenv("HOME", home);
     ASSERT_TRUE(ok) << (boxes.calls.empty() ? "" : S(boxes.calls[0].text));
     EXPECT_TRUE(boxes.calls.empty());
