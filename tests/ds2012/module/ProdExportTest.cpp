@@ -6,6 +6,7 @@
 #include "ReportXml.h"
 
 #include "core/db/DAdata.h"
+#include "ds2012/db/FamilyDatabase.h"
 #include "ds2012/module/DS2012Cteni.h"
 #include "ds2012/module/uDS2012_prod.h"
 #include "platform/ui/MessageService.h"
@@ -111,6 +112,37 @@ struct Export
 };
 
 const std::initializer_list<const char*> kSpolecnost = {"sekce1", "ohlasovatel", "spolecnostVyber"};
+
+// The balance rows of a bound report as its reading half gives them: code, handling code,
+// quantities and the partner the row names; sorted.
+QString RadkyBilance(TDS2012_prod& r)
+{
+    QStringList vysledek;
+    auto* odpady = r.Xml_F_ODP_PROD->Get_Sekce2()->Get_OdpadSeq();
+    auto* partneri = r.Xml_F_ODP_PROD->Get_Sekce2()->Get_PartnerSeq();
+    for (int i = 0; i < odpady->Count(); ++i) {
+        auto* w = odpady->Get_Item(i);
+        for (int k = 0; k < w->Get_BilanceSeq()->Count(); ++k) {
+            const TDS2012Odpad o = r.GetOdpadFromOdpadSeq(1, w->Get_KatalogoveCisloOdpadu()->Get_Kod(), QString(),
+                                                          w->Get_KategorieOdpaduVyberVycet(),
+                                                          w->Get_BilanceSeq()->Get_Item(k));
+            QString partner = "-";
+            for (int j = 0; j < partneri->Count(); ++j)
+                if (o.partnerIndex > 0 && partneri->Get_Item(j)->Get_PartnerIndex() == quint32(o.partnerIndex)) {
+                    const TDS2012Subjekt p = r.GetSubjektFromPartner(partneri->Get_Item(j)->Get_Partner(), o.partnerIndex);
+                    partner = p.subjekt.uTypSub + ":" + QString::number(p.subjekt.uICO) + ":" + p.subjekt.uNazev1 +
+                              ":" + p.subjekt.uKodStat + ":" + p.subjekt.uNUTS5 + ":" + p.subjekt.uIcz + p.subjekt.uIcp;
+                }
+            vysledek << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                            .arg(o.kodOdp, o.ktg, o.kodNakl)
+                            .arg(o.mnPlus)
+                            .arg(o.mnMinus)
+                            .arg(partner);
+        }
+    }
+    vysledek.sort();
+    return vysledek.join(" | ");
+}
 
 TEST(ProdExport, ReporterAndEstablishment)
 {
@@ -563,32 +595,86 @@ TEST(ProdExport, RoundTrip)
     EXPECT_EQ(b.GetRokHlaseni(), 2016);
     EXPECT_EQ(S(b.GetSubParamsFromOhlasovatel().supVyplnilJmeno), "Marie");
     // Waste rows: code, handling, quantities; the partner each row names.
-    const auto radky = [](TDS2012_prod& r) {
-        QStringList vysledek;
-        auto* odpady = r.Xml_F_ODP_PROD->Get_Sekce2()->Get_OdpadSeq();
-        for (int i = 0; i < odpady->Count(); ++i) {
-            auto* w = odpady->Get_Item(i);
-            for (int k = 0; k < w->Get_BilanceSeq()->Count(); ++k) {
-                auto* bil = w->Get_BilanceSeq()->Get_Item(k);
-                const TDS2012Odpad o = r.GetOdpadFromOdpadSeq(1, w->Get_KatalogoveCisloOdpadu()->Get_Kod(), QString(),
-                                                              w->Get_KategorieOdpaduVyberVycet(), bil);
-                QString partner = "-";
-                auto* partneri = r.Xml_F_ODP_PROD->Get_Sekce2()->Get_PartnerSeq();
-                for (int j = 0; j < partneri->Count(); ++j)
-                    if (o.partnerIndex > 0 && partneri->Get_Item(j)->Get_PartnerIndex() == quint32(o.partnerIndex)) {
-                        const TDS2012Subjekt s = r.GetSubjektFromPartner(partneri->Get_Item(j)->Get_Partner(), o.partnerIndex);
-                        partner = s.subjekt.uTypSub + ":" + QString::number(s.subjekt.uICO) + ":" + s.subjekt.uNazev1 +
-                                  ":" + s.subjekt.uKodStat;
-                    }
-                vysledek << QStringLiteral("%1 %2 %3 %4 %5").arg(o.kodOdp, o.kodNakl).arg(o.mnPlus).arg(o.mnMinus).arg(partner);
-            }
-        }
-        vysledek.sort();
-        return vysledek.join(" | ");
+    EXPECT_EQ(S(RadkyBilance(b)), S(RadkyBilance(a)));
+    EXPECT_EQ(S(RadkyBilance(b)), "150101 O AN3 1.5 0 F:87654321:Odběratel s.r.o.::585521:CZJ00002 | "
+                                    "150101 O BN30 0 0.25 Z:0:Německo:DE:000000: | "
+                                    "200301 O AN3 7 0 F:87654321:Odběratel s.r.o.::585521:CZJ00002");
+}
+
+} // namespace
+
+namespace {
+
+double Cislo(const QString& pText)
+{
+    return QString(pText).replace(',', '.').toDouble();
+}
+
+// The demonstration's example report, imported and exported: the sections the reading half
+// leaves to the reader (municipal codes, PID, sludge, landfill with its attachment) come back
+// with the same values, numbers compared as numbers ("7,3" is written 7.3); the landfill's
+// tonnes lose their fraction on import (whole numbers in the database).
+TEST(ProdExport, ExampleReportRoundTrip)
+{
+    RecordingMessageService boxes;
+    RecordingMessageService::Scope scope(boxes);
+    TestDatabase db = FamilyDb(TFamilyDbKind::Vul);
+    Ds2012TestHost host(db.Database());
+    FillCodeLists(db.Database());
+    const QString priklad = QStringLiteral(TRALVIN_TEST_FIXTURES "/../../examples/ds2012/F_ODP_PROD_2021.xml");
+    TDS2012::GetHlaseniType(priklad);
+    TDS2012_prod m(priklad, db.Database(), "TESTER");
+    ASSERT_TRUE(m.ImportData(db.Database(), JePovolenyOdpad));
+    QTemporaryDir dir;
+    TDS2012_prod v(dir.filePath("export.xml"), db.Database(), "TESTER");
+    ASSERT_TRUE(v.ExportData(m.IdSubVDatabazi(1), osAktualneNastaveny, 2021, PripravaOdpaduHostitele()));
+    EXPECT_TRUE(boxes.calls.empty()) << (boxes.calls.empty() ? "" : S(boxes.calls[0].text));
+
+    TDS2012_prod a(priklad, nullptr, QString()), b(v.ExportovanySoubor(), nullptr, QString());
+    ASSERT_TRUE(a.Import2Object());
+    ASSERT_TRUE(b.Import2Object());
+    EXPECT_EQ(S(RadkyBilance(b)), S(RadkyBilance(a)));
+    const auto kody = [](TDS2012_prod& r) {
+        QStringList k;
+        auto* odpady = r.Xml_F_ODP_PROD->Get_Sekce1()->Get_ProvozovnaOstatni()->Get_ZapojeniDoSystemuSberuKomunOdpadu()->Get_Odpady();
+        for (int i = 0; i < odpady->Count(); ++i)
+            k << odpady->Get_OdpadySeq(i)->Get_Kod();
+        k.sort();
+        return k.join(',');
     };
-    EXPECT_EQ(S(radky(b)), S(radky(a)));
-    EXPECT_EQ(S(radky(b)), "150101 AN3 1.5 0 F:87654321:Odběratel s.r.o.: | 150101 BN30 0 0.25 Z:0:Německo:DE | "
-                           "200301 AN3 7 0 F:87654321:Odběratel s.r.o.:");
+    EXPECT_EQ(S(kody(b)), "200101,200301");
+    EXPECT_EQ(S(kody(b)), S(kody(a)));
+    const auto stejne = [&](IXMLNode* pA, IXMLNode* pB, std::initializer_list<const char*> cesta) {
+        EXPECT_EQ(S(TextNaCeste(pB, cesta)), S(TextNaCeste(pA, cesta))) << *(cesta.end() - 1);
+    };
+    IXMLNode* ka = a.Xml_F_ODP_PROD;
+    IXMLNode* kb = b.Xml_F_ODP_PROD;
+    stejne(ka, kb, {"sekce1", "provozovnaOstatni", "integrovanePovoleni", "pid"});
+    stejne(ka, kb, {"sekce1", "hlaseniVyplnil", "kontakt", "mobil", "cislo"});
+    stejne(ka, kb, {"sekce1", "poznamka"});
+    stejne(ka, kb, {"sekce4", "tabulka1", "skladky", "skladkaOdpVyber", "standardni", "skladkaStandardniVyberVycet"});
+    stejne(ka, kb, {"sekce4", "tabulka1", "kopieVypisu", "fileName"});
+    stejne(ka, kb, {"sekce4", "tabulka1", "kopieVypisu", "data"});
+    IXMLNode* ta = a.Xml_F_ODP_PROD->Get_Sekce3()->Get_TabulkySekce3()->Get_TabulkaSekce3Seq(0);
+    IXMLNode* tb = b.Xml_F_ODP_PROD->Get_Sekce3()->Get_TabulkySekce3()->Get_TabulkaSekce3Seq(0);
+    ASSERT_TRUE(ta && tb);
+    stejne(ta, tb, {"typSubjektu"});
+    stejne(ta, tb, {"volbaProMikrobiologickeUkazatele"});
+    stejne(ta, tb, {"mikrobiologickeUkazateleKalu", "enterokoky", "minHodnota"});
+    stejne(ta, tb, {"mikrobiologickeUkazateleKalu", "enterokoky", "maxHodnota"});
+    stejne(ta, tb, {"termotolerantniKoliformnBakterie", "maxHodnota"});
+    stejne(ta, tb, {"salmonellaSP", "negativni"});
+    for (const char* hodnota : {"susina", "ph", "cd", "cu", "hg", "pb", "zn", "as", "cr", "ni", "aox", "pcb", "pau"}) {
+        EXPECT_FALSE(TextNaCeste(tb, {hodnota}).isEmpty()) << hodnota;
+        EXPECT_EQ(Cislo(TextNaCeste(tb, {hodnota})), Cislo(TextNaCeste(ta, {hodnota}))) << hodnota;
+    }
+    const auto l = [&](TDS2012_prod& r, std::initializer_list<const char*> cesta) {
+        return TextNaCeste(r.Xml_F_ODP_PROD->Get_Sekce4()->Get_Tabulka1(), cesta);
+    };
+    EXPECT_EQ(S(l(b, {"stavFinancniRezervy"})), "31250000.5");
+    EXPECT_EQ(Cislo(l(b, {"zaplacenePoplatky"})), Cislo(l(a, {"zaplacenePoplatky"})));
+    EXPECT_EQ(S(l(b, {"skladky", "skladkaOdpVyber", "standardni", "skladkaOdpKapacita", "volnaKapacitaM3"})), "125400");
+    EXPECT_EQ(S(l(b, {"skladky", "skladkaOdpVyber", "standardni", "skladkaOdpKapacita", "volnaKapacitaT"})), "150480");
 }
 
 } // namespace
