@@ -111,8 +111,6 @@ struct Export
     bool Ma(const char* pCast) const { return ploche.contains(QString::fromUtf8(pCast)); }
 };
 
-const std::initializer_list<const char*> kSpolecnost = {"sekce1", "ohlasovatel", "spolecnostVyber"};
-
 // The balance rows of a bound report as its reading half gives them: code, handling code,
 // quantities and the partner the row names; sorted.
 QString RadkyBilance(TDS2012_prod& r)
