@@ -6,12 +6,15 @@
 #include "ReportXml.h"
 
 #include "core/db/DAdata.h"
+#include "core/reader/CteckaRegistry.h"
 #include "ds2012/db/FamilyDatabase.h"
 #include "ds2012/module/DS2012Cteni.h"
 #include "ds2012/module/uDS2012_prod.h"
 #include "platform/ui/MessageService.h"
 #include "platform/xml/XmlDocument.h"
+#include "tests/support/ZobrazeniHlaseni.h"
 #include "tests/support/ds2012/Ds2012HostExport.h"
+#include "years/2021/report/uCteckaHlaseni2021.h"
 
 #include <QDir>
 #include <QFile>
@@ -673,6 +676,16 @@ TEST(ProdExport, ExampleReportRoundTrip)
     EXPECT_EQ(Cislo(l(b, {"zaplacenePoplatky"})), Cislo(l(a, {"zaplacenePoplatky"})));
     EXPECT_EQ(S(l(b, {"skladky", "skladkaOdpVyber", "standardni", "skladkaOdpKapacita", "volnaKapacitaM3"})), "125400");
     EXPECT_EQ(S(l(b, {"skladky", "skladkaOdpVyber", "standardni", "skladkaOdpKapacita", "volnaKapacitaT"})), "150480");
+
+    // The viewer shows the exported file as it shows the report's own.
+    TCesta cesta(TCteckaSlot::Ctecka2021, RegisterCteckaHlaseni2021);
+    const TCesta::TVysledek vysledek = cesta.ZobrazPdfAHtml(v.ExportovanySoubor());
+    ASSERT_TRUE(vysledek.Zobrazeno);
+    for (const char* text : {"Komunální služby Vysočina a.s.", "Skládka a čistírna Henčov", "CZJ00315",
+                             "Kaly z čištění komunálních odpadních vod", "Recyklace Třebíč s.r.o.", "Město Polná",
+                             "200301, 200101", "MZPXCV7T2B1K", "Petra Malá"})
+        EXPECT_TRUE(vysledek.Pdf.contains(QString::fromUtf8(text))) << text;
+    EXPECT_TRUE(cesta.Zpravy.calls.empty());
 }
 
 } // namespace
