@@ -2,6 +2,7 @@
 
 #include "core/db/DAdata.h"
 #include "core/util/DAfunc.h"
+#include "ds2012/module/DS2012Import.h"
 #include "platform/firebird/FIBDatabase.h"
 
 #include <QFile>
@@ -50,24 +51,13 @@ QString L(const char* p)
     return QString::fromLatin1(p);
 }
 
-// "update or insert into TABLE (A, B, ...) values (:A, :B, ...) matching (ID_SUB, ROK)"; the
-// table's name is one of the class's own constants.
-QString UpdateOrInsert(const QString& pTabulka, const QStringList& pSloupce)
-{
-    QStringList parametry;
-    for (const QString& s : pSloupce)
-        parametry << QLatin1Char(':') + s;
-    return QStringLiteral("update or insert into %1 (%2)\r\nvalues (%3)\r\nmatching (ID_SUB, ROK)")
-        .arg(pTabulka, pSloupce.join(QStringLiteral(", ")), parametry.join(QStringLiteral(", ")));
-}
-
 // The statement of one table with its key set.
 void PripravRadek(TFIBQuery& q, TFIBDatabase* pDB, const QString& pTabulka, const QStringList& pSloupce, qint64 pIdSub,
                   int pRok)
 {
     q.SetDatabase(pDB);
     q.SetTransaction(pDB->DefaultTransaction());
-    q.SetSQL(UpdateOrInsert(pTabulka, pSloupce));
+    q.SetSQL(UpdateOrInsertPodleRoku(pTabulka, pSloupce));
     q.ParamByName(QStringLiteral("ID_SUB")).SetAsInt64(pIdSub);
     q.ParamByName(QStringLiteral("ROK")).SetAsInteger(pRok);
 }

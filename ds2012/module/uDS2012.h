@@ -489,6 +489,27 @@ public:
                            const QString& pMnMinus, const QString& pOsvedceniPred, const QString& pOsvedceniPo);
 
 protected:
+    // What the forms' imports share. The frame of ImportData: one import at a time, the file
+    // bound, the first stage, then pImport2Db inside one unit of work on the import
+    // database's default transaction, so a failed import leaves nothing stored.
+    bool ImportJakoCelek(TFIBDatabase* ImportDatabase, const std::function<bool(const TDS2012Subjekt&)>& pImport2Db);
+    // Log "Import Ohlašovatele": the reporter's establishment (index -1) and, unless it is
+    // the seat, its seat (-2) into tabSubjekty; a refusal raises an exception without text.
+    void UlozOhlasovateleDoTabulky(TDS2012Subjekt& Ohlasovatel);
+    // "SUBJEKT_BEZ_IC", "FYZICKA_OSOBA_PODNIKAJICI" or "PRAVNICKA_OSOBA" by the reporter's
+    // type and the natural person's "ic" of the bound root.
+    static QString TypSubjektuOhlasovatele(const TSubjekt& pOhlasovatel, IXMLNode* pKoren);
+    // False after a warning naming the waste and the text when a quantity is no number: it is
+    // never stored as 0.
+    static bool MnozstviJsouCisla(const TDS2012Odpad& pOdpad);
+    // The register, seat, ZÚJ and partner checks at the end of the first stage, with the
+    // form's log labels.
+    bool KontrolyImportu(const QString& pPopisSidel, const QString& pPopisUdaju, bool pPopisProgressu);
+    // The second stage's first steps: subjects, the reporter's parameters and the waste rows;
+    // pIdSub the id the database gave the reporter.
+    bool UlozSubjektyAOdpadyDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
+                                 const TJePovolenyOdpad& pJePovolenyOdpad, bool pDataPripravena, qint64& pIdSub);
+
     qint64 NoveIdSubjektu();
     void Log(const QString& pText) const;
 

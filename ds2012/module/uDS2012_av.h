@@ -43,6 +43,18 @@ public:
     int GetRokHlaseni() override;
     bool Import2Object() override;
 
+    // The file into the auxiliary tables: the reporter (and its seat), every partner, the
+    // balance rows of lists 2 and 3; then the register, seat, ZÚJ and partner checks.
+    bool Import2MemTable(TDS2012Subjekt& Ohlasovatel) override;
+    // The whole import, one unit of work: all of it is stored or nothing.
+    bool ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) override;
+    // Subjects, report parameters, waste rows and, in the family's own kind, lists 4 and 5.
+    bool Import2Db(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
+                   const TJePovolenyOdpad& pJePovolenyOdpad);
+    // The decimal text rounded half away from zero to pDesetinna places, by its digits (1.005
+    // gives 1.01); "." or "," as separator. Text that is no number raises an exception.
+    static double TextNaCislo(const QString& pText, int pDesetinna);
+
     TDS2012SubParams GetSubParamsFromOhlasovatel();
     TDS2012Odpad GetOdpadFromOdpad2Seq(qint64 OhlasovatelIdSub, const QString& KodOdpadu, const QString& NazevOdpadu,
                                        const QString& KategorieOdpadu, const QString& VyrobniZnackaAuta,
@@ -58,6 +70,9 @@ public:
 
 private:
     QString IcpStarehoHlaseni();
+    // Lists 4 and 5 into VRAK_LIST4_IMPORT and VRAK_LIST5_IMPORT (host product 4 only).
+    bool Import2DbList4(TFIBDatabase* ImportDatabase, qint64 pIdSub);
+    bool Import2DbList5(TFIBDatabase* ImportDatabase, qint64 pIdSub);
 
     TVrakyList4Udaje FUdajeList4;
     TVrakyList5Udaje FUdajeList5;
