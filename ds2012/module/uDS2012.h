@@ -248,6 +248,37 @@ public:
     bool ZVraku = false;
 };
 
+// An address of section 1 of an export, its street split into parts.
+struct TDS2012AdresaExport
+{
+    uint ZujKod = 0;
+    QString ZujNazev, Psc, Ulice, CisloPopisne, CisloOrientacni;
+    bool ZapsatPsc = true; // an operating unit's empty postcode is not written
+};
+
+// Section 1 of a production-family export as read from the database: the reporter and its
+// seat, the establishment, the authority, the filler. The forms write it into their own
+// binding types (DS2012Export.h).
+struct TDS2012Sekce1Export
+{
+    enum TOsoba { Zahranicni, BezIc, Fyzicka, Pravnicka };
+    QString DoplneneCislo;
+    int Rok = 0;
+    uint Orp = 0;
+    QString Cznace;
+    TOsoba Osoba = Pravnicka;
+    QString KodZeme, NazevZeme, Nazev, IdentifikacniCislo, Jmeno, Prijmeni, Ic;
+    TDS2012AdresaExport Sidlo;
+    QString Icz, Icp, Ics, Icob, ProvozovnaNazev;
+    TDS2012AdresaExport Provozovna;
+    uint ProvozovnaOrp = 0;
+    QString OrpSopKod, OrpSopText, Pid;
+    QString VyplnilJmeno, VyplnilPrijmeni, Email, TelPred, Telefon, FaxPred, Fax, MobilPred, Mobil, DatumVyplneni;
+    QString Poznamka;
+    // The reporter as the evident of the exported waste rows.
+    TOdpadyPracovniSubjekt Evident;
+};
+
 // The seat-check key: the IČO padded with "0" to 8 characters, then the establishment code
 // padded with blanks to 12.
 QString p_KlicSubjektu(const QString& pIco, const QString& pKodPro);
@@ -471,6 +502,19 @@ public:
     // The product version of the family's main program beside the executable, else "8.x".
     static void GetUserAgentVersion(QString& pText);
     bool GetIdSidlaPodleIco(int pIco, TSubjekt& Subjekt);
+    // Section 1 of the subject (or, with osZaProvozniCelek, of the operating unit) pIdSub
+    // from the database; the establishment identifier chosen for the form by the two flags.
+    // Raises "Nebyl nalezen subjekt s ID=%d!" for a missing seat of a subject and "Není
+    // známé sídlo subjektu." for an operating unit without one.
+    void NactiSekci1Exportu(qint64 pIdSub, bool pHlaseniVraky, bool pHlaseniElektro, TDS2012Sekce1Export& S);
+    // The document into the file, whole or not at all: a failed save leaves an existing file
+    // as it was. Raises with the reason.
+    static void UlozDokumentExportu(const QByteArray& pXml, const QString& pSoubor);
+    // The export's file name (GetExportniSoubor), never the file this object imported.
+    void UrciExportniSoubor(TDS2012HlaseniType pTyp);
+    // A number of a report file with at most pDesetinna decimals, trailing zeros dropped, "."
+    // as the separator ("0.###").
+    static QString CisloDoXml(double pHodnota, int pDesetinna);
 
     // The auxiliary tables of an import and export; each object has its own.
     TDS2012MemTable* tabSubjekty() const { return FTabSubjekty.get(); }
@@ -538,6 +582,8 @@ protected:
                                   F_ODP_common_2022_12::IXMLSpolecnostVyberTyp* S, TDS2012SubParams& P);
 
     QString FXmlFile;
+    // The file the last Import2Object bound; an export never writes over it.
+    QString FImportovanySoubor;
     TDS2012DbSession FdbSession;
     TFIBDatabase* FDb = nullptr;
     TDbType FDbType = dbtUnknown;

@@ -55,6 +55,16 @@ public:
     // gives 1.01); "." or "," as separator. Text that is no number raises an exception.
     static double TextNaCislo(const QString& pText, int pDesetinna);
 
+    // The report of the subject or operating unit and year from the database into a new
+    // document, saved whole into a file; False (after a shown warning) when it failed.
+    bool ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRok,
+                    TPripravaOdpaduProExport pOnPripravOdpady) override;
+    void PridejPartneraDoXml(const TDS2012XsdPartner& pPartner) override;
+    // Whether the subject's list 4 (vehicles taken over and an imported list 4) and list 5
+    // (an imported list 5) of the year are written.
+    static bool ExportovatSekci4(qint64 pIdSub, int pRok, TFIBDatabase* pDb);
+    static bool ExportovatSekci5(qint64 pIdSub, int pRok, TFIBDatabase* pDb);
+
     TDS2012SubParams GetSubParamsFromOhlasovatel();
     TDS2012Odpad GetOdpadFromOdpad2Seq(qint64 OhlasovatelIdSub, const QString& KodOdpadu, const QString& NazevOdpadu,
                                        const QString& KategorieOdpadu, const QString& VyrobniZnackaAuta,
@@ -73,6 +83,13 @@ private:
     // Lists 4 and 5 into VRAK_LIST4_IMPORT and VRAK_LIST5_IMPORT (host product 4 only).
     bool Import2DbList4(TFIBDatabase* ImportDatabase, qint64 pIdSub);
     bool Import2DbList5(TFIBDatabase* ImportDatabase, qint64 pIdSub);
+    // Lists 2 and 3 and the partners from the host's prepared table; False for a nil report.
+    bool ExportujSekci2(const TOdpadyPracovniSubjekt& pEvident, qint64 pIdPripravy);
+    void ExportujSekci4();
+    void ExportujSekci5();
+
+    // The document of the export that runs; nullptr otherwise.
+    F_ODP_PROD_AV_2022_1::IXMLF_ODP_PROD_AV* FExport = nullptr;
 
     TVrakyList4Udaje FUdajeList4;
     TVrakyList5Udaje FUdajeList5;

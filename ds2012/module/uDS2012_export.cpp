@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -690,4 +691,169 @@ bool TDS2012::GetIdSidlaPodleIco(int pIco, TSubjekt& Subjekt)
         return false;
     Subjekt.uIdSub = id;
     return p_NactiSubjekt(db, Subjekt);
+}
+
+// ---- section 1, the file ---------------------------------------------------------------------
+
+namespace {
+
+uint CisloKodu(const QString& pKod)
+{
+    bool ok = false;
+    const uint cislo = pKod.trimmed().toUInt(&ok);
+    return ok ? cislo : 0;
+}
+
+} // namespace
+
+void TDS2012::NactiSekci1Exportu(qint64 pIdSub, bool pHlaseniVraky, bool pHlaseniElektro, TDS2012Sekce1Export& S)
+{
+    S = TDS2012Sekce1Export();
+    S.DoplneneCislo = FDoplneneHlaseniCislo;
+    S.Rok = RokHlaseni();
+    const auto adresa = [this](const QString& pZuj, const QString& pObec, const QString& pPsc, const QString& pUlice,
+                               bool pSIcz, TDS2012AdresaExport& A) {
+        A.ZujKod = CisloKodu(pZuj);
+        GetZujNazev(FDb, pZuj, A.ZujNazev, pObec);
+        A.Psc = pPsc;
+        const TDS2012Ulice u = ParserUlice(pUlice, pSIcz);
+        A.Ulice = u.Ulice;
+        A.CisloPopisne = u.CisloPopisne;
+        A.CisloOrientacni = u.CisloOrientacni;
+    };
+    const auto ic = [](int pIco) { return PadLeft(QLatin1Char('0'), QString::number(pIco), 8); };
+    TDS2012SubParams P;
+    // The reporter by its type (the seat's, or the unit's): a foreign person (pCizi: only a
+    // subject can be one), without IČO, a natural person in business by the parameters, else
+    // a legal person; the names of a natural person from pJmena.
+    const auto osoba = [&](const QString& pTyp, bool pCizi, const TDS2012SubParams& pJmena, const TSubjekt& pSidlo) {
+        S.Nazev = pSidlo.uNazev1;
+        S.IdentifikacniCislo = pSidlo.uIdentifikator;
+        if (pCizi && (pTyp == QLatin1String("Z") || (pTyp == QLatin1String("X") && !pSidlo.uKodStat.isEmpty()))) {
+            S.Osoba = TDS2012Sekce1Export::Zahranicni;
+            S.KodZeme = pSidlo.uKodStat;
+            GetStatNazev(pSidlo.uKodStat, S.NazevZeme);
+        } else if (pTyp == QLatin1String("X")) {
+            S.Osoba = TDS2012Sekce1Export::BezIc;
+        } else {
+            S.Osoba = pTyp == QLatin1String("F") && P.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")
+                          ? TDS2012Sekce1Export::Fyzicka
+                          : TDS2012Sekce1Export::Pravnicka;
+            S.Jmeno = pJmena.supFyzickaOsobaJmeno;
+            S.Prijmeni = pJmena.supFyzickaOsobaPrijmeni;
+            S.Ic = ic(pSidlo.uICO);
+        }
+    };
+    TDS2012ZujOrpKraj zujSidla, zujProvozovny;
+    if (FRozsahSubjektu == osZaProvozniCelek) {
+        TProvozniCelek pc;
+        if (!TDAProvozniCelky::GetPc(pIdSub, pc, FDb))
+            throw Exception(QStringLiteral("Nebyl nalezen provozní celek s ID = %1!").arg(pIdSub));
+        TSubjekt sidlo;
+        if (!GetIdSidlaPodleIco(pc.ICO, sidlo))
+            throw Exception(QStringLiteral("Není známé sídlo subjektu."));
+        SubParams_GetFromDb(FDb, sidlo, pc, P, false);
+        TDS2012SubParams parametrySidla;
+        SubParams_GetFromDb(FDb, sidlo, pc, parametrySidla, true);
+        GetZujOrpKraj(sidlo.uNUTS5, zujSidla);
+        GetZujOrpKraj(pc.ZUJ, zujProvozovny);
+        S.Orp = uint(zujSidla.orpKodInt());
+        osoba(pc.TYPSUB.trimmed().toUpper(), false, parametrySidla, sidlo);
+        adresa(sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, false, S.Sidlo);
+        S.Sidlo.ZapsatPsc = !sidlo.uPSC.isEmpty();
+        S.Icz = pc.ICZ.trimmed();
+        if (S.Icz.compare(QLatin1String("0"), Qt::CaseInsensitive) == 0) {
+            S.ProvozovnaNazev = sidlo.uNazev1;
+            S.Provozovna = S.Sidlo;
+            S.ProvozovnaOrp = S.Orp;
+        } else {
+            S.ProvozovnaNazev = pc.NAZEV;
+            adresa(pc.ZUJ, pc.OBEC, pc.PSC, pc.ULICE, true, S.Provozovna);
+            S.Provozovna.ZapsatPsc = !pc.PSC.isEmpty();
+            S.ProvozovnaOrp = uint(zujProvozovny.orpKodInt());
+        }
+        GetPidHlaseni(true, S.Pid, pc.ID_SKUPINA);
+        S.Evident.Ico = QString::number(pc.ICO);
+        S.Evident.Zuj = pc.ZUJ;
+        S.Evident.Icz = pc.ICZ.trimmed();
+        S.Evident.Typ = pc.TYPSUB.isEmpty() ? QLatin1Char(' ') : pc.TYPSUB.at(0);
+        S.Evident.Ident = pc.IDENTBEZIC;
+    } else {
+        TSubjekt subjekt;
+        subjekt.uIdSub = pIdSub;
+        if (!p_NactiSubjekt(FDb, subjekt))
+            throw Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
+        TSubjekt sidlo;
+        bool stejnaAdresa = true;
+        if (subjekt.uIdSub == subjekt.uIdSubSid) {
+            CopySubjekt(subjekt, sidlo);
+        } else {
+            sidlo.uIdSub = subjekt.uIdSubSid;
+            if (!p_NactiSubjekt(FDb, sidlo))
+                throw Exception(QStringLiteral("Nebyl nalezen subjekt s ID=%1!").arg(subjekt.uIdSubSid));
+            stejnaAdresa = StejnaAdresa(subjekt.uUlice, subjekt.uObec, subjekt.uPSC, subjekt.uNUTS5, sidlo.uUlice,
+                                        sidlo.uObec, sidlo.uPSC, sidlo.uNUTS5);
+        }
+        SubParams_GetFromDb(FDb, subjekt, TProvozniCelek(), P, false);
+        GetZujOrpKraj(sidlo.uNUTS5, zujSidla);
+        GetZujOrpKraj(subjekt.uNUTS5, zujProvozovny);
+        S.Orp = uint(zujSidla.orpKodInt());
+        S.Cznace = sidlo.uKodOkec;
+        osoba(sidlo.uTypSub, true, P, sidlo);
+        adresa(sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, false, S.Sidlo);
+        UrciIczIcpNaHlaseni(subjekt, S.Icz, S.Icp, S.Ics, S.Icob, pHlaseniVraky, pHlaseniElektro);
+        S.ProvozovnaNazev = subjekt.uNazev1;
+        const TSubjekt& zdroj = stejnaAdresa ? sidlo : subjekt;
+        adresa(zdroj.uNUTS5, zdroj.uObec, zdroj.uPSC, zdroj.uUlice, true, S.Provozovna);
+        S.ProvozovnaOrp = uint(zujProvozovny.orpKodInt());
+        GetPidHlaseni(false, S.Pid, subjekt.uIdSub);
+        S.Evident.Ico = QString::number(subjekt.uICO);
+        S.Evident.Zuj = subjekt.uNUTS5;
+        S.Evident.Provoz = subjekt.uKodPro.trimmed();
+        S.Evident.Typ = subjekt.uTypSub.isEmpty() ? QLatin1Char(' ') : subjekt.uTypSub.at(0);
+        S.Evident.Stat = subjekt.uKodStat;
+        S.Evident.Ident = subjekt.uIdentifikator;
+    }
+    S.OrpSopKod = zujProvozovny.orpKod;
+    S.OrpSopText = zujProvozovny.orpNazev;
+    GetPovinnyUdaj(P.supVyplnilJmeno, QString(), QString(), S.VyplnilJmeno);
+    GetPovinnyUdaj(P.supVyplnilPrijmeni, QString(), QString(), S.VyplnilPrijmeni);
+    GetPovinnyUdaj(P.supEmail, QString(), QString(), S.Email);
+    GetPovinnyUdaj(P.supTelefon, QString(), QString(), S.Telefon);
+    const QString predvolba = QStringLiteral("00420");
+    GetPovinnyUdaj(P.supTelPred, QString(), predvolba, S.TelPred);
+    GetPovinnyUdaj(P.supFax, QString(), QString(), S.Fax);
+    GetPovinnyUdaj(P.supFaxPred, QString(), predvolba, S.FaxPred);
+    GetPovinnyUdaj(P.supMobil, QString(), QString(), S.Mobil);
+    GetPovinnyUdaj(P.supMobilPred, QString(), predvolba, S.MobilPred);
+    DateToXmlText(QDate::currentDate(), S.DatumVyplneni);
+    S.Poznamka = P.supPoznamka;
+}
+
+void TDS2012::UlozDokumentExportu(const QByteArray& pXml, const QString& pSoubor)
+{
+    QSaveFile soubor(pSoubor);
+    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(pXml) != pXml.size() || !soubor.commit())
+        throw Exception(QStringLiteral("Soubor '%1' nelze uložit: %2").arg(pSoubor, soubor.errorString()));
+}
+
+void TDS2012::UrciExportniSoubor(TDS2012HlaseniType pTyp)
+{
+    // The object's own imported report is never written over: the export gets a name of its own.
+    if (!FXmlFile.isEmpty() && !FImportovanySoubor.isEmpty() &&
+        QFileInfo(FXmlFile).absoluteFilePath() == QFileInfo(FImportovanySoubor).absoluteFilePath())
+        FXmlFile.clear();
+    GetExportniSoubor(pTyp);
+}
+
+QString TDS2012::CisloDoXml(double pHodnota, int pDesetinna)
+{
+    QString text = QString::number(RoundToDecimals(static_cast<unsigned char>(pDesetinna), pHodnota), 'f', pDesetinna);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }

@@ -29,6 +29,7 @@ bool TDS2012_prod::Import2Object()
     auto bound = LoadF_ODP_PROD(FXmlFile);
     FDokument = std::move(bound.Document);
     Xml_F_ODP_PROD = bound.Root;
+    FImportovanySoubor = FXmlFile;
     try {
         OpravIcpProvozovny();
     } catch (const Exception&) {

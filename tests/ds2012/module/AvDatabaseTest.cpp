@@ -5,11 +5,19 @@
 #include "ReportXml.h"
 
 #include "core/db/DAdata.h"
+#include "ds2012/db/FamilyDatabase.h"
+#include "ds2012/module/DS2012Cteni.h"
 #include "ds2012/module/uDS2012_av.h"
 #include "platform/ui/MessageService.h"
 #include "tests/support/ds2012/Ds2012TestHost.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace F_ODP_PROD_AV_2022_1;
 
 namespace {
 
@@ -76,11 +84,11 @@ ReportParts Vraky(const QString& pDalsiSekce)
     p.provozovna = "<icz><icz>CZJ00777</icz></icz>";
     p.sekce2 = Odpad("odpadList2Seq", "160104", "N", "SKODA",
                      Bilance("<plus>1,5</plus>", "BN30", 2, "<pocetKusuSesbiranychAutovraku>3</pocetKusuSesbiranychAutovraku>") +
-                         Bilance("<minus>0.25</minus>", "AN3", 0)) +
+                         Bilance("<minus>0.25</minus>", "R4", 0)) +
                Odpad("odpadList2Seq", "160104", "N", "FORD",
                      Bilance("<plus>2</plus>", "BN30", 2, "<pocetKusuSesbiranychAutovraku>1</pocetKusuSesbiranychAutovraku>")) +
                Odpad("odpadList3Seq", "160117", "O", "", Bilance("<minus>4.125</minus>", "R4", 2)) +
-               Odpad("odpadList3Seq", "160106", "O", "", Bilance("<plus>0.5</plus>", "AN3", 0)) +
+               Odpad("odpadList3Seq", "160106", "O", "", Bilance("<plus>0.5</plus>", "R4", 0)) +
                Partner(2, "12345678", "Šrotiště") + Partner(5, "87654321", "Jiný");
     p.dalsiSekce = pDalsiSekce;
     return p;
@@ -151,10 +159,10 @@ TEST(AvDatabase, VehicleReportIntoTheFamilysKind)
                        "coalesce(VRAK_ZNACKA, '-') || ':' || coalesce(MN_KUS, -1), ' ') from "
                        "(select * from ODPEVI order by ID_ODPEVI)"),
               "74:75:160104:N:BN30:1.500000000000000:0.000000000000000:V:SKODA:3.000000000000000 "
-              "74:74:160104:N:AN3:0.000000000000000:0.2500000000000000:V:SKODA:-1.000000000000000 "
+              "74:74:160104:N:R4:0.000000000000000:0.2500000000000000:V:SKODA:-1.000000000000000 "
               "74:75:160104:N:BN30:2.000000000000000:0.000000000000000:V:FORD:1.000000000000000 "
               "74:75:160117:O:R4:0.000000000000000:4.125000000000000:::-1.000000000000000 "
-              "74:74:160106:O:AN3:0.5000000000000000:0.000000000000000:O::-1.000000000000000");
+              "74:74:160106:O:R4:0.5000000000000000:0.000000000000000:O::-1.000000000000000");
     EXPECT_EQ(Text(db, "select ID_SUB || ':' || ROK || ':' || POCET_AUTOVRAKU || ':' || HMOTNOST_CELKEM || ':' || "
                        "HMOTNOST_CELKEM_SKUT || ':' || OPETOVNE_POUZITI_PRIME || ':' || coalesce(OPETOVNE_POUZITI, -1) "
                        "|| ':' || coalesce(PREVOD_SKLAD, -1) || ':' || SREDR_MAT || ':' || OPETOVNE_VYUZITI || ':' || "
@@ -224,6 +232,270 @@ TEST(AvDatabase, FailedImportLeavesNothing)
     ASSERT_EQ(mnozstvi.boxes.calls.size(), 1u);
     EXPECT_EQ(mnozstvi.boxes.calls[0].text, "Množství odpadu 160117 není číslo: '4 kg'.");
     EXPECT_EQ(Text(mnozstvi.db, "select count(*) from SUBJEKT"), "0");
+}
+
+// The host's waste preparation as the module's callback.
+TPripravaOdpaduProExport Priprava()
+{
+    return [](TFIBDatabase* pDb, int pRok, const QString& pRozsah, const QString&, bool, bool, bool, qint64, qint64, bool,
+              bool, QString& pTabulka, bool, bool) { pTabulka = PripravOdpadyProExport(pDb, pRok, pRozsah); };
+}
+
+// The totals of lists 4 and 5 a host hands to an export, here from the imported lists.
+void ListyZDatabaze(TestDatabase& db, qint64 pIdSub, int pRok, TVrakyList4Udaje& L4, TVrakyList5Udaje& L5)
+{
+    const auto c = [&](const char* tabulka, const char* sloupec) {
+        return DA_SqlGetString(QStringLiteral("select coalesce(%2, 0) from %1 where ID_SUB = %3 and ROK = %4")
+                                   .arg(tabulka, sloupec)
+                                   .arg(pIdSub)
+                                   .arg(pRok),
+                               db.Database())
+            .replace(',', '.')
+            .toDouble();
+    };
+    L4._IsEmpty = false;
+    L4.PocetVybranych = int(c("VRAK_LIST4_IMPORT", "POCET_AUTOVRAKU"));
+    L4.HmVybranychDleTp = c("VRAK_LIST4_IMPORT", "HMOTNOST_CELKEM");
+    L4.HmVybranychSkutecna = c("VRAK_LIST4_IMPORT", "HMOTNOST_CELKEM_SKUT");
+    L4.HmOpetovneVyuziti = c("VRAK_LIST4_IMPORT", "OPETOVNE_POUZITI_PRIME");
+    L4.HmOdpXN8 = c("VRAK_LIST4_IMPORT", "OPETOVNE_POUZITI");
+    L4.HmOdpMater_sredr = c("VRAK_LIST4_IMPORT", "SREDR_MAT");
+    L4.ProcOpetPouzVyuz = c("VRAK_LIST4_IMPORT", "OPETOVNE_VYUZITI");
+    L4.ProcOpetPouzRecykl = c("VRAK_LIST4_IMPORT", "OPETOVNA_RECYKLACE");
+    L5._IsEmpty = false;
+    L5.HmCelkem = c("VRAK_LIST5_IMPORT", "HMOTNOST_CELKEM");
+    L5.PodilZK = c("VRAK_LIST5_IMPORT", "SREDR_ZELEZO");
+    L5.PodilLF = c("VRAK_LIST5_IMPORT", "SREDR_LEHKA_FRAKCE");
+    L5.Nakl_ZK_Mater = c("VRAK_LIST5_IMPORT", "ZELEZO_MAT");
+    L5.NaklOdstCelkem = c("VRAK_LIST5_IMPORT", "CELKEM_ODT");
+}
+
+// The rows of a read report: code, category, make, handling, quantities, count and partner's IČO.
+QStringList RadkyZpet(TDS2012_av& av)
+{
+    QStringList radky;
+    IXMLSekce2Typ* sekce2 = av.Xml_F_ODP_PROD_AV->Get_Sekce2();
+    QHash<qint64, QString> partneri;
+    for (int i = 0; i < sekce2->Get_PartnerSeq()->Count(); ++i) {
+        IXMLPartnerBilanceTyp* p = sekce2->Get_PartnerSeq()->Get_Item(i);
+        const TDS2012Subjekt s = av.GetSubjektFromPartner(p->Get_Partner(), p->Get_PartnerIndex());
+        partneri[s.partnerIndex] = QStringLiteral("%1/%2/%3").arg(s.subjekt.uICO).arg(s.subjekt.uKodPro, s.subjekt.uNazev1);
+    }
+    const auto radek = [&](const TDS2012Odpad& o) {
+        radky << QStringList{o.kodOdp, o.ktg, o.znackaAuta, o.kodNakl, QString::number(o.mnPlus),
+                             QString::number(o.mnMinus), o.vrakPocet, o.vrakDruh, partneri.value(o.partnerIndex, "-")}
+                     .join(':');
+    };
+    for (int i = 0; i < sekce2->Get_OdpadList2Seq()->Count(); ++i) {
+        IXMLOdpadProdList2Typ* w = sekce2->Get_OdpadList2Seq()->Get_Item(i);
+        for (int b = 0; b < w->Get_BilanceSeq()->Count(); ++b)
+            radek(av.GetOdpadFromOdpad2Seq(0, w->Get_KatalogoveCisloOdpadu()->Get_Kod(), QString(),
+                                           w->Get_KategorieOdpaduVyberVycet(), w->Get_TovarniZnackaAutovraku(),
+                                           w->Get_BilanceSeq()->Get_Item(b)));
+    }
+    for (int i = 0; i < sekce2->Get_OdpadList3Seq()->Count(); ++i) {
+        IXMLOdpadProdList3Typ* w = sekce2->Get_OdpadList3Seq()->Get_Item(i);
+        for (int b = 0; b < w->Get_BilanceSeq()->Count(); ++b)
+            radek(av.GetOdpadFromOdpad3Seq(0, w->Get_KatalogoveCisloOdpadu()->Get_Kod(), QString(),
+                                           w->Get_KategorieOdpaduVyberVycet(), w->Get_BilanceSeq()->Get_Item(b)));
+    }
+    return radky;
+}
+
+// Imported into a fresh database, exported again and read back through the reading half:
+// the same reporter, establishment, rows, quantities, partners and lists 4 and 5.
+TEST(AvDatabase, RoundTrip)
+{
+    Import imp(TFamilyDbKind::Vul, Vraky(List4() + List5()));
+    FillCodeLists(imp.db.Database());
+    imp.db.Exec("insert into KATALOG (KOD_ODP, KTG, NAZEV) values ('160117', 'O', 'Železné kovy')");
+    ASSERT_TRUE(imp.Spust());
+    // The vehicles taken over that let list 4 be written.
+    imp.db.Exec("insert into ODPKAV (ID_ODPKAV, ID_SUB, KOD_ODP, KOD_NAKL, VRAK_DRUH, DATUM) values "
+                "(1, 74, '160104', 'BN30', 'V', '2016-12-31')");
+    TVrakyList4Udaje L4;
+    TVrakyList5Udaje L5;
+    ListyZDatabaze(imp.db, 74, 2016, L4, L5);
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath("export.xml");
+    TDS2012_av exp(QString(), imp.db.Database(), "TESTER", L4, L5);
+    exp.SetXmlFile(soubor);
+    ASSERT_TRUE(exp.ExportData(74, osAktualneNastaveny, 2016, Priprava()));
+    EXPECT_TRUE(imp.boxes.calls.empty()) << (imp.boxes.calls.empty() ? "" : imp.boxes.calls[0].text.toStdString());
+
+    TDS2012_av zpet(soubor, nullptr, QString(), TVrakyList4Udaje(), TVrakyList5Udaje());
+    ASSERT_TRUE(zpet.Import2Object());
+    TDS2012_av puvodni(imp.files.Write("puvodni.xml", ReportXml("F_ODP_PROD_AV", Vraky(List4() + List5()))), nullptr,
+                       QString(), TVrakyList4Udaje(), TVrakyList5Udaje());
+    ASSERT_TRUE(puvodni.Import2Object());
+    // Municipality names come from the database's list by their code.
+    const auto subjekt = [](const TSubjekt& s) {
+        return QStringList({QString::number(s.uICO), s.uKodPro, s.uIcz, s.uNazev1, s.uNUTS5, s.uPSC, s.uUlice})
+            .join('|')
+            .toStdString();
+    };
+    for (TDS2012SubjektSidloProvoz k : {subProvoz, subSidlo})
+        EXPECT_EQ(subjekt(zpet.GetSubjektFromOhlasovatel(k)), subjekt(puvodni.GetSubjektFromOhlasovatel(k))) << k;
+    EXPECT_EQ(zpet.GetSubjektFromOhlasovatel(subProvoz).uObec, "Návojná");
+    EXPECT_EQ(subjekt(zpet.GetSubjektFromOhlasovatel(subProvoz)), "25478963|CZJ00777|CZJ00777|Výrobna|585521|59451|");
+    EXPECT_EQ(zpet.GetRokHlaseni(), 2016);
+    // The rows in the export's order (grouped by code, category and make), the unreferenced
+    // partner left out, the reporter as its own partner without an index.
+    EXPECT_EQ(RadkyZpet(zpet).join(' ').toStdString(),
+              "160104:N:Ford:BN30:2:0:1:V:12345678/CZJ00002/Šrotiště "
+              "160104:N:Škoda:BN30:1.5:0:3:V:12345678/CZJ00002/Šrotiště 160104:N:Škoda:R4:0:0.25::V:- "
+              "160106:O::R4:0.5:0::O:- 160117:O::R4:0:4.125:::12345678/CZJ00002/Šrotiště");
+    QStringList puvodniRadky = RadkyZpet(puvodni);
+    puvodniRadky.sort();
+    QStringList zpetRadky = RadkyZpet(zpet);
+    zpetRadky.sort();
+    EXPECT_EQ(zpetRadky.join(' ').toStdString(), puvodniRadky.join(' ').toStdString());
+    // Lists 4 and 5 as the database holds them (a failed read there stays 0 in the totals).
+    IXMLSekce4Typ* s4 = zpet.Xml_F_ODP_PROD_AV->Get_Sekce4();
+    EXPECT_EQ(QStringList({QString::number(s4->Get_PocetAHmotnost()->Get_PocetVybranychAutovraku()),
+                           s4->Get_PocetAHmotnost()->Get_CelkovaHmotnost(),
+                           s4->Get_PocetAHmotnost()->Get_SkutecnaCelkovaHmotnost(),
+                           s4->Get_PocetAHmotnost()->Get_PrimeOpetovnePouziti(),
+                           s4->Get_PocetAHmotnost()->Get_OpetovnePouziti(),
+                           s4->Get_ZpusobNakladani()->Get_NaSredru()->Get_MaterialoveVyuziti(),
+                           s4->Get_PlneniCilu()->Get_OpetovnePouzitiAVyuziti(),
+                           s4->Get_PlneniCilu()->Get_OpetovnePouzitiARecyklace()})
+                  .join('|'),
+              "12|0.063|-0.063|1.005|0|2|0.13|1.01");
+    IXMLSekce5Typ* s5 = zpet.Xml_F_ODP_PROD_AV->Get_Sekce5();
+    EXPECT_EQ(QStringList({s5->Get_HmotnostOdpadu()->Get_CelkovaHmotnost(), s5->Get_HmotnostOdpadu()->Get_ZelezneKovy(),
+                           s5->Get_HmotnostOdpadu()->Get_LehkaFrakce(),
+                           s5->Get_ZpusobNakladani()->Get_ZelezneKovy()->Get_MaterialoveVyuziti(),
+                           s5->Get_ZpusobNakladani()->Get_Celkem()->Get_Odstraneni()})
+                  .join('|'),
+              "100.25|40.5|20.01|1.235|0.001");
+}
+
+// A read exported file: its root and the values at element paths.
+struct Vysledek
+{
+    std::unique_ptr<TDS2012_av> av;
+    explicit Vysledek(const QString& pSoubor)
+        : av(std::make_unique<TDS2012_av>(pSoubor, nullptr, QString(), TVrakyList4Udaje(), TVrakyList5Udaje()))
+    {
+        EXPECT_TRUE(av->Import2Object());
+    }
+    std::string operator()(std::initializer_list<const char*> pCesta) const
+    {
+        return TextNaCeste(av->Xml_F_ODP_PROD_AV, pCesta).toStdString();
+    }
+    int Pocet(const char* pSekce, const char* pNazev) const
+    {
+        IXMLNode* sekce = *pSekce ? av->Xml_F_ODP_PROD_AV->ChildNodes().FindNode(QString::fromLatin1(pSekce))
+                                  : av->Xml_F_ODP_PROD_AV;
+        int n = 0;
+        for (int i = 0; sekce && i < sekce->ChildNodes().Count(); ++i)
+            n += sekce->ChildNodes()[i]->LocalName() == QLatin1String(pNazev);
+        return n;
+    }
+};
+
+// The export's cases on the imported report: a nil report of the reporter's own seat, flags
+// and documents not carried from one export to the next, the filler's prefixes, a padded IČO,
+// a foreign reporter, the ranges without lists 4 and 5, the dates of list 4 as typed values,
+// the imported file never written over and a failed save reported.
+TEST(AvDatabase, ExportCases)
+{
+    Import imp(TFamilyDbKind::Vul, Vraky(List4() + List5()));
+    FillCodeLists(imp.db.Database());
+    imp.db.Exec("insert into KATALOG (KOD_ODP, KTG, NAZEV) values ('160117', 'O', 'Železné kovy')");
+    ASSERT_TRUE(imp.Spust());
+    TestDatabase& db = imp.db;
+    TDS2012SubParams P;
+    TDS2012::SubParams_Init(P);
+    P.supVyplnilJmeno = "Jan";
+    P.supMobil = "777123456";
+    P.supFax = "566000111";
+    imp.modul->SubParams_SaveToDb(db.Database(), 74, P);
+    db.Exec("update SUBJEKT set ICO = 12345 where ID_SUB in (71, 74)");
+    QTemporaryDir slozka;
+    TVrakyList4Udaje L4;
+    TVrakyList5Udaje L5;
+    ListyZDatabaze(db, 74, 2016, L4, L5);
+    TDS2012_av m(QString(), db.Database(), "TESTER", L4, L5);
+    const auto exportuj = [&](qint64 id, TDS2012OmezeniSubjektu rozsah, const char* nazev) {
+        m.SetXmlFile(slozka.filePath(nazev));
+        EXPECT_TRUE(m.ExportData(id, rozsah, 2016, Priprava())) << nazev;
+        return slozka.filePath(nazev);
+    };
+
+    // The seat is its own seat and has no rows: a nil report without sections 2, 4 and 5.
+    Vysledek nil(exportuj(71, osAktualneNastaveny, "nil.xml"));
+    EXPECT_EQ(nil({"sekce1", "provozovna", "nuloveHlaseni"}), "true");
+    EXPECT_EQ(nil.Pocet("sekce2", "odpadList2Seq") + nil.Pocet("sekce2", "partnerSeq"), 0);
+    EXPECT_EQ(nil.Pocet("", "sekce4"), 0);
+    const TSubjekt sidlo = nil.av->GetSubjektFromOhlasovatel(subSidlo);
+    EXPECT_EQ((sidlo.uUlice + "|" + nil.av->GetSubjektFromOhlasovatel(subProvoz).uUlice).toStdString(),
+              "Náměstí 79|Náměstí 79");
+
+    // The next export of the same object starts anew: not nil, no rows of the one before, the
+    // fax's prefix given, the mobile's the default, the IČO padded; no vehicles taken over in
+    // the year yet, so no list 4.
+    db.Exec("insert into ODPKAV (ID_ODPKAV, ID_SUB, KOD_ODP, KOD_NAKL, VRAK_DRUH, DATUM) values "
+            "(1, 74, '160104', 'BN30', 'V', '2015-12-31')");
+    for (const char* nazev : {"a.xml", "b.xml"}) {
+        Vysledek v(exportuj(74, osAktualneNastaveny, nazev));
+        EXPECT_EQ(v({"sekce1", "provozovna", "nuloveHlaseni"}), "false") << nazev;
+        EXPECT_EQ(v.Pocet("sekce2", "odpadList2Seq"), 2) << nazev;
+        EXPECT_EQ(v.Pocet("sekce2", "partnerSeq"), 1) << nazev;
+        EXPECT_EQ(v({"sekce1", "ohlasovatel", "spolecnostVyber", "pravnickaOsoba", "ic"}), "00012345");
+        EXPECT_EQ(v({"sekce1", "hlaseniVyplnil", "kontakt", "mobil", "predvolba"}) + "/" +
+                      v({"sekce1", "hlaseniVyplnil", "kontakt", "mobil", "cislo"}) + " " +
+                      v({"sekce1", "hlaseniVyplnil", "kontakt", "fax", "cislo"}) + " " +
+                      v({"sekce1", "hlaseniVyplnil", "kontakt", "telefon", "predvolba"}),
+                  "00420/777123456 566000111 +420");
+        EXPECT_EQ(v.Pocet("", "sekce4"), 0);
+        EXPECT_EQ(v.Pocet("", "sekce5"), 1);
+    }
+    db.Exec("insert into ODPKAV (ID_ODPKAV, ID_SUB, KOD_ODP, KOD_NAKL, VRAK_DRUH, DATUM) values "
+            "(2, 74, '160104', 'BN30', 'V', '2016-01-01')");
+    EXPECT_TRUE(TDS2012_av::ExportovatSekci4(74, 2016, db.Database()));
+    EXPECT_FALSE(TDS2012_av::ExportovatSekci4(74, 2017, db.Database()));
+    EXPECT_FALSE(TDS2012_av::ExportovatSekci5(74, 2015, db.Database()));
+    EXPECT_EQ(Vysledek(exportuj(74, osAktualneNastaveny, "c.xml")).Pocet("", "sekce4"), 1);
+    // A range of operating units independently never writes lists 4 and 5.
+    Vysledek pc(exportuj(74, osZaPcSamostatne, "pc.xml"));
+    EXPECT_EQ(pc.Pocet("", "sekce4") + pc.Pocet("", "sekce5"), 0);
+
+    // A foreign reporter.
+    db.Exec("update SUBJEKT set TYPSUB = 'Z', KOD_STAT = 'DE', IDENTBEZIC = 'DE-77' where ID_SUB = 71");
+    Vysledek cizi(exportuj(74, osAktualneNastaveny, "cizi.xml"));
+    EXPECT_EQ(cizi({"sekce1", "ohlasovatel", "spolecnostVyber", "zahranicniOsoba", "kodZeme"}) + "|" +
+                  cizi({"sekce1", "ohlasovatel", "spolecnostVyber", "zahranicniOsoba", "nazevZeme"}) + "|" +
+                  cizi({"sekce1", "ohlasovatel", "spolecnostVyber", "zahranicniOsoba", "identifikacniCislo"}),
+              "DE|Německo|DE-77");
+    EXPECT_TRUE(imp.boxes.calls.empty()) << (imp.boxes.calls.empty() ? "" : imp.boxes.calls[0].text.toStdString());
+
+    // A failed save is reported and leaves nothing.
+    const QString chybna = slozka.filePath("neni/export.xml");
+    m.SetXmlFile(chybna);
+    EXPECT_FALSE(m.ExportData(74, osAktualneNastaveny, 2016, Priprava()));
+    ASSERT_EQ(imp.boxes.calls.size(), 1u);
+    EXPECT_TRUE(imp.boxes.calls[0].text.startsWith(QStringLiteral("Soubor '%1' nelze uložit").arg(chybna)));
+    EXPECT_FALSE(QFile::exists(chybna));
+
+    // The object that imported a file never writes its export over it: the export gets a name
+    // of its own.
+    QStandardPaths::setTestModeEnabled(true);
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString importovany = imp.modul->XmlFile();
+    QFile f(importovany);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray obsah = f.readAll();
+    f.close();
+    ASSERT_TRUE(imp.modul->ExportData(74, osAktualneNastaveny, 2016, Priprava()));
+    QStandardPaths::setTestModeEnabled(false);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), obsah);
+    const QFileInfo novy(imp.modul->XmlFile());
+    EXPECT_TRUE(novy.fileName().startsWith("f_odp_prod_av_")) << novy.fileName().toStdString();
+    EXPECT_TRUE(novy.exists());
+    QFile::remove(novy.filePath());
 }
 
 } // namespace
