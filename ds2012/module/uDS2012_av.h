@@ -64,6 +64,10 @@ public:
     // (an imported list 5) of the year are written.
     static bool ExportovatSekci4(qint64 pIdSub, int pRok, TFIBDatabase* pDb);
     static bool ExportovatSekci5(qint64 pIdSub, int pRok, TFIBDatabase* pDb);
+    // For a host: the totals of lists 4 and 5 that an import stored for the subject and year,
+    // to hand to an export (a NULL value is 0); False when neither list is stored.
+    static bool UdajeListuZImportu(TFIBDatabase* pDb, qint64 pIdSub, int pRok, TVrakyList4Udaje& pList4,
+                                   TVrakyList5Udaje& pList5);
 
     TDS2012SubParams GetSubParamsFromOhlasovatel();
     TDS2012Odpad GetOdpadFromOdpad2Seq(qint64 OhlasovatelIdSub, const QString& KodOdpadu, const QString& NazevOdpadu,

@@ -102,26 +102,28 @@ struct HodnotaListu
     const char* sloupec;
     const char* cesta; // element names joined by "/"
     int desetinna;
+    double TVrakyList4Udaje::*list4 = nullptr; // the total the column gives back to an export
+    double TVrakyList5Udaje::*list5 = nullptr;
 };
 
 const std::vector<HodnotaListu>& HodnotyListu4()
 {
     static const std::vector<HodnotaListu> hodnoty = {
         {"POCET_AUTOVRAKU", "pocetAHmotnost/pocetVybranychAutovraku", -1},
-        {"HMOTNOST_CELKEM", "pocetAHmotnost/celkovaHmotnost", 3},
-        {"HMOTNOST_CELKEM_SKUT", "pocetAHmotnost/skutecnaCelkovaHmotnost", 3},
-        {"OPETOVNE_POUZITI_PRIME", "pocetAHmotnost/primeOpetovnePouziti", 3},
-        {"OPETOVNE_POUZITI", "pocetAHmotnost/opetovnePouziti", 3},
-        {"PREVOD_SKLAD", "pocetAHmotnost/prevodZeSkladu", 3},
-        {"ZUSTATEK_SKLAD", "pocetAHmotnost/zustatekNaSkladu", 3},
-        {"SREDR_MAT", "zpusobNakladani/naSredru/materialoveVyuziti", 3},
-        {"SREDR_ENG", "zpusobNakladani/naSredru/energetickeVyuziti", 3},
-        {"SREDR_ODT", "zpusobNakladani/naSredru/odstraneni", 3},
-        {"MAT", "zpusobNakladani/mimoSredr/materialoveVyuziti", 3},
-        {"ENG", "zpusobNakladani/mimoSredr/energetickeVyuziti", 3},
-        {"ODT", "zpusobNakladani/mimoSredr/odstraneni", 3},
-        {"OPETOVNE_VYUZITI", "plneniCilu/opetovnePouzitiAVyuziti", 2},
-        {"OPETOVNA_RECYKLACE", "plneniCilu/opetovnePouzitiARecyklace", 2},
+        {"HMOTNOST_CELKEM", "pocetAHmotnost/celkovaHmotnost", 3, &TVrakyList4Udaje::HmVybranychDleTp},
+        {"HMOTNOST_CELKEM_SKUT", "pocetAHmotnost/skutecnaCelkovaHmotnost", 3, &TVrakyList4Udaje::HmVybranychSkutecna},
+        {"OPETOVNE_POUZITI_PRIME", "pocetAHmotnost/primeOpetovnePouziti", 3, &TVrakyList4Udaje::HmOpetovneVyuziti},
+        {"OPETOVNE_POUZITI", "pocetAHmotnost/opetovnePouziti", 3, &TVrakyList4Udaje::HmOdpXN8},
+        {"PREVOD_SKLAD", "pocetAHmotnost/prevodZeSkladu", 3, &TVrakyList4Udaje::HmOdpC00},
+        {"ZUSTATEK_SKLAD", "pocetAHmotnost/zustatekNaSkladu", 3, &TVrakyList4Udaje::HmOdpZustatek},
+        {"SREDR_MAT", "zpusobNakladani/naSredru/materialoveVyuziti", 3, &TVrakyList4Udaje::HmOdpMater_sredr},
+        {"SREDR_ENG", "zpusobNakladani/naSredru/energetickeVyuziti", 3, &TVrakyList4Udaje::HmOdpEner_sredr},
+        {"SREDR_ODT", "zpusobNakladani/naSredru/odstraneni", 3, &TVrakyList4Udaje::HmOdpOdst_sredr},
+        {"MAT", "zpusobNakladani/mimoSredr/materialoveVyuziti", 3, &TVrakyList4Udaje::HmOdpMater_mimosredr},
+        {"ENG", "zpusobNakladani/mimoSredr/energetickeVyuziti", 3, &TVrakyList4Udaje::HmOdpEner_mimosredr},
+        {"ODT", "zpusobNakladani/mimoSredr/odstraneni", 3, &TVrakyList4Udaje::HmOdpOdst_mimosredr},
+        {"OPETOVNE_VYUZITI", "plneniCilu/opetovnePouzitiAVyuziti", 2, &TVrakyList4Udaje::ProcOpetPouzVyuz},
+        {"OPETOVNA_RECYKLACE", "plneniCilu/opetovnePouzitiARecyklace", 2, &TVrakyList4Udaje::ProcOpetPouzRecykl},
     };
     return hodnoty;
 }
@@ -129,26 +131,26 @@ const std::vector<HodnotaListu>& HodnotyListu4()
 const std::vector<HodnotaListu>& HodnotyListu5()
 {
     static const std::vector<HodnotaListu> hodnoty = {
-        {"HMOTNOST_CELKEM", "hmotnostOdpadu/celkovaHmotnost", 3},
-        {"SREDR_ZELEZO", "hmotnostOdpadu/zelezneKovy", 2},
-        {"SREDR_NEZELEZO", "hmotnostOdpadu/nezelezneKovy", 2},
-        {"SREDR_LEHKA_FRAKCE", "hmotnostOdpadu/lehkaFrakce", 2},
-        {"SREDR_TEZKA_FRAKCE", "hmotnostOdpadu/tezkaFrakce", 2},
-        {"ZELEZO_MAT", "zpusobNakladani/zelezneKovy/materialoveVyuziti", 3},
-        {"ZELEZO_ENG", "zpusobNakladani/zelezneKovy/energetickeVyuziti", 3},
-        {"ZELEZO_ODT", "zpusobNakladani/zelezneKovy/odstraneni", 3},
-        {"NEZELEZO_MAT", "zpusobNakladani/nezelezneKovy/materialoveVyuziti", 3},
-        {"NEZELEZO_ENG", "zpusobNakladani/nezelezneKovy/energetickeVyuziti", 3},
-        {"NEZELEZO_ODT", "zpusobNakladani/nezelezneKovy/odstraneni", 3},
-        {"LEHKAFRAKCE_MAT", "zpusobNakladani/lehkaFrakce/materialoveVyuziti", 3},
-        {"LEHKAFRAKCE_ENG", "zpusobNakladani/lehkaFrakce/energetickeVyuziti", 3},
-        {"LEHKAFRAKCE_ODT", "zpusobNakladani/lehkaFrakce/odstraneni", 3},
-        {"TEZKAFRAKCE_MAT", "zpusobNakladani/tezkaFrakce/materialoveVyuziti", 3},
-        {"TEZKAFRAKCE_ENG", "zpusobNakladani/tezkaFrakce/energetickeVyuziti", 3},
-        {"TEZKAFRAKCE_ODT", "zpusobNakladani/tezkaFrakce/odstraneni", 3},
-        {"CELKEM_MAT", "zpusobNakladani/celkem/materialoveVyuziti", 3},
-        {"CELKEM_ENG", "zpusobNakladani/celkem/energetickeVyuziti", 3},
-        {"CELKEM_ODT", "zpusobNakladani/celkem/odstraneni", 3},
+        {"HMOTNOST_CELKEM", "hmotnostOdpadu/celkovaHmotnost", 3, nullptr, &TVrakyList5Udaje::HmCelkem},
+        {"SREDR_ZELEZO", "hmotnostOdpadu/zelezneKovy", 2, nullptr, &TVrakyList5Udaje::PodilZK},
+        {"SREDR_NEZELEZO", "hmotnostOdpadu/nezelezneKovy", 2, nullptr, &TVrakyList5Udaje::PodilNK},
+        {"SREDR_LEHKA_FRAKCE", "hmotnostOdpadu/lehkaFrakce", 2, nullptr, &TVrakyList5Udaje::PodilLF},
+        {"SREDR_TEZKA_FRAKCE", "hmotnostOdpadu/tezkaFrakce", 2, nullptr, &TVrakyList5Udaje::PodilTF},
+        {"ZELEZO_MAT", "zpusobNakladani/zelezneKovy/materialoveVyuziti", 3, nullptr, &TVrakyList5Udaje::Nakl_ZK_Mater},
+        {"ZELEZO_ENG", "zpusobNakladani/zelezneKovy/energetickeVyuziti", 3, nullptr, &TVrakyList5Udaje::Nakl_ZK_Ener},
+        {"ZELEZO_ODT", "zpusobNakladani/zelezneKovy/odstraneni", 3, nullptr, &TVrakyList5Udaje::Nakl_ZK_Odst},
+        {"NEZELEZO_MAT", "zpusobNakladani/nezelezneKovy/materialoveVyuziti", 3, nullptr, &TVrakyList5Udaje::Nakl_NK_Mater},
+        {"NEZELEZO_ENG", "zpusobNakladani/nezelezneKovy/energetickeVyuziti", 3, nullptr, &TVrakyList5Udaje::Nakl_NK_Ener},
+        {"NEZELEZO_ODT", "zpusobNakladani/nezelezneKovy/odstraneni", 3, nullptr, &TVrakyList5Udaje::Nakl_NK_Odst},
+        {"LEHKAFRAKCE_MAT", "zpusobNakladani/lehkaFrakce/materialoveVyuziti", 3, nullptr, &TVrakyList5Udaje::Nakl_LF_Mater},
+        {"LEHKAFRAKCE_ENG", "zpusobNakladani/lehkaFrakce/energetickeVyuziti", 3, nullptr, &TVrakyList5Udaje::Nakl_LF_Ener},
+        {"LEHKAFRAKCE_ODT", "zpusobNakladani/lehkaFrakce/odstraneni", 3, nullptr, &TVrakyList5Udaje::Nakl_LF_Odst},
+        {"TEZKAFRAKCE_MAT", "zpusobNakladani/tezkaFrakce/materialoveVyuziti", 3, nullptr, &TVrakyList5Udaje::Nakl_TF_Mater},
+        {"TEZKAFRAKCE_ENG", "zpusobNakladani/tezkaFrakce/energetickeVyuziti", 3, nullptr, &TVrakyList5Udaje::Nakl_TF_Ener},
+        {"TEZKAFRAKCE_ODT", "zpusobNakladani/tezkaFrakce/odstraneni", 3, nullptr, &TVrakyList5Udaje::Nakl_TF_Odst},
+        {"CELKEM_MAT", "zpusobNakladani/celkem/materialoveVyuziti", 3, nullptr, &TVrakyList5Udaje::NaklMaterCelkem},
+        {"CELKEM_ENG", "zpusobNakladani/celkem/energetickeVyuziti", 3, nullptr, &TVrakyList5Udaje::NaklEnerCelkem},
+        {"CELKEM_ODT", "zpusobNakladani/celkem/odstraneni", 3, nullptr, &TVrakyList5Udaje::NaklOdstCelkem},
     };
     return hodnoty;
 }
@@ -272,4 +274,35 @@ double TDS2012_av::TextNaCislo(const QString& pText, int pDesetinna)
         vysledek.insert(vysledek.size() - pDesetinna, QLatin1Char('.'));
     const double zaokrouhleno = vysledek.toDouble();
     return zaporne && zaokrouhleno != 0 ? -zaokrouhleno : zaokrouhleno;
+}
+
+bool TDS2012_av::UdajeListuZImportu(TFIBDatabase* pDb, qint64 pIdSub, int pRok, TVrakyList4Udaje& pList4,
+                                    TVrakyList5Udaje& pList5)
+{
+    pList4 = TVrakyList4Udaje();
+    pList5 = TVrakyList5Udaje();
+    const TDASqlParams klic{{QStringLiteral("pIdSub"), pIdSub}, {QStringLiteral("pRok"), pRok}};
+    const QString sql = QStringLiteral("select * from %1 where ID_SUB = :pIdSub and ROK = :pRok");
+    const auto nacti = [&](const char* pTabulka, const std::vector<HodnotaListu>& pHodnoty, bool& pPrazdny,
+                           const auto& pUloz) {
+        TDASqlQry dotaz(pDb, sql.arg(QString::fromLatin1(pTabulka)), nullptr, klic);
+        TFIBQuery* q = dotaz.Qry();
+        pPrazdny = q->Eof();
+        if (pPrazdny)
+            return;
+        for (const HodnotaListu& h : pHodnoty) {
+            const TFIBXSQLVAR v = q->FieldByName(QString::fromLatin1(h.sloupec));
+            pUloz(h, v.IsNull() ? 0.0 : v.AsDouble());
+        }
+    };
+    nacti("VRAK_LIST4_IMPORT", HodnotyListu4(), pList4._IsEmpty, [&](const HodnotaListu& h, double hodnota) {
+        if (h.list4)
+            pList4.*h.list4 = hodnota;
+        else
+            pList4.PocetVybranych = int(hodnota);
+    });
+    nacti("VRAK_LIST5_IMPORT", HodnotyListu5(), pList5._IsEmpty, [&](const HodnotaListu& h, double hodnota) {
+        pList5.*h.list5 = hodnota;
+    });
+    return !pList4._IsEmpty || !pList5._IsEmpty;
 }

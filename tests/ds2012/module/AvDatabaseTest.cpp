@@ -241,35 +241,6 @@ TPripravaOdpaduProExport Priprava()
               bool, QString& pTabulka, bool, bool) { pTabulka = PripravOdpadyProExport(pDb, pRok, pRozsah); };
 }
 
-// The totals of lists 4 and 5 a host hands to an export, here from the imported lists.
-void ListyZDatabaze(TestDatabase& db, qint64 pIdSub, int pRok, TVrakyList4Udaje& L4, TVrakyList5Udaje& L5)
-{
-    const auto c = [&](const char* tabulka, const char* sloupec) {
-        return DA_SqlGetString(QStringLiteral("select coalesce(%2, 0) from %1 where ID_SUB = %3 and ROK = %4")
-                                   .arg(tabulka, sloupec)
-                                   .arg(pIdSub)
-                                   .arg(pRok),
-                               db.Database())
-            .replace(',', '.')
-            .toDouble();
-    };
-    L4._IsEmpty = false;
-    L4.PocetVybranych = int(c("VRAK_LIST4_IMPORT", "POCET_AUTOVRAKU"));
-    L4.HmVybranychDleTp = c("VRAK_LIST4_IMPORT", "HMOTNOST_CELKEM");
-    L4.HmVybranychSkutecna = c("VRAK_LIST4_IMPORT", "HMOTNOST_CELKEM_SKUT");
-    L4.HmOpetovneVyuziti = c("VRAK_LIST4_IMPORT", "OPETOVNE_POUZITI_PRIME");
-    L4.HmOdpXN8 = c("VRAK_LIST4_IMPORT", "OPETOVNE_POUZITI");
-    L4.HmOdpMater_sredr = c("VRAK_LIST4_IMPORT", "SREDR_MAT");
-    L4.ProcOpetPouzVyuz = c("VRAK_LIST4_IMPORT", "OPETOVNE_VYUZITI");
-    L4.ProcOpetPouzRecykl = c("VRAK_LIST4_IMPORT", "OPETOVNA_RECYKLACE");
-    L5._IsEmpty = false;
-    L5.HmCelkem = c("VRAK_LIST5_IMPORT", "HMOTNOST_CELKEM");
-    L5.PodilZK = c("VRAK_LIST5_IMPORT", "SREDR_ZELEZO");
-    L5.PodilLF = c("VRAK_LIST5_IMPORT", "SREDR_LEHKA_FRAKCE");
-    L5.Nakl_ZK_Mater = c("VRAK_LIST5_IMPORT", "ZELEZO_MAT");
-    L5.NaklOdstCelkem = c("VRAK_LIST5_IMPORT", "CELKEM_ODT");
-}
-
 // The rows of a read report: code, category, make, handling, quantities, count and partner's IČO.
 QStringList RadkyZpet(TDS2012_av& av)
 {
@@ -315,7 +286,7 @@ TEST(AvDatabase, RoundTrip)
                 "(1, 74, '160104', 'BN30', 'V', '2016-12-31')");
     TVrakyList4Udaje L4;
     TVrakyList5Udaje L5;
-    ListyZDatabaze(imp.db, 74, 2016, L4, L5);
+    ASSERT_TRUE(TDS2012_av::UdajeListuZImportu(imp.db.Database(), 74, 2016, L4, L5));
     QTemporaryDir slozka;
     const QString soubor = slozka.filePath("export.xml");
     TDS2012_av exp(QString(), imp.db.Database(), "TESTER", L4, L5);
@@ -350,7 +321,7 @@ TEST(AvDatabase, RoundTrip)
     QStringList zpetRadky = RadkyZpet(zpet);
     zpetRadky.sort();
     EXPECT_EQ(zpetRadky.join(' ').toStdString(), puvodniRadky.join(' ').toStdString());
-    // Lists 4 and 5 as the database holds them (a failed read there stays 0 in the totals).
+    // Lists 4 and 5 as the database holds them (a value NULL there is 0 in the totals).
     IXMLSekce4Typ* s4 = zpet.Xml_F_ODP_PROD_AV->Get_Sekce4();
     EXPECT_EQ(QStringList({QString::number(s4->Get_PocetAHmotnost()->Get_PocetVybranychAutovraku()),
                            s4->Get_PocetAHmotnost()->Get_CelkovaHmotnost(),
@@ -369,6 +340,7 @@ TEST(AvDatabase, RoundTrip)
                            s5->Get_ZpusobNakladani()->Get_Celkem()->Get_Odstraneni()})
                   .join('|'),
               "100.25|40.5|20.01|1.235|0.001");
+    EXPECT_EQ(s5->Get_ZpusobNakladani()->Get_TezkaFrakce()->Get_EnergetickeVyuziti(), "2");
 }
 
 // A read exported file: its root and the values at element paths.
@@ -416,7 +388,11 @@ TEST(AvDatabase, ExportCases)
     QTemporaryDir slozka;
     TVrakyList4Udaje L4;
     TVrakyList5Udaje L5;
-    ListyZDatabaze(db, 74, 2016, L4, L5);
+    ASSERT_TRUE(TDS2012_av::UdajeListuZImportu(db.Database(), 74, 2016, L4, L5));
+    TVrakyList4Udaje zadny4;
+    TVrakyList5Udaje zadny5;
+    EXPECT_FALSE(TDS2012_av::UdajeListuZImportu(db.Database(), 74, 2015, zadny4, zadny5));
+    EXPECT_TRUE(zadny4._IsEmpty && zadny5._IsEmpty);
     TDS2012_av m(QString(), db.Database(), "TESTER", L4, L5);
     const auto exportuj = [&](qint64 id, TDS2012OmezeniSubjektu rozsah, const char* nazev) {
         m.SetXmlFile(slozka.filePath(nazev));
@@ -461,6 +437,35 @@ TEST(AvDatabase, ExportCases)
     // A range of operating units independently never writes lists 4 and 5.
     Vysledek pc(exportuj(74, osZaPcSamostatne, "pc.xml"));
     EXPECT_EQ(pc.Pocet("", "sekce4") + pc.Pocet("", "sekce5"), 0);
+
+    // An operating unit: the reporter from its seat by IČO, the establishment the unit's own
+    // (its empty postcode left out), no CZ-NACE, no lists 4 and 5; a unit without a seat is
+    // refused with a warning, a missing one raises.
+    db.Exec("insert into PROVOZNI_CELKY (ID_SKUPINA, NAZEV, ICO, ICZ, ZUJ, ULICE, OBEC, PSC, TYPSUB) values "
+            "(500, 'Dílna', 12345, 'CZJ00888', '585521', 'Polní 3', 'Křoví', '', 'P');"
+            "insert into PROVOZNI_CELKY (ID_SKUPINA, NAZEV, ICO, ICZ, ZUJ, TYPSUB) values "
+            "(501, 'Bez sídla', 999, 'CZJ00999', '585521', 'P');"
+            "insert into SUB_SKUP_PROPOJ (ID_SKUP, ID_SUB) values (500, 74)");
+    Vysledek jednotka(exportuj(500, osZaProvozniCelek, "jednotka.xml"));
+    EXPECT_EQ(jednotka({"sekce1", "provozovna", "icz", "icz"}) + "|" + jednotka({"sekce1", "provozovna", "nazev"}) + "|" +
+                  jednotka({"sekce1", "ohlasovatel", "spolecnostVyber", "pravnickaOsoba", "ic"}) + "|" +
+                  jednotka({"sekce1", "ohlasovatelOstatni", "cznace"}),
+              "CZJ00888|Dílna|00012345|");
+    const TSubjekt provozovna = jednotka.av->GetSubjektFromOhlasovatel(subProvoz);
+    EXPECT_EQ((provozovna.uUlice + "|" + provozovna.uPSC + "|" + provozovna.uObec).toStdString(), "Polní 3||Návojná");
+    EXPECT_EQ(jednotka.Pocet("sekce2", "odpadList2Seq"), 2);
+    EXPECT_EQ(jednotka.Pocet("", "sekce4") + jednotka.Pocet("", "sekce5"), 0);
+    EXPECT_TRUE(imp.boxes.calls.empty()) << (imp.boxes.calls.empty() ? "" : imp.boxes.calls[0].text.toStdString());
+    m.SetXmlFile(slozka.filePath("bez.xml"));
+    EXPECT_FALSE(m.ExportData(501, osZaProvozniCelek, 2016, Priprava()));
+    ASSERT_EQ(imp.boxes.calls.size(), 1u);
+    EXPECT_EQ(imp.boxes.calls[0].text, "Není známé sídlo subjektu.");
+    EXPECT_FALSE(QFile::exists(slozka.filePath("bez.xml")));
+    EXPECT_EQ(ExceptionText([&] { m.ExportData(502, osZaProvozniCelek, 2016, Priprava()); }),
+              "Nebyl nalezen provozní celek s ID = 502!");
+    EXPECT_EQ(ExceptionText([&] { m.ExportData(999, osAktualneNastaveny, 2016, Priprava()); }),
+              "Nebyl nalezen subjekt s ID = 999!");
+    imp.boxes.calls.clear();
 
     // A foreign reporter.
     db.Exec("update SUBJEKT set TYPSUB = 'Z', KOD_STAT = 'DE', IDENTBEZIC = 'DE-77' where ID_SUB = 71");
