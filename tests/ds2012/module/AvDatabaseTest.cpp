@@ -503,4 +503,76 @@ TEST(AvDatabase, ExportCases)
     QFile::remove(novy.filePath());
 }
 
+// Lists 2 and 3 from rows prepared by hand: a new element whenever code, category, refinement
+// or certificate differ from the row before (in the lists' order); plus or minus; no make for a "..99" code; a list-3 row whose only quantity is 0
+// left out; a certificate that moved a row from N to O written as the newer kind.
+TEST(AvDatabase, ListsFromPreparedRows)
+{
+    RecordingMessageService boxes;
+    RecordingMessageService::Scope scope(boxes);
+    TestDatabase db = FamilyDb(TFamilyDbKind::Vul);
+    Ds2012TestHost host(db.Database());
+    FillCodeLists(db.Database());
+    db.Exec("insert into KATALOG (KOD_ODP, KTG, NAZEV) values ('160199', 'O', 'Jiné');"
+            "insert into SUBJEKT (ID_SUB, ID_SUBSID, ICO, KOD_PRO, TYPSUB, NAZEV1, NUTS5, OBEC, PSC) values "
+            "(1, 1, 25478963, '0', 'P', 'Vrakoviště', '585521', 'Křoví', '59451')");
+    const auto priprava = [](TFIBDatabase* pDb, int, const QString&, const QString&, bool, bool, bool, qint64, qint64,
+                             bool, bool, QString& pTabulka, bool, bool) {
+        pTabulka = "PRIPRAVA_ODPADU";
+        DA_SqlExec("delete from PRIPRAVA_ODPADU", pDb);
+        struct Radek
+        {
+            const char *kod, *ktg, *upres, *nakl, *osved, *druh;
+            double plus, minus;
+        } radky[] = {{"160104", "N", "Škoda", "BN30", "1111/2222/N", "V", 1, -1},
+                     {"160104", "N", "Škoda", "BN30", "3333/4444/N", "V", 2, -1},
+                     {"160104", "N", "Škoda", "R4", "3333/4444/N", "V", 0, 0.5},
+                     {"160199", "O", "Směs", "R4", "", "V", 3, -1},
+                     {"160104", "O", "", "A00", "0001/0002/O", "O", 4, -1},
+                     {"160106", "O", "", "R4", "", "O", 0, -1}};
+        for (const Radek& r : radky)
+            DA_SqlExec("insert into PRIPRAVA_ODPADU (FIR_IDSUB, FIR_ICO, FIR_ZUJ, FIR_PROVOZ, FIR_TYP, PAR_IDSUB, PAR_ICO, "
+                       "PAR_PROVOZ, PAR_ZUJ, PAR_TYP, KOD_ODP, KTG, O_KTG, UPRES, KOD_NAKL, OSVED, VRAK_DRUH, MN_P, MN_M) "
+                       "values (1, '25478963', '585521', '0', 'P', 1, '25478963', '0', '585521', 'P', :KOD, :KTG, :KTG, "
+                       ":UPRES, :NAKL, :OSVED, :DRUH, :PLUS, :MINUS)",
+                       pDb,
+                       {{"KOD", r.kod}, {"KTG", r.ktg}, {"UPRES", r.upres}, {"NAKL", r.nakl}, {"OSVED", r.osved},
+                        {"DRUH", r.druh}, {"PLUS", r.plus < 0 ? QVariant() : QVariant(r.plus)},
+                        {"MINUS", r.minus < 0 ? QVariant() : QVariant(r.minus)}});
+    };
+    QTemporaryDir slozka;
+    TDS2012_av m(QString(), db.Database(), "TESTER", TVrakyList4Udaje(), TVrakyList5Udaje());
+    m.SetXmlFile(slozka.filePath("listy.xml"));
+    ASSERT_TRUE(m.ExportData(1, osAktualneNastaveny, 2016, priprava));
+    EXPECT_TRUE(boxes.calls.empty()) << (boxes.calls.empty() ? "" : boxes.calls[0].text.toStdString());
+    Vysledek v(m.XmlFile());
+    QStringList prvky;
+    IXMLSekce2Typ* sekce2 = v.av->Xml_F_ODP_PROD_AV->Get_Sekce2();
+    const auto bilance = [](auto* b) {
+        return TextNaCeste(b, {"mnozstviOdpadu", "plus"}) + "-" + TextNaCeste(b, {"mnozstviOdpadu", "minus"}) + "/" +
+               TextNaCeste(b, {"kodZpusobuNakladani", "kod"}) + "/" +
+               TextNaCeste(b, {"osvedceniPred01012016", "cisloOsvedceni"}) + "/" +
+               TextNaCeste(b, {"osvedceniPo01012016", "cisloOsvedceni"});
+    };
+    for (int i = 0; i < sekce2->Get_OdpadList2Seq()->Count(); ++i) {
+        IXMLOdpadProdList2Typ* w = sekce2->Get_OdpadList2Seq()->Get_Item(i);
+        QString prvek = "L2 " + TextNaCeste(w, {"katalogoveCisloOdpadu", "kod"}) + " " +
+                        TextNaCeste(w, {"tovarniZnackaAutovraku"});
+        for (int b = 0; b < w->Get_BilanceSeq()->Count(); ++b)
+            prvek += " " + bilance(w->Get_BilanceSeq()->Get_Item(b));
+        prvky << prvek;
+    }
+    for (int i = 0; i < sekce2->Get_OdpadList3Seq()->Count(); ++i) {
+        IXMLOdpadProdList3Typ* w = sekce2->Get_OdpadList3Seq()->Get_Item(i);
+        QString prvek = "L3 " + TextNaCeste(w, {"katalogoveCisloOdpadu", "kod"});
+        for (int b = 0; b < w->Get_BilanceSeq()->Count(); ++b)
+            prvek += " " + bilance(w->Get_BilanceSeq()->Get_Item(b));
+        prvky << prvek;
+    }
+    EXPECT_EQ(prvky.join(" | ").toStdString(),
+              "L2 160104 SKODA 2.000-/BN30// | L2 160104 SKODA 1.000-/BN30// | L2 160104 SKODA -0.500/R4// | "
+              "L2 160199  3.000-/R4// | L3 160104 4.000-/A00//0001/0002/O");
+    EXPECT_EQ(TextNaCeste(sekce2->Get_OdpadList3Seq()->Get_Item(0), {"kategorieOdpaduVyberVycet"}), "N_O");
+}
+
 } // namespace
