@@ -1,13 +1,15 @@
 // The DS2012 module's database road shown on the examples of examples/ds2012: a fresh
 // embedded database of the family's own kind in the user's private temporary folder, its code
 // lists filled, the production report imported (subjects, partners, waste rows, sludge
-// analysis, municipal-waste codes, the landfill with its attachment), what was stored
-// printed, and the report exported again into a named file of the output folder, which the
-// viewer shows (./run.sh ds2012). Messages the module would show in a box are printed.
+// analysis, municipal-waste codes, the landfill with its attachment) and the vehicle report
+// (lists 2 to 5), what was stored printed, and both reports exported again into named files
+// of the output folder; the viewer shows the production one (./run.sh ds2012). Messages the
+// module would show in a box are printed.
 //
 //   ds2012_demo [OUTPUT FOLDER [EXAMPLES FOLDER]]
 #include "core/db/DAdata.h"
 #include "ds2012/db/FamilyDatabase.h"
+#include "ds2012/module/uDS2012_av.h"
 #include "ds2012/module/uDS2012_prod.h"
 #include "platform/system/TempFolder.h"
 #include "platform/ui/MessageService.h"
@@ -34,10 +36,10 @@ public:
 const char* const kLogin = "DEMO";
 
 // The rows of a statement, one line each (columns joined by " | ").
-void Vypis(TFIBDatabase* pDb, const char* pNadpis, const char* pSql)
+void Vypis(TFIBDatabase* pDb, const char* pNadpis, const char* pSql, const TDASqlParams& pParametry = {})
 {
     std::printf("\n%s\n", pNadpis);
-    TDASqlQry dotaz(pDb, QString::fromUtf8(pSql), pDb->DefaultTransaction());
+    TDASqlQry dotaz(pDb, QString::fromUtf8(pSql), pDb->DefaultTransaction(), pParametry);
     TFIBQuery* q = dotaz.Qry();
     for (; !q->Eof(); q->Next()) {
         QStringList sloupce;
@@ -82,6 +84,39 @@ bool Produkce(TFIBDatabase* pDb, const QString& pSoubor, const QString& pVystup)
     return true;
 }
 
+// The vehicle report: imported with its lists 4 and 5 (as the family's vehicle product
+// does), what was stored printed, exported with the list totals the import stored.
+bool Vozidla(TFIBDatabase* pDb, const QString& pSoubor, const QString& pVystup)
+{
+    std::printf("\nImport hlášení o zpracování autovraků: %s\n", qPrintable(pSoubor));
+    TDS2012::GetHlaseniType(pSoubor);
+    const int rok = TDS2012::RokHlaseni();
+    TDS2012_av import(pSoubor, pDb, QString::fromLatin1(kLogin), TVrakyList4Udaje(), TVrakyList5Udaje(),
+                      [](const QString& krok) { std::printf("  %s\n", qPrintable(krok)); });
+    import.SetTypKav(4);
+    if (!import.ImportData(pDb, JePovolenyOdpad))
+        return false;
+    const qint64 ohlasovatel = import.IdSubVDatabazi(1);
+    const TDASqlParams id{{QStringLiteral("ID"), ohlasovatel}};
+    Vypis(pDb, "Odpady zpracovatele (kód | kategorie | nakládání | partner | +t | -t | kusů | značka):",
+          "select KOD_ODP, KTG, KOD_NAKL, ID_SUBP, MN_PLUS, MN_MINUS, MN_KUS, VRAK_ZNACKA from ODPEVI "
+          "where ID_SUB = :ID order by ID_ODPEVI",
+          id);
+    Vypis(pDb, "List 4 (uložené hodnoty):", "select * from VRAK_LIST4_IMPORT where ID_SUB = :ID", id);
+    Vypis(pDb, "List 5 (uložené hodnoty):", "select * from VRAK_LIST5_IMPORT where ID_SUB = :ID", id);
+
+    TVrakyList4Udaje list4;
+    TVrakyList5Udaje list5;
+    TDS2012_av::UdajeListuZImportu(pDb, ohlasovatel, rok, list4, list5);
+    const QString cil = QDir(pVystup).filePath(QStringLiteral("F_ODP_PROD_AV_%1_export.xml").arg(rok));
+    TDS2012_av vystup(cil, pDb, QString::fromLatin1(kLogin), list4, list5);
+    if (!vystup.ExportData(ohlasovatel, osAktualneNastaveny, rok, PripravaOdpaduHostitele()))
+        return false;
+    std::printf("\nExport hlášení o zpracování autovraků: %s (%lld bajtů)\n", qPrintable(vystup.ExportovanySoubor()),
+                static_cast<long long>(QFileInfo(vystup.ExportovanySoubor()).size()));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -104,7 +139,8 @@ int main(int argc, char** argv)
         FillCodeLists(db.get());
         Ds2012TestHost host(db.get(), QString::fromLatin1(kLogin), QStringLiteral("KAV"));
 
-        const bool ok = Produkce(db.get(), priklady.filePath(QStringLiteral("F_ODP_PROD_2021.xml")), vystup);
+        const bool ok = Produkce(db.get(), priklady.filePath(QStringLiteral("F_ODP_PROD_2021.xml")), vystup) &&
+                        Vozidla(db.get(), priklady.filePath(QStringLiteral("F_ODP_PROD_AV_2021.xml")), vystup);
         SetMessageService(nullptr);
         return ok ? 0 : 1;
     } catch (const Exception& e) {

@@ -1,7 +1,10 @@
 #include "ds2012/module/uDASkladky.h"
 
 #include "core/db/DAdata.h"
+#include "core/db/DAdbfile.h"
+#include "core/util/DATemp.h"
 #include "core/util/DAfunc.h"
+#include "ds2012/module/DS2012Import.h"
 #include "platform/firebird/FIBDatabase.h"
 
 #include <QFile>
@@ -50,24 +53,13 @@ QString L(const char* p)
     return QString::fromLatin1(p);
 }
 
-// "update or insert into TABLE (A, B, ...) values (:A, :B, ...) matching (ID_SUB, ROK)"; the
-// table's name is one of the class's own constants.
-QString UpdateOrInsert(const QString& pTabulka, const QStringList& pSloupce)
-{
-    QStringList parametry;
-    for (const QString& s : pSloupce)
-        parametry << QLatin1Char(':') + s;
-    return QStringLiteral("update or insert into %1 (%2)\r\nvalues (%3)\r\nmatching (ID_SUB, ROK)")
-        .arg(pTabulka, pSloupce.join(QStringLiteral(", ")), parametry.join(QStringLiteral(", ")));
-}
-
 // The statement of one table with its key set.
 void PripravRadek(TFIBQuery& q, TFIBDatabase* pDB, const QString& pTabulka, const QStringList& pSloupce, qint64 pIdSub,
                   int pRok)
 {
     q.SetDatabase(pDB);
     q.SetTransaction(pDB->DefaultTransaction());
-    q.SetSQL(UpdateOrInsert(pTabulka, pSloupce));
+    q.SetSQL(UpdateOrInsertPodleRoku(pTabulka, pSloupce));
     q.ParamByName(QStringLiteral("ID_SUB")).SetAsInt64(pIdSub);
     q.ParamByName(QStringLiteral("ROK")).SetAsInteger(pRok);
 }
@@ -166,5 +158,35 @@ void TSkladky::UlozeniParametru(const TParametrySkladky& pParams, TFIBDatabase* 
         ShowWarning(QStringLiteral("Chyba při ukládání parametrů skládky.\r\n") + e.Message());
         if (tr && tr->Active())
             tr->RollbackRetaining();
+    }
+}
+
+bool TSkladky::VykopirovaniPrilohyZDB(TFIBDatabase* pDB, qint64 pIdSub, int pRok, QString& pFilePath) const
+{
+    pFilePath.clear();
+    if (!pDB)
+        return false;
+    try {
+        TDASqlQry dotaz(pDB,
+                        QStringLiteral("select PRILOHA_NAZEV_SOUBORU, PRILOHA from %1 where ID_SUB = :pIdSub and ROK = :pRok")
+                            .arg(GetNazevTab1()),
+                        nullptr, {{QStringLiteral("pIdSub"), pIdSub}, {QStringLiteral("pRok"), pRok}});
+        TFIBQuery* q = dotaz.Qry();
+        if (q->Eof())
+            return false;
+        // The stored name came from a report: only a plain name, never a way out of the folder.
+        const QString ulozeny = q->FieldByName(QStringLiteral("PRILOHA_NAZEV_SOUBORU")).AsString().trimmed();
+        const QString nazev = ulozeny.isEmpty() ? QStringLiteral("priloha") : SafeFileName(ulozeny);
+        TDATemp slozka(QStringLiteral("Vul/SkladkaPriloha"), true);
+        slozka.SetDontDeleteFilesAfterDestroy(true);
+        const QString soubor = slozka.TempMainDir() + nazev;
+        p_SaveToFile(soubor, q->FieldByName(QStringLiteral("PRILOHA")));
+        if (!QFileInfo::exists(soubor))
+            return false;
+        pFilePath = soubor;
+        return true;
+    } catch (const Exception& e) {
+        ShowWarning(QStringLiteral("Chyba při ukládání přílohy.\r\n") + e.Message());
+        return false;
     }
 }

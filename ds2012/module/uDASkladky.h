@@ -58,6 +58,11 @@ public:
     // stays. A failure is shown and rolled back.
     void UlozeniParametru(const TParametrySkladky& pParams, TFIBDatabase* pDB, qint64 pIdSub, int pRok,
                           const QString& pSouborPrilohy = QString()) const;
+    // Writes the stored attachment of the owner and year into the working folder
+    // "Vul/SkladkaPriloha" of the temporary folder (kept) under its stored name reduced to a
+    // plain file name ("priloha" without one) and gives the file's path. False without a
+    // database, a row or a written file; a failure is shown.
+    bool VykopirovaniPrilohyZDB(TFIBDatabase* pDB, qint64 pIdSub, int pRok, QString& pFilePath) const;
 };
 
 // A subject's landfill: SKLADKA_TAB1 and SKLADKA_TAB2.

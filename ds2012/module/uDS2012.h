@@ -24,7 +24,6 @@ struct TProvozniCelek;
 namespace common_2022_1 {
 class IXMLAdresaCrTyp;
 class IXMLMetaInfoTyp;
-class IXMLRadneDoplneneHlaseniTyp;
 class IXMLZpracovatelTyp;
 }
 namespace F_ODP_common_2022_12 {
@@ -249,6 +248,42 @@ public:
     qint64 vrakPocet = 0;
     QString Elektroskupina;
     bool ZVraku = false;
+};
+
+// An address of section 1 of an export, its street split into parts.
+struct TDS2012AdresaExport
+{
+    uint ZujKod = 0;
+    QString ZujNazev, Psc, Ulice, CisloPopisne, CisloOrientacni;
+    bool ZapsatPsc = true; // an operating unit's empty postcode is not written
+};
+
+// Section 1 of a production-family export as read from the database: the reporter and its
+// seat, the establishment, the authority, the filler. The forms write it into their own
+// binding types (DS2012Export.h).
+struct TDS2012Sekce1Export
+{
+    enum TOsoba { Zahranicni, BezIc, Fyzicka, Pravnicka };
+    QString DoplneneCislo;
+    int Rok = 0;
+    uint Orp = 0;
+    QString Cznace;
+    TOsoba Osoba = Pravnicka;
+    QString KodZeme, NazevZeme, Nazev, IdentifikacniCislo, Jmeno, Prijmeni, Ic;
+    TDS2012AdresaExport Sidlo;
+    QString Icz, Icp, Ics, Icob, ProvozovnaNazev;
+    TDS2012AdresaExport Provozovna;
+    uint ProvozovnaOrp = 0;
+    QString OrpSopKod, OrpSopText, Pid;
+    QString VyplnilJmeno, VyplnilPrijmeni, Email, TelPred, Telefon, FaxPred, Fax, MobilPred, Mobil, DatumVyplneni;
+    QString Poznamka;
+    // The reporter as the evident of the exported waste rows.
+    TOdpadyPracovniSubjekt Evident;
+    // What a production report adds: the establishment at the seat's address, the type of
+    // the subject (or unit), and whether it takes part in the municipal system.
+    bool NaAdreseSidla = false;
+    QString TypSub;
+    bool ObecKomunal = false;
 };
 
 // The seat-check key: the IČO padded with "0" to 8 characters, then the establishment code
@@ -477,12 +512,23 @@ public:
     // The product version of the family's main program beside the executable, else "8.x".
     static void GetUserAgentVersion(QString& pText);
     bool GetIdSidlaPodleIco(int pIco, TSubjekt& Subjekt);
+    // Section 1 of the subject (or, with osZaProvozniCelek, of the operating unit) pIdSub
+    // from the database; the establishment identifier chosen for the form by the two flags.
+    // Raises "Nebyl nalezen subjekt s ID=%d!" for a missing seat of a subject and "Není
+    // známé sídlo subjektu." for an operating unit without one.
+    void NactiSekci1Exportu(qint64 pIdSub, bool pHlaseniVraky, bool pHlaseniElektro, TDS2012Sekce1Export& S);
+    // The document into the file, whole or not at all: a failed save leaves an existing file
+    // as it was. Raises with the reason.
+    static void UlozDokumentExportu(const QByteArray& pXml, const QString& pSoubor);
+    // The export's file name (GetExportniSoubor), never the file this object imported.
+    void UrciExportniSoubor(TDS2012HlaseniType pTyp);
+    // A number of a report file with at most pDesetinna decimals, trailing zeros dropped, "."
+    // as the separator ("0.###").
+    static QString CisloDoXml(double pHodnota, int pDesetinna);
 
     // ---- Pieces of an exported report both production-family forms write ---------------
     // The file the last export wrote; empty before one succeeded.
     QString ExportovanySoubor() const { return FExportovanySoubor; }
-    // A money amount as "0.##" with a point, whatever the user's number format.
-    static QString CastkaDoXml(const TCurrency& pCastka);
     // The subject of an export (pIdSub in SUBJEKT), or with osZaProvozniCelek the operating
     // unit; raises when there is none.
     void NactiExportovanyObjekt(qint64 pIdSub, TSubjekt& pSubjekt, TProvozniCelek& pPc);
@@ -494,27 +540,11 @@ protected:
     // Version and revision, the schema location ("<pFormular>_<version>_<revision>.xsd") and
     // the meta-info of the family's agent.
     void ZapisKorenAMetaInfo(IXMLNode* pKoren, common_2022_1::IXMLMetaInfoTyp* pMeta, const QString& pFormular);
-    // "doplnene" with the completed report's number, else "radne".
-    void ZapisRadneDoplnene(common_2022_1::IXMLRadneDoplneneHlaseniTyp* pPrvek) const;
-    // The reporter's kind by the seat's type: a foreign person (only when pZahranicni), a legal
-    // person without IČO, a self-employed natural person (its name given), a legal person.
-    static void ZapisSpolecnost(F_ODP_common_2022_12::IXMLSpolecnostVyberTyp* pPrvek, const QString& pTypSub,
-                                const TSubjekt& pSidlo, const QString& pTypSubjektu, const QString& pJmenoFo,
-                                const QString& pPrijmeniFo, bool pZahranicni, const QString& pNazevStatu);
-    // An itemised Czech address: ZÚJ as a number, its name (pObec when unknown), PSČ, and the
-    // street split into street and numbers unless the subject has an ICZ.
-    void ZapisAdresuCr(common_2022_1::IXMLAdresaCrTyp* pPrvek, const QString& pZuj, const QString& pObec,
-                       const QString& pPsc, const QString& pUlice, bool pSIcz);
-    // Who filled the report in, with contacts ("00420" for a missing prefix), and today.
-    static void ZapisVyplnil(common_2022_1::IXMLZpracovatelTyp* pPrvek, const TDS2012SubParams& P);
-    // Saves the exported document in UTF-8, whole or not at all, to XmlFile (named when
-    // empty); never over the file this object imported, which gets a generated name instead.
+    // Names the file (UrciExportniSoubor) and saves the document in UTF-8, whole or not at all.
     void UlozExport(TXMLDocument& pDokument, TDS2012HlaseniType pTyp);
     // The export file's generated name: "f_odp_<type>_<time>.xml" in the documents folder.
     static QString VychoziExportniSoubor(TDS2012HlaseniType pTyp);
 
-    // The file an import of this object read; an export never writes over it.
-    QString FImportovanySoubor;
     QString FExportovanySoubor;
 
 public:
@@ -555,6 +585,26 @@ protected:
         bool& FPriznak;
         bool FZahajena;
     };
+    // What the forms' imports share. The frame of ImportData: one import at a time, the file
+    // bound, the first stage, then pImport2Db inside one unit of work on the import
+    // database's default transaction, so a failed import leaves nothing stored.
+    bool ImportJakoCelek(TFIBDatabase* ImportDatabase, const std::function<bool(const TDS2012Subjekt&)>& pImport2Db);
+    // Log "Import Ohlašovatele": the reporter's establishment (index -1) and, unless it is
+    // the seat, its seat (-2) into tabSubjekty; a refusal raises an exception without text.
+    void UlozOhlasovateleDoTabulky(TDS2012Subjekt& Ohlasovatel);
+    // "SUBJEKT_BEZ_IC", "FYZICKA_OSOBA_PODNIKAJICI" or "PRAVNICKA_OSOBA" by the reporter's
+    // type and the natural person's "ic" of the bound root.
+    static QString TypSubjektuOhlasovatele(const TSubjekt& pOhlasovatel, IXMLNode* pKoren);
+    // False after a warning naming the waste and the text when a quantity is no number: it is
+    // never stored as 0.
+    static bool MnozstviJsouCisla(const TDS2012Odpad& pOdpad);
+    // The register, seat, ZÚJ and partner checks at the end of the first stage, with the
+    // form's log labels.
+    bool KontrolyImportu(const QString& pPopisSidel, const QString& pPopisUdaju, bool pPopisProgressu);
+    // The second stage's first steps: subjects, the reporter's parameters and the waste rows;
+    // pIdSub the id the database gave the reporter.
+    bool UlozSubjektyAOdpadyDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
+                                 const TJePovolenyOdpad& pJePovolenyOdpad, bool pDataPripravena, qint64& pIdSub);
 
     qint64 NoveIdSubjektu();
     void Log(const QString& pText) const;
@@ -584,6 +634,8 @@ protected:
                                   F_ODP_common_2022_12::IXMLSpolecnostVyberTyp* S, TDS2012SubParams& P);
 
     QString FXmlFile;
+    // The file the last Import2Object bound; an export never writes over it.
+    QString FImportovanySoubor;
     TDS2012DbSession FdbSession;
     TFIBDatabase* FDb = nullptr;
     TDbType FDbType = dbtUnknown;

@@ -22,6 +22,7 @@ bool TDS2012_av::Import2Object()
     auto bound = LoadF_ODP_PROD_AV(FXmlFile);
     FDokument = std::move(bound.Document);
     Xml_F_ODP_PROD_AV = bound.Root;
+    FImportovanySoubor = FXmlFile;
     try {
         auto* radneDoplnene = Xml_F_ODP_PROD_AV->Get_Sekce1()->Get_RadneDoplneneHlaseni();
         if (ObsahujeChildNode(radneDoplnene, QStringLiteral("Doplnene")))

@@ -43,6 +43,32 @@ public:
     int GetRokHlaseni() override;
     bool Import2Object() override;
 
+    // The file into the auxiliary tables: the reporter (and its seat), every partner, the
+    // balance rows of lists 2 and 3; then the register, seat, ZÚJ and partner checks.
+    bool Import2MemTable(TDS2012Subjekt& Ohlasovatel) override;
+    // The whole import, one unit of work: all of it is stored or nothing.
+    bool ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) override;
+    // Subjects, report parameters, waste rows and, in the family's own kind, lists 4 and 5.
+    bool Import2Db(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
+                   const TJePovolenyOdpad& pJePovolenyOdpad);
+    // The decimal text rounded half away from zero to pDesetinna places, by its digits (1.005
+    // gives 1.01); "." or "," as separator. Text that is no number raises an exception.
+    static double TextNaCislo(const QString& pText, int pDesetinna);
+
+    // The report of the subject or operating unit and year from the database into a new
+    // document, saved whole into a file; False (after a shown warning) when it failed.
+    bool ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRok,
+                    TPripravaOdpaduProExport pOnPripravOdpady) override;
+    void PridejPartneraDoXml(const TDS2012XsdPartner& pPartner) override;
+    // Whether the subject's list 4 (vehicles taken over and an imported list 4) and list 5
+    // (an imported list 5) of the year are written.
+    static bool ExportovatSekci4(qint64 pIdSub, int pRok, TFIBDatabase* pDb);
+    static bool ExportovatSekci5(qint64 pIdSub, int pRok, TFIBDatabase* pDb);
+    // For a host: the totals of lists 4 and 5 that an import stored for the subject and year,
+    // to hand to an export (a NULL value is 0); False when neither list is stored.
+    static bool UdajeListuZImportu(TFIBDatabase* pDb, qint64 pIdSub, int pRok, TVrakyList4Udaje& pList4,
+                                   TVrakyList5Udaje& pList5);
+
     TDS2012SubParams GetSubParamsFromOhlasovatel();
     TDS2012Odpad GetOdpadFromOdpad2Seq(qint64 OhlasovatelIdSub, const QString& KodOdpadu, const QString& NazevOdpadu,
                                        const QString& KategorieOdpadu, const QString& VyrobniZnackaAuta,
@@ -58,6 +84,16 @@ public:
 
 private:
     QString IcpStarehoHlaseni();
+    // Lists 4 and 5 into VRAK_LIST4_IMPORT and VRAK_LIST5_IMPORT (host product 4 only).
+    bool Import2DbList4(TFIBDatabase* ImportDatabase, qint64 pIdSub);
+    bool Import2DbList5(TFIBDatabase* ImportDatabase, qint64 pIdSub);
+    // Lists 2 and 3 and the partners from the host's prepared table; False for a nil report.
+    bool ExportujSekci2(const TOdpadyPracovniSubjekt& pEvident, qint64 pIdPripravy);
+    void ExportujSekci4();
+    void ExportujSekci5();
+
+    // The document of the export that runs; nullptr otherwise.
+    F_ODP_PROD_AV_2022_1::IXMLF_ODP_PROD_AV* FExport = nullptr;
 
     TVrakyList4Udaje FUdajeList4;
     TVrakyList5Udaje FUdajeList5;

@@ -717,23 +717,186 @@ bool TDS2012::GetIdSidlaPodleIco(int pIco, TSubjekt& Subjekt)
     return p_NactiSubjekt(db, Subjekt);
 }
 
-// ---- pieces of an exported report ------------------------------------------------------------
+// ---- section 1, the file ---------------------------------------------------------------------
 
-QString TDS2012::CastkaDoXml(const TCurrency& pCastka)
+namespace {
+
+uint CisloKodu(const QString& pKod)
 {
-    // Hundredths, halves away from zero, then trailing zeros dropped: "0.##" with a point.
-    const qint64 setiny = pCastka.Value >= 0 ? (pCastka.Value + 50) / 100 : -((-pCastka.Value + 50) / 100);
-    const qint64 cela = (setiny < 0 ? -setiny : setiny) / 100;
-    const qint64 zlomek = (setiny < 0 ? -setiny : setiny) % 100;
-    QString text = QString::number(cela);
-    if (zlomek != 0) {
-        QString desetinna = QStringLiteral("%1").arg(zlomek, 2, 10, QLatin1Char('0'));
-        if (desetinna.endsWith(QLatin1Char('0')))
-            desetinna.chop(1);
-        text += QLatin1Char('.') + desetinna;
-    }
-    return setiny < 0 ? QLatin1Char('-') + text : text;
+    bool ok = false;
+    const uint cislo = pKod.trimmed().toUInt(&ok);
+    return ok ? cislo : 0;
 }
+
+} // namespace
+
+void TDS2012::NactiSekci1Exportu(qint64 pIdSub, bool pHlaseniVraky, bool pHlaseniElektro, TDS2012Sekce1Export& S)
+{
+    S = TDS2012Sekce1Export();
+    S.DoplneneCislo = FDoplneneHlaseniCislo;
+    S.Rok = RokHlaseni();
+    const auto adresa = [this](const QString& pZuj, const QString& pObec, const QString& pPsc, const QString& pUlice,
+                               bool pSIcz, TDS2012AdresaExport& A) {
+        A.ZujKod = CisloKodu(pZuj);
+        GetZujNazev(FDb, pZuj, A.ZujNazev, pObec);
+        A.Psc = pPsc;
+        const TDS2012Ulice u = ParserUlice(pUlice, pSIcz);
+        A.Ulice = u.Ulice;
+        A.CisloPopisne = u.CisloPopisne;
+        A.CisloOrientacni = u.CisloOrientacni;
+    };
+    const auto ic = [](int pIco) { return PadLeft(QLatin1Char('0'), QString::number(pIco), 8); };
+    TDS2012SubParams P;
+    // The reporter by its type (the seat's, or the unit's): a foreign person (pCizi: only a
+    // subject can be one), without IČO, a natural person in business by the parameters, else
+    // a legal person; the names of a natural person from pJmena.
+    const auto osoba = [&](const QString& pTyp, bool pCizi, const TDS2012SubParams& pJmena, const TSubjekt& pSidlo) {
+        S.Nazev = pSidlo.uNazev1;
+        S.IdentifikacniCislo = pSidlo.uIdentifikator;
+        if (pCizi && (pTyp == QLatin1String("Z") || (pTyp == QLatin1String("X") && !pSidlo.uKodStat.isEmpty()))) {
+            S.Osoba = TDS2012Sekce1Export::Zahranicni;
+            S.KodZeme = pSidlo.uKodStat;
+            GetStatNazev(pSidlo.uKodStat, S.NazevZeme);
+        } else if (pTyp == QLatin1String("X")) {
+            S.Osoba = TDS2012Sekce1Export::BezIc;
+        } else {
+            S.Osoba = pTyp == QLatin1String("F") && P.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")
+                          ? TDS2012Sekce1Export::Fyzicka
+                          : TDS2012Sekce1Export::Pravnicka;
+            S.Jmeno = pJmena.supFyzickaOsobaJmeno;
+            S.Prijmeni = pJmena.supFyzickaOsobaPrijmeni;
+            S.Ic = ic(pSidlo.uICO);
+        }
+    };
+    TDS2012ZujOrpKraj zujSidla, zujProvozovny;
+    if (FRozsahSubjektu == osZaProvozniCelek) {
+        TProvozniCelek pc;
+        if (!TDAProvozniCelky::GetPc(pIdSub, pc, FDb))
+            throw Exception(QStringLiteral("Nebyl nalezen provozní celek s ID = %1!").arg(pIdSub));
+        TSubjekt sidlo;
+        if (!GetIdSidlaPodleIco(pc.ICO, sidlo))
+            throw Exception(QStringLiteral("Není známé sídlo subjektu."));
+        SubParams_GetFromDb(FDb, sidlo, pc, P, false);
+        TDS2012SubParams parametrySidla;
+        SubParams_GetFromDb(FDb, sidlo, pc, parametrySidla, true);
+        GetZujOrpKraj(sidlo.uNUTS5, zujSidla);
+        GetZujOrpKraj(pc.ZUJ, zujProvozovny);
+        S.Orp = uint(zujSidla.orpKodInt());
+        osoba(pc.TYPSUB.trimmed().toUpper(), false, parametrySidla, sidlo);
+        adresa(sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, false, S.Sidlo);
+        S.Sidlo.ZapsatPsc = !sidlo.uPSC.isEmpty();
+        S.Icz = pc.ICZ.trimmed();
+        S.TypSub = pc.TYPSUB;
+        S.NaAdreseSidla = S.Icz.compare(QLatin1String("0"), Qt::CaseInsensitive) == 0 ||
+                          StejnaAdresa(sidlo.uUlice, sidlo.uObec, sidlo.uPSC, sidlo.uNUTS5, pc.ULICE, pc.OBEC, pc.PSC,
+                                       pc.ZUJ);
+        if (S.Icz.compare(QLatin1String("0"), Qt::CaseInsensitive) == 0) {
+            S.ProvozovnaNazev = sidlo.uNazev1;
+            S.Provozovna = S.Sidlo;
+            S.ProvozovnaOrp = S.Orp;
+        } else {
+            S.ProvozovnaNazev = pc.NAZEV;
+            adresa(pc.ZUJ, pc.OBEC, pc.PSC, pc.ULICE, true, S.Provozovna);
+            S.Provozovna.ZapsatPsc = !pc.PSC.isEmpty();
+            S.ProvozovnaOrp = uint(zujProvozovny.orpKodInt());
+        }
+        GetPidHlaseni(true, S.Pid, pc.ID_SKUPINA);
+        S.Evident.Ico = QString::number(pc.ICO);
+        S.Evident.Zuj = pc.ZUJ;
+        S.Evident.Icz = pc.ICZ.trimmed();
+        S.Evident.Typ = pc.TYPSUB.isEmpty() ? QLatin1Char(' ') : pc.TYPSUB.at(0);
+        S.Evident.Ident = pc.IDENTBEZIC;
+    } else {
+        TSubjekt subjekt;
+        subjekt.uIdSub = pIdSub;
+        if (!p_NactiSubjekt(FDb, subjekt))
+            throw Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
+        TSubjekt sidlo;
+        bool stejnaAdresa = true;
+        if (subjekt.uIdSub == subjekt.uIdSubSid) {
+            CopySubjekt(subjekt, sidlo);
+        } else {
+            sidlo.uIdSub = subjekt.uIdSubSid;
+            if (!p_NactiSubjekt(FDb, sidlo))
+                throw Exception(QStringLiteral("Nebyl nalezen subjekt s ID=%1!").arg(subjekt.uIdSubSid));
+            stejnaAdresa = StejnaAdresa(subjekt.uUlice, subjekt.uObec, subjekt.uPSC, subjekt.uNUTS5, sidlo.uUlice,
+                                        sidlo.uObec, sidlo.uPSC, sidlo.uNUTS5);
+        }
+        SubParams_GetFromDb(FDb, subjekt, TProvozniCelek(), P, false);
+        GetZujOrpKraj(sidlo.uNUTS5, zujSidla);
+        GetZujOrpKraj(subjekt.uNUTS5, zujProvozovny);
+        S.Orp = uint(zujSidla.orpKodInt());
+        S.Cznace = sidlo.uKodOkec;
+        osoba(sidlo.uTypSub, true, P, sidlo);
+        adresa(sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, false, S.Sidlo);
+        UrciIczIcpNaHlaseni(subjekt, S.Icz, S.Icp, S.Ics, S.Icob, pHlaseniVraky, pHlaseniElektro);
+        S.ProvozovnaNazev = subjekt.uNazev1;
+        const TSubjekt& zdroj = stejnaAdresa ? sidlo : subjekt;
+        // A vehicle or electrical report keeps the establishment's street whole; a production
+        // report only for an establishment with an ICZ.
+        const bool celaUlice = pHlaseniVraky || pHlaseniElektro || !S.Icz.isEmpty();
+        adresa(zdroj.uNUTS5, zdroj.uObec, zdroj.uPSC, zdroj.uUlice, celaUlice, S.Provozovna);
+        if (!pHlaseniVraky && !pHlaseniElektro) {
+            S.Sidlo.ZapsatPsc = !S.Sidlo.Psc.isEmpty();
+            S.Provozovna.ZapsatPsc = !S.Provozovna.Psc.isEmpty();
+        }
+        S.TypSub = subjekt.uTypSub;
+        S.NaAdreseSidla = stejnaAdresa;
+        S.ProvozovnaOrp = uint(zujProvozovny.orpKodInt());
+        GetPidHlaseni(false, S.Pid, subjekt.uIdSub);
+        S.Evident.Ico = QString::number(subjekt.uICO);
+        S.Evident.Zuj = subjekt.uNUTS5;
+        S.Evident.Provoz = subjekt.uKodPro.trimmed();
+        S.Evident.Typ = subjekt.uTypSub.isEmpty() ? QLatin1Char(' ') : subjekt.uTypSub.at(0);
+        S.Evident.Stat = subjekt.uKodStat;
+        S.Evident.Ident = subjekt.uIdentifikator;
+    }
+    S.OrpSopKod = zujProvozovny.orpKod;
+    S.OrpSopText = zujProvozovny.orpNazev;
+    GetPovinnyUdaj(P.supVyplnilJmeno, QString(), QString(), S.VyplnilJmeno);
+    GetPovinnyUdaj(P.supVyplnilPrijmeni, QString(), QString(), S.VyplnilPrijmeni);
+    GetPovinnyUdaj(P.supEmail, QString(), QString(), S.Email);
+    GetPovinnyUdaj(P.supTelefon, QString(), QString(), S.Telefon);
+    const QString predvolba = QStringLiteral("00420");
+    GetPovinnyUdaj(P.supTelPred, QString(), predvolba, S.TelPred);
+    GetPovinnyUdaj(P.supFax, QString(), QString(), S.Fax);
+    GetPovinnyUdaj(P.supFaxPred, QString(), predvolba, S.FaxPred);
+    GetPovinnyUdaj(P.supMobil, QString(), QString(), S.Mobil);
+    GetPovinnyUdaj(P.supMobilPred, QString(), predvolba, S.MobilPred);
+    DateToXmlText(QDate::currentDate(), S.DatumVyplneni);
+    S.Poznamka = P.supPoznamka;
+    S.ObecKomunal = P.supObecKomunal;
+}
+
+void TDS2012::UlozDokumentExportu(const QByteArray& pXml, const QString& pSoubor)
+{
+    QSaveFile soubor(pSoubor);
+    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(pXml) != pXml.size() || !soubor.commit())
+        throw Exception(QStringLiteral("Soubor '%1' nelze uložit: %2").arg(pSoubor, soubor.errorString()));
+}
+
+void TDS2012::UrciExportniSoubor(TDS2012HlaseniType pTyp)
+{
+    // The object's own imported report is never written over: the export gets a name of its own.
+    if (!FXmlFile.isEmpty() && !FImportovanySoubor.isEmpty() &&
+        QFileInfo(FXmlFile).absoluteFilePath() == QFileInfo(FImportovanySoubor).absoluteFilePath())
+        FXmlFile.clear();
+    GetExportniSoubor(pTyp);
+}
+
+QString TDS2012::CisloDoXml(double pHodnota, int pDesetinna)
+{
+    QString text = QString::number(RoundToDecimals(static_cast<unsigned char>(pDesetinna), pHodnota), 'f', pDesetinna);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+// ---- pieces of an exported report both forms write -------------------------------------------
 
 void TDS2012::NactiExportovanyObjekt(qint64 pIdSub, TSubjekt& pSubjekt, TProvozniCelek& pPc)
 {
@@ -764,9 +927,9 @@ void TDS2012::ZapisKorenAMetaInfo(IXMLNode* pKoren, common_2022_1::IXMLMetaInfoT
     GetVersionRevision(verze, revize);
     pKoren->SetAttribute(QStringLiteral("version"), verze);
     pKoren->SetAttribute(QStringLiteral("revision"), revize);
-    pKoren->SetAttribute(QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
     pKoren->SetAttribute(QStringLiteral("xsi:noNamespaceSchemaLocation"),
                          QStringLiteral("%1_%2_%3.xsd").arg(pFormular, verze, revize));
+    pKoren->SetAttribute(QStringLiteral("xmlns:xsi"), QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
     QString text;
     GetUserAgent(text);
     pMeta->Set_User_agent(text);
@@ -775,108 +938,10 @@ void TDS2012::ZapisKorenAMetaInfo(IXMLNode* pKoren, common_2022_1::IXMLMetaInfoT
     pMeta->Set_Custom_data(QStringLiteral("BREMLIX s.r.o. - datový standard %1_%2_%3").arg(pFormular, verze, revize));
 }
 
-void TDS2012::ZapisRadneDoplnene(common_2022_1::IXMLRadneDoplneneHlaseniTyp* pPrvek) const
-{
-    if (!FDoplneneHlaseniCislo.isEmpty())
-        pPrvek->Get_Doplnene()->Set_EvidencniCislo(FDoplneneHlaseniCislo);
-    else
-        pPrvek->Get_Radne();
-}
-
-void TDS2012::ZapisSpolecnost(F_ODP_common_2022_12::IXMLSpolecnostVyberTyp* pPrvek, const QString& pTypSub,
-                              const TSubjekt& pSidlo, const QString& pTypSubjektu, const QString& pJmenoFo,
-                              const QString& pPrijmeniFo, bool pZahranicni, const QString& pNazevStatu)
-{
-    const QString ic = PadLeft(QLatin1Char('0'), QString::number(pSidlo.uICO), 8);
-    const QString typ = pTypSub.trimmed().toUpper();
-    if (pZahranicni && (typ == QLatin1String("Z") || (typ == QLatin1String("X") && !pSidlo.uKodStat.isEmpty()))) {
-        auto* z = pPrvek->Get_ZahranicniOsoba();
-        z->Set_KodZeme(pSidlo.uKodStat);
-        z->Set_NazevZeme(pNazevStatu);
-        z->Set_Nazev(pSidlo.uNazev1);
-        z->Set_IdentifikacniCislo(pSidlo.uIdentifikator);
-    } else if (typ == QLatin1String("X")) {
-        auto* b = pPrvek->Get_PravnickaOsobaBezIc();
-        b->Set_Nazev(pSidlo.uNazev1);
-        b->Set_IdentifikacniCislo(pSidlo.uIdentifikator);
-    } else if (typ == QLatin1String("F") && pTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")) {
-        auto* f = pPrvek->Get_FyzickaOsobaPodnikajici();
-        f->Get_Osoba()->Set_Jmeno(pJmenoFo);
-        f->Get_Osoba()->Set_Prijmeni(pPrijmeniFo);
-        f->Set_Nazev(pSidlo.uNazev1);
-        f->Set_Ic(ic);
-    } else {
-        auto* p = pPrvek->Get_PravnickaOsoba();
-        p->Set_Ic(ic);
-        p->Set_Nazev(pSidlo.uNazev1);
-    }
-}
-
-void TDS2012::ZapisAdresuCr(common_2022_1::IXMLAdresaCrTyp* pPrvek, const QString& pZuj, const QString& pObec,
-                            const QString& pPsc, const QString& pUlice, bool pSIcz)
-{
-    const uint zuj = ZujCislo(pZuj);
-    pPrvek->Set_ZujKod(zuj);
-    QString nazev;
-    GetZujNazev(FDb, QString::number(zuj), nazev, pObec);
-    pPrvek->Set_ZujNazev(nazev);
-    if (!pPsc.isEmpty())
-        pPrvek->Set_Psc(pPsc);
-    const TDS2012Ulice u = ParserUlice(pUlice, pSIcz);
-    UliceDoXml(pPrvek, u.Ulice, u.CisloPopisne, u.CisloOrientacni);
-}
-
-void TDS2012::ZapisVyplnil(common_2022_1::IXMLZpracovatelTyp* pPrvek, const TDS2012SubParams& P)
-{
-    const auto predvolba = [](const QString& p) { return p.trimmed().isEmpty() ? QStringLiteral("00420") : p.trimmed(); };
-    pPrvek->Set_Jmeno(P.supVyplnilJmeno.trimmed());
-    pPrvek->Set_Prijmeni(P.supVyplnilPrijmeni.trimmed());
-    auto* kontakt = pPrvek->Get_Kontakt();
-    kontakt->Set_Email(P.supEmail.trimmed());
-    kontakt->Get_Telefon()->Set_Cislo(P.supTelefon.trimmed());
-    kontakt->Get_Telefon()->Set_Predvolba(predvolba(P.supTelPred));
-    if (!P.supFax.isEmpty()) {
-        kontakt->Get_Fax()->Set_Predvolba(predvolba(P.supFaxPred));
-        kontakt->Get_Fax()->Set_Cislo(P.supFax);
-    }
-    if (!P.supMobil.isEmpty()) {
-        kontakt->Get_Mobil()->Set_Predvolba(predvolba(P.supMobilPred));
-        kontakt->Get_Mobil()->Set_Cislo(P.supMobil);
-    }
-    QString dnes;
-    DateToXmlText(QDate::currentDate(), dnes);
-    pPrvek->Set_DatumVyplneni(dnes);
-}
-
-namespace {
-
-bool TentyzSoubor(const QString& a, const QString& b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    const QFileInfo fa(a), fb(b);
-    const QString ka = fa.exists() ? fa.canonicalFilePath() : fa.absoluteFilePath();
-    const QString kb = fb.exists() ? fb.canonicalFilePath() : fb.absoluteFilePath();
-    return ka == kb;
-}
-
-} // namespace
-
 void TDS2012::UlozExport(TXMLDocument& pDokument, TDS2012HlaseniType pTyp)
 {
-    QString cil;
-    // The report this object imported stays as it was read: the export gets a name of its own.
-    if (TentyzSoubor(FXmlFile, FImportovanySoubor)) {
-        cil = VychoziExportniSoubor(pTyp);
-    } else {
-        GetExportniSoubor(pTyp);
-        cil = FXmlFile;
-    }
+    UrciExportniSoubor(pTyp);
     pDokument.SetEncoding(QStringLiteral("utf-8"));
-    const QByteArray xml = pDokument.SaveToXML();
-    // Whole or not at all: a failed save leaves the earlier file as it was.
-    QSaveFile soubor(cil);
-    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(xml) != xml.size() || !soubor.commit())
-        throw Exception(QStringLiteral("Soubor '%1' se nepodařilo uložit!\r\n%2").arg(cil, soubor.errorString()));
-    FExportovanySoubor = cil;
+    UlozDokumentExportu(pDokument.SaveToXML(), FXmlFile);
+    FExportovanySoubor = FXmlFile;
 }

@@ -2,6 +2,7 @@
 
 #include "ds2012/module/DS2012Cteni.h"
 #include "ds2012/module/DS2012Hlavicka.h"
+#include "ds2012/module/DS2012Import.h"
 #include "core/util/DAfunc.h"
 #include "ds2012/module/DS2012Text.h"
 #include "ds2012/module/uDASkladky.h"
@@ -29,6 +30,7 @@ bool TDS2012_prod::Import2Object()
     FImportovanySoubor = FXmlFile;
     FDokument = std::move(bound.Document);
     Xml_F_ODP_PROD = bound.Root;
+    FImportovanySoubor = FXmlFile;
     try {
         OpravIcpProvozovny();
     } catch (const Exception&) {
@@ -160,27 +162,9 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
         throw Exception(QStringLiteral("Data nejsou připravena!"));
     if (!TDS2012::Import2MemTable(Ohlasovatel))
         return false;
-    Log(QStringLiteral("Import Ohlašovatele"));
-    Ohlasovatel.subjekt = GetSubjektFromOhlasovatel(subProvoz);
-    Ohlasovatel.partnerIndex = -1;
-    if (!KontrolaOrpHlaseni(Ohlasovatel.subjekt) || !UlozSubjektDoPomocneTabulky(Ohlasovatel))
-        throw Exception(QString());
-    if (Ohlasovatel.subjekt.uKodPro != QLatin1String("0")) {
-        TDS2012Subjekt sidlo;
-        sidlo.Clear();
-        sidlo.subjekt = GetSubjektFromOhlasovatel(subSidlo);
-        sidlo.partnerIndex = -2;
-        if (!UlozSubjektDoPomocneTabulky(sidlo))
-            throw Exception(QString());
-    }
+    UlozOhlasovateleDoTabulky(Ohlasovatel);
     Ohlasovatel.subParams = GetSubParamsFromOhlasovatel();
-    if (Ohlasovatel.subjekt.uTypSub == QLatin1String("X"))
-        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("SUBJEKT_BEZ_IC");
-    else if (!TextNaCeste(Xml_F_ODP_PROD, {"sekce1", "ohlasovatel", "spolecnostVyber", "fyzickaOsobaPodnikajici", "ic"})
-                  .isEmpty())
-        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
-    else
-        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("PRAVNICKA_OSOBA");
+    Ohlasovatel.subParams.supTypSubjektu = TypSubjektuOhlasovatele(Ohlasovatel.subjekt, Xml_F_ODP_PROD);
 
     Log(QStringLiteral("Import Odpadů"));
     IXMLOdpadProdTypList* odpady = Xml_F_ODP_PROD->Get_Sekce2()->Get_OdpadSeq();
@@ -196,13 +180,8 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
         for (int b = 0; b < bilance->Count(); ++b) {
             const TDS2012Odpad o =
                 GetOdpadFromOdpadSeq(Ohlasovatel.subjekt.uIdSub, kod, nazev, kategorie, bilance->Get_Item(b));
-            // A quantity that is no number is never stored as 0.
-            for (const auto& [jeCislo, text] : {std::pair{o.mnPlusJeCislo, o.mnPlusText},
-                                               std::pair{o.mnMinusJeCislo, o.mnMinusText}})
-                if (!jeCislo) {
-                    ShowWarning(QStringLiteral("Množství odpadu %1 není číslo: '%2'.").arg(kod, text));
-                    return false;
-                }
+            if (!MnozstviJsouCisla(o))
+                return false;
             UlozOdpadDoPomocneTabulky(tabOdpady(), o, Ohlasovatel.subjekt);
         }
     }
@@ -231,44 +210,15 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
     tabOdp->SetFiltered(false);
     tabOdp->SetFilter(QString());
 
-    Log(QStringLiteral("Kontrola podle RES"));
-    if (FResAvailable && !KontrolaSubjektuPodleRes())
-        throw Exception(QStringLiteral("Chyba při opravě subjektů!"));
-    Log(QStringLiteral("Kontrola sídel"));
-    if (!KontrolaSidelSubjektu())
-        return false;
-    Log(QStringLiteral("Kontrola povinných údajů"));
-    NastavPopisAPoziciProgressu(QStringLiteral("Probíhá kontrola povinných údajů ..."), 0);
-    if (!KontrolaVyplneniZuj())
-        return false;
-    Log(QStringLiteral("Kontrola odpadů"));
-    return KontrolaPartneruOdpadu(tabSubjekty(), tabOdpady(), tabPartnerIdxImp());
+    return KontrolyImportu(QStringLiteral("Kontrola sídel"), QStringLiteral("Kontrola povinných údajů"), true);
 }
 
 bool TDS2012_prod::ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad)
 {
-    const TPraceObjektu beh(StillWorking);
-    if (!beh.Zahajena())
+    if (!ImportJakoCelek(ImportDatabase, [&](const TDS2012Subjekt& ohlasovatel) {
+            return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad);
+        }))
         return false;
-    if (FXmlFile.isEmpty())
-        throw Exception(QStringLiteral("Není nastaven XML soubor!"));
-    if (!Import2Object())
-        throw Exception(QStringLiteral("Chyba při přípravě importu dat!"));
-    TDS2012Subjekt ohlasovatel;
-    ohlasovatel.Clear();
-    if (!Import2MemTable(ohlasovatel))
-        throw Exception(QStringLiteral("Chyba při importu dat tabulek!"));
-    if (!ImportDatabase)
-        throw Exception(QStringLiteral("Není nastavena databáze!"));
-    if (!ImportDatabase->DefaultTransaction())
-        throw Exception(QStringLiteral("Databáze nemá nastavenu transakci!"));
-    {
-        // One unit of work: the steps' commits are held back until all of them succeeded.
-        TFIBWorkScope prace(ImportDatabase->DefaultTransaction());
-        if (!Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad))
-            throw Exception(QStringLiteral("Chyba při importu dat do databáze!"));
-        prace.Success();
-    }
     NastavPopisAPoziciProgressu(QStringLiteral("Dokončuje se import ..."), 0);
     return true;
 }
@@ -276,24 +226,8 @@ bool TDS2012_prod::ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad pJe
 bool TDS2012_prod::Import2Db(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
                              const TJePovolenyOdpad& pJePovolenyOdpad)
 {
-    if (!FDb)
-        throw Exception(QStringLiteral("Není nastavena databáze!"));
-    if (!Xml_F_ODP_PROD)
-        throw Exception(QStringLiteral("Data nejsou připravena!"));
-    if (FResAvailable) {
-        if (!FDbRes || !FDbRes->DefaultTransaction())
-            throw Exception(QStringLiteral("Chyba připojení k databázi RES!"));
-        if (!FDbRes->DefaultTransaction()->Active())
-            FDbRes->DefaultTransaction()->StartTransaction();
-    }
-    Log(QStringLiteral("Import subjektů do databáze"));
-    if (!UlozSubjektyDoDb(ImportDatabase))
-        return false;
-    // The reporter's rows go to the id the database gave it, not the tables' own number.
-    const qint64 idSub = IdSubVDatabazi(Ohlasovatel.subjekt.uIdSub);
-    SubParams_SaveToDb(ImportDatabase, idSub, Ohlasovatel.subParams);
-    Log(QStringLiteral("Import odpadů do databáze"));
-    if (!UlozOdpadyDoDb(ImportDatabase, pJePovolenyOdpad))
+    qint64 idSub = 0;
+    if (!UlozSubjektyAOdpadyDoDb(ImportDatabase, Ohlasovatel, pJePovolenyOdpad, Xml_F_ODP_PROD != nullptr, idSub))
         return false;
     Log(QStringLiteral("Import HLAS_COV"));
     if (!UlozKaly(ImportDatabase, Ohlasovatel.subjekt, idSub))
@@ -308,44 +242,6 @@ bool TDS2012_prod::Import2Db(TFIBDatabase* ImportDatabase, const TDS2012Subjekt&
 }
 
 namespace {
-
-// One step of Import2Db: run, then commit (retaining; held back inside the import's unit of
-// work); a failure is shown under the step's own first line and gives False.
-template <class F> bool KrokImportu(TFIBDatabase* pDb, const QString& pChyba, F pKrok)
-{
-    try {
-        pKrok();
-        pDb->DefaultTransaction()->CommitRetaining();
-        return true;
-    } catch (const Exception& e) {
-        ShowWarning(pChyba + QStringLiteral("\r\n") + e.Message());
-        return false;
-    }
-}
-
-// The child elements of that name, in document order.
-QList<IXMLNode*> Prvky(IXMLNode* pRodic, const char* pNazev)
-{
-    QList<IXMLNode*> prvky;
-    if (!pRodic)
-        return prvky;
-    const TXMLNodeList deti = pRodic->ChildNodes();
-    for (int i = 0; i < deti.Count(); ++i)
-        if (deti[i]->NodeType() == TNodeType::ntElement && deti[i]->LocalName() == QLatin1String(pNazev))
-            prvky << deti[i];
-    return prvky;
-}
-
-IXMLNode* Prvek(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
-{
-    IXMLNode* node = pOd;
-    for (const char* nazev : pCesta) {
-        if (!node)
-            return nullptr;
-        node = node->ChildNodes().FindNode(QString::fromLatin1(nazev));
-    }
-    return node;
-}
 
 struct HodnotaKalu
 {
@@ -427,9 +323,7 @@ bool TDS2012_prod::UlozKaly(TFIBDatabase* pDb, const TSubjekt& pOhlasovatel, qin
                 const char* parametr = vul ? h.cov : h.kal;
                 if (!parametr)
                     continue;
-                IXMLNode* prvek = t;
-                for (const QString& nazev : QString::fromLatin1(h.cesta).split(QLatin1Char('/')))
-                    prvek = prvek ? prvek->ChildNodes().FindNode(nazev) : nullptr;
+                IXMLNode* prvek = Prvek(t, h.cesta);
                 const QString text = prvek ? HlidanyText([prvek] { return prvek->Text(); }).trimmed() : QString();
                 if (text.isEmpty())
                     continue;

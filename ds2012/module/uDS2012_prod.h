@@ -59,7 +59,7 @@ private:
     bool UlozSkladku(TFIBDatabase* pDb, qint64 pIdSub);
 
     // The sections of an export, for the subject E or the operating unit U.
-    void ExportSekce1(const TSubjekt& E, const TProvozniCelek& U);
+    void ExportSekce1(qint64 pIdSub, const TProvozniCelek& U);
     void ExportSekce2(const TSubjekt& E, const TProvozniCelek& U);
     void ExportSekce3(const TSubjekt& E, const TProvozniCelek& U);
     void ExportSekce4(const TSubjekt& E, const TProvozniCelek& U);
@@ -72,4 +72,6 @@ private:
     bool FSkladkaObsahujeD1D5 = false;
     bool FSkladkaObsahujeN11 = false;
     bool FVyplnitList5 = false;
+    // The exported subject or unit as the evident of the waste rows.
+    TOdpadyPracovniSubjekt FEvident;
 };

@@ -6,6 +6,7 @@
 // is used.
 #include "ds2012/module/uDS2012_prod.h"
 
+#include "ds2012/module/DS2012Export.h"
 #include "core/db/DAdata.h"
 #include "core/util/DAText.h"
 #include "core/util/DAfunc.h"
@@ -25,13 +26,6 @@ namespace {
 bool JeProvozniCelek(TDS2012OmezeniSubjektu pRozsah)
 {
     return pRozsah == osZaProvozniCelek || pRozsah == osZaPcSamostatne;
-}
-
-// The first character of a type, upper case; a blank when empty.
-QChar PrvniZnak(const QString& pText)
-{
-    const QString t = pText.trimmed();
-    return t.isEmpty() ? QLatin1Char(' ') : t.at(0).toUpper();
 }
 
 } // namespace
@@ -56,7 +50,7 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
         FExport.Document->SetOptions(FExport.Document->Options() | doNodeAutoIndent);
         ZapisKorenAMetaInfo(FExport.Root, FExport->Get_Meta_info(), QStringLiteral("F_ODP_PROD"));
         NastavPopisAPoziciProgressu(QStringLiteral("probíhá export dat v sekci 1 ..."), 0);
-        ExportSekce1(E, U);
+        ExportSekce1(pIdSub, U);
         NastavPopisAPoziciProgressu(QStringLiteral("probíhá export dat v sekci 2 ..."), 0);
         ExportSekce2(E, U);
         if (FNuloveHlaseni) {
@@ -106,127 +100,48 @@ QStringList TDS2012_prod::KodyKomunalnichOdpadu(qint64 pId, bool pProvozniCelek)
 
 // ---- section 1 -----------------------------------------------------------------------------
 
-void TDS2012_prod::ExportSekce1(const TSubjekt& E, const TProvozniCelek& U)
+void TDS2012_prod::ExportSekce1(qint64 pIdSub, const TProvozniCelek& U)
 {
     const bool pc = FRozsahSubjektu == osZaProvozniCelek;
-    IXMLSekce1Typ* s1 = FExport->Get_Sekce1();
-    TSubjekt S; // the seat
-    TDS2012SubParams P;
-    QString jmenoFo, prijmeniFo;
-    if (pc) {
-        if (!GetIdSidlaPodleIco(U.ICO, S))
-            throw Exception(QStringLiteral("Není známé sídlo subjektu."));
-        SubParams_GetFromDb(FDb, S, U, P, false);
-        TDS2012SubParams sidla;
-        SubParams_GetFromDb(FDb, S, U, sidla, true);
-        jmenoFo = sidla.supFyzickaOsobaJmeno;
-        prijmeniFo = sidla.supFyzickaOsobaPrijmeni;
-    } else {
-        if (E.uIdSub == E.uIdSubSid) {
-            CopySubjekt(E, S);
-        } else {
-            S.Clear();
-            S.uIdSub = E.uIdSubSid;
-            if (!p_NactiSubjekt(FDb, S))
-                throw Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(E.uIdSubSid));
-        }
-        SubParams_GetFromDb(FDb, E, TProvozniCelek(), P, false);
-        jmenoFo = P.supFyzickaOsobaJmeno;
-        prijmeniFo = P.supFyzickaOsobaPrijmeni;
-    }
-    TDS2012ZujOrpKraj zs;
-    GetZujOrpKraj(S.uNUTS5, zs);
-
-    ZapisRadneDoplnene(s1->Get_RadneDoplneneHlaseni());
-    s1->Set_Rok(quint32(RokHlaseni()));
-    s1->Get_OhlasovatelOstatni()->Set_Orp(quint32(zs.orpKodInt()));
-    if (!pc && !S.uKodOkec.isEmpty())
-        s1->Get_OhlasovatelOstatni()->Set_Cznace(S.uKodOkec);
-
-    // The reporter: the seat's name and numbers, the kind by the seat's type (the unit's).
-    const QString typ = pc ? U.TYPSUB : S.uTypSub;
-    QString nazevStatu;
-    const bool zahranicni =
-        !pc && (typ == QLatin1String("Z") || (typ == QLatin1String("X") && !S.uKodStat.isEmpty()));
-    if (zahranicni)
-        GetStatNazev(S.uKodStat, nazevStatu);
-    ZapisSpolecnost(s1->Get_Ohlasovatel()->Get_SpolecnostVyber(), typ, S, P.supTypSubjektu, jmenoFo, prijmeniFo, !pc,
-                    nazevStatu);
-    ZapisAdresuCr(s1->Get_Ohlasovatel()->Get_Adresa()->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr(),
-                  S.uNUTS5, S.uObec, S.uPSC, S.uUlice, false);
-
-    F_ODP_common_2022_12::IXMLProvozovnaOdpProdTyp* prov = s1->Get_Provozovna();
-    prov->Set_NuloveHlaseni(false);
-    const bool provozovnaJeSidlo = pc && U.ICZ.trimmed().compare(QLatin1String("0"), Qt::CaseInsensitive) == 0;
-    bool naSidle = false;
-    if (provozovnaJeSidlo)
-        naSidle = true;
-    else if (pc)
-        naSidle = StejnaAdresa(S.uUlice, S.uObec, S.uPSC, S.uNUTS5, U.ULICE, U.OBEC, U.PSC, U.ZUJ);
-    else
-        naSidle = E.uIdSub == E.uIdSubSid ||
-                  StejnaAdresa(E.uUlice, E.uObec, E.uPSC, E.uNUTS5, S.uUlice, S.uObec, S.uPSC, S.uNUTS5);
-    prov->Set_OhlasovatelHlasiZa(naSidle ? QStringLiteral("PROVOZOVNA_NA_ADRESE_SIDLA")
-                                         : QStringLiteral("PROVOZOVNA_MIMO_SIDLO"));
-    QString icz, icp, ics, icob;
-    if (provozovnaJeSidlo)
+    TDS2012Sekce1Export S;
+    NactiSekci1Exportu(pIdSub, false, false, S);
+    FEvident = S.Evident;
+    FVyplnitList5 = S.ObecKomunal;
+    // The establishment's identifiers: a unit's by the unit's form ("0" as ICP: the unit is the
+    // seat), a subject's by the production report's rule; only the first one is written.
+    QString icz = S.Icz, icp = S.Icp, ics = S.Ics, icob = S.Icob;
+    if (pc && U.ICZ.trimmed().compare(QLatin1String("0"), Qt::CaseInsensitive) == 0) {
+        icz.clear();
         icp = U.ICZ.trimmed();
-    else if (pc)
-        UrciIczIcpNaHlaseni(U, icz, icp, ics, icob);
-    else
-        UrciIczIcpNaHlaseni(E, icz, icp, ics, icob, false, false);
-    prov->Set_SkladPuvodce(!ics.isEmpty());
-    if (!icz.isEmpty())
-        prov->Get_Icz()->Set_Icz(icz);
-    else if (!icp.isEmpty())
-        prov->Get_Icp()->Set_Icp(icp);
-    else if (!ics.isEmpty())
-        prov->Get_Ics()->Set_Ics(ics);
-    else if (!icob.isEmpty())
-        prov->Get_Icob()->Set_Icob(icob);
-    // The name first, then the address: elements stand in the order they are written.
-    prov->Set_Nazev(provozovnaJeSidlo ? S.uNazev1 : pc ? U.NAZEV : E.uNazev1);
-    auto* adresaProvozovny = prov->Get_Adresa()->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr();
-    TDS2012ZujOrpKraj zp;
-    if (provozovnaJeSidlo) {
-        ZapisAdresuCr(adresaProvozovny, S.uNUTS5, S.uObec, S.uPSC, S.uUlice, false);
-        zp = zs;
     } else if (pc) {
-        ZapisAdresuCr(adresaProvozovny, U.ZUJ, U.OBEC, U.PSC, U.ULICE, !icz.isEmpty());
-        GetZujOrpKraj(U.ZUJ, zp);
-    } else {
-        const TSubjekt& A = naSidle ? S : E;
-        ZapisAdresuCr(adresaProvozovny, A.uNUTS5, A.uObec, A.uPSC, A.uUlice, !icz.isEmpty());
-        GetZujOrpKraj(E.uNUTS5, zp);
+        UrciIczIcpNaHlaseni(U, icz, icp, ics, icob);
     }
-    prov->Set_Orp(quint32(zp.orpKodInt()));
-    // The authority is always the one of the unit's (the subject's) own ZÚJ.
-    TDS2012ZujOrpKraj zo = zp;
-    if (pc)
-        GetZujOrpKraj(U.ZUJ, zo);
-    s1->Get_Overovatel()->Get_OrpSop()->Set_OrpSopKod(quint32(zo.orpKodInt()));
-    s1->Get_Overovatel()->Get_OrpSop()->Set_OrpSopText(zo.orpNazev);
-
-    // Steps 13 and 14: the municipal system; a municipality answers, others list their codes.
-    FVyplnitList5 = P.supObecKomunal;
-    IXMLProvozovnaOdpProdOstatni2Typ* ostatni = s1->Get_ProvozovnaOstatni();
-    IXMLZapojeniDoSystemuSberuKomunOdpaduTyp* zapojeni = ostatni->Get_ZapojeniDoSystemuSberuKomunOdpadu();
-    IXMLProvozovnaOdpProdOstatni2Typ_udajeOObecnimSystemuNakladani* udaje = ostatni->Get_UdajeOObecnimSystemuNakladani();
-    const bool obec = pc ? U.TYPSUB == QLatin1String("M") : E.uTypSub == QLatin1String("M");
-    if (obec) {
-        udaje->Set_VyberAnoNe(FVyplnitList5);
-    } else {
-        for (const QString& kod : KodyKomunalnichOdpadu(pc ? U.ID_SKUPINA : E.uIdSub, pc))
-            zapojeni->Get_Odpady()->Add()->Set_Kod(kod);
-    }
-    QString pid;
-    GetPidHlaseni(pc, pid, pc ? U.ID_SKUPINA : E.uIdSub);
-    if (!pid.isEmpty())
-        ostatni->Get_IntegrovanePovoleni()->Set_Pid(pid);
-    ZapisVyplnil(s1->Get_HlaseniVyplnil(), P);
-    if (!P.supPoznamka.isEmpty())
-        s1->Set_Poznamka(P.supPoznamka);
-    s1->Get_OverovatelOstatni()->SetText(QString());
+    ZapisSekci1Exportu(
+        FExport->Get_Sekce1(), S,
+        [&](F_ODP_common_2022_12::IXMLProvozovnaOdpProdTyp* p) {
+            p->Set_OhlasovatelHlasiZa(S.NaAdreseSidla ? QStringLiteral("PROVOZOVNA_NA_ADRESE_SIDLA")
+                                                      : QStringLiteral("PROVOZOVNA_MIMO_SIDLO"));
+            p->Set_SkladPuvodce(!ics.isEmpty());
+            if (!icz.isEmpty())
+                p->Get_Icz()->Set_Icz(icz);
+            else if (!icp.isEmpty())
+                p->Get_Icp()->Set_Icp(icp);
+            else if (!ics.isEmpty())
+                p->Get_Ics()->Set_Ics(ics);
+            else if (!icob.isEmpty())
+                p->Get_Icob()->Set_Icob(icob);
+        },
+        [&](IXMLSekce1Typ* s1) {
+            // The municipal system: a municipality answers, another subject lists its codes.
+            IXMLProvozovnaOdpProdOstatni2Typ* ostatni = s1->Get_ProvozovnaOstatni();
+            IXMLZapojeniDoSystemuSberuKomunOdpaduTyp* zapojeni = ostatni->Get_ZapojeniDoSystemuSberuKomunOdpadu();
+            auto* udaje = ostatni->Get_UdajeOObecnimSystemuNakladani();
+            if (S.TypSub == QLatin1String("M"))
+                udaje->Set_VyberAnoNe(FVyplnitList5);
+            else
+                for (const QString& kod : KodyKomunalnichOdpadu(pIdSub, pc))
+                    zapojeni->Get_Odpady()->Add()->Set_Kod(kod);
+        });
 }
 
 // ---- section 2 -----------------------------------------------------------------------------
@@ -270,21 +185,6 @@ void TDS2012_prod::ExportSekce2(const TSubjekt& E, const TProvozniCelek& U)
                     FDb->DefaultTransaction());
     TFIBQuery* q = dotaz.Qry();
 
-    TOdpadyPracovniSubjekt evident;
-    if (pc) {
-        evident.Ico = QString::number(U.ICO);
-        evident.Zuj = U.ZUJ;
-        evident.Icz = U.ICZ.trimmed();
-        evident.Typ = PrvniZnak(U.TYPSUB);
-        evident.Ident = U.IDENTBEZIC;
-    } else {
-        evident.Ico = QString::number(E.uICO);
-        evident.Zuj = E.uNUTS5;
-        evident.Provoz = E.uKodPro.trimmed();
-        evident.Typ = PrvniZnak(E.uTypSub);
-        evident.Stat = E.uKodStat;
-        evident.Ident = E.uIdentifikator;
-    }
     IXMLOdpadProdTypList* odpady = FExport->Get_Sekce2()->Get_OdpadSeq();
     IXMLOdpadProdTyp* w = nullptr;
     QString kod, upresneni, osvedceni;
@@ -293,7 +193,7 @@ void TDS2012_prod::ExportSekce2(const TSubjekt& E, const TProvozniCelek& U)
     qint64 hotovo = 0;
     for (; !q->Eof(); q->Next()) {
         radek.InitData(q);
-        radek.Evident = evident;
+        radek.Evident = FEvident;
         if (!w || radek.KodOdpadu != kod || radek.Kategorie != kategorie || radek.Upresneni != upresneni ||
             radek.Osvedceni != osvedceni) {
             kod = radek.KodOdpadu;
@@ -508,13 +408,13 @@ void TDS2012_prod::ExportSekce4(const TSubjekt& E, const TProvozniCelek& U)
             kapacita(K->Get_Standardni()->Get_SkladkaOdpKapacita(), t.JS_VK_M3, t.JS_VK_T);
         }
     }
-    L->Set_StavFinancniRezervy(CastkaDoXml(t.FinRezerva));
+    L->Set_StavFinancniRezervy(CisloDoXml(t.FinRezerva.ToDouble(), 2));
     common_2022_1::IXMLFileDataTyp* kopie = L->Get_KopieVypisu();
     if (!t.PrilohaNazevSouboru.isEmpty()) {
         kopie->Set_FileName(t.PrilohaNazevSouboru);
         kopie->Set_Data(PrilohaSkladky(id, pc));
     }
-    L->Set_ZaplacenePoplatky(CastkaDoXml(t.ZaplacenePoplatky));
+    L->Set_ZaplacenePoplatky(CisloDoXml(t.ZaplacenePoplatky.ToDouble(), 2));
 }
 
 // ---- section 5 -----------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "platform/ui/MessageService.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -75,7 +76,38 @@ TEST(Landfill, SavedAndLoaded)
                   .toStdString(),
               "-1:-");
 
-    // "0" and null read as a single-group landfill.
+    // A path the host names that has vanished keeps the stored attachment, the name changes.
+    sub.UlozeniParametru(Parametry("vypis.pdf"), db.Database(), 5, 2021, soubor);
+    sub.UlozeniParametru(Parametry("jiny.pdf"), db.Database(), 5, 2021, dir.filePath("zmizel.pdf"));
+    EXPECT_EQ(priloha(), "7:jiny.pdf");
+
+    // Written out under its stored name reduced to a plain name, or "priloha" without one.
+    struct Case
+    {
+        const char* ulozeny;
+        const char* soubor;
+    } cases[] = {{"jiny.pdf", "jiny.pdf"}, {"../../etc/hesla.pdf", "hesla.pdf"}, {nullptr, "priloha"}};
+    for (const Case& c : cases) {
+        if (!c.ulozeny)
+            db.Exec("update SKLADKA_TAB1 set PRILOHA_NAZEV_SOUBORU = null where ID_SUB = 5");
+        else
+            db.Exec(QStringLiteral("update SKLADKA_TAB1 set PRILOHA_NAZEV_SOUBORU = '%1' where ID_SUB = 5").arg(c.ulozeny));
+        QString cesta = "x";
+        ASSERT_TRUE(sub.VykopirovaniPrilohyZDB(db.Database(), 5, 2021, cesta)) << c.soubor;
+        const QFileInfo info(cesta);
+        EXPECT_EQ(info.fileName(), c.soubor);
+        EXPECT_TRUE(info.absolutePath().endsWith("Vul/SkladkaPriloha"));
+        QFile vypis(cesta);
+        ASSERT_TRUE(vypis.open(QIODevice::ReadOnly));
+        EXPECT_EQ(vypis.readAll(), QByteArray("%PDF\0\x01\xff", 7));
+        vypis.remove();
+    }
+    QString cesta = "x";
+    EXPECT_FALSE(sub.VykopirovaniPrilohyZDB(db.Database(), 5, 1999, cesta));
+    EXPECT_EQ(cesta, "");
+    EXPECT_FALSE(sub.VykopirovaniPrilohyZDB(nullptr, 5, 2021, cesta));
+
+    // "0" and null read as a single-group landfill ("T" is no value of the column's type).
     db.Exec("update SKLADKA_TAB1 set VICESKUPINOVA = 0");
     EXPECT_FALSE(sub.NacteniParametru(db.Database(), 5, 2021).Tab1.Viceskupinova);
     db.Exec("update SKLADKA_TAB1 set VICESKUPINOVA = null");

@@ -359,7 +359,7 @@ TEST(ProdExport, Landfill)
         const char* text;
     } castky[] = {{10005000, "1000.5"}, {30000, "3"}, {0, "0"}, {50, "0.01"}, {-25000, "-2.5"}, {12341250, "1234.13"}};
     for (const Castka& c : castky)
-        EXPECT_EQ(S(TDS2012::CastkaDoXml(TCurrency{c.hodnota})), c.text) << c.hodnota;
+        EXPECT_EQ(S(TDS2012::CisloDoXml(TCurrency{c.hodnota}.ToDouble(), 2)), c.text) << c.hodnota;
 }
 
 // Sludge rows by the subject type: a COV treating its sludge without enterococci writes
@@ -512,7 +512,7 @@ TEST(ProdExport, FailuresWriteNothing)
     EXPECT_FALSE(doSlozky.ExportData(1, osAktualneNastaveny, 2021, PripravaOdpaduHostitele()));
     ASSERT_EQ(e.boxes.calls.size(), 1u);
     EXPECT_EQ(e.boxes.calls[0].caption, "Upozornění");
-    EXPECT_TRUE(e.boxes.calls[0].text.startsWith("Soubor '" + e.dir.filePath("slozka.xml") + "' se nepodařilo uložit!"))
+    EXPECT_TRUE(e.boxes.calls[0].text.startsWith("Soubor '" + e.dir.filePath("slozka.xml") + "' nelze uložit: "))
         << S(e.boxes.calls[0].text);
     EXPECT_TRUE(doSlozky.ExportovanySoubor().isEmpty());
 

@@ -1,0 +1,76 @@
+// What the form classes' database imports share below the base class: one step of the
+// second stage, run and committed with its own warning, and child elements found without
+// creating anything.
+#pragma once
+
+#include "core/util/DAfunc.h"
+#include "platform/base/Exception.h"
+#include "platform/firebird/FIBDatabase.h"
+#include "platform/xml/XmlNode.h"
+
+#include <QList>
+#include <QStringList>
+#include <initializer_list>
+
+// Runs one step, then commits (retaining; held back inside the import's unit of work). A
+// failure is shown under the step's own first line (or alone when there is none) and gives
+// False.
+template <class F> bool KrokImportu(TFIBDatabase* pDb, const QString& pChyba, F pKrok)
+{
+    try {
+        pKrok();
+        pDb->DefaultTransaction()->CommitRetaining();
+        return true;
+    } catch (const Exception& e) {
+        ShowWarning(pChyba.isEmpty() ? e.Message() : pChyba + QStringLiteral("\r\n") + e.Message());
+        return false;
+    }
+}
+
+// The child elements of that name, in document order.
+inline QList<IXMLNode*> Prvky(IXMLNode* pRodic, const char* pNazev)
+{
+    QList<IXMLNode*> prvky;
+    if (!pRodic)
+        return prvky;
+    const TXMLNodeList deti = pRodic->ChildNodes();
+    for (int i = 0; i < deti.Count(); ++i)
+        if (deti[i]->NodeType() == TNodeType::ntElement && deti[i]->LocalName() == QLatin1String(pNazev))
+            prvky << deti[i];
+    return prvky;
+}
+
+// The element at the path below pOd; nullptr when one on the way is missing.
+inline IXMLNode* Prvek(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
+{
+    IXMLNode* node = pOd;
+    for (const char* nazev : pCesta) {
+        if (!node)
+            return nullptr;
+        node = node->ChildNodes().FindNode(QString::fromLatin1(nazev));
+    }
+    return node;
+}
+
+// The same with the names joined by "/".
+inline IXMLNode* Prvek(IXMLNode* pOd, const char* pCesta)
+{
+    IXMLNode* node = pOd;
+    for (const QString& nazev : QString::fromLatin1(pCesta).split(QLatin1Char('/'))) {
+        if (!node)
+            return nullptr;
+        node = node->ChildNodes().FindNode(nazev);
+    }
+    return node;
+}
+
+// "update or insert into TABLE (A, B, ...) values (:A, :B, ...) matching (ID_SUB, ROK)": every
+// value a parameter of its column's name; the table and columns are the caller's constants.
+inline QString UpdateOrInsertPodleRoku(const QString& pTabulka, const QStringList& pSloupce)
+{
+    QStringList parametry;
+    for (const QString& s : pSloupce)
+        parametry << QLatin1Char(':') + s;
+    return QStringLiteral("update or insert into %1 (%2)\r\nvalues (%3)\r\nmatching (ID_SUB, ROK)")
+        .arg(pTabulka, pSloupce.join(QStringLiteral(", ")), parametry.join(QStringLiteral(", ")));
+}
