@@ -36,7 +36,11 @@ bool TDS2012_av::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
     Log(QStringLiteral("Import Partnerů (%1)").arg(partneri->Count()));
     for (int i = 0; i < partneri->Count(); ++i) {
         IXMLPartnerBilanceTyp* p = partneri->Get_Item(i);
-        const qint64 index = Hlidane([p] { return static_cast<qint64>(p->Get_PartnerIndex()); }, qint64(0));
+        // A partner without a readable index can be named by no row; as index 0 it would stand
+        // for the reporter.
+        const qint64 index = Hlidane([p] { return static_cast<qint64>(p->Get_PartnerIndex()); }, qint64(-1));
+        if (index < 0)
+            continue;
         TDS2012Subjekt partner = GetSubjektFromPartner(p->Get_Partner(), index);
         if (!UlozSubjektDoPomocneTabulky(partner))
             throw Exception(QString());
