@@ -52,8 +52,8 @@ TEST(Obl2017, NoAnnexSetWarns)
     EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1"}));
 }
 
-// The company's year is the one of the period the file chose; without a period or a year it
-// prints empty, not 0.
+// The company's year is the one of the period the file chose, printed as the digits of its
+// value, as written when it is no number, and empty, not 0, without a period or a year.
 TEST(Obl2017, PeriodAndItsYear)
 {
     static TSoubory slozka;
@@ -66,6 +66,10 @@ TEST(Obl2017, PeriodAndItsYear)
         {"<rocni/><q2><rok>2017</rok></q2>", "Q2 (1.4. – 30.6.)", "2017"},
         {"<q1><rok>2016</rok></q1><rocni><rok>2017</rok></rocni>", "Roční", "2017"},
         {"<q4><rok></rok></q4>", "Q4 (1.10. – 31.12.)", ""},
+        {"<q3><rok> 02017 </rok></q3>", "Q3 (1.7. – 30.9.)", "2017"},
+        {"<rocni><rok>MMXVII</rok></rocni>", "Roční", "MMXVII"},
+        {"<q1><rok>2017/18</rok></q1>", "Q1 (1.1. – 31.3.)", "2017/18"},
+        {"<q2/>", "", ""},
         {"", "", ""},
     };
     int cislo = 0;
