@@ -1,6 +1,6 @@
 // The 2017 packaging forms, printed as those of 2019 and 2020 through the shared fillers: each
-// fixture with the pages of its annex set or period and a value in its place, the warning of a
-// statement without any set, and the year of the chosen period.
+// fixture with the pages of its annex set or period and a value in its place, the notes of the
+// note page, the warning of a statement without any set, and the year of the chosen period.
 #include "tests/years/2017/report/Rok2017.h"
 
 #include "platform/ui/MessageService.h"
@@ -34,6 +34,28 @@ TEST(Obl2017, EveryFixtureShowsItsPagesAndValues)
         ASSERT_NE(z->Report, nullptr);
         EXPECT_EQ(z->ViditelneStrany(), p.strany);
         OcekavejPromenne(*z, p.hodnoty);
+    }
+}
+
+// The note page of 2017 prints the note to annex 2 above the statement's note; a set without
+// a note to annex 2 prints its note alone at the top.
+TEST(Obl2017, NotePageAnnex2First)
+{
+    const struct
+    {
+        const char* soubor;
+        QStringList texty;
+    } pripady[] = {
+        {"F_OBL_RV.xml",
+         {"Poznámka k příloze č. 2:", "Vratné přepravky na nápoje.", "Poznámka:", "Údaje z průběžné evidence obalů."}},
+        {"F_OBL_RV_jednocestne.xml", {"Poznámka:", "Údaje z průběžné evidence obalů."}},
+        {"F_OBL_RV_opakovane.xml", {"Poznámka:", "Vratné přepravky na nápoje."}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.soubor);
+        auto z = Zobraz(Fixture2017(QString::fromLatin1(p.soubor)));
+        ASSERT_NE(z->Report, nullptr);
+        EXPECT_EQ(z->TextyListu(z->PocetListu()), p.texty);
     }
 }
 
