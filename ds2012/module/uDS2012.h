@@ -494,6 +494,30 @@ public:
                            const QString& pMnMinus, const QString& pOsvedceniPred, const QString& pOsvedceniPo);
 
 protected:
+    // Holds StillWorking for an import or export while it lives; Volno() is False when
+    // another one already runs, and then nothing is held.
+    class TZamekPrace
+    {
+    public:
+        explicit TZamekPrace(bool& pStillWorking) : FPriznak(pStillWorking), FVolno(!pStillWorking)
+        {
+            if (FVolno)
+                FPriznak = true;
+        }
+        ~TZamekPrace()
+        {
+            if (FVolno)
+                FPriznak = false;
+        }
+        TZamekPrace(const TZamekPrace&) = delete;
+        TZamekPrace& operator=(const TZamekPrace&) = delete;
+        bool Volno() const { return FVolno; }
+
+    private:
+        bool& FPriznak;
+        bool FVolno;
+    };
+
     // ---- What the production-family forms' imports share --------------------------------
     // The whole import: False at once while another import or export runs; otherwise the
     // file bound (Import2Object), the auxiliary tables filled (Import2MemTable) and

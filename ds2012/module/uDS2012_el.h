@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ds2012/bindings/F_ODP_PROD_EL_2022_1.h"
+#include "ds2012/module/uDAProvozniCelky.h"
 #include "ds2012/module/uDS2012.h"
 
 class TDS2012_el : public TDS2012
@@ -20,6 +21,11 @@ public:
     TfrmXmlHlavicka2012* NaplnXmlHlavicku() override;
     // The whole import, one unit of work: all of it is stored or nothing.
     bool ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) override;
+    // The report of a subject (or of an operating unit) and year from the family database
+    // into XmlFile, in a new document; a failure after the subject or unit was found is shown
+    // in an error box, gives False and leaves no file.
+    bool ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRok,
+                    TPripravaOdpaduProExport pOnPripravOdpady) override;
     TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) override;
     // sekce1/rok; 0 when it is missing or no number.
     int GetRokHlaseni() override;
@@ -44,5 +50,8 @@ public:
 private:
     // The establishment's ICZ; files before 2017 carry it as the text of "icz" itself.
     QString IczProvozovny();
+    // The sections of an export, for the subject or the operating unit found.
+    void ExportovatSekci1(const TSubjekt& pSubjekt, const TProvozniCelek* pPc);
+    void ExportovatSekci2(const TSubjekt& pSubjekt, const TProvozniCelek* pPc);
 
 };

@@ -1056,14 +1056,9 @@ void TDS2012::ZapisOsvedceni(TFIBDatabase* Database, const QString& KodOdp, qint
 bool TDS2012::ImportJakoCelek(TFIBDatabase* ImportDatabase,
                               const std::function<bool(const TDS2012Subjekt& Ohlasovatel)>& pImport2Db)
 {
-    if (StillWorking)
+    const TZamekPrace zamek(StillWorking);
+    if (!zamek.Volno())
         return false;
-    StillWorking = true;
-    struct Konec
-    {
-        bool& priznak;
-        ~Konec() { priznak = false; }
-    } konec{StillWorking};
     if (FXmlFile.isEmpty())
         throw Exception(QStringLiteral("Není nastaven XML soubor!"));
     if (!Import2Object())
