@@ -108,6 +108,7 @@ struct Export
     {
         auto m = std::make_unique<TDS2012_el>(QString(), db.Database(), "TESTER");
         m->SetXmlFile(dir.filePath(pSoubor));
+        m->SetDoplneneHlaseniCislo(doplnene);
         vysledek = m->ExportData(pIdSub, osAktualneNastaveny, 2016, Priprava());
         return m;
     }
@@ -119,6 +120,7 @@ struct Export
         return m;
     }
     bool vysledek = false;
+    QString doplnene; // the registration number of a supplementary report
 };
 
 // The balance lines of a report as "code ktg group | handling plus minus partner", each
@@ -246,11 +248,15 @@ TEST(ElDatabase, ExportSection1)
     EXPECT_TRUE(bajty.contains("xsi:noNamespaceSchemaLocation=\"F_ODP_PROD_EL_2016_1.xsd\""));
     EXPECT_TRUE(bajty.contains("\n  <sekce1>\n    <radneDoplneneHlaseni>\n      <radne/>"));
 
-    // A seat exported as itself gives its address to the establishment as well.
+    // A seat exported as itself gives its address to the establishment as well; a
+    // supplementary report carries its registration number.
+    e.doplnene = "EL-2016/9";
     e.Spust(1);
     ASSERT_TRUE(e.vysledek) << Boxes(e.boxes);
     auto sidlo = e.Zpet();
     EXPECT_EQ(sidlo->GetSubjektFromOhlasovatel(subProvoz).uUlice, "Náměstí 79/3");
+    EXPECT_EQ(sidlo->DoplneneHlaseniCislo(), "EL-2016/9");
+    EXPECT_FALSE(TDS2012::ObsahujeChildNode(sidlo->Xml_F_ODP_PROD_EL->Get_Sekce1()->Get_RadneDoplneneHlaseni(), "radne"));
 }
 
 TEST(ElDatabase, ExportFailures)
