@@ -228,6 +228,9 @@ create table POVOLODP (
 /* An import looks the permitted wastes of a subject up for each of its waste rows. */
 create index IX_POVOLODP_SUB on POVOLODP (ID_SUB, KOD_ODP);
 
+/* Imports and exports look subjects up by IČO (seats, partners of each exported row). */
+create index IX_SUBJEKT_ICO on SUBJEKT (ICO, KOD_PRO);
+
 create table HLAS_COV (
   ID_HLAS_COV bigint not null,
   ID_SUB bigint not null,

@@ -5,6 +5,7 @@
 #include "ds2012/module/uDS2012_av.h"
 
 #include "ds2012/module/DS2012Cteni.h"
+#include "ds2012/module/DS2012Hlavicka.h"
 #include "ds2012/module/DS2012Import.h"
 #include "ds2012/module/DS2012Text.h"
 #include "platform/firebird/FIBDatabase.h"
@@ -27,20 +28,8 @@ bool TDS2012_av::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
         throw Exception(QStringLiteral("Data nejsou připravena!"));
     if (!TDS2012::Import2MemTable(Ohlasovatel))
         return false;
-    UlozOhlasovateleDoTabulky(Ohlasovatel);
-    Ohlasovatel.subParams = GetSubParamsFromOhlasovatel();
-    Ohlasovatel.subParams.supTypSubjektu = TypSubjektuOhlasovatele(Ohlasovatel.subjekt, Xml_F_ODP_PROD_AV);
-
+    OhlasovatelAPartneriDoPomocnychTabulek(Xml_F_ODP_PROD_AV, Ohlasovatel, [this] { return GetSubParamsFromOhlasovatel(); });
     IXMLSekce2Typ* sekce2 = Xml_F_ODP_PROD_AV->Get_Sekce2();
-    IXMLPartnerBilanceTypList* partneri = sekce2->Get_PartnerSeq();
-    Log(QStringLiteral("Import Partnerů (%1)").arg(partneri->Count()));
-    for (int i = 0; i < partneri->Count(); ++i) {
-        IXMLPartnerBilanceTyp* p = partneri->Get_Item(i);
-        const qint64 index = Hlidane([p] { return static_cast<qint64>(p->Get_PartnerIndex()); }, qint64(0));
-        TDS2012Subjekt partner = GetSubjektFromPartner(p->Get_Partner(), index);
-        if (!UlozSubjektDoPomocneTabulky(partner))
-            throw Exception(QString());
-    }
 
     const auto ulozOdpad = [&](const TDS2012Odpad& o) {
         if (!MnozstviJsouCisla(o))
@@ -75,15 +64,15 @@ bool TDS2012_av::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
                                          b);
         }))
         return false;
-    return KontrolyImportu(QStringLiteral("Kontrola Sídel"), QStringLiteral("Kontrola klíčových údajů"), false);
+    return KontrolyPomocnychTabulek(QStringLiteral("Kontrola klíčových údajů"), QStringLiteral("Kontrola Sídel"));
 }
 
 bool TDS2012_av::Import2Db(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
                            const TJePovolenyOdpad& pJePovolenyOdpad)
 {
-    qint64 idSub = 0;
-    if (!UlozSubjektyAOdpadyDoDb(ImportDatabase, Ohlasovatel, pJePovolenyOdpad, Xml_F_ODP_PROD_AV != nullptr, idSub))
+    if (!UlozPomocneTabulkyDoDb(ImportDatabase, Ohlasovatel, pJePovolenyOdpad))
         return false;
+    const qint64 idSub = IdSubVDatabazi(Ohlasovatel.subjekt.uIdSub);
     if (p_GetDbType(FDb, false) != dbtVUL)
         return true;
     Log(QStringLiteral("Import listu 4 do databáze"));

@@ -1051,13 +1051,13 @@ void TDS2012::ZapisOsvedceni(TFIBDatabase* Database, const QString& KodOdp, qint
     qry.Transaction()->CommitRetaining();
 }
 
-// ---- what the forms' imports share ----------------------------------------------------------
+// ---- what the production-family forms' imports share ---------------------------------------
 
 bool TDS2012::ImportJakoCelek(TFIBDatabase* ImportDatabase,
-                              const std::function<bool(const TDS2012Subjekt&)>& pImport2Db)
+                              const std::function<bool(const TDS2012Subjekt& Ohlasovatel)>& pImport2Db)
 {
-    const TPraceObjektu beh(StillWorking);
-    if (!beh.Zahajena())
+    const TZamekPrace zamek(StillWorking);
+    if (!zamek.Volno())
         return false;
     if (FXmlFile.isEmpty())
         throw Exception(QStringLiteral("Není nastaven XML soubor!"));
@@ -1071,15 +1071,18 @@ bool TDS2012::ImportJakoCelek(TFIBDatabase* ImportDatabase,
         throw Exception(QStringLiteral("Není nastavena databáze!"));
     if (!ImportDatabase->DefaultTransaction())
         throw Exception(QStringLiteral("Databáze nemá nastavenu transakci!"));
-    // One unit of work: the steps' commits are held back until all of them succeeded.
-    TFIBWorkScope prace(ImportDatabase->DefaultTransaction());
-    if (!pImport2Db(ohlasovatel))
-        throw Exception(QStringLiteral("Chyba při importu dat do databáze!"));
-    prace.Success();
+    {
+        // One unit of work: the steps' commits are held back until all of them succeeded.
+        TFIBWorkScope prace(ImportDatabase->DefaultTransaction());
+        if (!pImport2Db(ohlasovatel))
+            throw Exception(QStringLiteral("Chyba při importu dat do databáze!"));
+        prace.Success();
+    }
+    NastavPopisAPoziciProgressu(QStringLiteral("Dokončuje se import ..."), 0);
     return true;
 }
 
-void TDS2012::UlozOhlasovateleDoTabulky(TDS2012Subjekt& Ohlasovatel)
+void TDS2012::UlozOhlasovateleDoPomocneTabulky(TDS2012Subjekt& Ohlasovatel)
 {
     Log(QStringLiteral("Import Ohlašovatele"));
     Ohlasovatel.subjekt = GetSubjektFromOhlasovatel(subProvoz);
@@ -1096,49 +1099,48 @@ void TDS2012::UlozOhlasovateleDoTabulky(TDS2012Subjekt& Ohlasovatel)
     }
 }
 
-QString TDS2012::TypSubjektuOhlasovatele(const TSubjekt& pOhlasovatel, IXMLNode* pKoren)
+QString TDS2012::TypSubjektuOhlasovatele(const TSubjekt& pProvozovna, IXMLNode* pSpolecnostVyber)
 {
-    if (pOhlasovatel.uTypSub == QLatin1String("X"))
+    if (pProvozovna.uTypSub == QLatin1String("X"))
         return QStringLiteral("SUBJEKT_BEZ_IC");
-    if (!TextNaCeste(pKoren, {"sekce1", "ohlasovatel", "spolecnostVyber", "fyzickaOsobaPodnikajici", "ic"}).isEmpty())
+    if (!TextNaCeste(pSpolecnostVyber, {"fyzickaOsobaPodnikajici", "ic"}).isEmpty())
         return QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
     return QStringLiteral("PRAVNICKA_OSOBA");
 }
 
-bool TDS2012::MnozstviJsouCisla(const TDS2012Odpad& O)
+bool TDS2012::MnozstviJsouCisla(const TDS2012Odpad& o)
 {
-    for (const auto& [jeCislo, text] : {std::pair{O.mnPlusJeCislo, O.mnPlusText}, std::pair{O.mnMinusJeCislo, O.mnMinusText}})
+    for (const auto& [jeCislo, text] :
+         {std::pair{o.mnPlusJeCislo, o.mnPlusText}, std::pair{o.mnMinusJeCislo, o.mnMinusText}})
         if (!jeCislo) {
-            ShowWarning(QStringLiteral("Množství odpadu %1 není číslo: '%2'.").arg(O.kodOdp, text));
+            ShowWarning(QStringLiteral("Množství odpadu %1 není číslo: '%2'.").arg(o.kodOdp, text));
             return false;
         }
     return true;
 }
 
-bool TDS2012::KontrolyImportu(const QString& pPopisSidel, const QString& pPopisUdaju, bool pPopisProgressu)
+bool TDS2012::KontrolyPomocnychTabulek(const QString& pPopisKontrolyZuj, const QString& pPopisKontrolySidel)
 {
     Log(QStringLiteral("Kontrola podle RES"));
     if (FResAvailable && !KontrolaSubjektuPodleRes())
         throw Exception(QStringLiteral("Chyba při opravě subjektů!"));
-    Log(pPopisSidel);
+    Log(pPopisKontrolySidel);
     if (!KontrolaSidelSubjektu())
         return false;
-    Log(pPopisUdaju);
-    if (pPopisProgressu)
-        NastavPopisAPoziciProgressu(QStringLiteral("Probíhá kontrola povinných údajů ..."), 0);
+    Log(pPopisKontrolyZuj);
+    NastavPopisAPoziciProgressu(QStringLiteral("Probíhá kontrola povinných údajů ..."), 0);
     if (!KontrolaVyplneniZuj())
         return false;
     Log(QStringLiteral("Kontrola odpadů"));
     return KontrolaPartneruOdpadu(tabSubjekty(), tabOdpady(), tabPartnerIdxImp());
 }
 
-bool TDS2012::UlozSubjektyAOdpadyDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
-                                      const TJePovolenyOdpad& pJePovolenyOdpad, bool pDataPripravena, qint64& pIdSub)
+bool TDS2012::UlozPomocneTabulkyDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
+                                     const TJePovolenyOdpad& pJePovolenyOdpad)
 {
-    pIdSub = 0;
     if (!FDb)
         throw Exception(QStringLiteral("Není nastavena databáze!"));
-    if (!pDataPripravena)
+    if (!FDokument)
         throw Exception(QStringLiteral("Data nejsou připravena!"));
     if (FResAvailable) {
         if (!FDbRes || !FDbRes->DefaultTransaction())
@@ -1150,8 +1152,7 @@ bool TDS2012::UlozSubjektyAOdpadyDoDb(TFIBDatabase* ImportDatabase, const TDS201
     if (!UlozSubjektyDoDb(ImportDatabase))
         return false;
     // The reporter's rows go to the id the database gave it, not the tables' own number.
-    pIdSub = IdSubVDatabazi(Ohlasovatel.subjekt.uIdSub);
-    SubParams_SaveToDb(ImportDatabase, pIdSub, Ohlasovatel.subParams);
+    SubParams_SaveToDb(ImportDatabase, IdSubVDatabazi(Ohlasovatel.subjekt.uIdSub), Ohlasovatel.subParams);
     Log(QStringLiteral("Import odpadů do databáze"));
     return UlozOdpadyDoDb(ImportDatabase, pJePovolenyOdpad);
 }

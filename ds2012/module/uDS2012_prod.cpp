@@ -26,20 +26,9 @@ bool TDS2012_prod::Import2Object()
 {
     if (FXmlFile.isEmpty())
         return false;
-    auto bound = LoadF_ODP_PROD(FXmlFile);
-    FImportovanySoubor = FXmlFile;
-    FDokument = std::move(bound.Document);
-    Xml_F_ODP_PROD = bound.Root;
-    FImportovanySoubor = FXmlFile;
+    Xml_F_ODP_PROD = NavazSoubor(LoadF_ODP_PROD(FXmlFile));
     try {
         OpravIcpProvozovny();
-    } catch (const Exception&) {
-    }
-    try {
-        IXMLNode* radneDoplnene = Xml_F_ODP_PROD->Get_Sekce1()->Get_RadneDoplneneHlaseni();
-        if (ObsahujeChildNode(radneDoplnene, QStringLiteral("Doplnene")))
-            FDoplneneHlaseniCislo =
-                Xml_F_ODP_PROD->Get_Sekce1()->Get_RadneDoplneneHlaseni()->Get_Doplnene()->Get_EvidencniCislo();
     } catch (const Exception&) {
     }
     return true;
@@ -72,43 +61,23 @@ int TDS2012_prod::GetRokHlaseni()
 
 TSubjekt TDS2012_prod::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz)
 {
-    TDS2012XsdSubjekt X;
-    XsdSubjekt_Init(X);
     auto* sekce1 = Xml_F_ODP_PROD->Get_Sekce1();
     auto* provozovna = sekce1->Get_Provozovna();
     TDS2012XsdSubjekt hodnoty;
-    hodnoty.JeSidlo = SidloProvoz == subSidlo;
-    GetOsobyFromXml(sekce1->Get_Ohlasovatel()->Get_SpolecnostVyber(), false, hodnoty);
-    GetAdresaCrFromXml(sekce1->Get_Ohlasovatel()->Get_Adresa()->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr(),
-                       hodnoty.sidlo_AdresaCr);
-    hodnoty.provoz_Nazev = provozovna->Get_Nazev();
     hodnoty.provoz_Icp = provozovna->Get_Icp()->Get_Icp();
     hodnoty.provoz_Icz = provozovna->Get_Icz()->Get_Icz();
     hodnoty.provoz_Ics = provozovna->Get_Ics()->Get_Ics();
     hodnoty.provoz_Icob = provozovna->Get_Icob()->Get_Icob();
-    GetAdresaCrFromXml(provozovna->Get_Adresa()->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr(),
-                       hodnoty.provoz_AdresaCr);
-    hodnoty.CzNace = sekce1->Get_OhlasovatelOstatni()->Get_Cznace();
-    hodnoty.Poznamka = sekce1->Get_Poznamka();
-    XsdSubjekt_Set(X, hodnoty);
-
-    TSubjekt S;
-    GetSubjektFromXsdSubjekt(X, true, S);
-    return S;
+    return SubjektZeSekce1(sekce1, SidloProvoz, false, hodnoty);
 }
 
 TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel()
 {
     TDS2012SubParams P;
     SubParams_Init(P);
-    auto* sekce1 = Xml_F_ODP_PROD->Get_Sekce1();
-    GetVyplnilFromXml(sekce1->Get_HlaseniVyplnil(), sekce1->Get_Ohlasovatel()->Get_SpolecnostVyber(), P);
-    auto* ostatni = sekce1->Get_ProvozovnaOstatni();
-    P.supPID = ostatni->Get_IntegrovanePovoleni()->Get_Pid();
-    P.supTypHlaseni = QStringLiteral("20_383/2001");
+    SubParamsZKorene(Xml_F_ODP_PROD, QStringLiteral("20_383/2001"), P);
+    auto* ostatni = Xml_F_ODP_PROD->Get_Sekce1()->Get_ProvozovnaOstatni();
     P.supZapojDoSystemu = ostatni->Get_ZapojeniDoSystemuSberuKomunOdpadu()->Get_Odpady()->Count() > 0;
-    P.supPoznamka = sekce1->Get_Poznamka();
-    P.supNuloveHlaseni = Hlidane([sekce1] { return sekce1->Get_Provozovna()->Get_NuloveHlaseni(); }, false);
 
     // Without section 5 the flag is the file's own answer; a file with section 5 but no
     // answer has the municipal system.
@@ -125,9 +94,6 @@ TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel()
         P.supList5Stavebni = Hlidane([system] { return system->Get_NastavenSystemNakladani(); }, false);
         P.supList5Textil = Hlidane([system] { return system->Get_SberTextilu(); }, false);
     }
-
-    auto* meta = Xml_F_ODP_PROD->Get_Meta_info();
-    SubParams_SetUserAgent(P, meta->Get_User_agent(), meta->Get_User_agent_version(), meta->Get_Form_version());
     return P;
 }
 
@@ -162,9 +128,10 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
         throw Exception(QStringLiteral("Data nejsou připravena!"));
     if (!TDS2012::Import2MemTable(Ohlasovatel))
         return false;
-    UlozOhlasovateleDoTabulky(Ohlasovatel);
+    UlozOhlasovateleDoPomocneTabulky(Ohlasovatel);
     Ohlasovatel.subParams = GetSubParamsFromOhlasovatel();
-    Ohlasovatel.subParams.supTypSubjektu = TypSubjektuOhlasovatele(Ohlasovatel.subjekt, Xml_F_ODP_PROD);
+    Ohlasovatel.subParams.supTypSubjektu = TypSubjektuOhlasovatele(
+        Ohlasovatel.subjekt, Xml_F_ODP_PROD->Get_Sekce1()->Get_Ohlasovatel()->Get_SpolecnostVyber());
 
     Log(QStringLiteral("Import Odpadů"));
     IXMLOdpadProdTypList* odpady = Xml_F_ODP_PROD->Get_Sekce2()->Get_OdpadSeq();
@@ -210,25 +177,22 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
     tabOdp->SetFiltered(false);
     tabOdp->SetFilter(QString());
 
-    return KontrolyImportu(QStringLiteral("Kontrola sídel"), QStringLiteral("Kontrola povinných údajů"), true);
+    return KontrolyPomocnychTabulek(QStringLiteral("Kontrola povinných údajů"));
 }
 
 bool TDS2012_prod::ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad)
 {
-    if (!ImportJakoCelek(ImportDatabase, [&](const TDS2012Subjekt& ohlasovatel) {
-            return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad);
-        }))
-        return false;
-    NastavPopisAPoziciProgressu(QStringLiteral("Dokončuje se import ..."), 0);
-    return true;
+    return ImportJakoCelek(ImportDatabase, [&](const TDS2012Subjekt& ohlasovatel) {
+        return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad);
+    });
 }
 
 bool TDS2012_prod::Import2Db(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
                              const TJePovolenyOdpad& pJePovolenyOdpad)
 {
-    qint64 idSub = 0;
-    if (!UlozSubjektyAOdpadyDoDb(ImportDatabase, Ohlasovatel, pJePovolenyOdpad, Xml_F_ODP_PROD != nullptr, idSub))
+    if (!UlozPomocneTabulkyDoDb(ImportDatabase, Ohlasovatel, pJePovolenyOdpad))
         return false;
+    const qint64 idSub = IdSubVDatabazi(Ohlasovatel.subjekt.uIdSub);
     Log(QStringLiteral("Import HLAS_COV"));
     if (!UlozKaly(ImportDatabase, Ohlasovatel.subjekt, idSub))
         return false;

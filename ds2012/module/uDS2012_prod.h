@@ -67,7 +67,6 @@ private:
     // The stored copy of the bank statement as base64, encoded in memory; empty when none.
     QString PrilohaSkladky(qint64 pId, bool pProvozniCelek);
 
-    std::unique_ptr<TXMLDocument> FDokument;
     TXMLBoundDocument<F_ODP_PROD_2022_1::IXMLF_ODP_PROD> FExport;
     bool FSkladkaObsahujeD1D5 = false;
     bool FSkladkaObsahujeN11 = false;

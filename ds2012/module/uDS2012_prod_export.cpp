@@ -34,8 +34,8 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
                               TPripravaOdpaduProExport pOnPripravOdpady)
 {
     TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
-    const TPraceObjektu beh(StillWorking);
-    if (!beh.Zahajena())
+    const TZamekPrace zamek(StillWorking);
+    if (!zamek.Volno())
         return false;
     if (!FDb)
         throw Exception(QStringLiteral("Není nastavena databáze!"));

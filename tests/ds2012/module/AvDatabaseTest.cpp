@@ -77,7 +77,7 @@ QString List5(const char* pZelezo = "40.5")
 }
 
 // A vehicle report: two makes in list 2 (one brand twice), a list-3 row of each kind, two
-// partners of which only the first is named by a row.
+// partners of which only the first is named by a row, and one without an index (passed over).
 ReportParts Vraky(const QString& pDalsiSekce)
 {
     ReportParts p;
@@ -89,7 +89,9 @@ ReportParts Vraky(const QString& pDalsiSekce)
                      Bilance("<plus>2</plus>", "BN30", 2, "<pocetKusuSesbiranychAutovraku>1</pocetKusuSesbiranychAutovraku>")) +
                Odpad("odpadList3Seq", "160117", "O", "", Bilance("<minus>4.125</minus>", "R4", 2)) +
                Odpad("odpadList3Seq", "160106", "O", "", Bilance("<plus>0.5</plus>", "R4", 0)) +
-               Partner(2, "12345678", "Šrotiště") + Partner(5, "87654321", "Jiný");
+               Partner(2, "12345678", "Šrotiště") + Partner(5, "87654321", "Jiný") +
+               "<partnerSeq><partner><subjekt><ic>11111111</ic><nazev>Bez indexu</nazev></subjekt></partner>"
+               "</partnerSeq>";
     p.dalsiSekce = pDalsiSekce;
     return p;
 }
@@ -249,6 +251,8 @@ QStringList RadkyZpet(TDS2012_av& av)
     QHash<qint64, QString> partneri;
     for (int i = 0; i < sekce2->Get_PartnerSeq()->Count(); ++i) {
         IXMLPartnerBilanceTyp* p = sekce2->Get_PartnerSeq()->Get_Item(i);
+        if (TextNaCeste(p, {"partnerIndex"}).isEmpty())
+            continue;
         const TDS2012Subjekt s = av.GetSubjektFromPartner(p->Get_Partner(), p->Get_PartnerIndex());
         partneri[s.partnerIndex] = QStringLiteral("%1/%2/%3").arg(s.subjekt.uICO).arg(s.subjekt.uKodPro, s.subjekt.uNazev1);
     }
