@@ -248,6 +248,9 @@ public:
     bool ZVraku = false;
 };
 
+// The insert statement of a table, generated from its columns, each value a parameter named
+// as its column; raises "Tabulka %s v databázi chybí!" when there is no such table.
+QString p_InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka);
 // The seat-check key: the IČO padded with "0" to 8 characters, then the establishment code
 // padded with blanks to 12.
 QString p_KlicSubjektu(const QString& pIco, const QString& pKodPro);
