@@ -16,6 +16,7 @@
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 
 namespace {
@@ -313,6 +314,42 @@ TEST(SklImport, BankStatementKeepsItsBytes)
     EXPECT_EQ(q.Pocet("select count(*) as N from ZARSKLADKA"), "1");
 }
 
+TEST(SklImport, RefusedBeforeWriting)
+{
+    Prostredi p(TFamilyDbKind::Vul);
+    TestDatabase res(Schema(TFamilyDbKind::Res), QStringLiteral("res.fdb"));
+    const QString soubor = Fixture2012("F_ODP_SKL_2012_S_OO.xml");
+    struct Pripad
+    {
+        const char* nazev;
+        std::function<void()> volani;
+        const char* chyba;
+    };
+    TDS2012_skl bezSouboru(QString(), p.db.Database(), QStringLiteral("TESTER"));
+    TDS2012_skl bezDatabaze(soubor, nullptr, QStringLiteral("TESTER"));
+    TDS2012_skl nenavazany(soubor, p.db.Database(), QStringLiteral("TESTER"));
+    TDS2012_skl jinyDruh(soubor, res.Database(), QStringLiteral("TESTER"));
+    const Pripad pripady[] = {
+        {"no file", [&] { bezSouboru.ImportData(p.db.Database(), {}); }, "Není nastaven XML soubor!"},
+        {"no database", [&] { bezDatabaze.Import2Object(), bezDatabaze.Import2Db(p.db.Database()); },
+         "Není nastavena databáze!"},
+        {"nothing bound", [&] { nenavazany.Import2Db(p.db.Database()); }, "Data nejsou připravena!"},
+        {"another kind",
+         [&] {
+             jinyDruh.Import2Object();
+             jinyDruh.UlozSkladkuDoDb(res.Database(), TSubjekt(), TDS2012Skladka());
+         },
+         "Nepodporovaný typ databáze! Nelze uložit zařízení."},
+        {"export without database", [&] { bezDatabaze.ExportData(72, osAktualneNastaveny, 2012, {}); },
+         "Není nastavena databáze!"},
+        {"export of an unknown subject", [&] { nenavazany.ExportData(4711, osAktualneNastaveny, 2012, {}); },
+         "Nebyl nalezen subjekt s ID=4711!"},
+    };
+    for (const Pripad& c : pripady)
+        EXPECT_EQ(ExceptionText(c.volani), QString::fromUtf8(c.chyba)) << c.nazev;
+    EXPECT_EQ(p.Pocet("select count(*) as N from SUBJEKT"), "0");
+}
+
 // ---- Export ---------------------------------------------------------------------------
 
 // A family database with the single-group landfill imported: the establishment 72 of the
@@ -417,6 +454,27 @@ TEST(SklExport, ReadBackThroughTheReadingHalf)
     EXPECT_EQ(L.financniRezerva, "12480350.5");
     EXPECT_EQ(Text("sekce4/vypisZBankovnihoUctu/fileName"), "banka.pdf");
     EXPECT_EQ(QByteArray::fromBase64(Text("sekce4/vypisZBankovnihoUctu/data").toLatin1()), QByteArray("%PDF\x80\xff", 6));
+}
+
+TEST(SklExport, IntoTheImportedDocument)
+{
+    Export e;
+    e.boxes.answers = {MessageBoxResults::IDYES};
+    e.dialogy.answers = {QString(), e.priloha}; // the import's save dialog cancelled
+    const QString soubor = Fixture2012("F_ODP_SKL_2012_S_OO.xml");
+    TDS2012::GetHlaseniType(soubor);
+    TDS2012_skl m(soubor, e.db.Database(), QStringLiteral("TESTER"));
+    ASSERT_TRUE(m.ImportData(e.db.Database(), {}));
+    F_ODP_SKL_2012_2::IXMLF_ODP_SKL* koren = m.Xml_F_ODP_SKL;
+    m.SetXmlFile(e.dir.filePath(QStringLiteral("znovu.xml")));
+    ASSERT_TRUE(m.ExportData(72, osAktualneNastaveny, 2012, {}));
+    EXPECT_EQ(m.Xml_F_ODP_SKL, koren);
+    // What only the file had stays, what the export writes replaces the file's.
+    EXPECT_EQ(TextCesty(koren, "sekce1/overovatelOstatni"), "");
+    EXPECT_EQ(TextCesty(koren, "sekce3/majitel/ispopNazev"), "Město Žďár nad Sázavou");
+    EXPECT_EQ(TextCesty(koren, "meta-info/custom-data"), "BREMLIX s.r.o. - datový standard F_ODP_SKL_2012_2");
+    EXPECT_EQ(m.Skladka.kodSkladky, "SKL-6107-03");
+    EXPECT_TRUE(QFileInfo::exists(m.XmlFile()));
 }
 
 TEST(SklExport, StoredRowsAndParameters)
