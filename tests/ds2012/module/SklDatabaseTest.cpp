@@ -252,6 +252,14 @@ TEST(SklImport, GasDatesAndOwners)
          "owner",
          {{"ID_SUBMAJ", "500"}},
          {{"SKA_MAJKOD", "00295841"}, {"SKA_MAJZUJ", "596230"}, {"SKA_MAJPRO", "0"}}},
+        // An owner IČO of 0 names the reporter: its seat, or its own key.
+        {"owner IČO 0",
+         "F_ODP_SKL_2012_S_OO.xml",
+         "<ic>00295841</ic>",
+         "<ic>0</ic>",
+         nullptr,
+         {{"ID_SUBMAJ", "71"}},
+         {{"SKA_MAJKOD", "26954561"}, {"SKA_MAJZUJ", "595462"}, {"SKA_MAJPRO", "123"}}},
     };
     for (const Pripad& c : pripady) {
         for (TFamilyDbKind druh : {TFamilyDbKind::Vul, TFamilyDbKind::Veld}) {
@@ -264,6 +272,9 @@ TEST(SklImport, GasDatesAndOwners)
                                   "'596230', '0', 'Město Žďár nad Sázavou', 4)");
             Importuj(p.db, Upraveny2012(p.dir, c.soubor, c.co, c.naCo));
             Porovnej(p.Skladka(), p.vul ? c.vul : c.veld);
+            EXPECT_EQ(p.Pocet(p.vul ? "select count(*) as N from SUBJEKT where ICO = 0"
+                                    : "select count(*) as N from FIRMA where FIR_KOD = '00000000'"),
+                      "0");
             if (c.predem)
                 EXPECT_EQ(p.Pocet(p.vul ? "select count(*) as N from SUBJEKT where ICO = 295841"
                                         : "select count(*) as N from FIRMA where FIR_KOD = '00295841'"),
