@@ -323,6 +323,17 @@ TEST(SklImport, BankStatementKeepsItsBytes)
     ASSERT_EQ(q.boxes.calls.size(), 1u);
     EXPECT_EQ(q.boxes.calls[0].text, QStringLiteral("Přiložený soubor výpis_účtu_2012.pdf je příliš velký, nelze ho uložit."));
     EXPECT_EQ(q.Pocet("select count(*) as N from ZARSKLADKA"), "1");
+
+    // A file that cannot be written: a warning, and the import stays.
+    Prostredi r(TFamilyDbKind::Vul);
+    const QString nelze = r.dir.filePath(QStringLiteral("chybi/vypis.pdf"));
+    r.dialogy.answers = {nelze};
+    Importuj(r.db, Fixture2012("F_ODP_SKL_2012_S_OO.xml"));
+    ASSERT_EQ(r.boxes.calls.size(), 1u);
+    EXPECT_TRUE(r.boxes.calls[0].text.startsWith(QStringLiteral("Soubor %1 nelze uložit: ").arg(nelze)))
+        << r.boxes.calls[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(nelze));
+    EXPECT_EQ(r.Pocet("select count(*) as N from ZARSKLADKA"), "1");
 }
 
 TEST(SklImport, RefusedBeforeWriting)
