@@ -396,11 +396,12 @@ struct Export : Prostredi
 
     // Exports the establishment 72 with the question answered and the statement chosen as
     // given; the file read back when one was written.
-    bool Exportuj(int pOdpoved = MessageBoxResults::IDYES, const QString& pVypis = QStringLiteral("*"))
+    bool Exportuj(int pOdpoved = MessageBoxResults::IDYES, const QString& pVypis = QStringLiteral("*"),
+                  const QString& pSlozka = QString())
     {
         boxes.answers = {pOdpoved};
         dialogy.answers = {pVypis == QLatin1String("*") ? priloha : pVypis};
-        vystup = dir.filePath(QStringLiteral("export%1.xml").arg(++poradi));
+        vystup = dir.filePath(pSlozka + QStringLiteral("export%1.xml").arg(++poradi));
         TDS2012_skl m(QString(), db.Database(), QStringLiteral("TESTER"));
         m.SetXmlFile(vystup);
         const bool vysledek = m.ExportData(72, osAktualneNastaveny, 2012, {});
@@ -584,6 +585,8 @@ TEST(SklExport, NothingWrittenWithoutLandfillOrStatement)
         {"unknown owner", "update ZARSKLADKA set ID_SUBMAJ = 999", MessageBoxResults::IDYES, QStringLiteral("*"),
          QStringLiteral("Nebyl nalezen majitel skládky s ID=999!")},
         {"no landfill row", "delete from ZARSKLADKA", MessageBoxResults::IDYES, QStringLiteral("*"), QString()},
+        {"file cannot be written", nullptr, MessageBoxResults::IDYES, QStringLiteral("*"),
+         QStringLiteral("Soubor %1 nelze uložit: ")},
     };
     const qint64 limit = THlaseni::MaxVlozenySoubor();
     for (const Pripad& p : pripady) {
@@ -594,14 +597,19 @@ TEST(SklExport, NothingWrittenWithoutLandfillOrStatement)
         if (p.varovani.contains(QStringLiteral("velký")))
             THlaseni::MaxVlozenySoubor() = 3;
         e.boxes.calls.clear();
-        EXPECT_FALSE(e.Exportuj(p.odpoved, p.vypis));
+        const bool nelze = p.varovani.contains(QStringLiteral("nelze uložit"));
+        EXPECT_FALSE(e.Exportuj(p.odpoved, p.vypis, nelze ? QStringLiteral("chybi/") : QString()));
         THlaseni::MaxVlozenySoubor() = limit;
         EXPECT_FALSE(QFileInfo::exists(e.vystup));
         if (p.varovani.isEmpty()) {
             EXPECT_TRUE(e.boxes.calls.empty());
         } else {
             ASSERT_FALSE(e.boxes.calls.empty());
-            EXPECT_EQ(e.boxes.calls.back().text, p.varovani);
+            if (nelze)
+                EXPECT_TRUE(e.boxes.calls.back().text.startsWith(p.varovani.arg(e.vystup)))
+                    << e.boxes.calls.back().text.toStdString();
+            else
+                EXPECT_EQ(e.boxes.calls.back().text, p.varovani);
             EXPECT_EQ(e.boxes.calls.back().caption, QStringLiteral("Upozornění"));
         }
     }
