@@ -184,13 +184,9 @@ void TDS2012Ramec2012::DoplnXmlHlavicku(TfrmXmlHlavicka2012_zar&)
 
 bool TDS2012Ramec2012::ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad)
 {
-    if (FXmlFile.isEmpty())
-        throw Exception(QStringLiteral("Není nastaven XML soubor!"));
-    if (!Import2Object())
-        throw Exception(QStringLiteral("Chyba při přípravě importu dat!"));
-    // One unit of work: a step that fails leaves nothing of the import behind.
-    ImportujJakoCelek(ImportDatabase, [&] { return Import2Db(ImportDatabase); });
-    return true;
+    // One unit of work: a step that fails leaves nothing of the import behind. The base's
+    // slot 8 only empties the auxiliary tables, which Import2Db fills.
+    return ImportJakoCelek(ImportDatabase, [&](const TDS2012Subjekt&) { return Import2Db(ImportDatabase); });
 }
 
 bool TDS2012Ramec2012::Import2Db(TFIBDatabase* ImportDatabase)

@@ -115,6 +115,5 @@ private:
     void PrevezmiDokument(std::unique_ptr<TXMLDocument> pDokument, IXMLNode* pKoren);
 
     TDS2012Formular2012 FFormular;
-    std::unique_ptr<TXMLDocument> FDokument;
     IXMLNode* FKoren = nullptr;
 };
