@@ -287,6 +287,9 @@ struct TDS2012Sekce1Export
     bool ObecKomunal = false;
 };
 
+// The insert statement of a table, generated from its columns, each value a parameter named
+// as its column; raises "Tabulka %s v databázi chybí!" when there is no such table.
+QString p_InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka);
 // The seat-check key: the IČO padded with "0" to 8 characters, then the establishment code
 // padded with blanks to 12.
 QString p_KlicSubjektu(const QString& pIco, const QString& pKodPro);
@@ -571,6 +574,9 @@ public:
                            const QString& pMnMinus, const QString& pOsvedceniPred, const QString& pOsvedceniPo);
 
 protected:
+    // Before an import writes: a database is set, the file is bound (pDataPripravena) and,
+    // when the register is wanted, its connection has a started transaction.
+    void KontrolaPredImportemDoDb(bool pDataPripravena);
     // Holds StillWorking for an import or export while it lives; Volno() is False when
     // another one already runs, and then nothing is held.
     class TZamekPrace

@@ -93,14 +93,6 @@ const QStringList kFirmaInsert = {
 };
 
 // The generated insert text of a table with every column; its parameters are the columns.
-QString InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka)
-{
-    QString select, refresh, insert, update, del;
-    if (!DA_SqlDataSetSql(pDb, pTabulka, select, refresh, insert, update, del, false) || insert.isEmpty())
-        throw Exception(QStringLiteral("Tabulka %1 v databázi chybí!").arg(pTabulka));
-    return insert;
-}
-
 void PripravTransakci(TFIBDatabase* pDb)
 {
     if (!pDb->Connected())
@@ -115,6 +107,14 @@ void PripravTransakci(TFIBDatabase* pDb)
 }
 
 } // namespace
+
+QString p_InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka)
+{
+    QString select, refresh, insert, update, del;
+    if (!DA_SqlDataSetSql(pDb, pTabulka, select, refresh, insert, update, del, false) || insert.isEmpty())
+        throw Exception(QStringLiteral("Tabulka %1 v databázi chybí!").arg(pTabulka));
+    return insert;
+}
 
 QString p_KlicSubjektu(const QString& pIco, const QString& pKodPro)
 {
@@ -640,7 +640,7 @@ bool TDS2012::UlozSubjektyDoDb(TFIBDatabase* Database)
     TFIBQuery qry;
     qry.SetDatabase(Database);
     qry.SetTransaction(tr);
-    qry.SetSQL(druh == dbtVUL ? InsertTabulky(Database, QStringLiteral("SUBJEKT")) : kFirmaInsert.join(kCrLf));
+    qry.SetSQL(druh == dbtVUL ? p_InsertTabulky(Database, QStringLiteral("SUBJEKT")) : kFirmaInsert.join(kCrLf));
     NastavDbSession(Database);
 
     ZrusFiltr(tab);
@@ -911,7 +911,7 @@ bool TDS2012::UlozOdpadyDoDb(TFIBDatabase* Database, const TJePovolenyOdpad& pJe
     qry.SetDatabase(Database);
     qry.SetTransaction(tr);
     if (druh == dbtVUL)
-        qry.SetSQL(InsertTabulky(Database, QStringLiteral("ODPEVI")));
+        qry.SetSQL(p_InsertTabulky(Database, QStringLiteral("ODPEVI")));
     else
         qry.SetSQL(QStringList{
             QStringLiteral("insert into odpad"),
@@ -1135,12 +1135,11 @@ bool TDS2012::KontrolyPomocnychTabulek(const QString& pPopisKontrolyZuj, const Q
     return KontrolaPartneruOdpadu(tabSubjekty(), tabOdpady(), tabPartnerIdxImp());
 }
 
-bool TDS2012::UlozPomocneTabulkyDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
-                                     const TJePovolenyOdpad& pJePovolenyOdpad)
+void TDS2012::KontrolaPredImportemDoDb(bool pDataPripravena)
 {
     if (!FDb)
         throw Exception(QStringLiteral("Není nastavena databáze!"));
-    if (!FDokument)
+    if (!pDataPripravena)
         throw Exception(QStringLiteral("Data nejsou připravena!"));
     if (FResAvailable) {
         if (!FDbRes || !FDbRes->DefaultTransaction())
@@ -1148,6 +1147,12 @@ bool TDS2012::UlozPomocneTabulkyDoDb(TFIBDatabase* ImportDatabase, const TDS2012
         if (!FDbRes->DefaultTransaction()->Active())
             FDbRes->DefaultTransaction()->StartTransaction();
     }
+}
+
+bool TDS2012::UlozPomocneTabulkyDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
+                                     const TJePovolenyOdpad& pJePovolenyOdpad)
+{
+    KontrolaPredImportemDoDb(FDokument != nullptr);
     Log(QStringLiteral("Import subjektů do databáze"));
     if (!UlozSubjektyDoDb(ImportDatabase))
         return false;
