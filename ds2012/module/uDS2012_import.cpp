@@ -91,15 +91,6 @@ const QStringList kFirmaInsert = {
     QStringLiteral(":FIR_OKEC,:FIR_OSOBA,:FIR_POZN)"),
 };
 
-// The generated insert text of a table with every column; its parameters are the columns.
-QString InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka)
-{
-    QString select, refresh, insert, update, del;
-    if (!DA_SqlDataSetSql(pDb, pTabulka, select, refresh, insert, update, del, false) || insert.isEmpty())
-        throw Exception(QStringLiteral("Tabulka %1 v databázi chybí!").arg(pTabulka));
-    return insert;
-}
-
 void PripravTransakci(TFIBDatabase* pDb)
 {
     if (!pDb->Connected())
@@ -114,6 +105,14 @@ void PripravTransakci(TFIBDatabase* pDb)
 }
 
 } // namespace
+
+QString TDS2012::InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka)
+{
+    QString select, refresh, insert, update, del;
+    if (!DA_SqlDataSetSql(pDb, pTabulka, select, refresh, insert, update, del, false) || insert.isEmpty())
+        throw Exception(QStringLiteral("Tabulka %1 v databázi chybí!").arg(pTabulka));
+    return insert;
+}
 
 QString p_KlicSubjektu(const QString& pIco, const QString& pKodPro)
 {
