@@ -496,6 +496,14 @@ public:
                            const QString& pMnMinus, const QString& pOsvedceniPred, const QString& pOsvedceniPo);
 
 protected:
+    // Before an import writes: a database is set, the file is bound (pDataPripravena) and,
+    // when the register is wanted, its connection has a started transaction.
+    void KontrolaPredImportemDoDb(bool pDataPripravena);
+    // Runs the writing steps as one unit of work on the import database's default
+    // transaction: all of it is stored or nothing; False raises "Chyba při importu dat do
+    // databáze!".
+    void ImportujJakoCelek(TFIBDatabase* ImportDatabase, const std::function<bool()>& pKroky);
+
     qint64 NoveIdSubjektu();
     void Log(const QString& pText) const;
 

@@ -1048,3 +1048,30 @@ void TDS2012::ZapisOsvedceni(TFIBDatabase* Database, const QString& KodOdp, qint
     qry.ExecQuery();
     qry.Transaction()->CommitRetaining();
 }
+
+void TDS2012::KontrolaPredImportemDoDb(bool pDataPripravena)
+{
+    if (!FDb)
+        throw Exception(QStringLiteral("Není nastavena databáze!"));
+    if (!pDataPripravena)
+        throw Exception(QStringLiteral("Data nejsou připravena!"));
+    if (FResAvailable) {
+        if (!FDbRes || !FDbRes->DefaultTransaction())
+            throw Exception(QStringLiteral("Chyba připojení k databázi RES!"));
+        if (!FDbRes->DefaultTransaction()->Active())
+            FDbRes->DefaultTransaction()->StartTransaction();
+    }
+}
+
+void TDS2012::ImportujJakoCelek(TFIBDatabase* ImportDatabase, const std::function<bool()>& pKroky)
+{
+    if (!ImportDatabase)
+        throw Exception(QStringLiteral("Není nastavena databáze!"));
+    if (!ImportDatabase->DefaultTransaction())
+        throw Exception(QStringLiteral("Databáze nemá nastavenu transakci!"));
+    // The steps' commits are held back until all of them succeeded.
+    TFIBWorkScope prace(ImportDatabase->DefaultTransaction());
+    if (!pKroky())
+        throw Exception(QStringLiteral("Chyba při importu dat do databáze!"));
+    prace.Success();
+}
