@@ -1,6 +1,8 @@
 #include "ds2012/module/uDS2012_do.h"
 
+#include "controls/AEdit.h"
 #include "ds2012/module/DS2012Cteni.h"
+#include "ds2012/module/fXmlHlavicka2012_zar.h"
 #include "ds2012/module/DS2012Text.h"
 #include "platform/firebird/FIBDatabase.h"
 #include "platform/firebird/FIBQuery.h"
@@ -20,14 +22,60 @@ QString Telefon(const QString& pPredvolba, const QString& pCislo)
 
 } // namespace
 
+TDS2012_do::TDS2012_do(const QString& pXmlFile, TFIBDatabase* pDb, const QString& pUserLogin,
+                       TLogProcedure pLogProcedure)
+    : TDS2012Ramec2012({"F_ODP_DO", hlasDo}, pXmlFile, pDb, pUserLogin, std::move(pLogProcedure))
+{
+}
+
 TDS2012_do::~TDS2012_do() = default;
 
-QString TDS2012_do::CisloDomovniProvozovny()
+void TDS2012_do::NavazDokument(bool pNovy)
 {
-    IXMLNode* A = Prvek(Xml_F_ODP_DO, {"sekce1", "provozovna", "umisteni", "neniVSidle", "adresaProvozovna", "adresa",
-                                       "adresaVyber", "adresaNonIszr", "adresaCr"});
-    const QString cislo = TextNaCeste(A, {"cisloDomovni"});
-    return cislo.isEmpty() ? TextNaCeste(A, {"cisloPopisne"}) : cislo;
+    Xml_F_ODP_DO = Prevezmi(pNovy ? NewF_ODP_DO() : LoadF_ODP_DO(FXmlFile));
+}
+
+TDS2012SubParams TDS2012_do::GetSubParamsFromOhlasovatel()
+{
+    TDS2012SubParams P = TDS2012Ramec2012::GetSubParamsFromOhlasovatel();
+    P.supCelkovyPocetVozidelProvozovny =
+        TextCesty(Koren(), QStringLiteral("sekce1/provozovnaOstatni/celkovyPocetVozidelProvozovnyPrepravujiciOdpady"));
+    P.supCelkovyPocetVozidel = TextCesty(Koren(), QStringLiteral("sekce2/celkovyPocetVozidelPrepravujiciOdpady"));
+    celkovyPocetVozidelProvozovny = P.supCelkovyPocetVozidelProvozovny;
+    celkovyPocetVozidel = P.supCelkovyPocetVozidel;
+    return P;
+}
+
+void TDS2012_do::DoplnXmlHlavicku(TfrmXmlHlavicka2012_zar& pDialog)
+{
+    pDialog.edtPoznamka->setText(TextCesty(Koren(), QStringLiteral("sekce1/poznamka")));
+    pDialog.edtProvozovnaCp->setText(TextCesty(Koren(), CestaAdresyProvozovny() + QStringLiteral("/cisloPopisne")));
+}
+
+bool TDS2012_do::UlozFormularDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& R, qint64)
+{
+    UlozDopravceDoDb(ImportDatabase, R);
+    return true;
+}
+
+void TDS2012_do::ExportovatSekceFormulare(const TSubjekt& T)
+{
+    OznamExportSekce(2);
+    ExportovatSekci2(T);
+}
+
+bool TDS2012_do::OverovatelZeSidla() const
+{
+    return true;
+}
+
+void TDS2012_do::DoplnSekci1(const TDS2012SubParams& P)
+{
+    celkovyPocetVozidelProvozovny = P.supCelkovyPocetVozidelProvozovny;
+    celkovyPocetVozidel = P.supCelkovyPocetVozidel;
+    QString text;
+    GetPovinnyUdaj(celkovyPocetVozidelProvozovny, QStringLiteral("celkový počet vozidel"), QString(), text);
+    ZapisCestu(Koren(), QStringLiteral("sekce1/provozovnaOstatni/celkovyPocetVozidelProvozovnyPrepravujiciOdpady"), text);
 }
 
 void TDS2012_do::UlozDopravceDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& R)
@@ -57,7 +105,7 @@ void TDS2012_do::UlozDopravceDoDb(TFIBDatabase* ImportDatabase, const TDS2012Sub
         p("ICO").SetAsInteger(E.uICO);
         p("KOD_PRO").SetAsString(E.uKodPro);
         // An empty or unreadable date stays NULL.
-        const QDate datum = XmlTextToDate(TextNaCeste(Xml_F_ODP_DO, {"sekce1", "zmenaHlasenaKeDni"}));
+        const QDate datum = XmlTextToDate(TextCesty(Koren(), QStringLiteral("sekce1/zmenaHlasenaKeDni")));
         if (datum.isValid())
             p("DATUM").SetAsDate(datum);
         // The company's columns (DOP_) and the establishment's (PRO_).

@@ -6,21 +6,17 @@
 #pragma once
 
 #include "ds2012/bindings/F_ODP_DO_2012_2.h"
-#include "ds2012/module/uDS2012.h"
+#include "ds2012/module/uDS2012_ramec.h"
 
-#include <memory>
-
-class TXMLDocument;
-
-class TDS2012_do : public TDS2012
+class TDS2012_do : public TDS2012Ramec2012
 {
 public:
-    using TDS2012::TDS2012;
+    TDS2012_do(const QString& pXmlFile, TFIBDatabase* pDb, const QString& pUserLogin,
+               TLogProcedure pLogProcedure = {});
     ~TDS2012_do() override;
 
-    // The descriptive number of the establishment's address: "cisloDomovni", or
-    // "cisloPopisne" when that is empty. Nothing is created in the document.
-    QString CisloDomovniProvozovny();
+    // The frame's parameters and the two vehicle counts, which the module keeps as well.
+    TDS2012SubParams GetSubParamsFromOhlasovatel() override;
     // The transporter row of the import (dbtVUL: the company and the establishment with
     // their ORP, who filled the report in, the counts) or the establishment's vehicle
     // count in its FIRMA row (dbtVELD; nothing without a count or a row).
@@ -30,8 +26,16 @@ public:
 
     QString celkovyPocetVozidelProvozovny;
     QString celkovyPocetVozidel;
+    // The bound root; nullptr until a file is bound or an export made a document.
     F_ODP_DO_2012_2::IXMLF_ODP_DO* Xml_F_ODP_DO = nullptr;
 
 protected:
-    std::unique_ptr<TXMLDocument> FDokument;
+    void NavazDokument(bool pNovy) override;
+    // The note, and the establishment's descriptive number from "cisloPopisne".
+    void DoplnXmlHlavicku(TfrmXmlHlavicka2012_zar& pDialog) override;
+    bool UlozFormularDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& R, qint64 pIdSub) override;
+    void ExportovatSekceFormulare(const TSubjekt& T) override;
+    bool OverovatelZeSidla() const override;
+    // The counts of the stored parameters; the establishment's into section 1.
+    void DoplnSekci1(const TDS2012SubParams& P) override;
 };

@@ -107,7 +107,45 @@ bool UzPovoleny(const EFIBError& e)
 
 } // namespace
 
+TDS2012_zar::TDS2012_zar(const QString& pXmlFile, TFIBDatabase* pDb, const QString& pUserLogin,
+                         TLogProcedure pLogProcedure)
+    : TDS2012Ramec2012({"F_ODP_ZAR", hlasZar}, pXmlFile, pDb, pUserLogin, std::move(pLogProcedure))
+{
+}
+
 TDS2012_zar::~TDS2012_zar() = default;
+
+void TDS2012_zar::NavazDokument(bool pNovy)
+{
+    Xml_F_ODP_ZAR = Prevezmi(pNovy ? NewF_ODP_ZAR() : LoadF_ODP_ZAR(FXmlFile));
+}
+
+bool TDS2012_zar::UlozFormularDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& R, qint64)
+{
+    zarizeni = GetZarizeniFromSekce4(R.subjekt);
+    return UlozZarizeniDoDb(ImportDatabase, R.subjekt, zarizeni);
+}
+
+bool TDS2012_zar::NactiFormularZDb(const TSubjekt& T)
+{
+    zarizeni.Init();
+    return NactiZarizeniZDb(T, zarizeni);
+}
+
+void TDS2012_zar::ExportovatSekceFormulare(const TSubjekt& T)
+{
+    OznamExportSekce(2);
+    ExportovatSekci2(T);
+    OznamExportSekce(3);
+    ExportovatSekci3(zarizeni);
+    OznamExportSekce(4);
+    ExportovatSekci4(T);
+}
+
+bool TDS2012_zar::ZapsatPrazdnouObecProvozovny() const
+{
+    return false;
+}
 
 TDS2012Zarizeni TDS2012_zar::GetZarizeniFromSekce4(const TSubjekt& Ohlasovatel)
 {

@@ -5,11 +5,7 @@
 #pragma once
 
 #include "ds2012/bindings/F_ODP_ZAR_2012_2.h"
-#include "ds2012/module/uDS2012.h"
-
-#include <memory>
-
-class TXMLDocument;
+#include "ds2012/module/uDS2012_ramec.h"
 
 // A facility, as the file or the table ZARIZENI gives it. Dates are "yyyy-mm-dd" texts;
 // an empty end year means operation without a limit, an empty restart date a facility
@@ -26,10 +22,11 @@ struct TDS2012Zarizeni
     void Init() { *this = TDS2012Zarizeni(); }
 };
 
-class TDS2012_zar : public TDS2012
+class TDS2012_zar : public TDS2012Ramec2012
 {
 public:
-    using TDS2012::TDS2012;
+    TDS2012_zar(const QString& pXmlFile, TFIBDatabase* pDb, const QString& pUserLogin,
+                TLogProcedure pLogProcedure = {});
     ~TDS2012_zar() override;
 
     // The facility of the bound file; only the owner's IČO of section 3 is read (0 when it
@@ -48,9 +45,15 @@ public:
     void ExportovatSekci3(const TDS2012Zarizeni& Z);
     void ExportovatSekci4(const TSubjekt& T);
 
+    // The bound root; nullptr until a file is bound or an export made a document.
     F_ODP_ZAR_2012_2::IXMLF_ODP_ZAR* Xml_F_ODP_ZAR = nullptr;
+    // The facility of the last import (the file's) or export (the database's).
     TDS2012Zarizeni zarizeni;
 
 protected:
-    std::unique_ptr<TXMLDocument> FDokument;
+    void NavazDokument(bool pNovy) override;
+    bool UlozFormularDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& R, qint64 pIdSub) override;
+    bool NactiFormularZDb(const TSubjekt& T) override;
+    void ExportovatSekceFormulare(const TSubjekt& T) override;
+    bool ZapsatPrazdnouObecProvozovny() const override;
 };

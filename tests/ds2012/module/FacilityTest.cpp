@@ -20,34 +20,6 @@ QString ZarFile(ReportFiles& pFiles, const QList<QPair<QString, QString>>& pZmen
     return Fixture2012(pFiles, "F_ODP_ZAR_2012.xml", pZmeny);
 }
 
-// The module with a reporter given by the test; the facility steps need no more of it.
-class Zarizeni : public TDS2012_zar
-{
-public:
-    Zarizeni(const QString& pSoubor, TFIBDatabase* pDb, const QString& pUzivatel)
-        : TDS2012_zar(pSoubor, pDb, pUzivatel, {})
-    {
-    }
-    TSubjekt ohlasovatel;
-    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override { return nullptr; }
-    TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz) override { return ohlasovatel; }
-    int GetRokHlaseni() override { return 0; }
-    bool Import2Object() override
-    {
-        auto bound = F_ODP_ZAR_2012_2::LoadF_ODP_ZAR(XmlFile());
-        FDokument = std::move(bound.Document);
-        Xml_F_ODP_ZAR = bound.Root;
-        return true;
-    }
-    void NovyDokument()
-    {
-        auto bound = F_ODP_ZAR_2012_2::NewF_ODP_ZAR();
-        FDokument = std::move(bound.Document);
-        Xml_F_ODP_ZAR = bound.Root;
-    }
-    void Uloz(const QString& pSoubor) { FDokument->SaveToFile(pSoubor); }
-};
-
 QStringList Pole(const TDS2012Zarizeni& z)
 {
     return {QStringLiteral("idSub=%1").arg(z.idSub),
@@ -67,30 +39,34 @@ QStringList Pole(const TDS2012Zarizeni& z)
             "docasneOdstDatumPredpZahajeni=" + z.docasneOdstDatumPredpZahajeni};
 }
 
-TSubjekt Ohlasovatel(qint64 pId, qint64 pIdSidla, const char* pKodPro)
-{
-    TSubjekt s;
-    s.Clear();
-    s.uIdSub = pId;
-    s.uIdSubSid = pIdSidla;
-    s.uTypSub = QStringLiteral("F");
-    s.uICO = 25478963;
-    s.uKodPro = QString::fromLatin1(pKodPro);
-    s.uNazev1 = QStringLiteral("Kompostárna Velké Meziříčí");
-    s.uNUTS5 = QStringLiteral("596973");
-    s.uObec = QStringLiteral("Velké Meziříčí");
-    return s;
-}
-
 std::string Text(TestDatabase& db, const char* sql)
 {
     return DA_SqlGetString(QString::fromUtf8(sql), db.Database()).toStdString();
 }
 
+// A fresh database of the kind with the rows the cases need: the generator of SUBJEKT at
+// 70 (the reporter gets 71), a firm of IČO 295841, the ORP of the reporter's ZÚJ.
+void Priprav(TestDatabase& db, TFamilyDbKind pKind)
+{
+    if (pKind == TFamilyDbKind::Vul)
+        db.Exec("set generator GEN_SUBJEKT to 70;"
+                "insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1) values "
+                "(5, 5, '0', 'M', 295841, 'Město')");
+    else
+        db.Exec("insert into FIRMA (FIR_KOD, FIR_ZUJ, FIR_PRO, FIR_NAZEV) values ('00295841', '595209', '0', 'Město');"
+                "insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('596973', 'Velké Meziříčí', '6110')");
+}
+
+void Importuj(TestDatabase& db, const QString& pSoubor)
+{
+    TDS2012_zar m(pSoubor, db.Database(), "TESTER");
+    m.ImportData(db.Database(), JePovolenyOdpad);
+}
+
 TEST(Facility, ReadsTheFileWithoutADatabase)
 {
     ReportFiles files;
-    Zarizeni m(ZarFile(files), nullptr, QString());
+    TDS2012_zar m(ZarFile(files), nullptr, QString());
     ASSERT_TRUE(m.Import2Object());
     TSubjekt r;
     r.uIdSub = 7;
@@ -132,7 +108,7 @@ TEST(Facility, ReadingEdgeCases)
     };
     ReportFiles files;
     for (const Case& c : cases) {
-        Zarizeni m(ZarFile(files, {{c.co, c.cim}}), nullptr, QString());
+        TDS2012_zar m(ZarFile(files, {{c.co, c.cim}}), nullptr, QString());
         ASSERT_TRUE(m.Import2Object());
         const QStringList pole = Pole(m.GetZarizeniFromSekce4(TSubjekt()));
         EXPECT_TRUE(pole.contains(QString::fromUtf8(c.pole))) << c.cim << ": " << pole.join("; ").toStdString();
@@ -149,16 +125,13 @@ TEST(Facility, ImportIntoBothKinds)
         RecordingMessageService boxes;
         RecordingMessageService::Scope scope(boxes);
         TestDatabase db = FamilyDb(kind);
+    Priprav(db, kind);
         Ds2012TestHost host(db.Database());
-        db.Exec(vul ? "set generator GEN_SUBJEKT to 70"
-                    : "insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('596973', 'Velké Meziříčí', '6110')");
         ReportFiles files;
-        Zarizeni m(ZarFile(files), db.Database(), "TESTER");
-        ASSERT_TRUE(m.Import2Object());
-        const TSubjekt r = Ohlasovatel(1, 1, "0");
-        ASSERT_TRUE(m.UlozSubjektDoDb(db.Database(), r));
-        ASSERT_TRUE(m.UlozZarizeniDoDb(db.Database(), r, TDS2012Zarizeni()));
+        TDS2012_zar m(ZarFile(files), db.Database(), "TESTER");
+        ASSERT_TRUE(m.ImportData(db.Database(), JePovolenyOdpad));
         EXPECT_TRUE(boxes.calls.empty());
+        EXPECT_EQ(m.zarizeni.druhZarizeni, "kompostárna");
         if (vul) {
             EXPECT_EQ(Text(db, "select ID_SUB || '|' || PORADCIS || '|' || ID_SUBMAJ || '|' || KOD_ZARIZ || '|' || "
                                "KOD_IDENT || '|' || NUTS5 || '|' || OBEC || '|' || MOBILNI || '|' || TECHNAZ || '|' || "
@@ -181,8 +154,6 @@ TEST(Facility, ImportIntoBothKinds)
             EXPECT_EQ(Text(db, "select list(POZ_ORP || ':' || POZ_PORADI || ':' || POZ_KOD || ':' || POZ_KTG, ' ') "
                                "from (select * from POVODPZAR order by POZ_KOD)"),
                       "6110:1:190805:N 6110:1:200108:O 6110:1:200201:O");
-            // The owner "12AB" is the reporter: no firm "00000000".
-            EXPECT_EQ(Text(db, "select list(FIR_KOD, ' ') from FIRMA"), "25478963");
         }
     }
 }
@@ -190,6 +161,7 @@ TEST(Facility, ImportIntoBothKinds)
 // Who owns the facility, by the owner's IČO in the file and what the database holds.
 TEST(Facility, Owner)
 {
+    const QString provozovna = "<nazev>Kompostárna Velké Meziříčí</nazev><icp>1004987654</icp>";
     struct Case
     {
         const char* ic;
@@ -197,7 +169,8 @@ TEST(Facility, Owner)
         const char* vul;  // ID_SUBMAJ and the SUBJEKT rows after the import
         const char* veld; // ZAR_MAJKOD/ZUJ/PRO and the FIRMA rows
     } cases[] = {
-        // Zero is the reporter; as its own seat its id without a look-up.
+        // Zero is the reporter; as its own seat its id without a look-up. The other kind
+        // makes no firm "00000000" of it.
         {"0", true, "71 | 5:295841:0:Město 71:25478963:0:Kompostárna Velké Meziříčí",
          "25478963/596973/0 | 00295841/595209/0 25478963/596973/0"},
         // A reporter's establishment: the seat of its IČO.
@@ -218,18 +191,12 @@ TEST(Facility, Owner)
             RecordingMessageService boxes;
             RecordingMessageService::Scope scope(boxes);
             TestDatabase db = FamilyDb(kind);
-            db.Exec(vul ? "set generator GEN_SUBJEKT to 70;"
-                          "insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1) values "
-                          "(5, 5, '0', 'M', 295841, 'Město')"
-                        : "insert into FIRMA (FIR_KOD, FIR_ZUJ, FIR_PRO, FIR_NAZEV) values "
-                          "('00295841', '595209', '0', 'Město')");
+    Priprav(db, kind);
             ReportFiles files;
-            Zarizeni m(ZarFile(files, {{"<ic>12AB</ic>", QStringLiteral("<ic>%1</ic>").arg(c.ic)}}), db.Database(),
-                       "TESTER");
-            ASSERT_TRUE(m.Import2Object());
-            const TSubjekt r = c.sidlo ? Ohlasovatel(1, 1, "0") : Ohlasovatel(2, 1, "1004987654");
-            ASSERT_TRUE(m.UlozSubjektDoDb(db.Database(), r));
-            ASSERT_TRUE(m.UlozZarizeniDoDb(db.Database(), r, TDS2012Zarizeni()));
+            QList<QPair<QString, QString>> zmeny = {{"<ic>12AB</ic>", QStringLiteral("<ic>%1</ic>").arg(c.ic)}};
+            if (!c.sidlo)
+                zmeny.append({"<nazev>Kompostárna Velké Meziříčí</nazev>", provozovna});
+            Importuj(db, ZarFile(files, zmeny));
             if (vul)
                 EXPECT_EQ(Text(db, "select (select ID_SUBMAJ from ZARIZENI) || ' | ' || list(ID_SUB || ':' || ICO || ':' "
                                    "|| KOD_PRO || ':' || NAZEV1, ' ') from (select * from SUBJEKT order by ID_SUB)"),
@@ -242,126 +209,122 @@ TEST(Facility, Owner)
         }
     }
 
-    // Without an owner's IČO nothing of the facility is written.
+    // Without an owner's IČO nothing of the import stays.
     for (TFamilyDbKind kind : {TFamilyDbKind::Vul, TFamilyDbKind::Veld}) {
         TestDatabase db = FamilyDb(kind);
         ReportFiles files;
-        Zarizeni m(ZarFile(files, {{"<ic>12AB</ic>", "<ic> </ic>"}}), db.Database(), "TESTER");
-        ASSERT_TRUE(m.Import2Object());
-        EXPECT_EQ(ExceptionText([&] { m.UlozZarizeniDoDb(db.Database(), Ohlasovatel(1, 1, "0"), {}); }),
+        EXPECT_EQ(ExceptionText([&] { Importuj(db, ZarFile(files, {{"<ic>12AB</ic>", "<ic> </ic>"}})); }),
                   "Data neobsahují IČO majitele zařízení!");
-        EXPECT_EQ(Text(db, "select count(*) from ZARIZENI"), "0");
+        EXPECT_EQ(Text(db, kind == TFamilyDbKind::Vul ? "select count(*) from SUBJEKT" : "select count(*) from FIRMA"),
+                  "0");
     }
 }
 
-// A waste the facility may take already is passed over and the rest is stored; another
-// failure is shown and ends the writer with False.
+// A second import of the facility: the waste the facility may take already is passed over
+// without a message and the rest is stored. Another failure of a waste is shown and the
+// import fails as a whole.
 TEST(Facility, PermittedWastes)
 {
     RecordingMessageService boxes;
     RecordingMessageService::Scope scope(boxes);
     TestDatabase db = FamilyDb(TFamilyDbKind::Vul);
-    db.Exec("set generator GEN_SUBJEKT to 70;"
-            "insert into SCHVALODP (ID_SUB, PORADCIS, TYPZAR, KOD_ODP, KTG, SCHVALENO, POZN) values "
+    Priprav(db, TFamilyDbKind::Vul);
+    db.Exec("insert into SCHVALODP (ID_SUB, PORADCIS, TYPZAR, KOD_ODP, KTG, SCHVALENO, POZN) values "
             "(71, 1, 'Z', '200108', 'O', 0, 'ručně')");
     ReportFiles files;
-    Zarizeni m(ZarFile(files), db.Database(), "TESTER");
-    ASSERT_TRUE(m.Import2Object());
-    const TSubjekt r = Ohlasovatel(1, 1, "0");
-    ASSERT_TRUE(m.UlozSubjektDoDb(db.Database(), r));
-    EXPECT_TRUE(m.UlozZarizeniDoDb(db.Database(), r, {}));
+    Importuj(db, ZarFile(files));
     EXPECT_TRUE(boxes.calls.empty());
     EXPECT_EQ(Text(db, "select list(KOD_ODP || ':' || SCHVALENO || ':' || coalesce(POZN, '-'), ' ') from "
                        "(select * from SCHVALODP order by KOD_ODP)"),
               "190805:1:- 200108:0:ručně 200201:1:-");
 
     TestDatabase druha = FamilyDb(TFamilyDbKind::Vul);
-    druha.Exec("set generator GEN_SUBJEKT to 70");
-    Zarizeni s(ZarFile(files, {{"<kod>200108</kod>", "<kod>2001080</kod>"}}), druha.Database(), "TESTER");
-    ASSERT_TRUE(s.Import2Object());
-    ASSERT_TRUE(s.UlozSubjektDoDb(druha.Database(), r));
-    EXPECT_FALSE(s.UlozZarizeniDoDb(druha.Database(), r, {}));
+    Priprav(druha, TFamilyDbKind::Vul);
+    EXPECT_EQ(ExceptionText([&] { Importuj(druha, ZarFile(files, {{"<kod>200108</kod>", "<kod>2001080</kod>"}})); }),
+              "Chyba při importu dat do databáze!");
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].caption, "Upozornění");
     EXPECT_TRUE(boxes.calls[0].text.startsWith("Chyba při importu odpadů povolených na zařízení!\r\n\r\nKód odpadu: "
                                                "\t 2001080\r\nKategorie: \t O\r\n\r\n"))
         << boxes.calls[0].text.toStdString();
+    EXPECT_EQ(Text(druha, "select (select count(*) from ZARIZENI) + (select count(*) from SCHVALODP) from rdb$database"),
+              "0");
 }
 
-TEST(Facility, NumbersAndDatesOfTheFile)
+TEST(Facility, NumbersOfTheFile)
 {
     TestDatabase db = FamilyDb(TFamilyDbKind::Vul);
-    db.Exec("set generator GEN_SUBJEKT to 70");
+    Priprav(db, TFamilyDbKind::Vul);
     ReportFiles files;
-    const TSubjekt r = Ohlasovatel(1, 1, "0");
-    Zarizeni m(ZarFile(files, {{"12,7", "1 234,5"}}), db.Database(), "TESTER");
-    ASSERT_TRUE(m.Import2Object());
-    ASSERT_TRUE(m.UlozSubjektDoDb(db.Database(), r));
-    EXPECT_EQ(ExceptionText([&] { m.UlozZarizeniDoDb(db.Database(), r, {}); }),
+    EXPECT_EQ(ExceptionText([&] { Importuj(db, ZarFile(files, {{"12,7", "1 234,5"}})); }),
               "Údaj 'projektovaKapacitaTunyZaRok' není číslo: '1 234,5'.");
-    Zarizeni n(ZarFile(files, {{"12,7", "12.5"},
-                               {"<bezOmezeni/>", "<rokPredpokladanehoUkonceniProvozu>2030</rokPredpokladanehoUkonceniProvozu>"},
-                               {"2010-13-01", "2010-05-02"}}),
-               db.Database(), "TESTER");
-    ASSERT_TRUE(n.Import2Object());
-    ASSERT_TRUE(n.UlozZarizeniDoDb(db.Database(), r, {}));
+    Importuj(db, ZarFile(files, {{"12,7", "12.5"},
+                                 {"<bezOmezeni/>",
+                                  "<rokPredpokladanehoUkonceniProvozu>2030</rokPredpokladanehoUkonceniProvozu>"},
+                                 {"2010-13-01", "2010-05-02"}}));
     EXPECT_EQ(Text(db, "select KAPPROJ || '|' || ROKUKONC || '|' || DATZAHAJ from ZARIZENI"),
               "12.50000000000000|2030|2010-05-02");
 }
 
-// A stored facility exported into sections 2 to 4 and read back.
+// A stored facility of an establishment away from its seat exported and read back through
+// the reading half.
 TEST(Facility, ExportReadBack)
 {
     RecordingMessageService boxes;
     RecordingMessageService::Scope scope(boxes);
     TestDatabase db = FamilyDb(TFamilyDbKind::Vul);
-    db.Exec("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, KOD_OKEC) values "
-            "(3, 3, '0', 'F', 25478963, 'Kompost', '38210');"
+    db.Exec("insert into OBECRP (KOD_ORP, NAZEV) values ('6110', 'Velké Meziříčí');"
+            "insert into ZUJ (NUTS5, NAZEV, KOD_ORP) values ('596973', 'Velké Meziříčí', '6110');"
+            "insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, ULICE, OBEC, PSC, NUTS5, KOD_OKEC) "
+            "values (3, 3, '0', 'F', 25478963, 'Kompost', 'Náměstí 79', 'Velké Meziříčí', '59401', '596973', '38210');"
+            "insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, ULICE, PSC, NUTS5) values "
+            "(4, 3, '1004987654', 'F', 25478963, 'Kompostárna', 'Polní 12/3', '59401', '596973');"
             "insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, KOD_OKEC) values "
             "(5, 5, '0', 'M', 295841, 'Město', '84110');"
+            "insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA) values (4, 'KAV', 'TISK 20', 'FAX', '777');"
             "insert into KATALOG (KOD_ODP, KTG, NAZEV) values ('200201', 'O', 'Biologicky rozložitelný odpad');"
             "insert into KATALOG (KOD_ODP, KTG, NAZEV) values ('190805', 'O', 'Kaly');"
             "insert into ZARIZENI (ID_SUB, PORADCIS, ID_SUBMAJ, KOD_ZARIZ, KOD_IDENT, NUTS5, OBEC, MOBILNI, TECHNAZ, "
-            "TECHVYR, KAPPROJ, DATPOVOL, DATZAHAJ, ROKUKONC, DATZNOVU) values (3, 2, 5, 'kompostárna', null, null, "
+            "TECHVYR, KAPPROJ, DATPOVOL, DATZAHAJ, ROKUKONC, DATZNOVU) values (4, 2, 5, 'kompostárna', null, null, "
             "null, 1, ' Pásy ', 'Agro', 12.7, '2010-04-01', null, null, null);"
             "insert into ZARIZENI (ID_SUB, PORADCIS, ID_SUBMAJ, KOD_ZARIZ, KOD_IDENT, NUTS5, OBEC, MOBILNI, KAPPROJ, "
-            "ROKUKONC, DATZNOVU) values (3, 4, 3, 'jiná', 'CZJ1', '596973', 'Velké Meziříčí', 0, 1234.9, 2030, "
+            "ROKUKONC, DATZNOVU) values (4, 4, 4, 'jiná', 'CZJ1', '596973', 'Velké Meziříčí', 0, 1234.9, 2030, "
             "'2013-05-01');"
-            "insert into SCHVALODP (ID_SUB, PORADCIS, TYPZAR, KOD_ODP, KTG, SCHVALENO) values (3, 2, 'Z', '200201', "
+            "insert into SCHVALODP (ID_SUB, PORADCIS, TYPZAR, KOD_ODP, KTG, SCHVALENO) values (4, 2, 'Z', '200201', "
             "'O', 1);"
-            "insert into SCHVALODP (ID_SUB, PORADCIS, TYPZAR, KOD_ODP, KTG, SCHVALENO) values (3, 2, 'Z', '190805', "
+            "insert into SCHVALODP (ID_SUB, PORADCIS, TYPZAR, KOD_ODP, KTG, SCHVALENO) values (4, 2, 'Z', '190805', "
             "'N', 1);"
-            "insert into SCHVALODP (ID_SUB, PORADCIS, TYPZAR, KOD_ODP, KTG, SCHVALENO) values (3, 2, 'Z', '150101', "
+            "insert into SCHVALODP (ID_SUB, PORADCIS, TYPZAR, KOD_ODP, KTG, SCHVALENO) values (4, 2, 'Z', '150101', "
             "'O', 0)");
-    Zarizeni m(QString(), db.Database(), "TESTER");
-    TSubjekt t;
-    t.uIdSub = 3;
-    ASSERT_TRUE(p_NactiSubjekt(db.Database(), t));
-    ASSERT_TRUE(m.NactiZarizeniZDb(t, m.zarizeni));
-    EXPECT_EQ(m.zarizeni.majitel.uICO, 295841);
-    m.NovyDokument();
-    m.ExportovatSekci2(t);
-    m.ExportovatSekci3(m.zarizeni);
-    m.ExportovatSekci4(t);
     ReportFiles files;
     const QString soubor = files.Write("export.xml", QString());
-    m.Uloz(soubor);
-    const QString xml = QString::fromUtf8([&] {
-        QFile f(soubor);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }());
-    // Empty values: no "obec" and no identification code, an empty "iczuj", empty dates.
+    {
+        TDS2012_zar m(soubor, db.Database(), "TESTER");
+        ASSERT_TRUE(m.ExportData(4, osAktualneNastaveny, 2012, {}));
+        EXPECT_EQ(m.zarizeni.majitel.uICO, 295841);
+    }
+    EXPECT_TRUE(boxes.calls.empty());
+    const QString xml = Obsah(soubor);
+    // Empty values: no "obec", no identification code and no municipality name of the
+    // establishment; an empty "iczuj" and empty dates.
     EXPECT_FALSE(xml.contains("<obec"));
     EXPECT_FALSE(xml.contains("identifikacniKodZrizeni"));
+    EXPECT_FALSE(xml.contains("zujNazev"));
     EXPECT_TRUE(xml.contains("<iczuj></iczuj>"));
     EXPECT_TRUE(xml.contains("<datumZahajeniProvozu></datumZahajeniProvozu>"));
     EXPECT_TRUE(xml.contains("<cznace>84110</cznace>"));
+    EXPECT_TRUE(xml.contains("noNamespaceSchemaLocation=\"F_ODP_ZAR_2012_2.xsd\""));
 
-    Zarizeni r(soubor, nullptr, QString());
+    TDS2012_zar r(soubor, nullptr, QString());
     ASSERT_TRUE(r.Import2Object());
-    EXPECT_EQ(Pole(r.GetZarizeniFromSekce4(t)),
-              QStringList({"idSub=3", "poradCis=1", "majitel.uICO=295841", "mistoObec=", "mistoZuj=",
+    const TSubjekt e = r.GetSubjektFromOhlasovatel(subProvoz);
+    EXPECT_EQ(QStringList({e.uKodPro, e.uNUTS5, e.uUlice, QString::number(e.uICO)}).join('|'),
+              "1004987654|596973|Polní 12/3|25478963");
+    EXPECT_TRUE(r.Xml_F_ODP_ZAR->Get_Sekce1()->Get_Provozovna()->Get_Umisteni()->ChildNodes().FindNode("neniVSidle"));
+    const TDS2012SubParams p = r.GetSubParamsFromOhlasovatel();
+    EXPECT_EQ(QStringList({p.supFaxPred, p.supFax, p.supTelPred, p.supMobil}).join('|'), "00420|777|00420|");
+    EXPECT_EQ(Pole(r.GetZarizeniFromSekce4(e)),
+              QStringList({"idSub=0", "poradCis=1", "majitel.uICO=295841", "mistoObec=", "mistoZuj=",
                            "druhZarizeni=kompostárna", "identifikacniKodZarizeni=", "mobilniZarizeni=1",
                            "popisTechnologie=Pásy", "nazevVyrobceTechnologie=Agro", "datumPovoleniProvozu=2010-04-01",
                            "datumZahajeniProvozu=", "rokPredpokladanehoUkonceniProvozu=",
@@ -378,18 +341,31 @@ TEST(Facility, ExportReadBack)
     EXPECT_EQ(odpady, QStringList({"190805:Kaly:O_N", "200201:Biologicky rozložitelný odpad:O"}));
 
     // The owner may be the subject itself; a year, a restart date and a whole capacity.
+    TSubjekt t;
+    t.uIdSub = 4;
+    ASSERT_TRUE(p_NactiSubjekt(db.Database(), t));
+    TDS2012_zar m(QString(), db.Database(), "TESTER");
     db.Exec("delete from ZARIZENI where PORADCIS = 2");
     ASSERT_TRUE(m.NactiZarizeniZDb(t, m.zarizeni));
-    EXPECT_EQ(m.zarizeni.majitel.uICO, 25478963);
+    EXPECT_EQ(m.zarizeni.majitel.uKodPro, "1004987654");
     EXPECT_EQ(Pole(m.zarizeni).mid(12).join("; ").toStdString(),
               "rokPredpokladanehoUkonceniProvozu=2030; projektovaKapacitaTunyZaRok=1234; "
               "docasneOdstDatumPredpZahajeni=2013-05-01");
 
-    // No facility row, or an owner the database lacks.
+    // An owner the database lacks, or no facility row: the export's warning and no file.
+    const QString jiny = files.Write("jiny.xml", QString());
+    QFile::remove(jiny);
     db.Exec("update ZARIZENI set ID_SUBMAJ = 99");
-    EXPECT_EQ(ExceptionText([&] { m.NactiZarizeniZDb(t, m.zarizeni); }), "Nebyl nalezen majitel zařízení s ID=99!");
+    TDS2012_zar bezMajitele(jiny, db.Database(), "TESTER");
+    EXPECT_FALSE(bezMajitele.ExportData(4, osAktualneNastaveny, 2012, {}));
     db.Exec("delete from ZARIZENI");
-    EXPECT_EQ(ExceptionText([&] { m.NactiZarizeniZDb(t, m.zarizeni); }), "Nebyly nalezeny údaje o zařízení!");
+    TDS2012_zar bezZarizeni(jiny, db.Database(), "TESTER");
+    EXPECT_FALSE(bezZarizeni.ExportData(4, osAktualneNastaveny, 2012, {}));
+    ASSERT_EQ(boxes.calls.size(), 2u);
+    EXPECT_EQ(boxes.calls[0].text, "Nebyl nalezen majitel zařízení s ID=99!");
+    EXPECT_EQ(boxes.calls[1].text, "Nebyly nalezeny údaje o zařízení!");
+    EXPECT_EQ(boxes.calls[1].caption, "Upozornění");
+    EXPECT_FALSE(QFile::exists(jiny));
 }
 
 } // namespace

@@ -20,6 +20,13 @@ QString ReportFiles::Write(const QString& pName, const QString& pXml)
     return path;
 }
 
+QString Obsah(const QString& pSoubor)
+{
+    QFile f(pSoubor);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
 QString Fixture2012(ReportFiles& pFiles, const char* pName, const QList<QPair<QString, QString>>& pZmeny)
 {
     QFile f(QStringLiteral(TRALVIN_TEST_FIXTURES "/2012/") + QLatin1String(pName));
