@@ -248,6 +248,9 @@ public:
     bool ZVraku = false;
 };
 
+// The insert statement of a table, generated from its columns, each value a parameter named
+// as its column; raises "Tabulka %s v databázi chybí!" when there is no such table.
+QString p_InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka);
 // The seat-check key: the IČO padded with "0" to 8 characters, then the establishment code
 // padded with blanks to 12.
 QString p_KlicSubjektu(const QString& pIco, const QString& pKodPro);
@@ -315,9 +318,6 @@ public:
     // an empty text leaves the parameter NULL, a text that is no such number raises
     // "Údaj '<pPopis>' není číslo: '<text>'.".
     static void SetCisloIfNotEmpty(TFIBParam& Param, const QString& Value, const QString& pPopis, bool pCele);
-    // The insert text generated from a table's columns, each column its own parameter;
-    // raises "Tabulka ... v databázi chybí!" for a missing table.
-    static QString InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka);
     TFIBDatabase* Database() const { return FDb; }
     TDbType DatabaseType() const { return FDbType; }
     void SetDatabase(TFIBDatabase* Value);

@@ -101,7 +101,7 @@ void TDS2012_do::UlozDopravceDoDb(TFIBDatabase* ImportDatabase, const TDS2012Sub
         else
             GetZujOrpKraj(E.uNUTS5, zujProvozovny);
 
-        q.SetSQL(InsertTabulky(ImportDatabase, QStringLiteral("DOPRAVCE")));
+        q.SetSQL(p_InsertTabulky(ImportDatabase, QStringLiteral("DOPRAVCE")));
         p("ICO").SetAsInteger(E.uICO);
         p("KOD_PRO").SetAsString(E.uKodPro);
         // An empty or unreadable date stays NULL.

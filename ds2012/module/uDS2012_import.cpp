@@ -91,6 +91,7 @@ const QStringList kFirmaInsert = {
     QStringLiteral(":FIR_OKEC,:FIR_OSOBA,:FIR_POZN)"),
 };
 
+// The generated insert text of a table with every column; its parameters are the columns.
 void PripravTransakci(TFIBDatabase* pDb)
 {
     if (!pDb->Connected())
@@ -106,7 +107,7 @@ void PripravTransakci(TFIBDatabase* pDb)
 
 } // namespace
 
-QString TDS2012::InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka)
+QString p_InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka)
 {
     QString select, refresh, insert, update, del;
     if (!DA_SqlDataSetSql(pDb, pTabulka, select, refresh, insert, update, del, false) || insert.isEmpty())
@@ -638,7 +639,7 @@ bool TDS2012::UlozSubjektyDoDb(TFIBDatabase* Database)
     TFIBQuery qry;
     qry.SetDatabase(Database);
     qry.SetTransaction(tr);
-    qry.SetSQL(druh == dbtVUL ? InsertTabulky(Database, QStringLiteral("SUBJEKT")) : kFirmaInsert.join(kCrLf));
+    qry.SetSQL(druh == dbtVUL ? p_InsertTabulky(Database, QStringLiteral("SUBJEKT")) : kFirmaInsert.join(kCrLf));
     NastavDbSession(Database);
 
     ZrusFiltr(tab);
@@ -909,7 +910,7 @@ bool TDS2012::UlozOdpadyDoDb(TFIBDatabase* Database, const TJePovolenyOdpad& pJe
     qry.SetDatabase(Database);
     qry.SetTransaction(tr);
     if (druh == dbtVUL)
-        qry.SetSQL(InsertTabulky(Database, QStringLiteral("ODPEVI")));
+        qry.SetSQL(p_InsertTabulky(Database, QStringLiteral("ODPEVI")));
     else
         qry.SetSQL(QStringList{
             QStringLiteral("insert into odpad"),

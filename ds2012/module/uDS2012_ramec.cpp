@@ -333,6 +333,11 @@ void TDS2012Ramec2012::ExportovatSekci1(const TSubjekt& T, const TProvozniCelek&
             throw Exception(QStringLiteral("Nebyl nalezen subjekt s ID=%1!").arg(T.uIdSubSid));
         vSidle = StejnaAdresa(T.uUlice, T.uObec, T.uPSC, T.uNUTS5, S.uUlice, S.uObec, S.uPSC, S.uNUTS5);
     }
+    // The elements of section 1 in the schema's order; the steps below fill them in
+    // their own order.
+    for (const char* prvek : {"radneDoplneneHlaseni", "zmenaHlasenaKeDni", "rok", "overovatel", "overovatelOstatni",
+                              "ohlasovatel", "ohlasovatelOstatni", "provozovna", "provozovnaOstatni", "hlaseniVyplnil"})
+        ZalozCestu(FKoren, QStringLiteral("sekce1/") + QLatin1String(prvek));
     // 2. Regular or supplementary.
     if (!FDoplneneHlaseniCislo.isEmpty())
         zapis(QStringLiteral("sekce1/radneDoplneneHlaseni/doplnene/evidencniCislo"), FDoplneneHlaseniCislo);
@@ -368,11 +373,13 @@ void TDS2012Ramec2012::ExportovatSekci1(const TSubjekt& T, const TProvozniCelek&
         const TDS2012Ulice U = ParserUlice(T.uUlice, false);
         QString cisloDomovni;
         JenCislice(U.CisloPopisne, cisloDomovni);
-        for (const auto& [prvek, hodnota] : {std::pair{"ulice", U.Ulice}, std::pair{"cisloDomovni", cisloDomovni},
-                                             std::pair{"cisloOrientacni", U.CisloOrientacni}})
-            if (!hodnota.isEmpty())
-                zapis(A + prvek, hodnota);
+        if (!U.Ulice.isEmpty())
+            zapis(A + "ulice", U.Ulice);
         zapis(A + "psc", T.uPSC);
+        if (!cisloDomovni.isEmpty())
+            zapis(A + "cisloDomovni", cisloDomovni);
+        if (!U.CisloOrientacni.isEmpty())
+            zapis(A + "cisloOrientacni", U.CisloOrientacni);
     }
     // 8. The verifying office: the seat's, or the establishment's when it stands elsewhere.
     if (!OverovatelZeSidla())
@@ -391,9 +398,9 @@ void TDS2012Ramec2012::ExportovatSekci1(const TSubjekt& T, const TProvozniCelek&
     povinny(QStringLiteral("jmeno"), P.supVyplnilJmeno, QStringLiteral("jméno ohlašovatele"), QString());
     povinny(QStringLiteral("prijmeni"), P.supVyplnilPrijmeni, QStringLiteral("příjmení ohlašovatele"), QString());
     povinny(QStringLiteral("kontakt/email"), P.supEmail, QStringLiteral("email ohlašovatele"), QString());
-    povinny(QStringLiteral("kontakt/telefon/cislo"), P.supTelefon, QStringLiteral("telefon ohlašovatele"), QString());
     povinny(QStringLiteral("kontakt/telefon/predvolba"), P.supTelPred, QStringLiteral("předvolba telefonu ohlašovatele"),
             QStringLiteral("00420"));
+    povinny(QStringLiteral("kontakt/telefon/cislo"), P.supTelefon, QStringLiteral("telefon ohlašovatele"), QString());
     for (const auto& [prvek, predvolba, cislo] :
          {std::tuple{"fax", P.supFaxPred, P.supFax}, std::tuple{"mobil", P.supMobilPred, P.supMobil}}) {
         if (cislo.isEmpty())

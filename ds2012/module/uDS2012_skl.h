@@ -49,6 +49,22 @@ public:
     // statement is not read.
     TDS2012Skladka GetSkladkaFromSekce4(const TSubjekt& Ohlasovatel);
 
+    // ---- Database half ------------------------------------------------------------------
+    // The first landfill row of the subject (ZARSKLADKA, by PORADCIS); False when there is
+    // none.
+    bool NactiSkladkuZDb(const TSubjekt& T, TDS2012Skladka& L);
+    // The landfill row of the bound file into ZARSKLADKA (dbtVUL) or skladka (dbtVELD), with
+    // its owner found or created. R is the reporter with its id in the database; the
+    // landfill argument is not consulted.
+    bool UlozSkladkuDoDb(TFIBDatabase* ImportDatabase, const TSubjekt& R, const TDS2012Skladka& L);
+    void ExportovatSekci2(const TSubjekt& T);
+    void ExportovatSekci3(const TDS2012Skladka& L);
+    // Section 4 from Skladka, ending with the bank statement the user is asked for.
+    void ExportovatSekci4(const TSubjekt& T);
+    // The running program is the family's main program, which runs the bulk imports.
+    static bool JeImportniProgram();
+    static QString SouborDoBase64(const QString& pSoubor);
+
     // The bound root; nullptr until a file is bound or an export made a document.
     F_ODP_SKL_2012_2::IXMLF_ODP_SKL* Xml_F_ODP_SKL = nullptr;
     // The landfill of the last import or export.
@@ -56,4 +72,16 @@ public:
 
 protected:
     void NavazDokument(bool pNovy) override;
+    bool UlozFormularDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& R, qint64 pIdSub) override;
+    bool NactiFormularZDb(const TSubjekt& T) override;
+    void ExportovatSekceFormulare(const TSubjekt& T) override;
+
+private:
+    // The bank statement of the file, offered for saving.
+    void UlozVypisZUctu();
+    // The owner's subject id (dbtVUL) or FIRMA key (dbtVELD), created when missing.
+    qint64 IdMajitele(TFIBDatabase* ImportDatabase, const QString& pIco);
+    TDS2012FirmaKlic KlicMajitele(TFIBDatabase* ImportDatabase, const QString& pIco, const TSubjekt& R);
+    // A new owner subject of that IČO, completed from the register and stored.
+    TSubjekt NovyMajitel(TFIBDatabase* ImportDatabase, int pIco);
 };

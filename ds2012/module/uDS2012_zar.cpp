@@ -194,7 +194,7 @@ bool TDS2012_zar::UlozZarizeniDoDb(TFIBDatabase* ImportDatabase, const TSubjekt&
     TFIBQuery q;
     q.SetDatabase(ImportDatabase);
     q.SetTransaction(tr);
-    q.SetSQL(vul ? InsertTabulky(ImportDatabase, QStringLiteral("ZARIZENI")) : kZarizeniVeld.join(kCrLf));
+    q.SetSQL(vul ? p_InsertTabulky(ImportDatabase, QStringLiteral("ZARIZENI")) : kZarizeniVeld.join(kCrLf));
     // Each value goes to its column of the database kind; nullptr: the kind has none.
     const auto p = [&](const char* pVul, const char* pVeld) -> TFIBParam* {
         const char* nazev = vul ? pVul : pVeld;
@@ -245,7 +245,7 @@ bool TDS2012_zar::UlozZarizeniDoDb(TFIBDatabase* ImportDatabase, const TSubjekt&
 
     // The permitted wastes, one row each.
     const QString orp = vul ? QString() : p_GetZujOrp(R.uNUTS5, ImportDatabase);
-    q.SetSQL(InsertTabulky(ImportDatabase, vul ? QStringLiteral("SCHVALODP") : QStringLiteral("POVODPZAR")));
+    q.SetSQL(p_InsertTabulky(ImportDatabase, vul ? QStringLiteral("SCHVALODP") : QStringLiteral("POVODPZAR")));
     for (IXMLNode* odpad : Prvky(Prvek(Xml_F_ODP_ZAR, {"sekce4", "katalogOdpadu"}), "odpadSeq")) {
         const QString kod = TextNaCeste(odpad, {"katalogoveCisloOdpadu", "kod"});
         const QString ktg = QString(GetKategorieChar(TextNaCeste(odpad, {"kategorieOdpaduVyberVycet"})));

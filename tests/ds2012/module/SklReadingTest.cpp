@@ -2,21 +2,16 @@
 // reads it: the reporter as establishment and seat, its report parameters, the landfill of
 // sections 2 to 4, and the header dialog. Each fixture is checked against a table of the
 // values it gives.
+#include "Fixtures2012.h"
+
 #include "controls/AEdit.h"
 #include "ds2012/module/fXmlHlavicka2012_zar.h"
 #include "ds2012/module/uDS2012_skl.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 
 namespace {
-
-QString Fixture(const char* pName)
-{
-    return QStringLiteral(TRALVIN_TEST_FIXTURES "/2012/") + QLatin1String(pName);
-}
 
 using Pole = std::map<QString, QString>;
 
@@ -125,7 +120,9 @@ const Soubor kSoubory[] = {
       {"ostatni", "|||"}},
      2012},
     {"F_ODP_SKL_2012_skupiny.xml",
-     {{"ico", "4567"}, {"kodPro", "0"}, {"nazev", "Skládka Henčov"}, {"nuts5", ""}, {"ulice", ""}, {"okec", "84110"}},
+          // Only the ICZUJ pair gives the municipality.
+     {{"ico", "4567"}, {"kodPro", "0"}, {"nazev", "Skládka Henčov"}, {"nuts5", "587125"}, {"obec", "Henčov"},
+      {"ulice", ""}, {"psc", "58601"}, {"okec", "84110"}},
      {{"kodPro", "0"}},
      {{"jmeno", "Jana"}, {"telPred", ""}, {"tel", "567300111"}, {"fax", ""}, {"mobil", ""}},
      {{"mistoObec", ""},
@@ -151,7 +148,7 @@ TEST(SklReading, FixturesAsTables)
 {
     for (const Soubor& s : kSoubory) {
         SCOPED_TRACE(s.nazev);
-        TDS2012_skl modul(Fixture(s.nazev), nullptr, QString());
+        TDS2012_skl modul(Fixture2012(s.nazev), nullptr, QString());
         ASSERT_TRUE(modul.Import2Object());
         ASSERT_NE(modul.Xml_F_ODP_SKL, nullptr);
         const TSubjekt provozovna = modul.GetSubjektFromOhlasovatel(subProvoz);
@@ -167,20 +164,6 @@ TEST(SklReading, FixturesAsTables)
     }
 }
 
-QString Upraveny(QTemporaryDir& pDir, const char* pFixture, const QString& pCo, const QString& pNaCo)
-{
-    QFile vstup(Fixture(pFixture));
-    EXPECT_TRUE(vstup.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(vstup.readAll());
-    EXPECT_TRUE(text.contains(pCo)) << pCo.toStdString();
-    text.replace(pCo, pNaCo);
-    const QString cesta = pDir.filePath(QStringLiteral("upraveny.xml"));
-    QFile vystup(cesta);
-    EXPECT_TRUE(vystup.open(QIODevice::WriteOnly));
-    vystup.write(text.toUtf8());
-    return cesta;
-}
-
 TEST(SklReading, EdgeCases)
 {
     QTemporaryDir dir;
@@ -191,13 +174,13 @@ TEST(SklReading, EdgeCases)
     }
     {
         // A report without a year reads year 0 instead of failing.
-        TDS2012_skl modul(Upraveny(dir, "F_ODP_SKL_2012_S_OO.xml", "<rok>2012</rok>", ""), nullptr, QString());
+        TDS2012_skl modul(Upraveny2012(dir, "F_ODP_SKL_2012_S_OO.xml", "<rok>2012</rok>", ""), nullptr, QString());
         ASSERT_TRUE(modul.Import2Object());
         EXPECT_EQ(modul.GetRokHlaseni(), 0);
     }
     {
         // Gas drawn off but not used.
-        TDS2012_skl modul(Upraveny(dir, "F_ODP_SKL_2012_skupiny.xml", "<neniOdcerpavan/>",
+        TDS2012_skl modul(Upraveny2012(dir, "F_ODP_SKL_2012_skupiny.xml", "<neniOdcerpavan/>",
                                    "<jeOdcerpavan><neniVyuzivan/></jeOdcerpavan>"),
                           nullptr, QString());
         ASSERT_TRUE(modul.Import2Object());
@@ -205,20 +188,9 @@ TEST(SklReading, EdgeCases)
         EXPECT_TRUE(L.plynJeOdcerpavan);
         EXPECT_EQ(L.plynJeVyuzivanPopis, QString());
     }
-    {
-        // The establishment's municipality from the ICZUJ pair when the ZUJ code is missing.
-        TDS2012_skl modul(Upraveny(dir, "F_ODP_SKL_2012_S_OO.xml",
-                                   "<zujKod>595462</zujKod>\n                    <zujNazev>Bystřice nad Pernštejnem</zujNazev>",
-                                   "<iczujKod>587796</iczujKod><iczujNazev>Věžnice</iczujNazev>"),
-                          nullptr, QString());
-        ASSERT_TRUE(modul.Import2Object());
-        const TSubjekt s = modul.GetSubjektFromOhlasovatel(subProvoz);
-        EXPECT_EQ(s.uNUTS5, QStringLiteral("587796"));
-        EXPECT_EQ(s.uObec, QStringLiteral("Věžnice"));
-    }
     for (const char* ic : {"", "0", "12AB"}) {
         SCOPED_TRACE(ic);
-        TDS2012_skl modul(Upraveny(dir, "F_ODP_SKL_2012_S_OO.xml", "<ic>26954561</ic>", QStringLiteral("<ic>%1</ic>").arg(ic)),
+        TDS2012_skl modul(Upraveny2012(dir, "F_ODP_SKL_2012_S_OO.xml", "<ic>26954561</ic>", QStringLiteral("<ic>%1</ic>").arg(ic)),
                           nullptr, QString());
         ASSERT_TRUE(modul.Import2Object());
         try {
@@ -277,7 +249,7 @@ TEST(SklReading, HeaderDialog)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.soubor);
-        TDS2012_skl modul(Fixture(p.soubor), nullptr, QString());
+        TDS2012_skl modul(Fixture2012(p.soubor), nullptr, QString());
         ASSERT_TRUE(modul.Import2Object());
         std::unique_ptr<TfrmXmlHlavicka2012> dialog(modul.NaplnXmlHlavicku());
         auto* f = dynamic_cast<TfrmXmlHlavicka2012_zar*>(dialog.get());
@@ -290,7 +262,7 @@ TEST(SklReading, HeaderDialog)
 
 TEST(SklReading, SeatAddressReadOnlyWhenReporterIsSeat)
 {
-    TDS2012_skl modul(Fixture("F_ODP_SKL_2012_skupiny.xml"), nullptr, QString());
+    TDS2012_skl modul(Fixture2012("F_ODP_SKL_2012_skupiny.xml"), nullptr, QString());
     ASSERT_TRUE(modul.Import2Object());
     std::unique_ptr<TfrmXmlHlavicka2012> dialog(modul.NaplnXmlHlavicku());
     auto* f = static_cast<TfrmXmlHlavicka2012_zar*>(dialog.get());
