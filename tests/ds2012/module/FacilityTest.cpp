@@ -4,7 +4,9 @@
 #include "FamilyDb.h"
 #include "ReportXml.h"
 
+#include "controls/AEdit.h"
 #include "core/db/DAdata.h"
+#include "ds2012/module/fXmlHlavicka2012_zar.h"
 #include "ds2012/module/uDS2012_zar.h"
 #include "platform/ui/MessageService.h"
 #include "platform/xml/XmlDocument.h"
@@ -77,6 +79,13 @@ TEST(Facility, ReadsTheFileWithoutADatabase)
                            "nazevVyrobceTechnologie=Agro Třešť a.s.", "datumPovoleniProvozu=2010-04-01",
                            "datumZahajeniProvozu=2010-13-01", "rokPredpokladanehoUkonceniProvozu=",
                            "projektovaKapacitaTunyZaRok=12,7", "docasneOdstDatumPredpZahajeni="}));
+    std::unique_ptr<TfrmXmlHlavicka2012> dialog(m.NaplnXmlHlavicku());
+    auto* f = dynamic_cast<TfrmXmlHlavicka2012_zar*>(dialog.get());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(QStringList({f->edtKodHlaseni->text(), f->edtPopisHlaseni->text(), f->edtIc->text(), f->edtProvoz->text(),
+                           f->edtProvozovnaCp->text(), f->edtSidloAdresa->text()})
+                  .join('|'),
+              "F_ODP_ZAR|" + TDS2012::GetHlaseniDesc(hlasZar) + "|25478963|0|79|Náměstí 79, 594 01 Velké Meziříčí");
     // Reading created nothing: the choices are still the file's only ones.
     EXPECT_FALSE(m.Xml_F_ODP_ZAR->Get_Sekce4()->Get_UkonceniProvozu()->ChildNodes().FindNode(
         "rokPredpokladanehoUkonceniProvozu"));
@@ -237,6 +246,13 @@ TEST(Facility, PermittedWastes)
     EXPECT_EQ(Text(db, "select list(KOD_ODP || ':' || SCHVALENO || ':' || coalesce(POZN, '-'), ' ') from "
                        "(select * from SCHVALODP order by KOD_ODP)"),
               "190805:1:- 200108:0:ručně 200201:1:-");
+
+    // A waste listed twice: the second is passed over, the one after it stored.
+    TestDatabase dvakrat = FamilyDb(TFamilyDbKind::Vul);
+    Importuj(dvakrat, ZarFile(files, {{"<kod>200108</kod>", "<kod>200201</kod>"}}));
+    EXPECT_EQ(Text(dvakrat, "select list(KOD_ODP, ' ') from (select * from SCHVALODP order by KOD_ODP)"),
+              "190805 200201");
+    EXPECT_TRUE(boxes.calls.empty());
 
     TestDatabase druha = FamilyDb(TFamilyDbKind::Vul);
     Priprav(druha, TFamilyDbKind::Vul);
