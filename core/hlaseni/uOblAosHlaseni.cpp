@@ -103,6 +103,16 @@ const TPopis& Popis2019()
     return popis;
 }
 
+const TPopis& Popis2017()
+{
+    static const TPopis popis = [] {
+        TPopis p = Popis2019();
+        p.VarRok = QStringLiteral("p1_Rok");
+        return p;
+    }();
+    return popis;
+}
+
 const TPopis& Popis2021()
 {
     static const TPopis popis = [] {
@@ -128,10 +138,11 @@ void VyplnSekci1(TfrxReport* pReport, IXMLNode* pKoren, const QString& pZaSpravn
     TfrxVariables& v = pReport->Variables();
     IXMLNode* s1 = H::p_ChildElement(pKoren, QStringLiteral("sekce1"));
     IXMLNode* oo = H::p_ChildElement(s1, QStringLiteral("ohlasovaneObdobi"));
-    if (pPopis.HlavickaObalu) {
+    if (pPopis.HlavickaObalu)
         HlavickaHlaseni::VyplnObaly(pReport, s1);
+    // Over the take-back header's number, where the year prints its own way.
+    if (!pPopis.VarRok.isEmpty())
         v.Set(pPopis.VarRok, H::QuotedStr(RokObdobi(oo)));
-    }
     // A file without a period names none (and no year, see the section-1 class).
     const int obdobi = Obdobi(oo);
     v.Set(pPopis.VarObdobi, H::QuotedStr(obdobi < 0 ? QString() : pPopis.TextyObdobi.value(obdobi)));

@@ -47,7 +47,10 @@ struct TPopis
 {
     // Page 1: the packaging forms' own header, or the take-back header of the year base.
     bool HlavickaObalu = false;
-    QString VarRok;     // set here from the period with the packaging header
+    // The variable that prints the chosen period's "rok" as RokObdobi gives it (the digits of
+    // its value, as written when it is no number, empty without). Empty: the take-back header
+    // prints the year as a number, empty when it is none.
+    QString VarRok;
     QString VarObdobi;
     QString VarIdentifikatorAOS;
     QString VarZaSpravnostOdpovida;
@@ -75,6 +78,8 @@ const TMrizka& MrizkaObalu2021();
 const TMrizka& MrizkaObaluPokracovani2021();
 // The form of 2019 and 2020 and its grids.
 const TPopis& Popis2019();
+// The same form as 2017 prints it: a year that is no number prints as written.
+const TPopis& Popis2017();
 const TMrizka& MrizkaList1_2019();
 const TMrizka& MrizkaList2_2019();
 

@@ -279,6 +279,18 @@ const TPopis& Popis2016()
         p.Priloha4 = &Priloha4_2016();
         p.SeznamyPodleSloupcu = false;
         p.OdpovedCislem = true;
+        p.ObjektyPoznamkyP2 = Popis2017().ObjektyPoznamkyP2;
+        return p;
+    }();
+    return popis;
+}
+
+const TPopis& Popis2017()
+{
+    static const TPopis popis = [] {
+        TPopis p = Popis2019();
+        // The note to annex 2 heads the note page, in a band of its own.
+        p.ObjektyPoznamkyP2.prepend(QStringLiteral("PoznamkaP2Pas"));
         return p;
     }();
     return popis;

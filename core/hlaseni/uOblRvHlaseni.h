@@ -65,7 +65,8 @@ struct TPopis
     QString VarRegistracniCislo;
     QString VarZaSpravnostOdpovida; // empty: the form prints no such line
     // Objects of the note page that print the note to annex 2 when the form has no page of
-    // its own for it (hidden until there is a note).
+    // its own for it (hidden until there is a note): its memos, and on a page that prints it
+    // above the statement's note, the band that holds them.
     QStringList ObjektyPoznamkyP2;
     // The answer of the notice of § 15a is a number (1: yes, any other number: no) instead
     // of a truth value; either way a missing or unreadable answer ticks neither box.
@@ -76,9 +77,13 @@ struct TPopis
 const TPopis& Popis2021();
 // The statement as printed for 2019 and 2020.
 const TPopis& Popis2019();
+// The statement of 2017: the form of 2019 and 2020 whose note page prints the note to annex 2
+// above the statement's note.
+const TPopis& Popis2017();
 // The statement of 2016: the form of 2019 and 2020 with amounts of three decimals, sheet 1 of
 // annex 3 of its year (no stock columns, the duty met by an authorised packaging company), the
-// lists printed whenever the file names them and the answer of the notice as a number.
+// lists printed whenever the file names them, the answer of the notice as a number and, as
+// in 2017, the note to annex 2 above the statement's note.
 const TPopis& Popis2016();
 
 // Page 1 beyond the year base's header: the packaging header and the crosses, or the

@@ -6,7 +6,9 @@
 #include "ds2012/module/DS2012Cteni.h"
 #include "ds2012/module/fXmlHlavicka2012_zar.h"
 #include "ds2012/module/uDAProvozniCelky.h"
+#include "core/db/DAdata.h"
 #include "platform/firebird/FIBDatabase.h"
+#include "platform/firebird/FIBQuery.h"
 #include "platform/ui/MessageService.h"
 #include "platform/xml/XmlDocument.h"
 
@@ -182,13 +184,9 @@ void TDS2012Ramec2012::DoplnXmlHlavicku(TfrmXmlHlavicka2012_zar&)
 
 bool TDS2012Ramec2012::ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad)
 {
-    if (FXmlFile.isEmpty())
-        throw Exception(QStringLiteral("Není nastaven XML soubor!"));
-    if (!Import2Object())
-        throw Exception(QStringLiteral("Chyba při přípravě importu dat!"));
-    // One unit of work: a step that fails leaves nothing of the import behind.
-    ImportujJakoCelek(ImportDatabase, [&] { return Import2Db(ImportDatabase); });
-    return true;
+    // One unit of work: a step that fails leaves nothing of the import behind. The base's
+    // slot 8 only empties the auxiliary tables, which Import2Db fills.
+    return ImportJakoCelek(ImportDatabase, [&](const TDS2012Subjekt&) { return Import2Db(ImportDatabase); });
 }
 
 bool TDS2012Ramec2012::Import2Db(TFIBDatabase* ImportDatabase)
@@ -215,6 +213,56 @@ bool TDS2012Ramec2012::Import2Db(TFIBDatabase* ImportDatabase)
     const qint64 idSub = IdSubVDatabazi(R.subjekt.uIdSub);
     SubParams_SaveToDb(ImportDatabase, idSub, R.subParams);
     return UlozFormularDoDb(ImportDatabase, R, idSub);
+}
+
+int TDS2012Ramec2012::IcoMajitele(const TSubjekt& R)
+{
+    const QString ico = TextCesty(FKoren, QStringLiteral("sekce3/majitel/majitel/ic")).trimmed();
+    if (ico.isEmpty())
+        throw Exception(QStringLiteral("Data neobsahují IČO majitele zařízení!"));
+    // No firm "00000000" is made: a zero or unreadable IČO names the reporter.
+    bool ok = false;
+    const int cislo = ico.toInt(&ok);
+    return ok && cislo != 0 ? cislo : R.uICO;
+}
+
+TSubjekt TDS2012Ramec2012::NovyMajitel(TFIBDatabase* ImportDatabase, int pIco)
+{
+    TSubjekt M;
+    M.Clear();
+    M.uICO = pIco;
+    DoplnPodleRes(M);
+    if (!UlozSubjektDoDb(ImportDatabase, M))
+        throw Exception(QStringLiteral("Majitele s IČO %1 se nepodařilo uložit!").arg(pIco));
+    return M;
+}
+
+qint64 TDS2012Ramec2012::GetIdMajitele(TFIBDatabase* ImportDatabase, const TSubjekt& R)
+{
+    const int ico = IcoMajitele(R);
+    const qint64 id = DA_SqlGetInt64(QStringLiteral("select id_sub from subjekt where (ico = :pIco) and (kod_pro = '0')"),
+                                     ImportDatabase, nullptr, 0, {{QStringLiteral("pIco"), ico}});
+    if (id != 0)
+        return id;
+    return IdSubVDatabazi(NovyMajitel(ImportDatabase, ico).uIdSub);
+}
+
+TDS2012FirmaKlic TDS2012Ramec2012::GetFirmaKlicMajitele(TFIBDatabase* ImportDatabase, const TSubjekt& R)
+{
+    const int ico = IcoMajitele(R);
+    if (ico == R.uICO)
+        return GetFirmaKlic(R);
+    TFIBQuery q;
+    q.SetDatabase(ImportDatabase);
+    q.SetTransaction(ImportDatabase->DefaultTransaction());
+    q.SetSQL(QStringLiteral("select fir_kod,fir_zuj,fir_pro from firma where (fir_kod = :pIco) and (fir_pro = '0')"));
+    q.ParamByName(QStringLiteral("pIco")).SetAsString(PadLeft(QLatin1Char('0'), QString::number(ico), 8));
+    q.ExecQuery();
+    if (!q.Eof() && !q.FieldByName(QStringLiteral("fir_kod")).AsString().trimmed().isEmpty())
+        return {q.FieldByName(QStringLiteral("fir_kod")).AsString(), q.FieldByName(QStringLiteral("fir_zuj")).AsString(),
+                q.FieldByName(QStringLiteral("fir_pro")).AsString()};
+    q.Close();
+    return GetFirmaKlic(NovyMajitel(ImportDatabase, ico));
 }
 
 // ---- Export -----------------------------------------------------------------------------

@@ -97,15 +97,26 @@ protected:
     // also when the name is empty (the facility form leaves the element out).
     virtual bool ZapsatPrazdnouObecProvozovny() const;
 
+    // The owner of a landfill or facility ("sekce3/majitel/majitel/ic") in the import
+    // database, for the reporter R as stored (uIdSub its id there): its subject id
+    // (dbtVUL) or FIRMA key (dbtVELD), a new subject completed from the register when there
+    // is none. An empty IČO raises "Data neobsahují IČO majitele zařízení!"; an IČO of 0, or
+    // one that is no number, is the reporter's.
+    qint64 GetIdMajitele(TFIBDatabase* ImportDatabase, const TSubjekt& R);
+    TDS2012FirmaKlic GetFirmaKlicMajitele(TFIBDatabase* ImportDatabase, const TSubjekt& R);
+
     // "probíhá export dat v sekci %d ..." with position 0.
     void OznamExportSekce(int pSekce);
     // The establishment's Czech address element of section 1.
     static const QString& CestaAdresyProvozovny();
 
 private:
+    // The owner's IČO of the file (see GetIdMajitele).
+    int IcoMajitele(const TSubjekt& R);
+    // A new owner of that IČO, completed from the register and stored.
+    TSubjekt NovyMajitel(TFIBDatabase* ImportDatabase, int pIco);
     void PrevezmiDokument(std::unique_ptr<TXMLDocument> pDokument, IXMLNode* pKoren);
 
     TDS2012Formular2012 FFormular;
-    std::unique_ptr<TXMLDocument> FDokument;
     IXMLNode* FKoren = nullptr;
 };

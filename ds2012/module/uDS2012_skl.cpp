@@ -206,19 +206,6 @@ const char* const kSkladkaVeldInsert =
     ":ska_plyncerp,:ska_rekprob,:ska_datukoncrek,:ska_plynvyuz,\r\n"
     ":ska_rokzahaj,:ska_rokevid,:ska_rokukonc,:ska_datznova,:ska_finrez\r\n)";
 
-// The owner's IČO of the file: required, a whole number.
-int IcoMajitele(const QString& pText)
-{
-    const QString ico = pText.trimmed();
-    if (ico.isEmpty())
-        throw Exception(QStringLiteral("Data neobsahují IČO majitele zařízení!"));
-    bool ok = false;
-    const int cislo = ico.toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("IČO majitele zařízení '%1' není číslo!").arg(ico));
-    return cislo;
-}
-
 } // namespace
 
 bool TDS2012_skl::UlozFormularDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& R, qint64 pIdSub)
@@ -230,45 +217,6 @@ bool TDS2012_skl::UlozFormularDoDb(TFIBDatabase* ImportDatabase, const TDS2012Su
     UlozSkladkuDoDb(ImportDatabase, ohlasovatel, Skladka);
     UlozVypisZUctu();
     return true;
-}
-
-TSubjekt TDS2012_skl::NovyMajitel(TFIBDatabase* ImportDatabase, int pIco)
-{
-    TSubjekt M;
-    M.Clear();
-    M.uICO = pIco;
-    DoplnPodleRes(M);
-    if (!UlozSubjektDoDb(ImportDatabase, M))
-        throw Exception(QStringLiteral("Majitele skládky s IČO %1 se nepodařilo uložit!").arg(pIco));
-    return M;
-}
-
-qint64 TDS2012_skl::IdMajitele(TFIBDatabase* ImportDatabase, const QString& pIco)
-{
-    const int ico = IcoMajitele(pIco);
-    const qint64 id = DA_SqlGetInt64(QStringLiteral("select id_sub from subjekt where (ico = :pIco) and (kod_pro = '0')"),
-                                     ImportDatabase, nullptr, 0, {{QStringLiteral("pIco"), ico}});
-    if (id != 0)
-        return id;
-    return IdSubVDatabazi(NovyMajitel(ImportDatabase, ico).uIdSub);
-}
-
-TDS2012FirmaKlic TDS2012_skl::KlicMajitele(TFIBDatabase* ImportDatabase, const QString& pIco, const TSubjekt& R)
-{
-    const int ico = IcoMajitele(pIco);
-    if (ico == R.uICO)
-        return GetFirmaKlic(R);
-    TFIBQuery q;
-    q.SetDatabase(ImportDatabase);
-    q.SetTransaction(ImportDatabase->DefaultTransaction());
-    q.SetSQL(QStringLiteral("select fir_kod,fir_zuj,fir_pro from firma where (fir_kod = :pIco) and (fir_pro = '0')"));
-    q.ParamByName(QStringLiteral("pIco")).SetAsString(PadLeft(QLatin1Char('0'), QString::number(ico), 8));
-    q.ExecQuery();
-    if (!q.Eof() && !q.FieldByName(QStringLiteral("fir_kod")).AsString().trimmed().isEmpty())
-        return {q.FieldByName(QStringLiteral("fir_kod")).AsString(), q.FieldByName(QStringLiteral("fir_zuj")).AsString(),
-                q.FieldByName(QStringLiteral("fir_pro")).AsString()};
-    q.Close();
-    return GetFirmaKlic(NovyMajitel(ImportDatabase, ico));
 }
 
 bool TDS2012_skl::UlozSkladkuDoDb(TFIBDatabase* ImportDatabase, const TSubjekt& R, const TDS2012Skladka&)
@@ -287,15 +235,14 @@ bool TDS2012_skl::UlozSkladkuDoDb(TFIBDatabase* ImportDatabase, const TSubjekt& 
     const QString zuj = TextCesty(K, QStringLiteral("sekce2/mistoUmisteniSkladky/iczuj"));
     QString katastr;
     GetKodKatastru(zuj, katastr);
-    const QString icoMajitele = TextCesty(K, QStringLiteral("sekce3/majitel/majitel/ic"));
     if (vul) {
         q.ParamByName(QStringLiteral("ID_SUB")).SetAsInt64(R.uIdSub);
-        q.ParamByName(QStringLiteral("ID_SUBMAJ")).SetAsInt64(IdMajitele(ImportDatabase, icoMajitele));
+        q.ParamByName(QStringLiteral("ID_SUBMAJ")).SetAsInt64(GetIdMajitele(ImportDatabase, R));
         r.TextCesty(QStringLiteral("OBEC"), QString(), QStringLiteral("sekce2/mistoUmisteniSkladky/obec"));
         r.Text(QStringLiteral("INFO_ZMEN"), QString(), QStringLiteral("IMPORT_DS2012"));
     } else {
         const TDS2012FirmaKlic firma = GetFirmaKlic(R);
-        const TDS2012FirmaKlic majitel = KlicMajitele(ImportDatabase, icoMajitele, R);
+        const TDS2012FirmaKlic majitel = GetFirmaKlicMajitele(ImportDatabase, R);
         for (const auto& [sloupec, hodnota] :
              {std::pair{"SKA_FIRKOD", firma.firKod}, std::pair{"SKA_FIRZUJ", firma.firZuj},
               std::pair{"SKA_FIRPRO", firma.firPro}, std::pair{"SKA_MAJKOD", majitel.firKod},

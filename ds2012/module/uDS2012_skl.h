@@ -79,9 +79,5 @@ protected:
 private:
     // The bank statement of the file, offered for saving.
     void UlozVypisZUctu();
-    // The owner's subject id (dbtVUL) or FIRMA key (dbtVELD), created when missing.
-    qint64 IdMajitele(TFIBDatabase* ImportDatabase, const QString& pIco);
-    TDS2012FirmaKlic KlicMajitele(TFIBDatabase* ImportDatabase, const QString& pIco, const TSubjekt& R);
-    // A new owner subject of that IČO, completed from the register and stored.
-    TSubjekt NovyMajitel(TFIBDatabase* ImportDatabase, int pIco);
+
 };

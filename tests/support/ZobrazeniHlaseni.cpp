@@ -146,6 +146,13 @@ int TZobrazeni::PocetListu() const
     return Report->PreparedPages().Count();
 }
 
+QStringList TZobrazeni::TextyListu(int pList) const
+{
+    if (pList < 1 || pList > PocetListu())
+        return {};
+    return Report->PreparedPages().Texts(pList - 1);
+}
+
 std::unique_ptr<TZobrazeni> Zobraz(const TNastaveniRoku& pNastaveni, const QString& pSoubor)
 {
     auto z = std::make_unique<TZobrazeni>();

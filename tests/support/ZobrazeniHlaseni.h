@@ -54,6 +54,8 @@ public:
     // The printed text of a named object (first sheet it is on); none when it is not printed.
     std::optional<QString> Vytisteny(const QString& pName) const;
     int PocetListu() const;
+    // The texts of one sheet (1 = the first) in the order they were printed.
+    QStringList TextyListu(int pList) const;
 
     std::unique_ptr<TReportDataModule> Modul;
     std::unique_ptr<THlaseni> Hlaseni;

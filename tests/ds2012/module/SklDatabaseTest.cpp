@@ -16,6 +16,7 @@
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 
 namespace {
@@ -251,6 +252,14 @@ TEST(SklImport, GasDatesAndOwners)
          "owner",
          {{"ID_SUBMAJ", "500"}},
          {{"SKA_MAJKOD", "00295841"}, {"SKA_MAJZUJ", "596230"}, {"SKA_MAJPRO", "0"}}},
+        // An owner IČO of 0 names the reporter: its seat, or its own key.
+        {"owner IČO 0",
+         "F_ODP_SKL_2012_S_OO.xml",
+         "<ic>00295841</ic>",
+         "<ic>0</ic>",
+         nullptr,
+         {{"ID_SUBMAJ", "71"}},
+         {{"SKA_MAJKOD", "26954561"}, {"SKA_MAJZUJ", "595462"}, {"SKA_MAJPRO", "123"}}},
     };
     for (const Pripad& c : pripady) {
         for (TFamilyDbKind druh : {TFamilyDbKind::Vul, TFamilyDbKind::Veld}) {
@@ -263,6 +272,9 @@ TEST(SklImport, GasDatesAndOwners)
                                   "'596230', '0', 'Město Žďár nad Sázavou', 4)");
             Importuj(p.db, Upraveny2012(p.dir, c.soubor, c.co, c.naCo));
             Porovnej(p.Skladka(), p.vul ? c.vul : c.veld);
+            EXPECT_EQ(p.Pocet(p.vul ? "select count(*) as N from SUBJEKT where ICO = 0"
+                                    : "select count(*) as N from FIRMA where FIR_KOD = '00000000'"),
+                      "0");
             if (c.predem)
                 EXPECT_EQ(p.Pocet(p.vul ? "select count(*) as N from SUBJEKT where ICO = 295841"
                                         : "select count(*) as N from FIRMA where FIR_KOD = '00295841'"),
@@ -311,6 +323,53 @@ TEST(SklImport, BankStatementKeepsItsBytes)
     ASSERT_EQ(q.boxes.calls.size(), 1u);
     EXPECT_EQ(q.boxes.calls[0].text, QStringLiteral("Přiložený soubor výpis_účtu_2012.pdf je příliš velký, nelze ho uložit."));
     EXPECT_EQ(q.Pocet("select count(*) as N from ZARSKLADKA"), "1");
+
+    // A file that cannot be written: a warning, and the import stays.
+    Prostredi r(TFamilyDbKind::Vul);
+    const QString nelze = r.dir.filePath(QStringLiteral("chybi/vypis.pdf"));
+    r.dialogy.answers = {nelze};
+    Importuj(r.db, Fixture2012("F_ODP_SKL_2012_S_OO.xml"));
+    ASSERT_EQ(r.boxes.calls.size(), 1u);
+    EXPECT_TRUE(r.boxes.calls[0].text.startsWith(QStringLiteral("Soubor %1 nelze uložit: ").arg(nelze)))
+        << r.boxes.calls[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(nelze));
+    EXPECT_EQ(r.Pocet("select count(*) as N from ZARSKLADKA"), "1");
+}
+
+TEST(SklImport, RefusedBeforeWriting)
+{
+    Prostredi p(TFamilyDbKind::Vul);
+    TestDatabase res(Schema(TFamilyDbKind::Res), QStringLiteral("res.fdb"));
+    const QString soubor = Fixture2012("F_ODP_SKL_2012_S_OO.xml");
+    struct Pripad
+    {
+        const char* nazev;
+        std::function<void()> volani;
+        const char* chyba;
+    };
+    TDS2012_skl bezSouboru(QString(), p.db.Database(), QStringLiteral("TESTER"));
+    TDS2012_skl bezDatabaze(soubor, nullptr, QStringLiteral("TESTER"));
+    TDS2012_skl nenavazany(soubor, p.db.Database(), QStringLiteral("TESTER"));
+    TDS2012_skl jinyDruh(soubor, res.Database(), QStringLiteral("TESTER"));
+    const Pripad pripady[] = {
+        {"no file", [&] { bezSouboru.ImportData(p.db.Database(), {}); }, "Není nastaven XML soubor!"},
+        {"no database", [&] { bezDatabaze.Import2Object(), bezDatabaze.Import2Db(p.db.Database()); },
+         "Není nastavena databáze!"},
+        {"nothing bound", [&] { nenavazany.Import2Db(p.db.Database()); }, "Data nejsou připravena!"},
+        {"another kind",
+         [&] {
+             jinyDruh.Import2Object();
+             jinyDruh.UlozSkladkuDoDb(res.Database(), TSubjekt(), TDS2012Skladka());
+         },
+         "Nepodporovaný typ databáze! Nelze uložit zařízení."},
+        {"export without database", [&] { bezDatabaze.ExportData(72, osAktualneNastaveny, 2012, {}); },
+         "Není nastavena databáze!"},
+        {"export of an unknown subject", [&] { nenavazany.ExportData(4711, osAktualneNastaveny, 2012, {}); },
+         "Nebyl nalezen subjekt s ID=4711!"},
+    };
+    for (const Pripad& c : pripady)
+        EXPECT_EQ(ExceptionText(c.volani), QString::fromUtf8(c.chyba)) << c.nazev;
+    EXPECT_EQ(p.Pocet("select count(*) as N from SUBJEKT"), "0");
 }
 
 // ---- Export ---------------------------------------------------------------------------
@@ -337,11 +396,12 @@ struct Export : Prostredi
 
     // Exports the establishment 72 with the question answered and the statement chosen as
     // given; the file read back when one was written.
-    bool Exportuj(int pOdpoved = MessageBoxResults::IDYES, const QString& pVypis = QStringLiteral("*"))
+    bool Exportuj(int pOdpoved = MessageBoxResults::IDYES, const QString& pVypis = QStringLiteral("*"),
+                  const QString& pSlozka = QString())
     {
         boxes.answers = {pOdpoved};
         dialogy.answers = {pVypis == QLatin1String("*") ? priloha : pVypis};
-        vystup = dir.filePath(QStringLiteral("export%1.xml").arg(++poradi));
+        vystup = dir.filePath(pSlozka + QStringLiteral("export%1.xml").arg(++poradi));
         TDS2012_skl m(QString(), db.Database(), QStringLiteral("TESTER"));
         m.SetXmlFile(vystup);
         const bool vysledek = m.ExportData(72, osAktualneNastaveny, 2012, {});
@@ -417,6 +477,27 @@ TEST(SklExport, ReadBackThroughTheReadingHalf)
     EXPECT_EQ(L.financniRezerva, "12480350.5");
     EXPECT_EQ(Text("sekce4/vypisZBankovnihoUctu/fileName"), "banka.pdf");
     EXPECT_EQ(QByteArray::fromBase64(Text("sekce4/vypisZBankovnihoUctu/data").toLatin1()), QByteArray("%PDF\x80\xff", 6));
+}
+
+TEST(SklExport, IntoTheImportedDocument)
+{
+    Export e;
+    e.boxes.answers = {MessageBoxResults::IDYES};
+    e.dialogy.answers = {QString(), e.priloha}; // the import's save dialog cancelled
+    const QString soubor = Fixture2012("F_ODP_SKL_2012_S_OO.xml");
+    TDS2012::GetHlaseniType(soubor);
+    TDS2012_skl m(soubor, e.db.Database(), QStringLiteral("TESTER"));
+    ASSERT_TRUE(m.ImportData(e.db.Database(), {}));
+    F_ODP_SKL_2012_2::IXMLF_ODP_SKL* koren = m.Xml_F_ODP_SKL;
+    m.SetXmlFile(e.dir.filePath(QStringLiteral("znovu.xml")));
+    ASSERT_TRUE(m.ExportData(72, osAktualneNastaveny, 2012, {}));
+    EXPECT_EQ(m.Xml_F_ODP_SKL, koren);
+    // What only the file had stays, what the export writes replaces the file's.
+    EXPECT_EQ(TextCesty(koren, "sekce1/overovatelOstatni"), "");
+    EXPECT_EQ(TextCesty(koren, "sekce3/majitel/ispopNazev"), "Město Žďár nad Sázavou");
+    EXPECT_EQ(TextCesty(koren, "meta-info/custom-data"), "BREMLIX s.r.o. - datový standard F_ODP_SKL_2012_2");
+    EXPECT_EQ(m.Skladka.kodSkladky, "SKL-6107-03");
+    EXPECT_TRUE(QFileInfo::exists(m.XmlFile()));
 }
 
 TEST(SklExport, StoredRowsAndParameters)
@@ -504,6 +585,8 @@ TEST(SklExport, NothingWrittenWithoutLandfillOrStatement)
         {"unknown owner", "update ZARSKLADKA set ID_SUBMAJ = 999", MessageBoxResults::IDYES, QStringLiteral("*"),
          QStringLiteral("Nebyl nalezen majitel skládky s ID=999!")},
         {"no landfill row", "delete from ZARSKLADKA", MessageBoxResults::IDYES, QStringLiteral("*"), QString()},
+        {"file cannot be written", nullptr, MessageBoxResults::IDYES, QStringLiteral("*"),
+         QStringLiteral("Soubor %1 nelze uložit: ")},
     };
     const qint64 limit = THlaseni::MaxVlozenySoubor();
     for (const Pripad& p : pripady) {
@@ -514,14 +597,19 @@ TEST(SklExport, NothingWrittenWithoutLandfillOrStatement)
         if (p.varovani.contains(QStringLiteral("velký")))
             THlaseni::MaxVlozenySoubor() = 3;
         e.boxes.calls.clear();
-        EXPECT_FALSE(e.Exportuj(p.odpoved, p.vypis));
+        const bool nelze = p.varovani.contains(QStringLiteral("nelze uložit"));
+        EXPECT_FALSE(e.Exportuj(p.odpoved, p.vypis, nelze ? QStringLiteral("chybi/") : QString()));
         THlaseni::MaxVlozenySoubor() = limit;
         EXPECT_FALSE(QFileInfo::exists(e.vystup));
         if (p.varovani.isEmpty()) {
             EXPECT_TRUE(e.boxes.calls.empty());
         } else {
             ASSERT_FALSE(e.boxes.calls.empty());
-            EXPECT_EQ(e.boxes.calls.back().text, p.varovani);
+            if (nelze)
+                EXPECT_TRUE(e.boxes.calls.back().text.startsWith(p.varovani.arg(e.vystup)))
+                    << e.boxes.calls.back().text.toStdString();
+            else
+                EXPECT_EQ(e.boxes.calls.back().text, p.varovani);
             EXPECT_EQ(e.boxes.calls.back().caption, QStringLiteral("Upozornění"));
         }
     }

@@ -1,7 +1,8 @@
 // The 2017 report of an authorised packaging company (root "F_OBL_AOS"), annual or for a
 // quarter: the shared report of core/hlaseni/uOblAosHlaseni.h over the 2017 bindings. The
 // 2017 printed form is the one of 2019 and 2020 (the two lists of "obalyAOS" with one
-// decimal, the list of persons offered for saving, the note).
+// decimal, the list of persons offered for saving, the note); its year prints as written when
+// it is no number (Popis2017).
 #pragma once
 
 #include "core/hlaseni/uOblAosHlaseni.h"
@@ -20,5 +21,5 @@ public:
     using TFormularOblAos::TFormularOblAos;
 
 protected:
-    const OblAosHlaseni::TPopis& p_Popis() const override { return OblAosHlaseni::Popis2019(); }
+    const OblAosHlaseni::TPopis& p_Popis() const override { return OblAosHlaseni::Popis2017(); }
 };

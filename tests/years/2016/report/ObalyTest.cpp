@@ -1,8 +1,8 @@
 // The 2016 packaging statement on the shared filler and the form of 2019 and 2020 with the
 // year's sheet 1 of annex 3: the fixture and small files of each annex set, one row each,
-// with their pages, values, the objects the filler shows and the warning for a file without
-// a set. The rules the years share are tested on the 2020 files
-// (tests/years/2020/report/OblRvTest.cpp).
+// with their pages, values, the objects the filler shows, the notes of the note page (annex
+// 2's first) and the warning for a file without a set. The rules the years share are tested
+// on the 2020 files (tests/years/2020/report/OblRvTest.cpp).
 #include "tests/years/2016/report/Rok2016.h"
 
 #include "platform/ui/MessageService.h"
@@ -27,6 +27,7 @@ struct TPripad
     std::vector<std::pair<const char*, const char*>> Promenne;
     std::vector<const char*> Viditelne; // of chkBoxAno, chkBoxNe, memPoznamkaP2
     bool Varovani;
+    QStringList Poznamky = {}; // the texts of the note page, top down, when it prints
 };
 
 TEST(Obaly2016, EveryAnnexSet)
@@ -45,7 +46,8 @@ TEST(Obaly2016, EveryAnnexSet)
           {"Page7_SeznamOdberatelu", "seznam_odberatelu_2016.xlsx"},
           {"p2_SkloVyroba", ""}},
          {},
-         false},
+         false,
+         {"Poznámka:", "Údaje za jednocestné obaly podle evidence skladu."}},
         // Both notes of the set print, annex 2's first; a list named without amounts of its
         // column still prints.
         {"reusable and one-way packaging", "",
@@ -66,7 +68,8 @@ TEST(Obaly2016, EveryAnnexSet)
           {"Page2_Poznamka", "Opakovaně použitelné"},
           {"Page8_Poznamka", "Jednocestné"}},
          {"memPoznamkaP2"},
-         false},
+         false,
+         {"Poznámka k příloze č. 2:", "Opakovaně použitelné", "Poznámka:", "Jednocestné"}},
         // The first set with content is taken: annex 2 of the second stays hidden and empty.
         {"one-way before reusable", "",
          "<jednocestneObaly><priloha3list1><sklo><vyroba>1</vyroba></sklo></priloha3list1></jednocestneObaly>"
@@ -81,7 +84,8 @@ TEST(Obaly2016, EveryAnnexSet)
          {"Page1", "Page2", "Page8"},
          {{"p2_KovyALOdstraneno", "3"}, {"Page8_Poznamka", "Jen opakovaně"}},
          {},
-         false},
+         false,
+         {"Poznámka:", "Jen opakovaně"}},
         // A note of blanks only reads as no note: the reader keeps no text of blanks alone.
         {"simplified records", "",
          "<zjednodusenaEvidence><priloha4><plastyCelkem><recyklace>60.25</recyklace></plastyCelkem></priloha4>"
@@ -134,6 +138,9 @@ TEST(Obaly2016, EveryAnnexSet)
             const bool ocekavano =
                 std::any_of(p.Viditelne.begin(), p.Viditelne.end(), [&](const char* v) { return qstrcmp(v, objekt) == 0; });
             EXPECT_EQ(z->Viditelny(QString::fromLatin1(objekt)), ocekavano) << objekt;
+        }
+        if (!p.Strany.isEmpty() && p.Strany.last() == QLatin1String("Page8")) {
+            EXPECT_EQ(z->TextyListu(z->PocetListu()), p.Poznamky);
         }
         if (p.Varovani) {
             ASSERT_EQ(zpravy.calls.size(), 1u);

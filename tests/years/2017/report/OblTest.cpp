@@ -1,6 +1,6 @@
 // The 2017 packaging forms, printed as those of 2019 and 2020 through the shared fillers: each
-// fixture with the pages of its annex set or period and a value in its place, the warning of a
-// statement without any set, and the year of the chosen period.
+// fixture with the pages of its annex set or period and a value in its place, the notes of the
+// note page, the warning of a statement without any set, and the year of the chosen period.
 #include "tests/years/2017/report/Rok2017.h"
 
 #include "platform/ui/MessageService.h"
@@ -37,6 +37,28 @@ TEST(Obl2017, EveryFixtureShowsItsPagesAndValues)
     }
 }
 
+// The note page of 2017 prints the note to annex 2 above the statement's note; a set without
+// a note to annex 2 prints its note alone at the top.
+TEST(Obl2017, NotePageAnnex2First)
+{
+    const struct
+    {
+        const char* soubor;
+        QStringList texty;
+    } pripady[] = {
+        {"F_OBL_RV.xml",
+         {"Poznámka k příloze č. 2:", "Vratné přepravky na nápoje.", "Poznámka:", "Údaje z průběžné evidence obalů."}},
+        {"F_OBL_RV_jednocestne.xml", {"Poznámka:", "Údaje z průběžné evidence obalů."}},
+        {"F_OBL_RV_opakovane.xml", {"Poznámka:", "Vratné přepravky na nápoje."}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.soubor);
+        auto z = Zobraz(Fixture2017(QString::fromLatin1(p.soubor)));
+        ASSERT_NE(z->Report, nullptr);
+        EXPECT_EQ(z->TextyListu(z->PocetListu()), p.texty);
+    }
+}
+
 // A statement whose annex choice holds no set with content warns and prints page 1 alone.
 TEST(Obl2017, NoAnnexSetWarns)
 {
@@ -52,8 +74,8 @@ TEST(Obl2017, NoAnnexSetWarns)
     EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1"}));
 }
 
-// The company's year is the one of the period the file chose; without a period or a year it
-// prints empty, not 0.
+// The company's year is the one of the period the file chose, printed as the digits of its
+// value, as written when it is no number, and empty, not 0, without a period or a year.
 TEST(Obl2017, PeriodAndItsYear)
 {
     static TSoubory slozka;
@@ -66,6 +88,10 @@ TEST(Obl2017, PeriodAndItsYear)
         {"<rocni/><q2><rok>2017</rok></q2>", "Q2 (1.4. – 30.6.)", "2017"},
         {"<q1><rok>2016</rok></q1><rocni><rok>2017</rok></rocni>", "Roční", "2017"},
         {"<q4><rok></rok></q4>", "Q4 (1.10. – 31.12.)", ""},
+        {"<q3><rok> 02017 </rok></q3>", "Q3 (1.7. – 30.9.)", "2017"},
+        {"<rocni><rok>MMXVII</rok></rocni>", "Roční", "MMXVII"},
+        {"<q1><rok>2017/18</rok></q1>", "Q1 (1.1. – 31.3.)", "2017/18"},
+        {"<q2/>", "", ""},
         {"", "", ""},
     };
     int cislo = 0;
