@@ -44,60 +44,6 @@ qint64 IdVDb(const TDS2012& m, qint64 pIdSub)
     return id > 0 ? id : pIdSub;
 }
 
-// The owner's IČO of section 3 as a number. An empty element is refused; zero or a text
-// that is no number stands for the reporter in both database kinds (the other kind made a
-// firm "00000000" of it).
-int IcoMajitele(const QString& pIc, const TSubjekt& R)
-{
-    const QString ic = pIc.trimmed();
-    if (ic.isEmpty())
-        throw Exception(QStringLiteral("Data neobsahují IČO majitele zařízení!"));
-    bool ok = false;
-    const int ico = ic.toInt(&ok);
-    return ok && ico != 0 ? ico : R.uICO;
-}
-
-// A new seat for an owner the database lacks, completed from the register when it is
-// there; its id in the database.
-TSubjekt NovyMajitel(TDS2012& m, TFIBDatabase* pDb, int pIco)
-{
-    TSubjekt S;
-    S.Clear();
-    S.uICO = pIco;
-    m.DoplnPodleRes(S);
-    if (!m.UlozSubjektDoDb(pDb, S))
-        throw Exception(QStringLiteral("Majitele zařízení (IČO %1) nelze uložit do databáze!").arg(pIco));
-    return S;
-}
-
-// The owner's SUBJEKT id: the reporter that is its own seat, the seat of that IČO, or a
-// new seat.
-qint64 GetIdMajitele(TDS2012& m, TFIBDatabase* pDb, const QString& pIc, const TSubjekt& R)
-{
-    const int ico = IcoMajitele(pIc, R);
-    if (ico == R.uICO && R.uIdSub == R.uIdSubSid)
-        return IdVDb(m, R.uIdSubSid);
-    const qint64 id =
-        DA_SqlGetInt64(QStringLiteral("select id_sub from subjekt where (ico = :pIco) and (kod_pro = '0')"), pDb,
-                       pDb->DefaultTransaction(), 0, {{QStringLiteral("pIco"), qint64(ico)}});
-    if (id != 0)
-        return id;
-    return IdVDb(m, NovyMajitel(m, pDb, ico).uIdSub);
-}
-
-// The owner's FIRMA key: the reporter's, the seat of that IČO, or a new seat's.
-TDS2012FirmaKlic GetFirmaKlicMajitele(TDS2012& m, TFIBDatabase* pDb, const QString& pIc, const TSubjekt& R)
-{
-    const int ico = IcoMajitele(pIc, R);
-    if (ico == R.uICO)
-        return TDS2012::GetFirmaKlic(R);
-    TDASqlQry q(pDb, QStringLiteral("select fir_kod,fir_zuj,fir_pro from firma where (fir_kod = :pIco) and (fir_pro = '0')"),
-                pDb->DefaultTransaction(), {{QStringLiteral("pIco"), PadLeft(QLatin1Char('0'), QString::number(ico), 8)}});
-    if (!q.Qry()->Eof() && !q.Qry()->Fields(0).AsString().isEmpty())
-        return {q.Qry()->Fields(0).AsString(), q.Qry()->Fields(1).AsString(), q.Qry()->Fields(2).AsString()};
-    return TDS2012::GetFirmaKlic(NovyMajitel(m, pDb, ico));
-}
-
 // The waste's row is there already: the facility may take it.
 bool UzPovoleny(const EFIBError& e)
 {
@@ -186,7 +132,6 @@ bool TDS2012_zar::UlozZarizeniDoDb(TFIBDatabase* ImportDatabase, const TSubjekt&
     if (!Xml_F_ODP_ZAR)
         throw Exception(QStringLiteral("Data nejsou připravena!"));
     const TDS2012Zarizeni Z = GetZarizeniFromSekce4(R);
-    const QString icMajitele = TextNaCeste(Xml_F_ODP_ZAR, {"sekce3", "majitel", "majitel", "ic"});
     const qint64 idSub = IdVDb(*this, R.uIdSub);
     TFIBTransaction* tr = ImportDatabase->DefaultTransaction();
     NastavDbSession(ImportDatabase);
@@ -213,14 +158,14 @@ bool TDS2012_zar::UlozZarizeniDoDb(TFIBDatabase* ImportDatabase, const TSubjekt&
 
     if (vul) {
         p("ID_SUB", nullptr)->SetAsInt64(idSub);
-        p("ID_SUBMAJ", nullptr)->SetAsInt64(GetIdMajitele(*this, ImportDatabase, icMajitele, R));
+        p("ID_SUBMAJ", nullptr)->SetAsInt64(GetIdMajitele(ImportDatabase, R));
     } else {
         text(nullptr, "zar_orp", p_GetZujOrp(R.uNUTS5, ImportDatabase));
         const TDS2012FirmaKlic firma = GetFirmaKlic(R);
         text(nullptr, "zar_firkod", firma.firKod);
         text(nullptr, "zar_firzuj", firma.firZuj);
         text(nullptr, "zar_firpro", firma.firPro);
-        const TDS2012FirmaKlic majitel = GetFirmaKlicMajitele(*this, ImportDatabase, icMajitele, R);
+        const TDS2012FirmaKlic majitel = GetFirmaKlicMajitele(ImportDatabase, R);
         text(nullptr, "zar_majkod", majitel.firKod);
         text(nullptr, "zar_majzuj", majitel.firZuj);
         text(nullptr, "zar_majpro", majitel.firPro);
