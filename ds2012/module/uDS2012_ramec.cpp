@@ -1,12 +1,12 @@
 #include "ds2012/module/uDS2012_ramec.h"
 
 #include "controls/AEdit.h"
+#include "core/db/DAdata.h"
 #include "core/util/DAText.h"
 #include "core/util/DAfunc.h"
 #include "ds2012/module/DS2012Cteni.h"
 #include "ds2012/module/fXmlHlavicka2012_zar.h"
 #include "ds2012/module/uDAProvozniCelky.h"
-#include "core/db/DAdata.h"
 #include "platform/firebird/FIBDatabase.h"
 #include "platform/firebird/FIBQuery.h"
 #include "platform/ui/MessageService.h"
