@@ -16,9 +16,13 @@
 # The generated code is constant tables and one-call accessors: optimising it buys nothing
 # (the work is in the runtime) and costs most of the compile time, so such libraries are
 # built at -O0; and since parsing the headers costs more than a unit's own code, the units
-# are compiled in unity batches, without moc. A batch holds at most eight units and the
-# batches of a library are as even as they can be (nine units make batches of five and
-# four, not of eight and one), so no batch pays the headers for a unit or two.
+# are compiled in unity batches, without moc. Each compiler run costs about two seconds of
+# processor time before the first class (loading the precompiled header, or parsing the
+# headers), as much as some 120 classes of generated code, so a batch is sized by the work it
+# holds: at most 48 KiB of descriptions (some 200 binding classes), the batches of a library
+# as even in units as they can be (fourteen units of 70 KiB make two batches of seven, fifteen
+# of 78 KiB batches of eight and seven; nine units of 44 KiB one batch). A library of few
+# classes then pays for one compiler run, not for two.
 #
 # PRECOMPILE names the header (from the project root) that every generated unit includes
 # first: it is precompiled once for all the libraries of that runtime, and their batches
@@ -39,8 +43,14 @@ function(tralvin_add_generated_units target)
   set(rels)
   set(outputs)
   set(inputs)
+  get_target_property(bytes ${target} TRALVIN_GENERATED_BYTES)
+  if(NOT bytes)
+    set(bytes 0)
+  endif()
   foreach(desc IN LISTS GEN_DESCRIPTIONS)
     get_filename_component(abs "${desc}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    file(SIZE "${abs}" size)
+    math(EXPR bytes "${bytes} + ${size}")
     file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${abs}")
     string(REGEX REPLACE "\\.${GEN_SUFFIX}$" "" base "${rel}")
     get_filename_component(unit "${base}" NAME)
@@ -80,11 +90,15 @@ function(tralvin_add_generated_units target)
       COMMENT "Generating ${count} ${GEN_COMMENT} units of ${target}"
       VERBATIM)
   endif()
-  # Even batches of at most eight over every unit the target holds so far.
+  # Even batches over every unit the target holds so far, as many as its descriptions fill at
+  # 48 KiB a batch.
   list(LENGTH GEN_DESCRIPTIONS added)
   get_target_property(total ${target} TRALVIN_GENERATED_COUNT)
   math(EXPR total "${total} + ${added}")
-  math(EXPR batches "(${total} + 7) / 8")
+  math(EXPR batches "(${bytes} + 49151) / 49152")
+  if(batches GREATER total)
+    set(batches ${total})
+  endif()
   if(batches LESS 1)
     set(batches 1)
   endif()
@@ -92,7 +106,8 @@ function(tralvin_add_generated_units target)
   if(size LESS 1)
     set(size 1)
   endif()
-  set_target_properties(${target} PROPERTIES TRALVIN_GENERATED_COUNT ${total} UNITY_BUILD_BATCH_SIZE ${size})
+  set_target_properties(${target} PROPERTIES TRALVIN_GENERATED_COUNT ${total} TRALVIN_GENERATED_BYTES ${bytes}
+                                             UNITY_BUILD_BATCH_SIZE ${size})
   target_link_libraries(${target} PUBLIC ${GEN_RUNTIME})
 endfunction()
 

@@ -10,9 +10,9 @@ set(TRALVIN_XMLBIND "${CMAKE_CURRENT_LIST_DIR}/../tools/xmlbind/xmlbind.py")
 # library that TARGET links.
 #
 # Built as every generated library is (cmake/GeneratedUnits.cmake): at -O0, in even unity
-# batches of at most eight (two compiler runs of seven units for a year's fourteen, of five
-# and four for nine), with one precompiled platform/xml/XmlBinding.h for all. The generator
-# makes all the units of one call in one run.
+# batches sized by their descriptions (two compiler runs of seven units for a year's fourteen,
+# one for the nine of 2015), with one precompiled platform/xml/XmlBinding.h for all. The
+# generator makes all the units of one call in one run.
 function(tralvin_add_xml_bindings target)
   tralvin_add_generated_units(${target} GENERATOR "${TRALVIN_XMLBIND}" SUFFIX xbind RUNTIME platform_xml
                               COMMENT "XML binding" ONE_RUN PRECOMPILE platform/xml/XmlBinding.h
