@@ -298,19 +298,24 @@ TEST(Reporty2012Zarizeni, FacilityWithAndWithoutPermittedWastes)
         EXPECT_TRUE(html.contains(QStringLiteral("Směsi nebo oddělené frakce betonu, cihel")));
     }
 
-    // No permitted wastes: one page. The owner is the operator itself; an end year set prints.
+    // No permitted wastes: one page. The owner is the operator itself; an end year set prints;
+    // the dataset library's zero date and a missing date print empty.
     povolene->EmptyDataSet();
     zar->Edit();
     zar->FieldByName(QStringLiteral("ZAR_MAJKOD"))->SetAsString(QStringLiteral("46347453"));
     zar->FieldByName(QStringLiteral("ZAR_MOBILNI"))->SetAsString(QStringLiteral("0"));
     zar->FieldByName(QStringLiteral("ZAR_ROKUKONC"))->SetAsString(QStringLiteral("2025"));
     zar->FieldByName(QStringLiteral("ZAR_DATZNOVA"))->SetAsDate(QDate(2013, 7, 1));
+    zar->FieldByName(QStringLiteral("ZAR_DATPOVOL"))->SetAsDate(QDate(1899, 12, 30));
+    zar->FieldByName(QStringLiteral("ZAR_DATZAHAJ"))->Clear();
     zar->Post();
     TForma2012 f(QStringLiteral("repOdpZar"), p_BeginDocZarizeni, t.Zdroj(F_ODP_ZAR, zar.get(), povolene.get()),
                  {{"frsetPovOdp", povolene.get()}});
     f.Priprav();
     Ocekavej(f, {{"proMajitel", "46347453, Technické služby Zlín, s.r.o., Zarámí 4421, Zlín, 76001, 7213, 585068"},
-                 {"zarMobilAno", ""}, {"zarMobilNe", "X"}, {"zarRokUkonc", "2025"}, {"zarDocasOdst", "01.07.2013"}});
+                 {"zarMobilAno", ""}, {"zarMobilNe", "X"}, {"zarRokUkonc", "2025"}, {"zarDocasOdst", "01.07.2013"},
+                 {"zarDatPovol", ""}, {"zarDatZahaj", ""}});
+    EXPECT_FALSE(f.Vytisteno().contains(QStringLiteral("1899")));
     EXPECT_EQ(f.Strany(), Seznam({"Page1"}));
 }
 
