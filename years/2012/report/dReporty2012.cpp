@@ -231,7 +231,7 @@ QString Hodnota2012(const TDataSet* pTabulka, const QString& pSloupec)
 void p_BeginDocProdukce(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
 {
     TPromenne2012 promenne(pReport);
-    TFirma2012 firma = TFirma2012::Najdi(pZdroj.tblFirma, IcOhlasovatele(pZdroj), pZdroj.Zuj, pZdroj.Provoz);
+    TFirma2012 firma = TFirma2012::Najdi(pZdroj.dsvTblFirma, IcOhlasovatele(pZdroj), pZdroj.Zuj, pZdroj.Provoz);
     promenne.Nastav(QStringLiteral("Rok"), pZdroj.Rok);
 
     QString orp = firma[QStringLiteral("FIR_ORP")];
@@ -251,7 +251,7 @@ void p_BeginDocProdukce(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
     // An establishment prints its registered seat as the originator; without a seat row, the
     // establishment's own data named as the seat.
     if (firma[QStringLiteral("FIR_TYP")] != QLatin1String("5") && pZdroj.Provoz != QLatin1String("0")) {
-        const TFirma2012 sidlo = firma.Sidlo(pZdroj.tblFirma);
+        const TFirma2012 sidlo = firma.Sidlo(pZdroj.dsvTblFirma);
         if (sidlo.Nalezena()) {
             firma = sidlo;
         } else {
@@ -267,7 +267,7 @@ void p_BeginDocProdukce(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
         return;
 
     // List č. 3: the sludge composition.
-    const bool kal = MaRadky(pZdroj.tblKal);
+    const bool kal = MaRadky(pZdroj.dsvTblKal);
     promenne.Nastav(QStringLiteral("kalVisible"), kal ? QStringLiteral("1") : QStringLiteral("0"));
     if (!kal)
         promenne.SkryjStranu(3);
@@ -279,10 +279,10 @@ void p_BeginDocProdukce(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
         {"kalEnterMin", "KAL_ENTMIN"},   {"kalEnterMax", "KAL_ENTMAX"}, {"kalTermoMin", "KAL_TKBMIN"},
         {"kalTermoMax", "KAL_TKBMAX"},   {"kalSalmPoz", "KAL_SALPOZITIV"}, {"kalSalmNeg", "KAL_SALNEGATIV"}};
     for (const auto& [promenna, sloupec] : kKal)
-        promenne.Nastav(QLatin1String(promenna), Hodnota2012(pZdroj.tblKal, QLatin1String(sloupec)));
+        promenne.Nastav(QLatin1String(promenna), Hodnota2012(pZdroj.dsvTblKal, QLatin1String(sloupec)));
 
     // List č. 4: the free capacity of the groups, or of the single group, and the reserve.
-    const TDataSet* ska = pZdroj.tblSkladka;
+    const TDataSet* ska = pZdroj.dsvTblSkladka;
     const bool skladka = MaRadky(ska);
     promenne.Nastav(QStringLiteral("skaVisible"), skladka ? QStringLiteral("1") : QStringLiteral("0"));
     if (!skladka)
@@ -313,9 +313,9 @@ void p_BeginDocZarizeni(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
     QString predpona;
     const TDataSet* tabulka = nullptr;
     switch (pZdroj.MzpKod) {
-    case F_ODP_ZAR: predpona = QStringLiteral("ZAR_"); tabulka = pZdroj.tblZarizeni; break;
-    case F_ODP_SKL: predpona = QStringLiteral("SKA_"); tabulka = pZdroj.tblSkladka; break;
-    case ODP_24_383_2001: predpona = QStringLiteral("SKD_"); tabulka = pZdroj.tblSklad; break;
+    case F_ODP_ZAR: predpona = QStringLiteral("ZAR_"); tabulka = pZdroj.dsvTblZarizeni; break;
+    case F_ODP_SKL: predpona = QStringLiteral("SKA_"); tabulka = pZdroj.dsvTblSkladka; break;
+    case ODP_24_383_2001: predpona = QStringLiteral("SKD_"); tabulka = pZdroj.dsvTblSklad; break;
     default: return;
     }
     TPromenne2012 promenne(pReport);
@@ -323,21 +323,21 @@ void p_BeginDocZarizeni(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
     auto rok = [&](const char* pPripona) { return RokText(tabulka, predpona + QLatin1String(pPripona)); };
 
     const QString kod = sloupec("FIRKOD").isEmpty() ? pZdroj.KodZeme : sloupec("FIRKOD");
-    TFirma2012 firma = TFirma2012::Najdi(pZdroj.tblFirma, kod, sloupec("FIRZUJ"), sloupec("FIRPRO"));
+    TFirma2012 firma = TFirma2012::Najdi(pZdroj.dsvTblFirma, kod, sloupec("FIRZUJ"), sloupec("FIRPRO"));
     promenne.Nastav(QStringLiteral("Rok"), rok("ROK"));
     NastavProvozovnu(promenne, firma, firma[QStringLiteral("FIR_ORP")]);
     promenne.Nastav(QStringLiteral("proZarObec"), Nazev(pZdroj.NazevObce, sloupec("ZUJ")));
     promenne.Nastav(QStringLiteral("proZarZuj"), sloupec("ZUJ"));
 
     if (firma[QStringLiteral("FIR_PRO")] != QLatin1String("0"))
-        firma = firma.Sidlo(pZdroj.tblFirma);
+        firma = firma.Sidlo(pZdroj.dsvTblFirma);
     NastavPuvodce(promenne, firma, pZdroj);
 
     // The owner: the originator itself, or its own company row.
     TFirma2012 majitel = firma;
     if (sloupec("MAJKOD") != firma[QStringLiteral("FIR_KOD")] || sloupec("MAJZUJ") != firma[QStringLiteral("FIR_ZUJ")]
         || sloupec("MAJPRO") != firma[QStringLiteral("FIR_PRO")])
-        majitel = TFirma2012::Najdi(pZdroj.tblFirma, sloupec("MAJKOD"), sloupec("MAJZUJ"), sloupec("MAJPRO"));
+        majitel = TFirma2012::Najdi(pZdroj.dsvTblFirma, sloupec("MAJKOD"), sloupec("MAJZUJ"), sloupec("MAJPRO"));
     QStringList casti;
     for (const char* pole : {"FIR_KOD", "FIR_NAZEV", "FIR_ULICE", "FIR_OBEC", "FIR_PSC", "FIR_ORP", "FIR_ZUJ"})
         if (!majitel[QLatin1String(pole)].isEmpty())
@@ -360,7 +360,7 @@ void p_BeginDocZarizeni(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
         promenne.Nastav(QStringLiteral("zarRokUkonc"), neboBezOmezeni(rok("ROKUKONC")));
         promenne.Nastav(QStringLiteral("zarProjKap"), sloupec("KAPACITA"));
         promenne.Nastav(QStringLiteral("zarDocasOdst"), sloupec("DATZNOVA"));
-        if (!MaRadky(pZdroj.tblPovOdpZar))
+        if (!MaRadky(pZdroj.dsvTblPovOdpZar))
             promenne.SkryjStranu(2);
     } else if (pZdroj.MzpKod == F_ODP_SKL) {
         promenne.Nastav(QStringLiteral("skaKod"), sloupec("KOD"));
@@ -407,13 +407,13 @@ void p_BeginDocZarizeni(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
 void p_BeginDocDopravci(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
 {
     TPromenne2012 promenne(pReport);
-    TFirma2012 firma = TFirma2012::Najdi(pZdroj.tblFirma, IcOhlasovatele(pZdroj), pZdroj.Zuj, pZdroj.Provoz);
+    TFirma2012 firma = TFirma2012::Najdi(pZdroj.dsvTblFirma, IcOhlasovatele(pZdroj), pZdroj.Zuj, pZdroj.Provoz);
     NastavProvozovnu(promenne, firma, firma[QStringLiteral("FIR_ORP")]);
     promenne.Nastav(QStringLiteral("proPocVoz"), PocetOdJedne(firma[QStringLiteral("FIR_POCVOZ")]));
 
     promenne.Nastav(QStringLiteral("puvIc"), firma[QStringLiteral("FIR_KOD")]);
     if (firma[QStringLiteral("FIR_PRO")] != QLatin1String("0"))
-        firma = firma.Sidlo(pZdroj.tblFirma);
+        firma = firma.Sidlo(pZdroj.dsvTblFirma);
     NastavPuvodce(promenne, firma, pZdroj, false);
     promenne.Nastav(QStringLiteral("puvPocVoz"), !pZdroj.DopravceCelkovyPocetVozidel.isEmpty()
                                                      ? pZdroj.DopravceCelkovyPocetVozidel

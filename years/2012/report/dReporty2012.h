@@ -39,12 +39,12 @@ public:
 // company table is searched without moving its cursor.
 struct TReporty2012Zdroj
 {
-    TDataSet* tblFirma = nullptr;
-    TDataSet* tblKal = nullptr;
-    TDataSet* tblSkladka = nullptr;
-    TDataSet* tblZarizeni = nullptr;
-    TDataSet* tblPovOdpZar = nullptr;
-    TDataSet* tblSklad = nullptr;
+    TDataSet* dsvTblFirma = nullptr;
+    TDataSet* dsvTblKal = nullptr;
+    TDataSet* dsvTblSkladka = nullptr;
+    TDataSet* dsvTblZarizeni = nullptr;
+    TDataSet* dsvTblPovOdpZar = nullptr;
+    TDataSet* dsvTblSklad = nullptr;
 
     // The export reporter.
     TDSMzpKod MzpKod = mkUnknown;

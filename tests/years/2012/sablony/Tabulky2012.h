@@ -1,8 +1,9 @@
-// Working tables of the 2012-era reader as the tests fill them: the columns of the company,
-// waste, sludge, landfill, facility, storage and permitted-waste tables, rows given as
-// column/value pairs, and the forms of TdmReporty2012 prepared over them.
+// Working tables of the 2012-era reader as the tests fill them (created by the reader's own
+// p_VytvorDatovouTabulku, rows given as column/value pairs) and the forms of TdmReporty2012
+// prepared over them.
 #pragma once
 
+#include "core/hlaseni/uCteckaTypy.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/report/DataSetAdapter.h"
@@ -18,29 +19,11 @@
 #include <utility>
 #include <vector>
 
-struct TSloupec2012
-{
-    const char* nazev;
-    TFieldType typ;
-    int delka;
-};
-
-// The columns of one table, in their order.
-namespace sloupce2012 {
-const std::vector<TSloupec2012>& Firma();
-const std::vector<TSloupec2012>& Odpad();
-const std::vector<TSloupec2012>& Kal();
-// Landfill: float capacities for DS2012 files, large integers for envelopes.
-const std::vector<TSloupec2012>& Skladka(bool pDS2012 = true);
-const std::vector<TSloupec2012>& Zarizeni();
-const std::vector<TSloupec2012>& Sklad();
-const std::vector<TSloupec2012>& PovOdp();
-} // namespace sloupce2012
-
 using TRadek2012 = std::initializer_list<std::pair<const char*, QVariant>>;
 
-// An open table of those columns; its cursor stands on the last row added.
-std::unique_ptr<TClientDataSet> Tabulka2012(const std::vector<TSloupec2012>& pSloupce);
+// A working table (TDSTabulka2012), empty and open; the landfill table of a DS2012 file or of
+// an envelope. Its cursor stands on the last row added.
+std::unique_ptr<TClientDataSet> Tabulka2012(TDSTabulka2012 pTabulka, bool pDS2012 = true);
 void Pridej(TClientDataSet& pTabulka, TRadek2012 pRadek);
 
 // Names from a small built-in list for the fillings.

@@ -55,10 +55,10 @@ QString Exportuj(TForma2012& pForma, const QString& pNazev)
 // partner; two balance lines of sewage sludge.
 struct TProdukce
 {
-    std::unique_ptr<TClientDataSet> firma = Tabulka2012(sloupce2012::Firma());
-    std::unique_ptr<TClientDataSet> odpad = Tabulka2012(sloupce2012::Odpad());
-    std::unique_ptr<TClientDataSet> kal = Tabulka2012(sloupce2012::Kal());
-    std::unique_ptr<TClientDataSet> skladka = Tabulka2012(sloupce2012::Skladka());
+    std::unique_ptr<TClientDataSet> firma = Tabulka2012(tblFirma);
+    std::unique_ptr<TClientDataSet> odpad = Tabulka2012(tblOdpad);
+    std::unique_ptr<TClientDataSet> kal = Tabulka2012(tblKal);
+    std::unique_ptr<TClientDataSet> skladka = Tabulka2012(tblSkladka);
 
     TProdukce(bool pSidlo = true)
     {
@@ -95,9 +95,9 @@ struct TProdukce
     TReporty2012Zdroj Zdroj(TDSMzpKod pKod = F_ODP_PROD) const
     {
         TReporty2012Zdroj z;
-        z.tblFirma = firma.get();
-        z.tblKal = kal.get();
-        z.tblSkladka = skladka.get();
+        z.dsvTblFirma = firma.get();
+        z.dsvTblKal = kal.get();
+        z.dsvTblSkladka = skladka.get();
         z.MzpKod = pKod;
         z.Ic = QStringLiteral("25512345");
         z.Zuj = QStringLiteral("582786");
@@ -210,7 +210,7 @@ TEST(Reporty2012Produkce, ElectricalEquipmentAndVehicles)
     }
 
     // The vehicle form: the wrecks on list 2, the other wastes on list 3.
-    auto vraky = Tabulka2012(sloupce2012::Odpad());
+    auto vraky = Tabulka2012(tblOdpadAv);
     Pridej(*vraky, {{"ODP_PORADI", "1"}, {"ODP_KOD", "160104"}, {"ODP_KTG", "N"}, {"ODP_TXT", "Škoda Octavia"},
                     {"ODP_MNPLUS", "12,350000"}, {"ODP_ZPNAKL", "AN3"}, {"ODP_VRKKTG", "V"}, {"ODP_VRKPOCET", "14"}});
     TForma2012 f(QStringLiteral("repOdpProdAv"), p_BeginDocProdukce, t.Zdroj(F_ODP_PROD_AV),
@@ -231,7 +231,7 @@ TEST(Reporty2012Produkce, ElectricalEquipmentAndVehicles)
 // town that owns the site.
 struct TZarizeni
 {
-    std::unique_ptr<TClientDataSet> firma = Tabulka2012(sloupce2012::Firma());
+    std::unique_ptr<TClientDataSet> firma = Tabulka2012(tblFirma);
 
     TZarizeni()
     {
@@ -247,9 +247,9 @@ struct TZarizeni
     TReporty2012Zdroj Zdroj(TDSMzpKod pKod, TDataSet* pTabulka, TDataSet* pPovolene = nullptr) const
     {
         TReporty2012Zdroj z;
-        z.tblFirma = firma.get();
-        (pKod == F_ODP_ZAR ? z.tblZarizeni : pKod == F_ODP_SKL ? z.tblSkladka : z.tblSklad) = pTabulka;
-        z.tblPovOdpZar = pPovolene;
+        z.dsvTblFirma = firma.get();
+        (pKod == F_ODP_ZAR ? z.dsvTblZarizeni : pKod == F_ODP_SKL ? z.dsvTblSkladka : z.dsvTblSklad) = pTabulka;
+        z.dsvTblPovOdpZar = pPovolene;
         z.MzpKod = pKod;
         z.Ic = QStringLiteral("46347453");
         z.Zuj = QStringLiteral("585068");
@@ -266,13 +266,13 @@ const char* const kMajitel = "00283924, Statutární město Zlín, náměstí M�
 TEST(Reporty2012Zarizeni, FacilityWithAndWithoutPermittedWastes)
 {
     TZarizeni t;
-    auto zar = Tabulka2012(sloupce2012::Zarizeni());
+    auto zar = Tabulka2012(tblZarizeni);
     Pridej(*zar, {{"ZAR_IDENT", "CZZ00417"}, {"ZAR_FIRKOD", "46347453"}, {"ZAR_FIRZUJ", "585068"}, {"ZAR_FIRPRO", "0"},
                   {"ZAR_ROK", 2012}, {"ZAR_MAJKOD", "00283924"}, {"ZAR_MAJZUJ", "585068"}, {"ZAR_MAJPRO", "0"},
                   {"ZAR_ZUJ", "500011"}, {"ZAR_KOD", "B10"}, {"ZAR_MOBILNI", "1"},
                   {"ZAR_TECHPOP", "Drcení a třídění stavebních odpadů"}, {"ZAR_TECHVYR", "Terex Pegson"},
                   {"ZAR_DATPOVOL", QDate(2009, 3, 1)}, {"ZAR_DATZAHAJ", QDate(2009, 4, 15)}, {"ZAR_KAPACITA", "25000"}});
-    auto povolene = Tabulka2012(sloupce2012::PovOdp());
+    auto povolene = Tabulka2012(tblPovOdpZar);
     Pridej(*povolene, {{"POZ_KOD", "170101"}, {"POZ_KTG", "O"}, {"POZ_TXT", "Beton"}, {"POZ_KTGTXT", "O"}});
     Pridej(*povolene, {{"POZ_KOD", "170107"}, {"POZ_KTG", "O"}, {"POZ_TXT", "Směsi nebo oddělené frakce betonu, cihel"},
                        {"POZ_KTGTXT", "O/N"}});
@@ -327,7 +327,7 @@ TEST(Reporty2012Zarizeni, LandfillGroupsReclamationAndLocale)
     struct Obnov { QLocale l; ~Obnov() { QLocale::setDefault(l); } } obnov{puvodni};
 
     TZarizeni t;
-    auto ska = Tabulka2012(sloupce2012::Skladka());
+    auto ska = Tabulka2012(tblSkladka);
     Pridej(*ska, {{"SKA_IDENT", "CZZ00120"}, {"SKA_FIRKOD", "46347453"}, {"SKA_FIRZUJ", "585068"}, {"SKA_FIRPRO", "0"},
                   {"SKA_ROK", 2013}, {"SKA_MAJKOD", "00283924"}, {"SKA_MAJZUJ", "585068"}, {"SKA_MAJPRO", "0"},
                   {"SKA_ZUJ", "585068"}, {"SKA_KOD", "S3"}, {"SKA_ROKZAHAJ", 1995}, {"SKA_ROKUKONC", 0},
@@ -357,7 +357,7 @@ TEST(Reporty2012Zarizeni, LandfillGroupsReclamationAndLocale)
 
     // A landfill of one group (an envelope's, with whole-number capacities): the group in the
     // unnumbered row; reclamation without an end date, then none at all.
-    auto obalka = Tabulka2012(sloupce2012::Skladka(false));
+    auto obalka = Tabulka2012(tblSkladka, false);
     Pridej(*obalka, {{"SKA_FIRKOD", "46347453"}, {"SKA_FIRZUJ", "585068"}, {"SKA_FIRPRO", "0"}, {"SKA_ROK", 2010},
                      {"SKA_MAJKOD", "46347453"}, {"SKA_MAJZUJ", "585068"}, {"SKA_MAJPRO", "0"},
                      {"SKA_ROKUKONC", 2040}, {"SKA_REKPROB", "1"}, {"SKA_DATZNOVA", QDate(2011, 1, 3)},
@@ -379,12 +379,12 @@ TEST(Reporty2012Zarizeni, LandfillGroupsReclamationAndLocale)
 TEST(Reporty2012Zarizeni, StoragePoint)
 {
     TZarizeni t;
-    auto skd = Tabulka2012(sloupce2012::Sklad());
+    auto skd = Tabulka2012(tblSklad);
     Pridej(*skd, {{"SKD_IDENT", "CZZ00555"}, {"SKD_FIRKOD", "46347453"}, {"SKD_FIRZUJ", "585068"}, {"SKD_FIRPRO", "0"},
                   {"SKD_ROK", 2009}, {"SKD_MAJKOD", "46347453"}, {"SKD_MAJZUJ", "585068"}, {"SKD_MAJPRO", "0"},
                   {"SKD_ZUJ", "585068"}, {"SKD_KOD", "SB1"}, {"SKD_DATZAHAJ", QDate(2004, 5, 1)},
                   {"SKD_KAPACITA", 1500.5}});
-    auto povolene = Tabulka2012(sloupce2012::PovOdp());
+    auto povolene = Tabulka2012(tblPovOdpZar);
     Pridej(*povolene, {{"POZ_KOD", "200301"}, {"POZ_KTG", "O"}, {"POZ_TXT", "Směsný komunální odpad"}, {"POZ_KTGTXT", "O"}});
     TForma2012 f(QStringLiteral("repOdpSkd"), p_BeginDocZarizeni, t.Zdroj(ODP_24_383_2001, skd.get()),
                  {{"frsetPovOdp", povolene.get()}});
@@ -433,8 +433,8 @@ TEST(Reporty2012Dopravci, VehiclesOfTheFileOrOfTheCompanyRows)
 
 TEST(Reporty2012Modul, KeepsTheReaderTables)
 {
-    auto odpad = Tabulka2012(sloupce2012::Odpad());
-    auto povolene = Tabulka2012(sloupce2012::PovOdp());
+    auto odpad = Tabulka2012(tblOdpad);
+    auto povolene = Tabulka2012(tblPovOdpZar);
     QPointer<TClientDataSet> hlidac(odpad.get());
     QPointer<TClientDataSet> hlidac2(povolene.get());
     TDataSetReportAdapter adapter(povolene.get());
