@@ -5,6 +5,7 @@
 
 #include "platform/report/HtmlExport.h"
 #include "platform/report/PdfExport.h"
+#include "platform/report/TemplateCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -183,6 +184,14 @@ TEST(Reporty2012Produkce, SeatlessEstablishmentSingleGroupAndHiddenSheets)
                  {"puvNazev", "Čistírna odpadních vod Modřice - sídlo firmy"}});
     EXPECT_EQ(f.Strany(), Seznam({"Page1", "Page2"}));
     EXPECT_TRUE(f.Vytisteno().contains(QStringLiteral("Strana 2 z 2")));
+
+    // A company without IČO (type 5) is named by its establishment: it stays under "puv".
+    t.firma->First();
+    t.firma->Edit();
+    t.firma->FieldByName(QStringLiteral("FIR_TYP"))->SetAsString(QStringLiteral("5"));
+    t.firma->Post();
+    f.Priprav();
+    Ocekavej(f, {{"puvNazev", "Čistírna odpadních vod Modřice"}, {"proNazev", "Čistírna odpadních vod Modřice"}});
 }
 
 TEST(Reporty2012Produkce, ElectricalEquipmentAndVehicles)
@@ -458,6 +467,24 @@ TEST(Reporty2012Modul, KeepsTheReaderTables)
     EXPECT_FALSE(hlidac.isNull());
     EXPECT_FALSE(hlidac2.isNull());
     EXPECT_TRUE(odpad->Active());
+}
+
+TEST(Reporty2012Modul, EveryFormKeepsLongValuesWhole)
+{
+    // Every form with all pages shown and long values everywhere loses no character; with
+    // TRALVIN_2012_VYSTUP set, each round is kept as a PDF for looking at.
+    const QString slozka = qEnvironmentVariable("TRALVIN_2012_VYSTUP");
+    TdmReporty2012 modul;
+    for (TfrxReport* report : modul.Reports()) {
+        const QStringList problemy = CheckReportLongValues(*report, [&](TfrxReport& r, const QString& kolo) {
+            if (slozka.isEmpty())
+                return;
+            TfrxPDFExport pdf;
+            pdf.SetFileName(QStringLiteral("%1/dlouhe-%2-%3.pdf").arg(slozka, r.Name(), kolo.left(12).simplified().replace(u' ', u'_')));
+            EXPECT_TRUE(r.Export(pdf));
+        });
+        EXPECT_TRUE(problemy.isEmpty()) << report->Name().toStdString() << ": " << problemy.join(u'\n').toStdString();
+    }
 }
 
 } // namespace
