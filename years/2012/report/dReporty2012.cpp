@@ -8,7 +8,6 @@
 #include "platform/report/Report.h"
 
 #include <QDate>
-#include <QHash>
 #include <QStringList>
 #include <cmath>
 
@@ -96,51 +95,16 @@ QString RokText(const TDataSet* pTabulka, const QString& pSloupec)
     return rok == QLatin1String("0") ? QString() : rok;
 }
 
-// A company row of the company table: its column texts by name; empty when there was none.
-class TFirma2012
+// The registered seat of a company: the row of its code with establishment code "0"; empty
+// when there is none.
+TDSFirma Sidlo(const TDataSet* pFirmy, const TDSFirma& pFirma, bool* pNalezeno = nullptr)
 {
-public:
-    QString operator[](const QString& pSloupec) const { return FHodnoty.value(pSloupec); }
-    void Nastav(const QString& pSloupec, const QString& pHodnota) { FHodnoty.insert(pSloupec, pHodnota); }
-    bool Nalezena() const { return !FHodnoty.isEmpty(); }
-
-    // The row with that code, ZÚJ and establishment code (with establishment code "0": that
-    // code and "0", whatever the ZÚJ); the first one in the table's order.
-    static TFirma2012 Najdi(const TDataSet* pFirmy, const QString& pKod, const QString& pZuj, const QString& pPro)
-    {
-        TFirma2012 firma;
-        if (!pFirmy || !pFirmy->Active())
-            return firma;
-        const TField* kod = pFirmy->FindField(QStringLiteral("FIR_KOD"));
-        const TField* zuj = pFirmy->FindField(QStringLiteral("FIR_ZUJ"));
-        const TField* pro = pFirmy->FindField(QStringLiteral("FIR_PRO"));
-        if (!kod || !zuj || !pro)
-            return firma;
-        const bool sidlo = pPro == QLatin1String("0");
-        auto text = [&](int pRadek, const TField* pPole) { return pFirmy->ValueAt(pRadek, pPole->Index()).toString().trimmed(); };
-        const int pocet = pFirmy->RecordCount();
-        for (int radek = 1; radek <= pocet; ++radek) {
-            if (text(radek, kod) != pKod || text(radek, pro) != pPro || (!sidlo && text(radek, zuj) != pZuj))
-                continue;
-            for (int i = 0; i < pFirmy->FieldCount(); ++i) {
-                const TField* pole = pFirmy->Fields(i);
-                const QVariant hodnota = pFirmy->ValueAt(radek, i);
-                firma.Nastav(pole->FieldName(), hodnota.isNull() ? QString() : hodnota.toString().trimmed());
-            }
-            break;
-        }
-        return firma;
-    }
-
-    // The registered seat of this company: the row of its code with establishment code "0".
-    TFirma2012 Sidlo(const TDataSet* pFirmy) const
-    {
-        return Najdi(pFirmy, (*this)[QStringLiteral("FIR_KOD")], (*this)[QStringLiteral("FIR_ZUJ")], QStringLiteral("0"));
-    }
-
-private:
-    QHash<QString, QString> FHodnoty;
-};
+    TDSFirma sidlo;
+    const bool nalezeno = p_GetFirma(pFirmy, pFirma.firKod, pFirma.firZuj, sidlo, QStringLiteral("0"));
+    if (pNalezeno)
+        *pNalezeno = nalezeno;
+    return sidlo;
+}
 
 // The variables of a report while a filling runs: every variable loses its value first, so
 // that what the filling does not set prints nothing, then each set value is a quoted text.
@@ -173,34 +137,36 @@ private:
 };
 
 // "pro" of a company row: the establishment that reports.
-void NastavProvozovnu(TPromenne2012& pPromenne, const TFirma2012& pFirma, const QString& pOrp)
+void NastavProvozovnu(TPromenne2012& pPromenne, const TDSFirma& pFirma, const QString& pOrp)
 {
-    static const std::pair<const char*, const char*> kPole[] = {
-        {"proCislo", "FIR_PRO"}, {"proNazev", "FIR_NAZEV"}, {"proUlice", "FIR_ULICE"}, {"proMisto", "FIR_OBEC"},
-        {"proPsc", "FIR_PSC"},   {"proZuj", "FIR_ZUJ"},     {"proVyplnil", "FIR_OSOBA"}, {"proTel", "FIR_TEL"},
-        {"proFax", "FIR_FAX"},   {"proMail", "FIR_EMAIL"}};
+    static const std::pair<const char*, QString TDSFirma::*> kPole[] = {
+        {"proCislo", &TDSFirma::firPro}, {"proNazev", &TDSFirma::firNazev},   {"proUlice", &TDSFirma::firUlice},
+        {"proMisto", &TDSFirma::firObec}, {"proPsc", &TDSFirma::firPsc},      {"proZuj", &TDSFirma::firZuj},
+        {"proVyplnil", &TDSFirma::firOsoba}, {"proTel", &TDSFirma::firTel}, {"proFax", &TDSFirma::firFax},
+        {"proMail", &TDSFirma::firEmail}};
     for (const auto& [promenna, sloupec] : kPole)
-        pPromenne.Nastav(QLatin1String(promenna), pFirma[QLatin1String(sloupec)]);
+        pPromenne.Nastav(QLatin1String(promenna), pFirma.*sloupec);
     pPromenne.Nastav(QStringLiteral("proOrp"), pOrp);
 }
 
 // "puv" of a company row: the originator as a whole (its registered seat) and the date.
-void NastavPuvodce(TPromenne2012& pPromenne, const TFirma2012& pFirma, const TReporty2012Zdroj& pZdroj,
+void NastavPuvodce(TPromenne2012& pPromenne, const TDSFirma& pFirma, const TReporty2012Zdroj& pZdroj,
                    bool pSIcem = true)
 {
-    static const std::pair<const char*, const char*> kPole[] = {
-        {"puvIc", "FIR_KOD"},   {"puvNazev", "FIR_NAZEV"}, {"puvUlice", "FIR_ULICE"}, {"puvObec", "FIR_OBEC"},
-        {"puvPsc", "FIR_PSC"},  {"puvOrp", "FIR_ORP"},     {"puvZuj", "FIR_ZUJ"},     {"puvOkec", "FIR_OKEC"}};
+    static const std::pair<const char*, QString TDSFirma::*> kPole[] = {
+        {"puvIc", &TDSFirma::firKod},  {"puvNazev", &TDSFirma::firNazev}, {"puvUlice", &TDSFirma::firUlice},
+        {"puvObec", &TDSFirma::firObec}, {"puvPsc", &TDSFirma::firPsc},   {"puvOrp", &TDSFirma::firOrp},
+        {"puvZuj", &TDSFirma::firZuj}, {"puvOkec", &TDSFirma::firOkec}};
     for (const auto& [promenna, sloupec] : kPole)
         if (pSIcem || qstrcmp(promenna, "puvIc") != 0)
-            pPromenne.Nastav(QLatin1String(promenna), pFirma[QLatin1String(sloupec)]);
+            pPromenne.Nastav(QLatin1String(promenna), pFirma.*sloupec);
     pPromenne.Nastav(QStringLiteral("puvDatum"), pZdroj.PrijemceDatum);
 }
 
 // A count of the company row that prints only from 1 up.
-QString PocetOdJedne(const QString& pPocet)
+QString PocetOdJedne(int pPocet)
 {
-    return pPocet.toLongLong() >= 1 ? QString::number(pPocet.toLongLong()) : QString();
+    return pPocet >= 1 ? QString::number(pPocet) : QString();
 }
 
 QString Nazev(const std::function<QString(const QString&)>& pSeznam, const QString& pKod)
@@ -228,13 +194,53 @@ QString Hodnota2012(const TDataSet* pTabulka, const QString& pSloupec)
     return HodnotaPole(pTabulka->FindField(pSloupec));
 }
 
+bool p_GetFirma(const TDataSet* pTblFirma, const QString& pKod, const QString& pZuj, TDSFirma& pFirma, const QString& pPro)
+{
+    pFirma = TDSFirma();
+    if (!pTblFirma || !pTblFirma->Active())
+        return false;
+    const TField* kod = pTblFirma->FindField(QStringLiteral("FIR_KOD"));
+    const TField* zuj = pTblFirma->FindField(QStringLiteral("FIR_ZUJ"));
+    const TField* pro = pTblFirma->FindField(QStringLiteral("FIR_PRO"));
+    if (!kod || !zuj || !pro)
+        return false;
+    const bool sidlo = pPro == QLatin1String("0");
+    auto text = [&](int pRadek, const TField* pPole) { return pTblFirma->ValueAt(pRadek, pPole->Index()).toString(); };
+    const int pocet = pTblFirma->RecordCount();
+    for (int radek = 1; radek <= pocet; ++radek) {
+        if (text(radek, kod) != pKod || text(radek, pro) != pPro || (!sidlo && text(radek, zuj) != pZuj))
+            continue;
+        static const std::pair<const char*, QString TDSFirma::*> kTexty[] = {
+            {"FIR_KOD", &TDSFirma::firKod},     {"FIR_ZUJ", &TDSFirma::firZuj},       {"FIR_PRO", &TDSFirma::firPro},
+            {"FIR_TYP", &TDSFirma::firTyp},     {"FIR_FORMA", &TDSFirma::firForma},   {"FIR_NAZEV", &TDSFirma::firNazev},
+            {"FIR_OKEC", &TDSFirma::firOkec},   {"FIR_EVID", &TDSFirma::firEvid},     {"FIR_HLASI", &TDSFirma::firHlasi},
+            {"FIR_ULICE", &TDSFirma::firUlice}, {"FIR_OBEC", &TDSFirma::firObec},     {"FIR_PSC", &TDSFirma::firPsc},
+            {"FIR_ORP", &TDSFirma::firOrp},     {"FIR_OSOBA", &TDSFirma::firOsoba},   {"FIR_TEL", &TDSFirma::firTel},
+            {"FIR_FAX", &TDSFirma::firFax},     {"FIR_EMAIL", &TDSFirma::firEmail},   {"FIR_ZAPOJ", &TDSFirma::firZapoj},
+            {"FIR_PROCENT", &TDSFirma::firProcent}, {"FIR_POZN", &TDSFirma::firPozn}};
+        auto hodnota = [&](const char* pSloupec) {
+            const TField* pole = pTblFirma->FindField(QLatin1String(pSloupec));
+            return pole ? pTblFirma->ValueAt(radek, pole->Index()) : QVariant();
+        };
+        for (const auto& [sloupec, clen] : kTexty)
+            pFirma.*clen = hodnota(sloupec).toString();
+        pFirma.firSourX = hodnota("FIR_SOURX").toDouble();
+        pFirma.firSourY = hodnota("FIR_SOURY").toDouble();
+        pFirma.firPocet = hodnota("FIR_POCET").toInt();
+        pFirma.firPocVoz = hodnota("FIR_POCVOZ").toInt();
+        return true;
+    }
+    return false;
+}
+
 void p_BeginDocProdukce(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
 {
     TPromenne2012 promenne(pReport);
-    TFirma2012 firma = TFirma2012::Najdi(pZdroj.dsvTblFirma, IcOhlasovatele(pZdroj), pZdroj.Zuj, pZdroj.Provoz);
+    TDSFirma firma;
+    p_GetFirma(pZdroj.dsvTblFirma, IcOhlasovatele(pZdroj), pZdroj.Zuj, firma, pZdroj.Provoz);
     promenne.Nastav(QStringLiteral("Rok"), pZdroj.Rok);
 
-    QString orp = firma[QStringLiteral("FIR_ORP")];
+    QString orp = firma.firOrp;
     if (!pZdroj.OrpKodXmlHeader.isEmpty())
         orp = pZdroj.OrpKodXmlHeader;
     else if (!pZdroj.OrpObalky2011.isEmpty())
@@ -242,26 +248,26 @@ void p_BeginDocProdukce(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
     promenne.Nastav(QStringLiteral("OrpNazev"), Nazev(pZdroj.NazevOrp, orp));
     NastavProvozovnu(promenne, firma, orp);
 
-    const bool zapojen = firma[QStringLiteral("FIR_ZAPOJ")] == QLatin1String("1");
+    const bool zapojen = firma.firZapoj == QLatin1String("1");
     promenne.Nastav(QStringLiteral("proSysAno"), zapojen ? QStringLiteral("X") : QString());
     promenne.Nastav(QStringLiteral("proSysNe"), zapojen ? QString() : QStringLiteral("X"));
-    promenne.Nastav(QStringLiteral("proProcObyv"), firma[QStringLiteral("FIR_PROCENT")]);
-    promenne.Nastav(QStringLiteral("proPozn"), firma[QStringLiteral("FIR_POZN")]);
+    promenne.Nastav(QStringLiteral("proProcObyv"), firma.firProcent);
+    promenne.Nastav(QStringLiteral("proPozn"), firma.firPozn);
 
     // An establishment prints its registered seat as the originator; without a seat row, the
     // establishment's own data named as the seat.
-    if (firma[QStringLiteral("FIR_TYP")] != QLatin1String("5") && pZdroj.Provoz != QLatin1String("0")) {
-        const TFirma2012 sidlo = firma.Sidlo(pZdroj.dsvTblFirma);
-        if (sidlo.Nalezena()) {
+    if (firma.firTyp != QLatin1String("5") && pZdroj.Provoz != QLatin1String("0")) {
+        bool nalezeno = false;
+        const TDSFirma sidlo = Sidlo(pZdroj.dsvTblFirma, firma, &nalezeno);
+        if (nalezeno) {
             firma = sidlo;
         } else {
-            firma.Nastav(QStringLiteral("FIR_PRO"), QStringLiteral("0"));
-            firma.Nastav(QStringLiteral("FIR_NAZEV"), QStringLiteral("%1 - sídlo firmy").arg(firma[QStringLiteral("FIR_NAZEV")]));
+            firma.firPro = QStringLiteral("0");
+            firma.firNazev = QStringLiteral("%1 - sídlo firmy").arg(firma.firNazev);
         }
     }
     NastavPuvodce(promenne, firma, pZdroj);
-    const QString pocet = firma[QStringLiteral("FIR_POCET")];
-    promenne.Nastav(QStringLiteral("puvPocProv"), pocet.isEmpty() ? QStringLiteral("0") : QString::number(pocet.toLongLong()));
+    promenne.Nastav(QStringLiteral("puvPocProv"), QString::number(firma.firPocet));
 
     if (pZdroj.MzpKod != F_ODP_PROD)
         return;
@@ -323,25 +329,26 @@ void p_BeginDocZarizeni(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
     auto rok = [&](const char* pPripona) { return RokText(tabulka, predpona + QLatin1String(pPripona)); };
 
     const QString kod = sloupec("FIRKOD").isEmpty() ? pZdroj.KodZeme : sloupec("FIRKOD");
-    TFirma2012 firma = TFirma2012::Najdi(pZdroj.dsvTblFirma, kod, sloupec("FIRZUJ"), sloupec("FIRPRO"));
+    TDSFirma firma;
+    p_GetFirma(pZdroj.dsvTblFirma, kod, sloupec("FIRZUJ"), firma, sloupec("FIRPRO"));
     promenne.Nastav(QStringLiteral("Rok"), rok("ROK"));
-    NastavProvozovnu(promenne, firma, firma[QStringLiteral("FIR_ORP")]);
+    NastavProvozovnu(promenne, firma, firma.firOrp);
     promenne.Nastav(QStringLiteral("proZarObec"), Nazev(pZdroj.NazevObce, sloupec("ZUJ")));
     promenne.Nastav(QStringLiteral("proZarZuj"), sloupec("ZUJ"));
 
-    if (firma[QStringLiteral("FIR_PRO")] != QLatin1String("0"))
-        firma = firma.Sidlo(pZdroj.dsvTblFirma);
+    if (firma.firPro != QLatin1String("0"))
+        firma = Sidlo(pZdroj.dsvTblFirma, firma);
     NastavPuvodce(promenne, firma, pZdroj);
 
     // The owner: the originator itself, or its own company row.
-    TFirma2012 majitel = firma;
-    if (sloupec("MAJKOD") != firma[QStringLiteral("FIR_KOD")] || sloupec("MAJZUJ") != firma[QStringLiteral("FIR_ZUJ")]
-        || sloupec("MAJPRO") != firma[QStringLiteral("FIR_PRO")])
-        majitel = TFirma2012::Najdi(pZdroj.dsvTblFirma, sloupec("MAJKOD"), sloupec("MAJZUJ"), sloupec("MAJPRO"));
+    TDSFirma majitel = firma;
+    if (sloupec("MAJKOD") != firma.firKod || sloupec("MAJZUJ") != firma.firZuj || sloupec("MAJPRO") != firma.firPro)
+        p_GetFirma(pZdroj.dsvTblFirma, sloupec("MAJKOD"), sloupec("MAJZUJ"), majitel, sloupec("MAJPRO"));
     QStringList casti;
-    for (const char* pole : {"FIR_KOD", "FIR_NAZEV", "FIR_ULICE", "FIR_OBEC", "FIR_PSC", "FIR_ORP", "FIR_ZUJ"})
-        if (!majitel[QLatin1String(pole)].isEmpty())
-            casti.append(majitel[QLatin1String(pole)]);
+    for (const QString& cast : {majitel.firKod, majitel.firNazev, majitel.firUlice, majitel.firObec, majitel.firPsc,
+                                majitel.firOrp, majitel.firZuj})
+        if (!cast.isEmpty())
+            casti.append(cast);
     promenne.Nastav(QStringLiteral("proMajitel"), casti.join(QStringLiteral(", ")));
 
     auto neboBezOmezeni = [](const QString& pHodnota) { return pHodnota.isEmpty() ? kBezOmezeni : pHodnota; };
@@ -407,15 +414,16 @@ void p_BeginDocZarizeni(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
 void p_BeginDocDopravci(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)
 {
     TPromenne2012 promenne(pReport);
-    TFirma2012 firma = TFirma2012::Najdi(pZdroj.dsvTblFirma, IcOhlasovatele(pZdroj), pZdroj.Zuj, pZdroj.Provoz);
-    NastavProvozovnu(promenne, firma, firma[QStringLiteral("FIR_ORP")]);
-    promenne.Nastav(QStringLiteral("proPocVoz"), PocetOdJedne(firma[QStringLiteral("FIR_POCVOZ")]));
+    TDSFirma firma;
+    p_GetFirma(pZdroj.dsvTblFirma, IcOhlasovatele(pZdroj), pZdroj.Zuj, firma, pZdroj.Provoz);
+    NastavProvozovnu(promenne, firma, firma.firOrp);
+    promenne.Nastav(QStringLiteral("proPocVoz"), PocetOdJedne(firma.firPocVoz));
 
-    promenne.Nastav(QStringLiteral("puvIc"), firma[QStringLiteral("FIR_KOD")]);
-    if (firma[QStringLiteral("FIR_PRO")] != QLatin1String("0"))
-        firma = firma.Sidlo(pZdroj.dsvTblFirma);
+    promenne.Nastav(QStringLiteral("puvIc"), firma.firKod);
+    if (firma.firPro != QLatin1String("0"))
+        firma = Sidlo(pZdroj.dsvTblFirma, firma);
     NastavPuvodce(promenne, firma, pZdroj, false);
     promenne.Nastav(QStringLiteral("puvPocVoz"), !pZdroj.DopravceCelkovyPocetVozidel.isEmpty()
                                                      ? pZdroj.DopravceCelkovyPocetVozidel
-                                                     : PocetOdJedne(firma[QStringLiteral("FIR_POCVOZ")]));
+                                                     : PocetOdJedne(firma.firPocVoz));
 }

@@ -73,6 +73,13 @@ void p_BeginDocZarizeni(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj);
 // The carrier form (repOdpDo).
 void p_BeginDocDopravci(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj);
 
+// The company row of a code, ZÚJ and establishment code: with establishment code "0" the row of
+// that code and "0" whatever its ZÚJ, otherwise the row of all three (exact values); the first
+// in the table's order. pFirma is cleared first and takes the row's columns (null ones stay
+// empty or 0). False, and pFirma empty, when there is no such row. The cursor does not move.
+bool p_GetFirma(const TDataSet* pTblFirma, const QString& pKod, const QString& pZuj, TDSFirma& pFirma,
+                const QString& pPro);
+
 // A value of the current row as the forms print it: dates "dd.mm.yyyy" (empty when missing
 // or not a date), decimals with a decimal comma and digit groups, whole numbers as they are,
 // texts trimmed; a missing field or a null value gives the empty text.

@@ -469,6 +469,31 @@ TEST(Reporty2012Modul, KeepsTheReaderTables)
     EXPECT_TRUE(odpad->Active());
 }
 
+TEST(Reporty2012Modul, CompanyRowLookUp)
+{
+    TZarizeni t;
+    Pridej(*t.firma, {{"FIR_KOD", "46347453"}, {"FIR_ZUJ", "500011"}, {"FIR_PRO", "1002003004"},
+                      {"FIR_NAZEV", "Provozovna Želechovice"}, {"FIR_POCVOZ", 4}, {"FIR_SOURX", 1.5}});
+    t.firma->First();
+    struct Pripad { const char* kod; const char* zuj; const char* pro; bool nalezena; const char* nazev; };
+    for (const Pripad& p : {Pripad{"46347453", "999999", "0", true, "Technické služby Zlín, s.r.o."},
+                            Pripad{"46347453", "500011", "1002003004", true, "Provozovna Želechovice"},
+                            Pripad{"46347453", "585068", "1002003004", false, ""},
+                            Pripad{"12345678", "585068", "0", false, ""}}) {
+        TDSFirma firma;
+        firma.firNazev = QStringLiteral("zbytek");
+        EXPECT_EQ(p_GetFirma(t.firma.get(), QLatin1String(p.kod), QLatin1String(p.zuj), firma, QLatin1String(p.pro)),
+                  p.nalezena) << p.kod << " " << p.zuj << " " << p.pro;
+        EXPECT_EQ(firma.firNazev, QString::fromUtf8(p.nazev));
+    }
+    TDSFirma provozovna;
+    p_GetFirma(t.firma.get(), QStringLiteral("46347453"), QStringLiteral("500011"), provozovna, QStringLiteral("1002003004"));
+    EXPECT_EQ(provozovna.firPocVoz, 4);
+    EXPECT_EQ(provozovna.firSourX, 1.5);
+    EXPECT_EQ(provozovna.firPocet, 0);
+    EXPECT_EQ(t.firma->RecNo(), 1);
+}
+
 TEST(Reporty2012Modul, EveryFormKeepsLongValuesWhole)
 {
     // Every form with all pages shown and long values everywhere loses no character; with
