@@ -52,6 +52,23 @@ QString Exportuj(TForma2012& pForma, const QString& pNazev)
     return QString::fromUtf8(soubor.readAll());
 }
 
+// What a filling reads of a reporter: its company table, code, ZÚJ, establishment and the date
+// of the report; the names of the test's code lists.
+TReporty2012Zdroj Zdroj2012(TDSMzpKod pKod, TDataSet& pFirma, const char* pIc, const char* pZuj, const char* pProvoz,
+                            const char* pDatum)
+{
+    TReporty2012Zdroj z;
+    z.dsvTblFirma = &pFirma;
+    z.MzpKod = pKod;
+    z.Ic = QLatin1String(pIc);
+    z.Zuj = QLatin1String(pZuj);
+    z.Provoz = QLatin1String(pProvoz);
+    z.PrijemceDatum = QLatin1String(pDatum);
+    z.NazevOrp = NazevOrpTest;
+    z.NazevObce = NazevObceTest;
+    return z;
+}
+
 // A producer's tables: its establishment in Modřice, the registered seat in Brno and a
 // partner; two balance lines of sewage sludge.
 struct TProdukce
@@ -95,18 +112,10 @@ struct TProdukce
 
     TReporty2012Zdroj Zdroj(TDSMzpKod pKod = F_ODP_PROD) const
     {
-        TReporty2012Zdroj z;
-        z.dsvTblFirma = firma.get();
+        TReporty2012Zdroj z = Zdroj2012(pKod, *firma, "25512345", "582786", "1001234567", "14.02.2014");
         z.dsvTblKal = kal.get();
         z.dsvTblSkladka = skladka.get();
-        z.MzpKod = pKod;
-        z.Ic = QStringLiteral("25512345");
-        z.Zuj = QStringLiteral("582786");
-        z.Provoz = QStringLiteral("1001234567");
         z.Rok = QStringLiteral("2013");
-        z.PrijemceDatum = QStringLiteral("14.02.2014");
-        z.NazevOrp = NazevOrpTest;
-        z.NazevObce = NazevObceTest;
         return z;
     }
 };
@@ -255,17 +264,9 @@ struct TZarizeni
 
     TReporty2012Zdroj Zdroj(TDSMzpKod pKod, TDataSet* pTabulka, TDataSet* pPovolene = nullptr) const
     {
-        TReporty2012Zdroj z;
-        z.dsvTblFirma = firma.get();
+        TReporty2012Zdroj z = Zdroj2012(pKod, *firma, "46347453", "585068", "0", "10.02.2013");
         (pKod == F_ODP_ZAR ? z.dsvTblZarizeni : pKod == F_ODP_SKL ? z.dsvTblSkladka : z.dsvTblSklad) = pTabulka;
         z.dsvTblPovOdpZar = pPovolene;
-        z.MzpKod = pKod;
-        z.Ic = QStringLiteral("46347453");
-        z.Zuj = QStringLiteral("585068");
-        z.Provoz = QStringLiteral("0");
-        z.PrijemceDatum = QStringLiteral("10.02.2013");
-        z.NazevOrp = NazevOrpTest;
-        z.NazevObce = NazevObceTest;
         return z;
     }
 };
