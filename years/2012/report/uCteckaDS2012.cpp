@@ -1,0 +1,394 @@
+// DS2012 form files into the working tables: the form module of the file's form reads it
+// without a database, and its answers become FIR_, ODP_, KAL_ and SKA_ rows.
+#include "years/2012/report/uCiselniky2012.h"
+#include "years/2012/report/uCteckaHlaseni2012.h"
+
+#include "core/util/DAfunc.h"
+#include "ds2012/module/DS2012Cteni.h"
+#include "ds2012/module/uDS2012_av.h"
+#include "ds2012/module/uDS2012_prod.h"
+#include "platform/dataset/ClientDataSet.h"
+
+namespace {
+
+// The element at the path below pOd, found without creating anything; nullptr when missing.
+IXMLNode* UzelNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
+{
+    IXMLNode* node = pOd;
+    for (const char* nazev : pCesta) {
+        if (!node)
+            return nullptr;
+        node = node->ChildNodes().FindNode(QString::fromLatin1(nazev));
+    }
+    return node;
+}
+
+// Every child of pRodic named pJmeno, in order.
+QList<IXMLNode*> Deti(IXMLNode* pRodic, const char* pJmeno)
+{
+    QList<IXMLNode*> deti;
+    if (!pRodic)
+        return deti;
+    const TXMLNodeList l = pRodic->ChildNodes();
+    for (int i = 0; i < l.Count(); ++i)
+        if (l[i]->NodeName() == QLatin1String(pJmeno))
+            deti << l[i];
+    return deti;
+}
+
+const char kTypDigits[] = {'1', '0', '4', '2', '3', '5'}; // in the order of TDSFirTypDbvul
+
+QString PadIco(const TSubjekt& pS)
+{
+    return QString::number(pS.uICO).rightJustified(8, QLatin1Char('0'));
+}
+
+// A value that is no number is passed over: one bad value loses nothing else of the report.
+void NastavCislo(TField* pField, const QString& pText)
+{
+    try {
+        TCteckaHlaseni2012::p_SetValue(pField, pText.trimmed(), pField->DataType());
+    } catch (const Exception&) {
+        pField->Clear();
+    }
+}
+
+} // namespace
+
+TDSFirTypDbvul TCteckaHlaseni2012::p_FirmaTypDbvulKodToTypDbvul(QChar pTypDbvulKod)
+{
+    switch (pTypDbvulKod.unicode()) {
+    case 'B': return typObcanObce;
+    case 'M': return typObec;
+    case 'O': return typObcanBezIc;
+    case 'X': return typFirmaBezIc;
+    case 'Z': return typZahranicniSubjekt;
+    default: return typFirma;
+    }
+}
+
+// The code a subject is known by in the company table.
+static QString KodSubjektu(const TSubjekt& pS, bool pFirKod)
+{
+    const TDSFirTypDbvul typ =
+        TCteckaHlaseni2012::p_FirmaTypDbvulKodToTypDbvul(pS.uTypSub.isEmpty() ? QChar() : pS.uTypSub.at(0));
+    if (typ == typFirmaBezIc)
+        return !pS.uKodStat.isEmpty() && pS.uKodStat != QLatin1String("CZ") ? pS.uKodStat : pS.uIdentifikator;
+    if (pFirKod && typ == typZahranicniSubjekt)
+        return pS.uKodStat;
+    if (pFirKod && typ == typObcanObce)
+        return pS.uNUTS5;
+    return PadIco(pS);
+}
+
+QString TCteckaHlaseni2012::p_MnozstviToString(double pMnozstvi)
+{
+    if (pMnozstvi == 0)
+        return QString();
+    return QString::number(pMnozstvi, 'f', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString TCteckaHlaseni2012::p_GetTelefon(const QString& pPredvolba, const QString& pTelefon)
+{
+    if (pPredvolba.contains(QLatin1String("420")))
+        return pTelefon;
+    return QStringLiteral("%1 %2").arg(pPredvolba, pTelefon).trimmed();
+}
+
+void TCteckaHlaseni2012::p_SetValue(TField* pField, const QString& pValue, TFieldType pDataType)
+{
+    (void)pDataType; // the field reads a decimal point or comma itself
+    if (pValue.isEmpty())
+        return;
+    pField->SetAsString(pValue);
+}
+
+void TCteckaHlaseni2012::p_SetOhlasovatelDS2012(const TDS2012Subjekt& pOhlasovatel, int pRok)
+{
+    const TSubjekt& s = pOhlasovatel.subjekt;
+    TDSOhlasovatel o;
+    o.Ic = KodSubjektu(s, false);
+    o.Zuj = s.uNUTS5;
+    o.Provoz = s.uKodPro;
+    o.Nazev = s.uNazev1;
+    o.KodZeme = s.uKodStat;
+    o.Rok = QString::number(pRok);
+    switch (FDS2012HlaseniType) {
+    case hlasProd: o.MzpKod = F_ODP_PROD; break;
+    case hlasProdAv: o.MzpKod = F_ODP_PROD_AV; break;
+    case hlasProdEl: o.MzpKod = F_ODP_PROD_EL; break;
+    case hlasSkl: o.MzpKod = F_ODP_SKL; break;
+    case hlasZar: o.MzpKod = F_ODP_ZAR; break;
+    case hlasDo: o.MzpKod = F_ODP_DO; break;
+    default: break;
+    }
+    FOhlasovatele.assign(1, o);
+    FExportOhlasovatel = 0;
+}
+
+void TCteckaHlaseni2012::p_ZapisFirmu(const TDS2012Subjekt& pSubjekt, qint64 pPartnerIndex)
+{
+    const TSubjekt& s = pSubjekt.subjekt;
+    const TDS2012SubParams& p = pSubjekt.subParams;
+    TClientDataSet* t = p_VytvorDatovouTabulku(tblFirma);
+    auto pole = [t](const char* pJmeno) { return t->FieldByName(QString::fromLatin1(pJmeno)); };
+    const TDSFirTypDbvul typ = p_FirmaTypDbvulKodToTypDbvul(s.uTypSub.isEmpty() ? QChar() : s.uTypSub.at(0));
+    t->Append();
+    pole("FIR_PARTNERINDEX")->SetAsLargeInt(pPartnerIndex);
+    pole("FIR_KOD")->SetAsString(KodSubjektu(s, true));
+    pole("FIR_ZUJ")->SetAsString(s.uNUTS5);
+    pole("FIR_PRO")->SetAsString(s.uKodPro);
+    pole("FIR_TYP")->SetAsString(QString(QLatin1Char(kTypDigits[typ])));
+    pole("FIR_NAZEV")->SetAsString(s.uNazev1);
+    pole("FIR_OKEC")->SetAsString(s.uKodOkec);
+    pole("FIR_ULICE")->SetAsString(s.uUlice);
+    pole("FIR_OBEC")->SetAsString(s.uObec);
+    pole("FIR_PSC")->SetAsString(s.uPSC);
+    pole("FIR_ORP")->SetAsString(p_GetOrpZuj(s.uNUTS5));
+    pole("FIR_OSOBA")->SetAsString(QStringLiteral("%1 %2").arg(p.supVyplnilJmeno, p.supVyplnilPrijmeni).trimmed());
+    pole("FIR_TEL")->SetAsString(p_GetTelefon(p.supTelPred, p.supTelefon));
+    pole("FIR_FAX")->SetAsString(p_GetTelefon(p.supFaxPred, p.supFax));
+    pole("FIR_EMAIL")->SetAsString(p.supEmail);
+    NastavCislo(pole("FIR_POCVOZ"), p.supCelkovyPocetVozidelProvozovny);
+    pole("FIR_ZAPOJ")->SetAsString(p.supZapojDoSystemu ? QStringLiteral("1") : QString());
+    pole("FIR_PROCENT")->SetAsString(p.supProcentObyv);
+    pole("FIR_POZN")->SetAsString(p.supPoznamka);
+    t->Post();
+}
+
+void TCteckaHlaseni2012::p_ZapisOdpad(TClientDataSet* pTbl, const TDS2012Odpad& pOdpad, const QString& pNazevZeSouboru,
+                                      const TDS2012Subjekt& pOhlasovatel, int pRok)
+{
+    const TSubjekt& s = pOhlasovatel.subjekt;
+    QString partKod, partZuj, partPro;
+    if (pOdpad.partnerIndex > 0) {
+        // A partner index that names no partner leaves the partner empty; it is not the
+        // reporter.
+        TClientDataSet* firmy = Tabulka(tblFirma);
+        if (firmy && firmy->Locate(QStringLiteral("FIR_PARTNERINDEX"), pOdpad.partnerIndex)) {
+            partKod = firmy->FieldByName(QStringLiteral("FIR_KOD"))->AsString();
+            partZuj = firmy->FieldByName(QStringLiteral("FIR_ZUJ"))->AsString();
+            partPro = firmy->FieldByName(QStringLiteral("FIR_PRO"))->AsString();
+        }
+    }
+    TDSKtl ktl;
+    p_GetKatalog(pOdpad.kodOdp, ktl);
+    // A code the built-in catalogue lacks is named as the file names it (before the "/",
+    // after which the file gives the refinement).
+    const QString nazev = ktl.ktlKod.isEmpty() ? pNazevZeSouboru.section(QLatin1Char('/'), 0, 0).trimmed() : ktl.ktlNazev;
+    auto pole = [pTbl](const char* pJmeno) { return pTbl->FieldByName(QString::fromLatin1(pJmeno)); };
+    pTbl->Append();
+    pole("ODP_EVIDKOD")->SetAsString(PadIco(s));
+    pole("ODP_EVIDZUJ")->SetAsString(s.uNUTS5);
+    pole("ODP_EVIDPRO")->SetAsString(s.uKodPro);
+    pole("ODP_ROK")->SetAsInteger(pRok);
+    pole("ODP_KOD")->SetAsString(pOdpad.kodOdp);
+    pole("ODP_KTG")->SetAsString(pOdpad.ktg);
+    if (pOdpad.mnPlus > 0)
+        pole("ODP_MNPLUS")->SetAsString(p_MnozstviToString(pOdpad.mnPlus));
+    pole("ODP_ZPNAKL")->SetAsString(pOdpad.kodNakl);
+    pole("ODP_VRKKTG")->SetAsString(pOdpad.vrakDruh);
+    pole("ODP_VRKPOCET")->SetAsString(pOdpad.vrakPocet);
+    if (!pOdpad.znackaAuta.isEmpty())
+        pole("ODP_ZVRAK")->SetAsString(QStringLiteral("X"));
+    pole("ODP_ELSKUP")->SetAsString(pOdpad.elSkupina);
+    pole("ODP_UPRES")->SetAsString(pOdpad.upres);
+    pole("ODP_PARTKOD")->SetAsString(partKod);
+    pole("ODP_PARTZUJ")->SetAsString(partZuj);
+    pole("ODP_PARTPRO")->SetAsString(partPro);
+    if (pOdpad.mnMinus > 0)
+        pole("ODP_MNMINUS")->SetAsString(p_MnozstviToString(pOdpad.mnMinus));
+    pole("ODP_TXT")->SetAsString(p_TextOdpadu(pOdpad.kodOdp, nazev, pOdpad.upres, pOdpad.znackaAuta));
+    if (!partKod.isEmpty() || !partPro.isEmpty())
+        pole("ODP_PARTTXT")->SetAsString(p_PartnerText(partKod, partZuj, partPro, true));
+    pTbl->Post();
+}
+
+int TCteckaHlaseni2012::p_ImportOhlasovatele(TDS2012& pModul, IXMLNode* pKoren, TDS2012Subjekt& pOhlasovatel,
+                                             const std::function<TDS2012SubParams()>& pParametry)
+{
+    p_VytvorDatovouTabulku(tblFirma);
+    pOhlasovatel.subjekt = pModul.GetSubjektFromOhlasovatel(subProvoz);
+    // A file that names no establishment reports for the registered seat: the reporter is
+    // the seat, not an establishment without a name beside it.
+    if (pOhlasovatel.subjekt.uKodPro.isEmpty())
+        pOhlasovatel.subjekt = pModul.GetSubjektFromOhlasovatel(subSidlo);
+    TSubjekt& s = pOhlasovatel.subjekt;
+    if (s.uTypSub.startsWith(QLatin1Char('X')) && !s.uIdentifikator.isEmpty())
+        s.uKodPro = s.uIdentifikator;
+    pOhlasovatel.subParams = pParametry();
+    p_ZapisFirmu(pOhlasovatel, 0);
+    if (s.uKodPro != QLatin1String("0")) {
+        TDS2012Subjekt sidlo;
+        sidlo.subjekt = pModul.GetSubjektFromOhlasovatel(subSidlo);
+        TDS2012::SubParams_Copy(pOhlasovatel.subParams, sidlo.subParams);
+        p_ZapisFirmu(sidlo, 0);
+    }
+    const int rok = CisloNaCeste(pKoren, {"sekce1", "rok"}).toInt();
+    p_SetOhlasovatelDS2012(pOhlasovatel, rok);
+    // A missing or unreadable date of filling prints empty.
+    FPrijemce.Datum = TDS2012::FormatXmlDate(TextNaCeste(pKoren, {"sekce1", "hlaseniVyplnil", "datumVyplneni"}));
+    for (IXMLNode* radek : Deti(UzelNaCeste(pKoren, {"sekce2"}), "partnerSeq")) {
+        auto* partner = XmlCast<F_ODP_common_2022_12::IXMLPartnerTyp>(UzelNaCeste(radek, {"partner"}));
+        const qint64 index = CisloNaCeste(radek, {"partnerIndex"}).toLongLong();
+        if (!partner)
+            continue;
+        p_ZapisFirmu(pModul.GetSubjektFromPartner(partner, index), index);
+    }
+    return rok;
+}
+
+void TCteckaHlaseni2012::p_ImportOdpady(TClientDataSet* pTbl, IXMLNode* pSekce2, const char* pSeznam,
+                                        const TDS2012Subjekt& pOhlasovatel, int pRok, const TCteniBilance& pBilance)
+{
+    for (IXMLNode* uzel : Deti(pSekce2, pSeznam)) {
+        const TOdpadSouboru odpad{uzel, TextNaCeste(uzel, {"katalogoveCisloOdpadu", "kod"}),
+                                  TextNaCeste(uzel, {"katalogoveCisloOdpadu", "nazev"}),
+                                  TextNaCeste(uzel, {"kategorieOdpaduVyberVycet"})};
+        for (IXMLNode* b : Deti(uzel, "bilanceSeq")) {
+            TDS2012Odpad radek = pBilance(odpad, b);
+            if (odpad.Kategorie == QLatin1String("O_N"))
+                radek.ktg = QStringLiteral("O/N");
+            p_ZapisOdpad(pTbl, radek, odpad.Nazev, pOhlasovatel, pRok);
+        }
+    }
+}
+
+bool TCteckaHlaseni2012::p_ImportProd(const QString& pFile)
+{
+    TDS2012_prod modul(pFile, nullptr, QString());
+    modul.Import2Object();
+    IXMLNode* koren = modul.Xml_F_ODP_PROD;
+    TDS2012Subjekt ohlasovatel;
+    const int rok = p_ImportOhlasovatele(modul, koren, ohlasovatel, [&modul] { return modul.GetSubParamsFromOhlasovatel(); });
+    TClientDataSet* odpady = p_VytvorDatovouTabulku(tblOdpad);
+    p_ImportOdpady(odpady, UzelNaCeste(koren, {"sekce2"}), "odpadSeq", ohlasovatel, rok,
+                   [&](const TOdpadSouboru& o, IXMLNode* b) {
+                       return modul.GetOdpadFromOdpadSeq(ohlasovatel.subjekt.uIdSub, o.Kod, o.Nazev, o.Kategorie,
+                                                         XmlCast<F_ODP_PROD_2022_1::IXMLBilanceProdTyp>(b));
+                   });
+    ::p_OdpadyPoradi(*odpady);
+    p_ZapisKal(koren, ohlasovatel, rok);
+    p_ZapisSkladkuProdukce(koren, ohlasovatel, rok);
+    return true;
+}
+
+void TCteckaHlaseni2012::p_ZapisKal(IXMLNode* pKoren, const TDS2012Subjekt& pOhlasovatel, int pRok)
+{
+    TClientDataSet* t = p_VytvorDatovouTabulku(tblKal);
+    IXMLNode* kal = UzelNaCeste(pKoren, {"sekce3", "tabulkySekce3", "tabulkaSekce3Seq"});
+    if (!kal)
+        return;
+    const TSubjekt& s = pOhlasovatel.subjekt;
+    auto pole = [t](const char* pJmeno) { return t->FieldByName(QString::fromLatin1(pJmeno)); };
+    t->Append();
+    pole("KAL_FIRKOD")->SetAsString(KodSubjektu(s, false));
+    pole("KAL_FIRZUJ")->SetAsString(s.uNUTS5);
+    pole("KAL_FIRPRO")->SetAsString(s.uKodPro);
+    pole("KAL_ROK")->SetAsInteger(pRok);
+    static const std::pair<const char*, const char*> hodnoty[] = {
+        {"KAL_PH", "ph"}, {"KAL_SUSINA", "susina"}, {"KAL_CD", "cd"}, {"KAL_CU", "cu"}, {"KAL_HG", "hg"},
+        {"KAL_PB", "pb"}, {"KAL_ZN", "zn"}, {"KAL_AS", "as"}, {"KAL_CR", "cr"}, {"KAL_NI", "ni"},
+        {"KAL_AOX", "aox"}, {"KAL_PCB", "pcb"}};
+    for (const auto& [sloupec, element] : hodnoty)
+        NastavCislo(pole(sloupec), TextNaCeste(kal, {element}));
+    NastavCislo(pole("KAL_ENTMIN"), CisloNaCeste(kal, {"mikrobiologickeUkazateleKalu", "enterokoky", "minHodnota"}));
+    NastavCislo(pole("KAL_ENTMAX"), CisloNaCeste(kal, {"mikrobiologickeUkazateleKalu", "enterokoky", "maxHodnota"}));
+    NastavCislo(pole("KAL_TKBMIN"), CisloNaCeste(kal, {"termotolerantniKoliformnBakterie", "minHodnota"}));
+    NastavCislo(pole("KAL_TKBMAX"), CisloNaCeste(kal, {"termotolerantniKoliformnBakterie", "maxHodnota"}));
+    NastavCislo(pole("KAL_SALPOZITIV"), CisloNaCeste(kal, {"salmonellaSP", "pozitivni"}));
+    NastavCislo(pole("KAL_SALNEGATIV"), CisloNaCeste(kal, {"salmonellaSP", "negativni"}));
+    t->Post();
+}
+
+void TCteckaHlaseni2012::p_ZapisSkladkuProdukce(IXMLNode* pKoren, const TDS2012Subjekt& pOhlasovatel, int pRok)
+{
+    TClientDataSet* t = p_VytvorDatovouTabulku(tblSkladka);
+    IXMLNode* tab = UzelNaCeste(pKoren, {"sekce4", "tabulka1"});
+    IXMLNode* vice = UzelNaCeste(tab, {"skladky", "skladkaOdpVyber", "viceskupinova"});
+    IXMLNode* standard = UzelNaCeste(tab, {"skladky", "skladkaOdpVyber", "standardni"});
+    IXMLNode* ostatni = UzelNaCeste(tab, {"skladkyOstatni", "skladkaOdpKapacita"});
+    const QString rezerva = TextNaCeste(tab, {"stavFinancniRezervy"});
+    // The landfill sheet has a row only when the file describes a landfill.
+    if (!vice && !standard && !ostatni && rezerva.isEmpty())
+        return;
+    const TSubjekt& s = pOhlasovatel.subjekt;
+    auto pole = [t](const QString& pJmeno) { return t->FieldByName(pJmeno); };
+    auto skupina = [](QString pKod) {
+        return pKod.replace(QLatin1String("S_IO"), QLatin1String("S-IO"))
+            .replace(QLatin1String("S_OO"), QLatin1String("S-OO"))
+            .replace(QLatin1String("S_NO"), QLatin1String("S-NO"));
+    };
+    t->Append();
+    pole(QStringLiteral("SKA_FIRKOD"))->SetAsString(PadIco(s));
+    pole(QStringLiteral("SKA_FIRZUJ"))->SetAsString(s.uNUTS5);
+    pole(QStringLiteral("SKA_FIRPRO"))->SetAsString(s.uKodPro);
+    pole(QStringLiteral("SKA_ROK"))->SetAsInteger(pRok);
+    if (vice) {
+        pole(QStringLiteral("SKA_SKUPVICE"))->SetAsString(QStringLiteral("1"));
+        static const std::pair<const char*, const char*> skupiny[] = {{"sio", "S-IO"}, {"soo", "S-OO"}, {"sno", "S-NO"}};
+        for (int i = 0; i < 3; ++i) {
+            IXMLNode* je = UzelNaCeste(vice, {skupiny[i].first, "je"});
+            if (!je)
+                continue;
+            pole(QStringLiteral("SKA_SKUP%1").arg(i + 1))->SetAsString(QString::fromLatin1(skupiny[i].second));
+            NastavCislo(pole(QStringLiteral("SKA_KAPVOLN%1").arg(i + 1)), TextNaCeste(je, {"kapacita", "volnaKapacitaM3"}));
+        }
+    } else if (standard) {
+        pole(QStringLiteral("SKA_SKUP1"))->SetAsString(skupina(TextNaCeste(standard, {"skladkaStandardniVyberVycet"})));
+        NastavCislo(pole(QStringLiteral("SKA_KAPVOLN1")), TextNaCeste(standard, {"skladkaOdpKapacita", "volnaKapacitaM3"}));
+    }
+    if (ostatni)
+        NastavCislo(pole(QStringLiteral("SKA_KAPVOLNO")), TextNaCeste(ostatni, {"volnaKapacitaM3"}));
+    NastavCislo(pole(QStringLiteral("SKA_FINREZ")), rezerva);
+    t->Post();
+}
+
+bool TCteckaHlaseni2012::p_ImportProdAv(const QString& pFile)
+{
+    TDS2012_av modul(pFile, nullptr, QString(), TVrakyList4Udaje(), TVrakyList5Udaje());
+    modul.Import2Object();
+    IXMLNode* koren = modul.Xml_F_ODP_PROD_AV;
+    TDS2012Subjekt ohlasovatel;
+    const int rok = p_ImportOhlasovatele(modul, koren, ohlasovatel, [&modul] { return modul.GetSubParamsFromOhlasovatel(); });
+    TClientDataSet* odpady = p_VytvorDatovouTabulku(tblOdpad);
+    TClientDataSet* vraky = p_VytvorDatovouTabulku(tblOdpadAv);
+    IXMLNode* sekce2 = UzelNaCeste(koren, {"sekce2"});
+    p_ImportOdpady(vraky, sekce2, "odpadList2Seq", ohlasovatel, rok, [&](const TOdpadSouboru& o, IXMLNode* b) {
+        return modul.GetOdpadFromOdpad2Seq(ohlasovatel.subjekt.uIdSub, o.Kod, o.Nazev, o.Kategorie,
+                                           TextNaCeste(o.Uzel, {"tovarniZnackaAutovraku"}),
+                                           XmlCast<F_ODP_PROD_AV_2022_1::IXMLBilanceProdList2Typ>(b));
+    });
+    p_ImportOdpady(odpady, sekce2, "odpadList3Seq", ohlasovatel, rok, [&](const TOdpadSouboru& o, IXMLNode* b) {
+        return modul.GetOdpadFromOdpad3Seq(ohlasovatel.subjekt.uIdSub, o.Kod, o.Nazev, o.Kategorie,
+                                           XmlCast<F_ODP_PROD_AV_2022_1::IXMLBilanceProdList3Typ>(b));
+    });
+    ::p_OdpadyPoradi(*vraky);
+    ::p_OdpadyPoradi(*odpady);
+    return true;
+}
+
+bool TCteckaHlaseni2012::p_ImportDS2012(const QString& pFile, TDS2012HlaseniType pTyp)
+{
+    switch (pTyp) {
+    case hlasUnknown:
+        ShowInfo(QStringLiteral("Nebyl rozpoznán typ importu!"));
+        return false;
+    case hlasProd:
+        return p_ImportProd(pFile);
+    case hlasProdAv:
+        return p_ImportProdAv(pFile);
+    case hlasIrz:
+        ShowWarning(QStringLiteral("Irz hlášení nelze zobrazit!"));
+        return false;
+    case hlasProdEl:
+    case hlasSkl:
+    case hlasZar:
+    case hlasDo:
+        ShowInfo(QStringLiteral("Hlášení typu '%1' tato verze čtečky zatím nezobrazí.")
+                     .arg(TDS2012::GetHlaseniDesc(pTyp)));
+        return false;
+    default:
+        throw Exception(QStringLiteral("Nepodporovaný typ hlášení!"));
+    }
+}
