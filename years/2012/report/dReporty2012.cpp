@@ -97,7 +97,7 @@ QString RokText(const TDataSet* pTabulka, const QString& pSloupec)
 
 // The registered seat of a company: the row of its code with establishment code "0"; empty
 // when there is none.
-TDSFirma Sidlo(const TDataSet* pFirmy, const TDSFirma& pFirma, bool* pNalezeno = nullptr)
+TDSFirma Sidlo(TDataSet* pFirmy, const TDSFirma& pFirma, bool* pNalezeno = nullptr)
 {
     TDSFirma sidlo;
     const bool nalezeno = p_GetFirma(pFirmy, pFirma.firKod, pFirma.firZuj, sidlo, QStringLiteral("0"));
@@ -194,43 +194,39 @@ QString Hodnota2012(const TDataSet* pTabulka, const QString& pSloupec)
     return HodnotaPole(pTabulka->FindField(pSloupec));
 }
 
-bool p_GetFirma(const TDataSet* pTblFirma, const QString& pKod, const QString& pZuj, TDSFirma& pFirma, const QString& pPro)
+bool p_GetFirma(TDataSet* pTblFirma, const QString& pKod, const QString& pZuj, TDSFirma& pFirma, const QString& pPro)
 {
     pFirma = TDSFirma();
     if (!pTblFirma || !pTblFirma->Active())
         return false;
-    const TField* kod = pTblFirma->FindField(QStringLiteral("FIR_KOD"));
-    const TField* zuj = pTblFirma->FindField(QStringLiteral("FIR_ZUJ"));
-    const TField* pro = pTblFirma->FindField(QStringLiteral("FIR_PRO"));
-    if (!kod || !zuj || !pro)
+    // Keys as texts that are never null, so that an empty key finds an empty (or null) column.
+    auto klic = [](const QString& pText) { return QVariant(pText.isNull() ? QStringLiteral("") : pText); };
+    const bool nalezeno =
+        pPro == QLatin1String("0")
+            ? pTblFirma->Locate(QStringLiteral("FIR_KOD;FIR_PRO"), QVariantList{klic(pKod), klic(pPro)})
+            : pTblFirma->Locate(QStringLiteral("FIR_KOD;FIR_ZUJ;FIR_PRO"), QVariantList{klic(pKod), klic(pZuj), klic(pPro)});
+    if (!nalezeno)
         return false;
-    const bool sidlo = pPro == QLatin1String("0");
-    auto text = [&](int pRadek, const TField* pPole) { return pTblFirma->ValueAt(pRadek, pPole->Index()).toString(); };
-    const int pocet = pTblFirma->RecordCount();
-    for (int radek = 1; radek <= pocet; ++radek) {
-        if (text(radek, kod) != pKod || text(radek, pro) != pPro || (!sidlo && text(radek, zuj) != pZuj))
-            continue;
-        static const std::pair<const char*, QString TDSFirma::*> kTexty[] = {
-            {"FIR_KOD", &TDSFirma::firKod},     {"FIR_ZUJ", &TDSFirma::firZuj},       {"FIR_PRO", &TDSFirma::firPro},
-            {"FIR_TYP", &TDSFirma::firTyp},     {"FIR_FORMA", &TDSFirma::firForma},   {"FIR_NAZEV", &TDSFirma::firNazev},
-            {"FIR_OKEC", &TDSFirma::firOkec},   {"FIR_EVID", &TDSFirma::firEvid},     {"FIR_HLASI", &TDSFirma::firHlasi},
-            {"FIR_ULICE", &TDSFirma::firUlice}, {"FIR_OBEC", &TDSFirma::firObec},     {"FIR_PSC", &TDSFirma::firPsc},
-            {"FIR_ORP", &TDSFirma::firOrp},     {"FIR_OSOBA", &TDSFirma::firOsoba},   {"FIR_TEL", &TDSFirma::firTel},
-            {"FIR_FAX", &TDSFirma::firFax},     {"FIR_EMAIL", &TDSFirma::firEmail},   {"FIR_ZAPOJ", &TDSFirma::firZapoj},
-            {"FIR_PROCENT", &TDSFirma::firProcent}, {"FIR_POZN", &TDSFirma::firPozn}};
-        auto hodnota = [&](const char* pSloupec) {
-            const TField* pole = pTblFirma->FindField(QLatin1String(pSloupec));
-            return pole ? pTblFirma->ValueAt(radek, pole->Index()) : QVariant();
-        };
-        for (const auto& [sloupec, clen] : kTexty)
-            pFirma.*clen = hodnota(sloupec).toString();
-        pFirma.firSourX = hodnota("FIR_SOURX").toDouble();
-        pFirma.firSourY = hodnota("FIR_SOURY").toDouble();
-        pFirma.firPocet = hodnota("FIR_POCET").toInt();
-        pFirma.firPocVoz = hodnota("FIR_POCVOZ").toInt();
-        return true;
-    }
-    return false;
+    static const std::pair<const char*, QString TDSFirma::*> kTexty[] = {
+        {"FIR_KOD", &TDSFirma::firKod},     {"FIR_ZUJ", &TDSFirma::firZuj},         {"FIR_PRO", &TDSFirma::firPro},
+        {"FIR_TYP", &TDSFirma::firTyp},     {"FIR_FORMA", &TDSFirma::firForma},     {"FIR_NAZEV", &TDSFirma::firNazev},
+        {"FIR_OKEC", &TDSFirma::firOkec},   {"FIR_EVID", &TDSFirma::firEvid},       {"FIR_HLASI", &TDSFirma::firHlasi},
+        {"FIR_ULICE", &TDSFirma::firUlice}, {"FIR_OBEC", &TDSFirma::firObec},       {"FIR_PSC", &TDSFirma::firPsc},
+        {"FIR_ORP", &TDSFirma::firOrp},     {"FIR_OSOBA", &TDSFirma::firOsoba},     {"FIR_TEL", &TDSFirma::firTel},
+        {"FIR_FAX", &TDSFirma::firFax},     {"FIR_EMAIL", &TDSFirma::firEmail},     {"FIR_ZAPOJ", &TDSFirma::firZapoj},
+        {"FIR_PROCENT", &TDSFirma::firProcent}, {"FIR_POZN", &TDSFirma::firPozn}};
+    for (const auto& [sloupec, clen] : kTexty)
+        if (const TField* pole = pTblFirma->FindField(QLatin1String(sloupec)))
+            pFirma.*clen = pole->AsString();
+    auto cislo = [&](const char* pSloupec) {
+        const TField* pole = pTblFirma->FindField(QLatin1String(pSloupec));
+        return pole && !pole->IsNull() ? pole->AsFloat() : 0.0;
+    };
+    pFirma.firSourX = cislo("FIR_SOURX");
+    pFirma.firSourY = cislo("FIR_SOURY");
+    pFirma.firPocet = int(cislo("FIR_POCET"));
+    pFirma.firPocVoz = int(cislo("FIR_POCVOZ"));
+    return true;
 }
 
 void p_BeginDocProdukce(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj)

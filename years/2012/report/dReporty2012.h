@@ -35,8 +35,8 @@ public:
 };
 
 // What the OnBeginDoc fillings read: the reader's working tables (any may be null when the
-// file did not make it) and its records. The tables are read on their current rows, the
-// company table is searched without moving its cursor.
+// file did not make it) and its records. The form's own tables are read on their current
+// rows; the company table is searched.
 struct TReporty2012Zdroj
 {
     TDataSet* dsvTblFirma = nullptr;
@@ -75,9 +75,10 @@ void p_BeginDocDopravci(TfrxReport& pReport, const TReporty2012Zdroj& pZdroj);
 
 // The company row of a code, ZÚJ and establishment code: with establishment code "0" the row of
 // that code and "0" whatever its ZÚJ, otherwise the row of all three (exact values); the first
-// in the table's order. pFirma is cleared first and takes the row's columns (null ones stay
-// empty or 0). False, and pFirma empty, when there is no such row. The cursor does not move.
-bool p_GetFirma(const TDataSet* pTblFirma, const QString& pKod, const QString& pZuj, TDSFirma& pFirma,
+// in the table's order; an empty key finds an empty column. pFirma is cleared first and takes
+// the row's columns (null ones stay empty or 0); the table's cursor moves to that row. False,
+// and pFirma empty, when there is no such row.
+bool p_GetFirma(TDataSet* pTblFirma, const QString& pKod, const QString& pZuj, TDSFirma& pFirma,
                 const QString& pPro);
 
 // A value of the current row as the forms print it: dates "dd.mm.yyyy" (empty when missing

@@ -3,6 +3,8 @@
 // uCteckaObalky2012.cpp, the DS2012 files in uCteckaDS2012.cpp.
 #include "years/2012/report/uCteckaHlaseni2012.h"
 
+#include "years/2012/report/uCiselniky2012.h"
+
 #include "core/reader/CteckaRegistry.h"
 #include "core/util/DAfunc.h"
 #include "platform/dataset/ClientDataSet.h"
@@ -152,6 +154,36 @@ bool TCteckaHlaseni2012::p_Prepare()
     return true;
 }
 
+TReporty2012Zdroj TCteckaHlaseni2012::ZdrojBeginDoc() const
+{
+    TReporty2012Zdroj z;
+    z.dsvTblFirma = Tabulka(tblFirma);
+    z.dsvTblKal = Tabulka(tblKal);
+    z.dsvTblSkladka = Tabulka(tblSkladka);
+    z.dsvTblZarizeni = Tabulka(tblZarizeni);
+    z.dsvTblPovOdpZar = Tabulka(tblPovOdpZar);
+    z.dsvTblSklad = Tabulka(tblSklad);
+    if (const TDSOhlasovatel* o = ExportOhlasovatel()) {
+        z.MzpKod = o->MzpKod;
+        z.Ic = o->Ic;
+        z.Zuj = o->Zuj;
+        z.Provoz = o->Provoz;
+        z.KodZeme = o->KodZeme;
+        z.Rok = o->Rok;
+    }
+    z.PrijemceDatum = FPrijemce.Datum;
+    z.OrpKodXmlHeader = FMzpOrpKodXmlHeader;
+    z.OrpObalky2011 = FHlaseni2011.Orp;
+    z.DopravceCelkovyPocetVozidel = dsvDopravceCelkovyPocetVozidel;
+    z.NazevOrp = [](const QString& pKod) {
+        QString nazev;
+        p_GetNazevOrp(pKod, nazev);
+        return nazev;
+    };
+    z.NazevObce = p_GetNazevZuj;
+    return z;
+}
+
 const TDSOhlasovatel* TCteckaHlaseni2012::ExportOhlasovatel() const
 {
     if (FExportOhlasovatel < 0 || FExportOhlasovatel >= int(FOhlasovatele.size()))
@@ -258,12 +290,17 @@ void TCteckaHlaseni2012::p_ShowFileHandler(TfrxReport*& pReport)
     const TSestava2012 sestava = p_VyberSestavu();
     if (sestava.Report.isEmpty())
         return;
-    FReporty = std::make_unique<TReportDataModule>(QStringLiteral("TdmReporty2012"));
-    FReporty->Load();
+    FReporty = std::make_unique<TdmReporty2012>();
     TfrxReport* report = FReporty->Report(sestava.Report);
     if (!report)
         return;
     p_PripojTabulky(report, *FReporty, sestava);
+    // The variables are set when the engine starts the document, from the tables as they are then.
+    void (*plneni)(TfrxReport&, const TReporty2012Zdroj&) =
+        sestava.BeginDoc == TBeginDoc2012::Produkce   ? p_BeginDocProdukce
+        : sestava.BeginDoc == TBeginDoc2012::Zarizeni ? p_BeginDocZarizeni
+                                                      : p_BeginDocDopravci;
+    report->SetOnBeginDoc([this, plneni](TfrxReport& pRep) { plneni(pRep, ZdrojBeginDoc()); });
     pReport = report;
 }
 

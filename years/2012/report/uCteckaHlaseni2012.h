@@ -12,6 +12,7 @@
 #include "core/reader/uCteckaHlaseni.h"
 #include "ds2012/module/uDS2012.h"
 #include "ds2012/module/uXmlObalka2011AS.h"
+#include "years/2012/report/dReporty2012.h"
 
 #include <QDate>
 #include <QString>
@@ -144,6 +145,8 @@ public:
     const QString& DopravceCelkovyPocetVozidel() const { return dsvDopravceCelkovyPocetVozidel; }
     TDS2012HlaseniType DS2012HlaseniType() const { return FDS2012HlaseniType; }
     const QString& FileZip() const { return FFileZip; }
+    // The tables and records above as the fillings of TdmReporty2012 take them.
+    TReporty2012Zdroj ZdrojBeginDoc() const;
 
 private:
     // The envelope's root (its kind into pTypHlas) and its "popis"; nullptr after the box
@@ -192,7 +195,7 @@ private:
     QString FMzpOrpKodXmlHeader;
     std::array<std::unique_ptr<TClientDataSet>, TDSTabulka2012Count> FTabulky;
     std::vector<std::unique_ptr<TDataSetReportAdapter>> FAdaptery;
-    std::unique_ptr<TReportDataModule> FReporty;
+    std::unique_ptr<TdmReporty2012> FReporty;
 };
 
 // Registers the reader for files before 2015 and 2015 production-family files.

@@ -653,39 +653,5 @@ QString TCteckaHlaseni2012::p_PartnerText(const QString& pKod, const QString& pZ
 
 bool TCteckaHlaseni2012::p_GetFirma(const QString& pKod, const QString& pZuj, TDSFirma& pFirma, const QString& pPro)
 {
-    pFirma = TDSFirma();
-    TClientDataSet* t = Tabulka(tblFirma);
-    if (!t)
-        return false;
-    const bool nalezeno = pPro == QLatin1String("0")
-                              ? t->Locate(QStringLiteral("FIR_KOD;FIR_PRO"), QVariantList{pKod, pPro})
-                              : t->Locate(QStringLiteral("FIR_KOD;FIR_ZUJ;FIR_PRO"), QVariantList{pKod, pZuj, pPro});
-    if (!nalezeno)
-        return false;
-    auto s = [t](const char* pPole) { return t->FieldByName(QString::fromLatin1(pPole))->AsString(); };
-    pFirma.firKod = s("FIR_KOD");
-    pFirma.firZuj = s("FIR_ZUJ");
-    pFirma.firPro = s("FIR_PRO");
-    pFirma.firTyp = s("FIR_TYP");
-    pFirma.firForma = s("FIR_FORMA");
-    pFirma.firNazev = s("FIR_NAZEV");
-    pFirma.firOkec = s("FIR_OKEC");
-    pFirma.firEvid = s("FIR_EVID");
-    pFirma.firHlasi = s("FIR_HLASI");
-    pFirma.firUlice = s("FIR_ULICE");
-    pFirma.firObec = s("FIR_OBEC");
-    pFirma.firPsc = s("FIR_PSC");
-    pFirma.firOrp = s("FIR_ORP");
-    pFirma.firSourX = t->FieldByName(QStringLiteral("FIR_SOURX"))->AsFloat();
-    pFirma.firSourY = t->FieldByName(QStringLiteral("FIR_SOURY"))->AsFloat();
-    pFirma.firOsoba = s("FIR_OSOBA");
-    pFirma.firTel = s("FIR_TEL");
-    pFirma.firFax = s("FIR_FAX");
-    pFirma.firEmail = s("FIR_EMAIL");
-    pFirma.firPocet = t->FieldByName(QStringLiteral("FIR_POCET"))->AsInteger();
-    pFirma.firPocVoz = t->FieldByName(QStringLiteral("FIR_POCVOZ"))->AsInteger();
-    pFirma.firZapoj = s("FIR_ZAPOJ");
-    pFirma.firProcent = s("FIR_PROCENT");
-    pFirma.firPozn = s("FIR_POZN");
-    return true;
+    return ::p_GetFirma(Tabulka(tblFirma), pKod, pZuj, pFirma, pPro);
 }

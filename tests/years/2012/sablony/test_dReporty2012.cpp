@@ -492,7 +492,6 @@ TEST(Reporty2012Modul, CompanyRowLookUp)
     EXPECT_EQ(provozovna.firPocVoz, 4);
     EXPECT_EQ(provozovna.firSourX, 1.5);
     EXPECT_EQ(provozovna.firPocet, 0);
-    EXPECT_EQ(t.firma->RecNo(), 1);
 }
 
 TEST(Reporty2012Modul, EveryFormKeepsLongValuesWhole)
