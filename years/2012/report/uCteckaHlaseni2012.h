@@ -25,6 +25,8 @@ class TXMLDocument;
 class TClientDataSet;
 class TDataSetReportAdapter;
 class TReportDataModule;
+class TdmReporty2012;
+struct TReporty2012Zdroj;
 class TfrxReport;
 
 // Version, revision and regular/supplementary state of a report.
@@ -144,6 +146,8 @@ public:
     const QString& DopravceCelkovyPocetVozidel() const { return dsvDopravceCelkovyPocetVozidel; }
     TDS2012HlaseniType DS2012HlaseniType() const { return FDS2012HlaseniType; }
     const QString& FileZip() const { return FFileZip; }
+    // Everything the OnBeginDoc fillings read, as it stands now.
+    TReporty2012Zdroj Zdroj() const;
 
 private:
     // The envelope's root (its kind into pTypHlas) and its "popis"; nullptr after the box
@@ -180,7 +184,7 @@ private:
     void p_ZapisKal(IXMLNode* pKoren, const TDS2012Subjekt& pOhlasovatel, int pRok);
     // The landfill sheet of a production file, from section 4, table 1.
     void p_ZapisSkladkuProdukce(IXMLNode* pKoren, const TDS2012Subjekt& pOhlasovatel, int pRok);
-    void p_PripojTabulky(TfrxReport* pReport, TReportDataModule& pModul, const TSestava2012& pSestava);
+    void p_PripojTabulky(TReportDataModule& pModul, const TSestava2012& pSestava);
 
     TDSMzp2011Popis FHlaseni2011;
     TDSHlaseni FHlaseni;
@@ -192,7 +196,7 @@ private:
     QString FMzpOrpKodXmlHeader;
     std::array<std::unique_ptr<TClientDataSet>, TDSTabulka2012Count> FTabulky;
     std::vector<std::unique_ptr<TDataSetReportAdapter>> FAdaptery;
-    std::unique_ptr<TReportDataModule> FReporty;
+    std::unique_ptr<TdmReporty2012> FReporty;
 };
 
 // Registers the reader for files before 2015 and 2015 production-family files.
