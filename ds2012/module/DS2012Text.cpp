@@ -89,3 +89,41 @@ QString CisloNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
         return QString();
     return HlidaneCislo([&text] { return XmlValueToUInt32Kind(TXMLValue(text)); });
 }
+
+IXMLNode* PrvekCesty(IXMLNode* pOd, const QString& pCesta)
+{
+    IXMLNode* node = pOd;
+    for (const QString& nazev : pCesta.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (!node)
+            return nullptr;
+        node = node->ChildNodes().FindNode(nazev);
+    }
+    return node;
+}
+
+QString TextCesty(IXMLNode* pOd, const QString& pCesta)
+{
+    IXMLNode* node = PrvekCesty(pOd, pCesta);
+    return node ? HlidanyText([node] { return node->Text(); }) : QString();
+}
+
+bool MaPotomkyCesta(IXMLNode* pOd, const QString& pCesta)
+{
+    IXMLNode* node = PrvekCesty(pOd, pCesta);
+    return node && node->HasChildNodes();
+}
+
+IXMLNode* ZalozCestu(IXMLNode* pOd, const QString& pCesta)
+{
+    IXMLNode* node = pOd;
+    for (const QString& nazev : pCesta.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        IXMLNode* dite = node->ChildNodes().FindNode(nazev);
+        node = dite ? dite : node->AddChild(nazev);
+    }
+    return node;
+}
+
+void ZapisCestu(IXMLNode* pOd, const QString& pCesta, const QString& pText)
+{
+    ZalozCestu(pOd, pCesta)->SetText(pText);
+}

@@ -248,6 +248,9 @@ public:
     bool ZVraku = false;
 };
 
+// The insert statement of a table, generated from its columns, each value a parameter named
+// as its column; raises "Tabulka %s v databázi chybí!" when there is no such table.
+QString p_InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka);
 // The seat-check key: the IČO padded with "0" to 8 characters, then the establishment code
 // padded with blanks to 12.
 QString p_KlicSubjektu(const QString& pIco, const QString& pKodPro);
@@ -489,6 +492,14 @@ public:
                            const QString& pMnMinus, const QString& pOsvedceniPred, const QString& pOsvedceniPo);
 
 protected:
+    // Before an import writes: a database is set, the file is bound (pDataPripravena) and,
+    // when the register is wanted, its connection has a started transaction.
+    void KontrolaPredImportemDoDb(bool pDataPripravena);
+    // Runs the writing steps as one unit of work on the import database's default
+    // transaction: all of it is stored or nothing; False raises "Chyba při importu dat do
+    // databáze!".
+    void ImportujJakoCelek(TFIBDatabase* ImportDatabase, const std::function<bool()>& pKroky);
+
     qint64 NoveIdSubjektu();
     void Log(const QString& pText) const;
 

@@ -92,14 +92,6 @@ const QStringList kFirmaInsert = {
 };
 
 // The generated insert text of a table with every column; its parameters are the columns.
-QString InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka)
-{
-    QString select, refresh, insert, update, del;
-    if (!DA_SqlDataSetSql(pDb, pTabulka, select, refresh, insert, update, del, false) || insert.isEmpty())
-        throw Exception(QStringLiteral("Tabulka %1 v databázi chybí!").arg(pTabulka));
-    return insert;
-}
-
 void PripravTransakci(TFIBDatabase* pDb)
 {
     if (!pDb->Connected())
@@ -114,6 +106,14 @@ void PripravTransakci(TFIBDatabase* pDb)
 }
 
 } // namespace
+
+QString p_InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka)
+{
+    QString select, refresh, insert, update, del;
+    if (!DA_SqlDataSetSql(pDb, pTabulka, select, refresh, insert, update, del, false) || insert.isEmpty())
+        throw Exception(QStringLiteral("Tabulka %1 v databázi chybí!").arg(pTabulka));
+    return insert;
+}
 
 QString p_KlicSubjektu(const QString& pIco, const QString& pKodPro)
 {
@@ -639,7 +639,7 @@ bool TDS2012::UlozSubjektyDoDb(TFIBDatabase* Database)
     TFIBQuery qry;
     qry.SetDatabase(Database);
     qry.SetTransaction(tr);
-    qry.SetSQL(druh == dbtVUL ? InsertTabulky(Database, QStringLiteral("SUBJEKT")) : kFirmaInsert.join(kCrLf));
+    qry.SetSQL(druh == dbtVUL ? p_InsertTabulky(Database, QStringLiteral("SUBJEKT")) : kFirmaInsert.join(kCrLf));
     NastavDbSession(Database);
 
     ZrusFiltr(tab);
@@ -910,7 +910,7 @@ bool TDS2012::UlozOdpadyDoDb(TFIBDatabase* Database, const TJePovolenyOdpad& pJe
     qry.SetDatabase(Database);
     qry.SetTransaction(tr);
     if (druh == dbtVUL)
-        qry.SetSQL(InsertTabulky(Database, QStringLiteral("ODPEVI")));
+        qry.SetSQL(p_InsertTabulky(Database, QStringLiteral("ODPEVI")));
     else
         qry.SetSQL(QStringList{
             QStringLiteral("insert into odpad"),
@@ -1048,4 +1048,31 @@ void TDS2012::ZapisOsvedceni(TFIBDatabase* Database, const QString& KodOdp, qint
     qry.ParamByName(QStringLiteral("ID_UPRES")).SetAsInt64(IdUpres);
     qry.ExecQuery();
     qry.Transaction()->CommitRetaining();
+}
+
+void TDS2012::KontrolaPredImportemDoDb(bool pDataPripravena)
+{
+    if (!FDb)
+        throw Exception(QStringLiteral("Není nastavena databáze!"));
+    if (!pDataPripravena)
+        throw Exception(QStringLiteral("Data nejsou připravena!"));
+    if (FResAvailable) {
+        if (!FDbRes || !FDbRes->DefaultTransaction())
+            throw Exception(QStringLiteral("Chyba připojení k databázi RES!"));
+        if (!FDbRes->DefaultTransaction()->Active())
+            FDbRes->DefaultTransaction()->StartTransaction();
+    }
+}
+
+void TDS2012::ImportujJakoCelek(TFIBDatabase* ImportDatabase, const std::function<bool()>& pKroky)
+{
+    if (!ImportDatabase)
+        throw Exception(QStringLiteral("Není nastavena databáze!"));
+    if (!ImportDatabase->DefaultTransaction())
+        throw Exception(QStringLiteral("Databáze nemá nastavenu transakci!"));
+    // The steps' commits are held back until all of them succeeded.
+    TFIBWorkScope prace(ImportDatabase->DefaultTransaction());
+    if (!pKroky())
+        throw Exception(QStringLiteral("Chyba při importu dat do databáze!"));
+    prace.Success();
 }

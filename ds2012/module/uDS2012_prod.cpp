@@ -262,17 +262,7 @@ bool TDS2012_prod::ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad pJe
     ohlasovatel.Clear();
     if (!Import2MemTable(ohlasovatel))
         throw Exception(QStringLiteral("Chyba při importu dat tabulek!"));
-    if (!ImportDatabase)
-        throw Exception(QStringLiteral("Není nastavena databáze!"));
-    if (!ImportDatabase->DefaultTransaction())
-        throw Exception(QStringLiteral("Databáze nemá nastavenu transakci!"));
-    {
-        // One unit of work: the steps' commits are held back until all of them succeeded.
-        TFIBWorkScope prace(ImportDatabase->DefaultTransaction());
-        if (!Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad))
-            throw Exception(QStringLiteral("Chyba při importu dat do databáze!"));
-        prace.Success();
-    }
+    ImportujJakoCelek(ImportDatabase, [&] { return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad); });
     NastavPopisAPoziciProgressu(QStringLiteral("Dokončuje se import ..."), 0);
     return true;
 }
@@ -280,16 +270,7 @@ bool TDS2012_prod::ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad pJe
 bool TDS2012_prod::Import2Db(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
                              const TJePovolenyOdpad& pJePovolenyOdpad)
 {
-    if (!FDb)
-        throw Exception(QStringLiteral("Není nastavena databáze!"));
-    if (!Xml_F_ODP_PROD)
-        throw Exception(QStringLiteral("Data nejsou připravena!"));
-    if (FResAvailable) {
-        if (!FDbRes || !FDbRes->DefaultTransaction())
-            throw Exception(QStringLiteral("Chyba připojení k databázi RES!"));
-        if (!FDbRes->DefaultTransaction()->Active())
-            FDbRes->DefaultTransaction()->StartTransaction();
-    }
+    KontrolaPredImportemDoDb(Xml_F_ODP_PROD != nullptr);
     Log(QStringLiteral("Import subjektů do databáze"));
     if (!UlozSubjektyDoDb(ImportDatabase))
         return false;
