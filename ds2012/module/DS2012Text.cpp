@@ -71,14 +71,32 @@ bool XmlTextToNumber(const QString& pText, double& pValue)
     return true;
 }
 
-QString TextNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
+IXMLNode* Prvek(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
 {
     IXMLNode* node = pOd;
     for (const char* nazev : pCesta) {
         if (!node)
-            return QString();
+            return nullptr;
         node = node->ChildNodes().FindNode(QString::fromLatin1(nazev));
     }
+    return node;
+}
+
+QList<IXMLNode*> Prvky(IXMLNode* pRodic, const char* pNazev)
+{
+    QList<IXMLNode*> prvky;
+    if (!pRodic)
+        return prvky;
+    const TXMLNodeList deti = pRodic->ChildNodes();
+    for (int i = 0; i < deti.Count(); ++i)
+        if (deti[i]->NodeType() == TNodeType::ntElement && deti[i]->LocalName() == QLatin1String(pNazev))
+            prvky << deti[i];
+    return prvky;
+}
+
+QString TextNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
+{
+    IXMLNode* node = Prvek(pOd, pCesta);
     return node ? HlidanyText([node] { return node->Text(); }) : QString();
 }
 
@@ -126,4 +144,10 @@ IXMLNode* ZalozCestu(IXMLNode* pOd, const QString& pCesta)
 void ZapisCestu(IXMLNode* pOd, const QString& pCesta, const QString& pText)
 {
     ZalozCestu(pOd, pCesta)->SetText(pText);
+}
+
+bool XmlTextJeAno(const QString& pText)
+{
+    const QString text = pText.trimmed();
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1");
 }

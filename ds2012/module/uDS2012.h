@@ -314,6 +314,13 @@ public:
     // "," as the decimal separator, whatever the machine's settings.
     static void SetValueIfNotEmpty(TFIBParam& Param, const QString& Value);
     static void SetValueIfNotEmpty(TField* Field, const QString& Value);
+    // A number of the report by the fixed rule of XmlTextToNumber, a whole one when pCele;
+    // an empty text leaves the parameter NULL, a text that is no such number raises
+    // "Údaj '<pPopis>' není číslo: '<text>'.".
+    static void SetCisloIfNotEmpty(TFIBParam& Param, const QString& Value, const QString& pPopis, bool pCele);
+    // The insert text generated from a table's columns, each column its own parameter;
+    // raises "Tabulka ... v databázi chybí!" for a missing table.
+    static QString InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka);
     TFIBDatabase* Database() const { return FDb; }
     TDbType DatabaseType() const { return FDbType; }
     void SetDatabase(TFIBDatabase* Value);

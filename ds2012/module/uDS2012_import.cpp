@@ -91,7 +91,6 @@ const QStringList kFirmaInsert = {
     QStringLiteral(":FIR_OKEC,:FIR_OSOBA,:FIR_POZN)"),
 };
 
-// The generated insert text of a table with every column; its parameters are the columns.
 void PripravTransakci(TFIBDatabase* pDb)
 {
     if (!pDb->Connected())
@@ -106,6 +105,12 @@ void PripravTransakci(TFIBDatabase* pDb)
 }
 
 } // namespace
+
+// The generated insert text of a table with every column; its parameters are the columns.
+QString TDS2012::InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka)
+{
+    return p_InsertTabulky(pDb, pTabulka);
+}
 
 QString p_InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka)
 {

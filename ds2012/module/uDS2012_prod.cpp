@@ -308,30 +308,6 @@ template <class F> bool KrokImportu(TFIBDatabase* pDb, const QString& pChyba, F 
     }
 }
 
-// The child elements of that name, in document order.
-QList<IXMLNode*> Prvky(IXMLNode* pRodic, const char* pNazev)
-{
-    QList<IXMLNode*> prvky;
-    if (!pRodic)
-        return prvky;
-    const TXMLNodeList deti = pRodic->ChildNodes();
-    for (int i = 0; i < deti.Count(); ++i)
-        if (deti[i]->NodeType() == TNodeType::ntElement && deti[i]->LocalName() == QLatin1String(pNazev))
-            prvky << deti[i];
-    return prvky;
-}
-
-IXMLNode* Prvek(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
-{
-    IXMLNode* node = pOd;
-    for (const char* nazev : pCesta) {
-        if (!node)
-            return nullptr;
-        node = node->ChildNodes().FindNode(QString::fromLatin1(nazev));
-    }
-    return node;
-}
-
 struct HodnotaKalu
 {
     const char* cesta; // element names joined by "/"

@@ -242,6 +242,11 @@ void TDS2012Ramec2012::DoplnSekci1(const TDS2012SubParams&)
 {
 }
 
+bool TDS2012Ramec2012::ZapsatPrazdnouObecProvozovny() const
+{
+    return true;
+}
+
 void TDS2012Ramec2012::OznamExportSekce(int pSekce)
 {
     NastavPopisAPoziciProgressu(QStringLiteral("probíhá export dat v sekci %1 ...").arg(pSekce), 0);
@@ -363,7 +368,8 @@ void TDS2012Ramec2012::ExportovatSekci1(const TSubjekt& T, const TProvozniCelek&
         zapis(kNeniVSidle + QStringLiteral("/orpSop/orpSopText"), Z.orpNazev);
         const QString A = CestaAdresyProvozovny() + QLatin1Char('/');
         zapis(A + "zujKod", T.uNUTS5);
-        zapis(A + "zujNazev", T.uObec);
+        if (!T.uObec.isEmpty() || ZapsatPrazdnouObecProvozovny())
+            zapis(A + "zujNazev", T.uObec);
         const TDS2012Ulice U = ParserUlice(T.uUlice, false);
         QString cisloDomovni;
         JenCislice(U.CisloPopisne, cisloDomovni);

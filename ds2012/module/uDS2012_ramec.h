@@ -93,6 +93,9 @@ protected:
     // Section 1: the form's additions, after everything of the frame, with the report
     // parameters read for it.
     virtual void DoplnSekci1(const TDS2012SubParams& P);
+    // Section 1: whether an establishment away from the seat gets its municipality's name
+    // also when the name is empty (the facility form leaves the element out).
+    virtual bool ZapsatPrazdnouObecProvozovny() const;
 
     // "probíhá export dat v sekci %d ..." with position 0.
     void OznamExportSekce(int pSekce);
