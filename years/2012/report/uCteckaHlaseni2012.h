@@ -22,6 +22,7 @@
 
 class IXMLNode;
 class TXMLDocument;
+class TDS2012Ramec2012;
 class TClientDataSet;
 class TDataSetReportAdapter;
 class TReportDataModule;
@@ -164,6 +165,18 @@ private:
     // The DS2012 importers.
     bool p_ImportProd(const QString& pFile);
     bool p_ImportProdAv(const QString& pFile);
+    bool p_ImportProdEl(const QString& pFile);
+    bool p_ImportSkl(const QString& pFile);
+    bool p_ImportZar(const QString& pFile);
+    bool p_ImportDo(const QString& pFile);
+    // The reporter, a stub of its seat (these files do not describe the seat, a box says
+    // so), the year and the date of filling of a landfill, facility or transport file; gives
+    // the year.
+    int p_ImportRamce(TDS2012Ramec2012& pModul, TDS2012HlaseniType pTyp, TDS2012Subjekt& pOhlasovatel);
+    // The reporter's columns of a landfill or facility row (prefix + FIRKOD, FIRZUJ, FIRPRO,
+    // ROK) and, with an owner, its company row's code, ZÚJ and establishment (MAJKOD, ...).
+    void p_ZapisOhlasovatele(TClientDataSet* pTbl, const QString& pPredpona, const TSubjekt& pOhlasovatel, int pRok,
+                             const TSubjekt* pMajitel);
     // The reporter, its seat, the year, the date of filling and the partners, as every
     // production-family form has them; gives the year.
     int p_ImportOhlasovatele(TDS2012& pModul, IXMLNode* pKoren, TDS2012Subjekt& pOhlasovatel,
@@ -179,6 +192,10 @@ private:
     // Every balance row of every waste of one list into pTbl.
     void p_ImportOdpady(TClientDataSet* pTbl, IXMLNode* pSekce2, const char* pSeznam, const TDS2012Subjekt& pOhlasovatel,
                         int pRok, const TCteniBilance& pBilance);
+    // The reporter, its seat, the partners and the numbered waste list "odpadSeq" of a
+    // production or electrical-equipment file; gives the year.
+    int p_ImportProdukce(TDS2012& pModul, IXMLNode* pKoren, TDS2012Subjekt& pOhlasovatel,
+                         const std::function<TDS2012SubParams()>& pParametry, const TCteniBilance& pBilance);
     void p_ZapisOdpad(TClientDataSet* pTbl, const TDS2012Odpad& pOdpad, const QString& pNazevZeSouboru,
                       const TDS2012Subjekt& pOhlasovatel, int pRok);
     void p_ZapisKal(IXMLNode* pKoren, const TDS2012Subjekt& pOhlasovatel, int pRok);

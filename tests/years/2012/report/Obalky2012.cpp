@@ -93,10 +93,12 @@ void Ctecka2012Test::SetUp()
     FStaryTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(FTemp.path()));
     FScope = std::make_unique<RecordingMessageService::Scope>(FZpravy);
+    FShellScope = std::make_unique<RecordingShellService::Scope>(FShell);
 }
 
 void Ctecka2012Test::TearDown()
 {
+    FShellScope.reset();
     FScope.reset();
     if (FStaryTmp.isNull())
         qunsetenv("TMPDIR");

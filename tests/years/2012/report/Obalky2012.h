@@ -5,6 +5,7 @@
 
 #include "core/hlaseni/uCteckaTypy.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/ShellService.h"
 #include "years/2012/report/uCteckaHlaseni2012.h"
 
 #include <QByteArray>
@@ -78,6 +79,9 @@ protected:
     QByteArray FStaryTmp;
     RecordingMessageService FZpravy;
     std::unique_ptr<RecordingMessageService::Scope> FScope;
+    // Nothing a test reads is handed to the desktop.
+    RecordingShellService FShell;
+    std::unique_ptr<RecordingShellService::Scope> FShellScope;
 };
 
 // The fixture of the reader's tests: tests/fixtures/2012/reader/<pNazev>.
