@@ -47,6 +47,21 @@ TEST(Cesta2012, DS2012FileAndEnvelopeAsPdfAndHtml)
     EXPECT_TRUE(cesta.Zpravy.calls.empty());
 }
 
+TEST(Cesta2012, TheBundledLandfillExample)
+{
+    TCesta cesta(TCteckaSlot::Ctecka2012, RegisterCteckaHlaseni2012);
+    const TCesta::TVysledek v = cesta.ZobrazPdfAHtml(QStringLiteral(TRALVIN_TEST_FIXTURES "/../../examples/F_ODP_SKL_2013.xml"));
+    ASSERT_TRUE(v.Zobrazeno);
+    for (const char* hodnota : {"Příloha č. 23 k vyhlášce č. 383/2001 Sb.", "Skládka Černovice", "CZB00123",
+                                "Černovice – Pod Kopcem", "S-IO", "S-OO", "128 350,5", "412 800", "48 250 000",
+                                "ANO (předpokládaný termín ukončení rekultivace je 30.06.2016)", "2035", "14.02.2014"})
+        EXPECT_TRUE(v.Pdf.contains(QString::fromUtf8(hodnota))) << hodnota;
+    // The only box: these files do not describe the registered seat.
+    ASSERT_EQ(cesta.Zpravy.calls.size(), 2u); // one per format
+    EXPECT_EQ(cesta.Zpravy.calls[0].text,
+              QString::fromUtf8("Datový standard od roku 2012 pro hlášení typu 'skládka' neobsahuje informace o sídle subjektu!"));
+}
+
 TEST(Cesta2012, FilesThatEndWithABox)
 {
     TCesta cesta(TCteckaSlot::Ctecka2012, RegisterCteckaHlaseni2012);
