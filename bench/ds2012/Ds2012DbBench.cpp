@@ -27,11 +27,7 @@ int main(int argc, char** argv)
     RecordingMessageService::Scope scope(boxes);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("prod_2500.xml"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(ProdReportXml(2500).toUtf8());
-    file.close();
+    const QString path = UlozReport(dir, QStringLiteral("prod_2500.xml"), ProdReportXml(2500));
     std::vector<double> times;
     for (int r = 0; r < runs; ++r) {
         auto db = CreateFamilyDatabase(dir.filePath(QStringLiteral("vul%1.fdb").arg(r)), TFamilyDbKind::Vul, false);

@@ -128,7 +128,7 @@ create table SKLADKA (
   SKA_PLYNCERP smallint,
   SKA_REKPROB smallint,
   SKA_DATUKONCREK date,
-  SKA_PLYNVYUZ smallint,
+  SKA_PLYNVYUZ varchar(100),
   SKA_ROKZAHAJ integer,
   SKA_ROKEVID integer,
   SKA_ROKUKONC integer,

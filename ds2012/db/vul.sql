@@ -425,7 +425,7 @@ create table ZARSKLADKA (
   ROKZAHAJ integer,
   ROKUKONC integer,
   PLYNCERP smallint,
-  PLYNVYUZ smallint,
+  PLYNVYUZ varchar(100),
   REKPROB smallint,
   REKUKONC date,
   DATZNOVU date,

@@ -1,6 +1,7 @@
-// Filling the header dialog from a production-family report: the production and the
-// vehicle form read the same elements of section 1 through bindings of the same shape, so
-// one template serves both. The boxes show the file's own texts; only the subject type,
+// Section 1 of a production-family report: the production, vehicle and electrical-equipment
+// forms read the same elements of section 1 through bindings of the same shape, so one
+// template serves them all, for reading the reporter and its parameters and for filling
+// the header dialog. The boxes show the file's own texts; only the subject type,
 // IČO, state, establishment designation and seat name come from the reporter's records.
 #pragma once
 
@@ -11,6 +12,53 @@
 #include "ds2012/module/DS2012Cteni.h"
 #include "ds2012/module/fXmlHlavicka2012_prod.h"
 #include "ds2012/module/uDS2012.h"
+#include "platform/xml/XmlDocument.h"
+
+template <class Bound> auto TDS2012::NavazSoubor(Bound pBound) -> decltype(pBound.Root)
+{
+    FDokument = std::move(pBound.Document);
+    try {
+        auto* radneDoplnene = pBound.Root->Get_Sekce1()->Get_RadneDoplneneHlaseni();
+        if (ObsahujeChildNode(radneDoplnene, QStringLiteral("Doplnene")))
+            FDoplneneHlaseniCislo = radneDoplnene->Get_Doplnene()->Get_EvidencniCislo();
+    } catch (const Exception&) {
+    }
+    return pBound.Root;
+}
+
+template <class Sekce1>
+TSubjekt TDS2012::SubjektZeSekce1(Sekce1* sekce1, TDS2012SubjektSidloProvoz SidloProvoz, bool pPritomnostPodleDeti,
+                                  TDS2012XsdSubjekt pHodnoty)
+{
+    TDS2012XsdSubjekt X;
+    XsdSubjekt_Init(X);
+    auto* provozovna = sekce1->Get_Provozovna();
+    pHodnoty.JeSidlo = SidloProvoz == subSidlo;
+    GetAdresaCrFromXml(sekce1->Get_Ohlasovatel()->Get_Adresa()->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr(),
+                       pHodnoty.sidlo_AdresaCr);
+    GetAdresaCrFromXml(provozovna->Get_Adresa()->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr(),
+                       pHodnoty.provoz_AdresaCr);
+    GetOsobyFromXml(sekce1->Get_Ohlasovatel()->Get_SpolecnostVyber(), pPritomnostPodleDeti, pHodnoty);
+    pHodnoty.provoz_Nazev = provozovna->Get_Nazev();
+    pHodnoty.CzNace = sekce1->Get_OhlasovatelOstatni()->Get_Cznace();
+    pHodnoty.Poznamka = sekce1->Get_Poznamka();
+    XsdSubjekt_Set(X, pHodnoty);
+    TSubjekt S;
+    GetSubjektFromXsdSubjekt(X, true, S);
+    return S;
+}
+
+template <class Root> void TDS2012::SubParamsZKorene(Root* pRoot, const QString& pTypHlaseni, TDS2012SubParams& P)
+{
+    auto* sekce1 = pRoot->Get_Sekce1();
+    GetVyplnilFromXml(sekce1->Get_HlaseniVyplnil(), sekce1->Get_Ohlasovatel()->Get_SpolecnostVyber(), P);
+    P.supTypHlaseni = pTypHlaseni;
+    P.supPID = sekce1->Get_ProvozovnaOstatni()->Get_IntegrovanePovoleni()->Get_Pid();
+    P.supPoznamka = sekce1->Get_Poznamka();
+    P.supNuloveHlaseni = Hlidane([sekce1] { return sekce1->Get_Provozovna()->Get_NuloveHlaseni(); }, false);
+    auto* meta = pRoot->Get_Meta_info();
+    SubParams_SetUserAgent(P, meta->Get_User_agent(), meta->Get_User_agent_version(), meta->Get_Form_version());
+}
 
 template <class Root>
 TfrmXmlHlavicka2012* NaplnHlavicku2022(TDS2012& pModul, Root* pRoot, const QString& pKodHlaseni,
@@ -36,15 +84,7 @@ TfrmXmlHlavicka2012* NaplnHlavicku2022(TDS2012& pModul, Root* pRoot, const QStri
     f->edtEvidencniCislo->setText(evidencniCislo);
     f->edtPoznamka->setText(sekce1->Get_Poznamka());
 
-    QString typ;
-    if (E.uTypSub == QLatin1String("X"))
-        typ = QStringLiteral("SUBJEKT_BEZ_IC");
-    else if (!TextNaCeste(sekce1->Get_Ohlasovatel()->Get_SpolecnostVyber(), {"fyzickaOsobaPodnikajici", "ic"})
-                  .isEmpty())
-        typ = QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
-    else
-        typ = QStringLiteral("PRAVNICKA_OSOBA");
-    f->SetTypySubjektu({typ});
+    f->SetTypySubjektu({TDS2012::TypSubjektuOhlasovatele(E, sekce1->Get_Ohlasovatel()->Get_SpolecnostVyber())});
     f->cmbTypSubjektu->setCurrentIndex(0);
 
     f->edtIc->setText(PadLeft(QLatin1Char('0'), QString::number(E.uICO), 8));

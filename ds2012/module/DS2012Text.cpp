@@ -71,14 +71,32 @@ bool XmlTextToNumber(const QString& pText, double& pValue)
     return true;
 }
 
-QString TextNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
+IXMLNode* Prvek(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
 {
     IXMLNode* node = pOd;
     for (const char* nazev : pCesta) {
         if (!node)
-            return QString();
+            return nullptr;
         node = node->ChildNodes().FindNode(QString::fromLatin1(nazev));
     }
+    return node;
+}
+
+QList<IXMLNode*> Prvky(IXMLNode* pRodic, const char* pNazev)
+{
+    QList<IXMLNode*> prvky;
+    if (!pRodic)
+        return prvky;
+    const TXMLNodeList deti = pRodic->ChildNodes();
+    for (int i = 0; i < deti.Count(); ++i)
+        if (deti[i]->NodeType() == TNodeType::ntElement && deti[i]->LocalName() == QLatin1String(pNazev))
+            prvky << deti[i];
+    return prvky;
+}
+
+QString TextNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
+{
+    IXMLNode* node = Prvek(pOd, pCesta);
     return node ? HlidanyText([node] { return node->Text(); }) : QString();
 }
 
@@ -88,4 +106,48 @@ QString CisloNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
     if (text.isEmpty())
         return QString();
     return HlidaneCislo([&text] { return XmlValueToUInt32Kind(TXMLValue(text)); });
+}
+
+IXMLNode* PrvekCesty(IXMLNode* pOd, const QString& pCesta)
+{
+    IXMLNode* node = pOd;
+    for (const QString& nazev : pCesta.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (!node)
+            return nullptr;
+        node = node->ChildNodes().FindNode(nazev);
+    }
+    return node;
+}
+
+QString TextCesty(IXMLNode* pOd, const QString& pCesta)
+{
+    IXMLNode* node = PrvekCesty(pOd, pCesta);
+    return node ? HlidanyText([node] { return node->Text(); }) : QString();
+}
+
+bool MaPotomkyCesta(IXMLNode* pOd, const QString& pCesta)
+{
+    IXMLNode* node = PrvekCesty(pOd, pCesta);
+    return node && node->HasChildNodes();
+}
+
+IXMLNode* ZalozCestu(IXMLNode* pOd, const QString& pCesta)
+{
+    IXMLNode* node = pOd;
+    for (const QString& nazev : pCesta.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        IXMLNode* dite = node->ChildNodes().FindNode(nazev);
+        node = dite ? dite : node->AddChild(nazev);
+    }
+    return node;
+}
+
+void ZapisCestu(IXMLNode* pOd, const QString& pCesta, const QString& pText)
+{
+    ZalozCestu(pOd, pCesta)->SetText(pText);
+}
+
+bool XmlTextJeAno(const QString& pText)
+{
+    const QString text = pText.trimmed();
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1");
 }

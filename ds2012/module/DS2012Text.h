@@ -14,3 +14,7 @@ QDate XmlTextToDate(const QString& pText);
 // formats take no part, so "12.5" and "12,5" are both 12.5 everywhere. False (pValue 0)
 // for anything else; the empty text is 0 and counts as a number.
 bool XmlTextToNumber(const QString& pText, double& pValue);
+
+// A yes/no element of a report: "true" in any case and "1" mean yes, anything else (an
+// empty or missing element among them) no.
+bool XmlTextJeAno(const QString& pText);

@@ -19,6 +19,7 @@
 #include "platform/xml/XmlDocument.h"
 #include "platform/xml/XmlNode.h"
 
+#include <cmath>
 #include <QFileInfo>
 
 namespace {
@@ -240,6 +241,20 @@ void TDS2012::SetValueIfNotEmpty(TField* Field, const QString& Value)
 {
     if (!Value.isEmpty())
         Field->SetAsString(Value);
+}
+
+void TDS2012::SetCisloIfNotEmpty(TFIBParam& Param, const QString& Value, const QString& pPopis, bool pCele)
+{
+    const QString text = Value.trimmed();
+    if (text.isEmpty())
+        return;
+    double cislo = 0;
+    if (!XmlTextToNumber(text, cislo) || (pCele && cislo != std::trunc(cislo)))
+        throw Exception(QStringLiteral("Údaj '%1' není číslo: '%2'.").arg(pPopis, text));
+    if (pCele)
+        Param.SetAsInt64(qint64(cislo));
+    else
+        Param.SetAsDouble(cislo);
 }
 
 void TDS2012::GetVersionRevision(QString& pVersion, QString& pRevision)

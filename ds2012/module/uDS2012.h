@@ -20,6 +20,7 @@
 #include <memory>
 
 class IXMLNode;
+class TXMLDocument;
 struct TProvozniCelek;
 namespace common_2022_1 {
 class IXMLAdresaCrTyp;
@@ -248,6 +249,9 @@ public:
     bool ZVraku = false;
 };
 
+// The insert statement of a table, generated from its columns, each value a parameter named
+// as its column; raises "Tabulka %s v databázi chybí!" when there is no such table.
+QString p_InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka);
 // The seat-check key: the IČO padded with "0" to 8 characters, then the establishment code
 // padded with blanks to 12.
 QString p_KlicSubjektu(const QString& pIco, const QString& pKodPro);
@@ -311,6 +315,13 @@ public:
     // "," as the decimal separator, whatever the machine's settings.
     static void SetValueIfNotEmpty(TFIBParam& Param, const QString& Value);
     static void SetValueIfNotEmpty(TField* Field, const QString& Value);
+    // A number of the report by the fixed rule of XmlTextToNumber, a whole one when pCele;
+    // an empty text leaves the parameter NULL, a text that is no such number raises
+    // "Údaj '<pPopis>' není číslo: '<text>'.".
+    static void SetCisloIfNotEmpty(TFIBParam& Param, const QString& Value, const QString& pPopis, bool pCele);
+    // The insert text generated from a table's columns, each column its own parameter;
+    // raises "Tabulka ... v databázi chybí!" for a missing table.
+    static QString InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka);
     TFIBDatabase* Database() const { return FDb; }
     TDbType DatabaseType() const { return FDbType; }
     void SetDatabase(TFIBDatabase* Value);
@@ -353,6 +364,10 @@ public:
     // The fields the import and export carry; the others (the facility identifiers among
     // them) stay empty.
     static void CopySubjekt(const TSubjekt& SourceSubjekt, TSubjekt& DestinationSubjekt);
+    // The reporter's kind kept with the report parameters: "SUBJEKT_BEZ_IC" for type "X",
+    // "FYZICKA_OSOBA_PODNIKAJICI" when the natural person's "ic" is given, else
+    // "PRAVNICKA_OSOBA". Read without creating elements.
+    static QString TypSubjektuOhlasovatele(const TSubjekt& pProvozovna, IXMLNode* pSpolecnostVyber);
     static void SubParams_Init(TDS2012SubParams& pSubParams);
     // Everything but the date of filing, the zero-report flag and the meta-info texts.
     static void SubParams_Copy(const TDS2012SubParams& SrcSubParams, TDS2012SubParams& DstSubParams);
@@ -489,6 +504,60 @@ public:
                            const QString& pMnMinus, const QString& pOsvedceniPred, const QString& pOsvedceniPo);
 
 protected:
+    // Before an import writes: a database is set, the file is bound (pDataPripravena) and,
+    // when the register is wanted, its connection has a started transaction.
+    void KontrolaPredImportemDoDb(bool pDataPripravena);
+    // Runs the writing steps as one unit of work on the import database's default
+    // transaction: all of it is stored or nothing; False raises "Chyba při importu dat do
+    // databáze!".
+    void ImportujJakoCelek(TFIBDatabase* ImportDatabase, const std::function<bool()>& pKroky);
+
+    // Holds StillWorking for an import or export while it lives; Volno() is False when
+    // another one already runs, and then nothing is held.
+    class TZamekPrace
+    {
+    public:
+        explicit TZamekPrace(bool& pStillWorking) : FPriznak(pStillWorking), FVolno(!pStillWorking)
+        {
+            if (FVolno)
+                FPriznak = true;
+        }
+        ~TZamekPrace()
+        {
+            if (FVolno)
+                FPriznak = false;
+        }
+        TZamekPrace(const TZamekPrace&) = delete;
+        TZamekPrace& operator=(const TZamekPrace&) = delete;
+        bool Volno() const { return FVolno; }
+
+    private:
+        bool& FPriznak;
+        bool FVolno;
+    };
+
+    // ---- What the production-family forms' imports share --------------------------------
+    // The whole import: False at once while another import or export runs; otherwise the
+    // file bound (Import2Object), the auxiliary tables filled (Import2MemTable) and
+    // pImport2Db run inside one unit of work on the database's default transaction, so that
+    // all of it is stored or nothing. Each failure raises its message.
+    bool ImportJakoCelek(TFIBDatabase* ImportDatabase,
+                         const std::function<bool(const TDS2012Subjekt& Ohlasovatel)>& pImport2Db);
+    // The reporter's establishment (index -1) and, when it is not the seat, the seat (index
+    // -2) into tabSubjekty; a refused one raises an empty message.
+    void UlozOhlasovateleDoPomocneTabulky(TDS2012Subjekt& Ohlasovatel);
+    // A waste row whose quantity is no number is shown ("Množství odpadu %s není číslo: '%s'.")
+    // and gives False: it is never stored as 0.
+    static bool MnozstviJsouCisla(const TDS2012Odpad& pOdpad);
+    // The checks that end filling the auxiliary tables: register (with RES), seats, ZÚJ
+    // (logged as pPopisKontrolyZuj) and the partners of the waste rows.
+    bool KontrolyPomocnychTabulek(const QString& pPopisKontrolyZuj);
+    // The subjects, the reporter's report parameters and the waste rows into the database;
+    // the RES connection is started first when the register is available. Raises without a
+    // database or a bound file.
+    bool UlozPomocneTabulkyDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
+                                const TJePovolenyOdpad& pJePovolenyOdpad);
+
     qint64 NoveIdSubjektu();
     void Log(const QString& pText) const;
 
@@ -503,6 +572,22 @@ protected:
     // The reporter of a production-family form; pZahranicniBezIc makes a foreign person a
     // subject without IČO (every production-family form passes True).
     void GetSubjektFromXsdSubjekt(const TDS2012XsdSubjekt& X, bool pZahranicniBezIc, TSubjekt& S);
+
+    // Keeps the document of a loaded file and gives its bound root; a supplementary report
+    // ("Doplnene" under radneDoplneneHlaseni, any case) sets DoplneneHlaseniCislo, and a
+    // failure there is passed over (defined in DS2012Hlavicka.h).
+    template <class Bound> auto NavazSoubor(Bound pBound) -> decltype(pBound.Root);
+
+    // Section 1 of the production-family forms, whose elements have the same shape in each
+    // form's binding (defined in DS2012Hlavicka.h). The reporter as seat or establishment,
+    // the establishment's identifiers given in pHodnoty; the person kinds present by their
+    // elements' children with pPritomnostPodleDeti (see GetOsobyFromXml).
+    template <class Sekce1>
+    TSubjekt SubjektZeSekce1(Sekce1* sekce1, TDS2012SubjektSidloProvoz SidloProvoz, bool pPritomnostPodleDeti,
+                             TDS2012XsdSubjekt pHodnoty);
+    // The report parameters every production-family form reads: filler and contacts, the
+    // natural person's name, the report type, PID, note, zero report and meta-info texts.
+    template <class Root> void SubParamsZKorene(Root* pRoot, const QString& pTypHlaseni, TDS2012SubParams& P);
 
     // Reading shared by the production-family forms, whose sections 1 have the same types.
     // A Czech itemised address, its municipality chosen from zujKod, else iczujKod.
@@ -540,6 +625,8 @@ protected:
     qint64 FPartnerIdxGenerator = 0;
     bool FHromadnyImport = false;
     TLogProcedure FLogProcedure;
+    // The document of the bound file, or of the file being exported.
+    std::unique_ptr<TXMLDocument> FDokument;
     std::unique_ptr<TDAKodyNakl> FKodyNakl;
     std::unique_ptr<TDbVulZujCache> FZujCache;
 

@@ -19,15 +19,7 @@ bool TDS2012_av::Import2Object()
 {
     if (FXmlFile.isEmpty())
         return false;
-    auto bound = LoadF_ODP_PROD_AV(FXmlFile);
-    FDokument = std::move(bound.Document);
-    Xml_F_ODP_PROD_AV = bound.Root;
-    try {
-        auto* radneDoplnene = Xml_F_ODP_PROD_AV->Get_Sekce1()->Get_RadneDoplneneHlaseni();
-        if (ObsahujeChildNode(radneDoplnene, QStringLiteral("Doplnene")))
-            FDoplneneHlaseniCislo = radneDoplnene->Get_Doplnene()->Get_EvidencniCislo();
-    } catch (const Exception&) {
-    }
+    Xml_F_ODP_PROD_AV = NavazSoubor(LoadF_ODP_PROD_AV(FXmlFile));
     return true;
 }
 
@@ -61,44 +53,20 @@ QString TDS2012_av::IcpStarehoHlaseni()
 
 TSubjekt TDS2012_av::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz)
 {
-    TDS2012XsdSubjekt X;
-    XsdSubjekt_Init(X);
     auto* sekce1 = Xml_F_ODP_PROD_AV->Get_Sekce1();
-    auto* provozovna = sekce1->Get_Provozovna();
     TDS2012XsdSubjekt hodnoty;
-    hodnoty.JeSidlo = SidloProvoz == subSidlo;
-    GetAdresaCrFromXml(sekce1->Get_Ohlasovatel()->Get_Adresa()->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr(),
-                       hodnoty.sidlo_AdresaCr);
-    GetAdresaCrFromXml(provozovna->Get_Adresa()->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr(),
-                       hodnoty.provoz_AdresaCr);
-    hodnoty.provoz_Icp = IcpStarehoHlaseni();
-    GetOsobyFromXml(sekce1->Get_Ohlasovatel()->Get_SpolecnostVyber(), true, hodnoty);
-    hodnoty.provoz_Nazev = provozovna->Get_Nazev();
-    hodnoty.provoz_Icz = provozovna->Get_Icz()->Get_Icz();
-    hodnoty.CzNace = sekce1->Get_OhlasovatelOstatni()->Get_Cznace();
-    hodnoty.Poznamka = sekce1->Get_Poznamka();
-    XsdSubjekt_Set(X, hodnoty);
-    if (SidloProvoz == subSidlo) {
-        // The seat carries no establishment identifier.
-        X.provoz_Icp.clear();
-        X.provoz_Icz.clear();
+    // The seat carries no establishment identifier.
+    if (SidloProvoz == subProvoz) {
+        hodnoty.provoz_Icp = IcpStarehoHlaseni();
+        hodnoty.provoz_Icz = sekce1->Get_Provozovna()->Get_Icz()->Get_Icz();
     }
-    TSubjekt S;
-    GetSubjektFromXsdSubjekt(X, true, S);
-    return S;
+    return SubjektZeSekce1(sekce1, SidloProvoz, true, hodnoty);
 }
 
 TDS2012SubParams TDS2012_av::GetSubParamsFromOhlasovatel()
 {
     TDS2012SubParams P;
-    auto* sekce1 = Xml_F_ODP_PROD_AV->Get_Sekce1();
-    GetVyplnilFromXml(sekce1->Get_HlaseniVyplnil(), sekce1->Get_Ohlasovatel()->Get_SpolecnostVyber(), P);
-    P.supTypHlaseni = QStringLiteral("4_352/2008");
-    P.supPID = sekce1->Get_ProvozovnaOstatni()->Get_IntegrovanePovoleni()->Get_Pid();
-    P.supPoznamka = sekce1->Get_Poznamka();
-    P.supNuloveHlaseni = Hlidane([sekce1] { return sekce1->Get_Provozovna()->Get_NuloveHlaseni(); }, false);
-    auto* meta = Xml_F_ODP_PROD_AV->Get_Meta_info();
-    SubParams_SetUserAgent(P, meta->Get_User_agent(), meta->Get_User_agent_version(), meta->Get_Form_version());
+    SubParamsZKorene(Xml_F_ODP_PROD_AV, QStringLiteral("4_352/2008"), P);
     return P;
 }
 

@@ -61,5 +61,4 @@ private:
 
     TVrakyList4Udaje FUdajeList4;
     TVrakyList5Udaje FUdajeList5;
-    std::unique_ptr<TXMLDocument> FDokument;
 };

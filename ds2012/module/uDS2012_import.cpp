@@ -10,6 +10,7 @@
 #include "core/util/DAfunc.h"
 #include "core/util/uGlobalEventHandler.h"
 #include "ds2012/module/DAres.h"
+#include "ds2012/module/DS2012Cteni.h"
 #include "platform/dataset/Field.h"
 #include "platform/firebird/FIBDatabase.h"
 #include "platform/firebird/FIBMeta.h"
@@ -91,15 +92,6 @@ const QStringList kFirmaInsert = {
     QStringLiteral(":FIR_OKEC,:FIR_OSOBA,:FIR_POZN)"),
 };
 
-// The generated insert text of a table with every column; its parameters are the columns.
-QString InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka)
-{
-    QString select, refresh, insert, update, del;
-    if (!DA_SqlDataSetSql(pDb, pTabulka, select, refresh, insert, update, del, false) || insert.isEmpty())
-        throw Exception(QStringLiteral("Tabulka %1 v databázi chybí!").arg(pTabulka));
-    return insert;
-}
-
 void PripravTransakci(TFIBDatabase* pDb)
 {
     if (!pDb->Connected())
@@ -114,6 +106,20 @@ void PripravTransakci(TFIBDatabase* pDb)
 }
 
 } // namespace
+
+// The generated insert text of a table with every column; its parameters are the columns.
+QString TDS2012::InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka)
+{
+    return p_InsertTabulky(pDb, pTabulka);
+}
+
+QString p_InsertTabulky(TFIBDatabase* pDb, const QString& pTabulka)
+{
+    QString select, refresh, insert, update, del;
+    if (!DA_SqlDataSetSql(pDb, pTabulka, select, refresh, insert, update, del, false) || insert.isEmpty())
+        throw Exception(QStringLiteral("Tabulka %1 v databázi chybí!").arg(pTabulka));
+    return insert;
+}
 
 QString p_KlicSubjektu(const QString& pIco, const QString& pKodPro)
 {
@@ -639,7 +645,7 @@ bool TDS2012::UlozSubjektyDoDb(TFIBDatabase* Database)
     TFIBQuery qry;
     qry.SetDatabase(Database);
     qry.SetTransaction(tr);
-    qry.SetSQL(druh == dbtVUL ? InsertTabulky(Database, QStringLiteral("SUBJEKT")) : kFirmaInsert.join(kCrLf));
+    qry.SetSQL(druh == dbtVUL ? p_InsertTabulky(Database, QStringLiteral("SUBJEKT")) : kFirmaInsert.join(kCrLf));
     NastavDbSession(Database);
 
     ZrusFiltr(tab);
@@ -910,7 +916,7 @@ bool TDS2012::UlozOdpadyDoDb(TFIBDatabase* Database, const TJePovolenyOdpad& pJe
     qry.SetDatabase(Database);
     qry.SetTransaction(tr);
     if (druh == dbtVUL)
-        qry.SetSQL(InsertTabulky(Database, QStringLiteral("ODPEVI")));
+        qry.SetSQL(p_InsertTabulky(Database, QStringLiteral("ODPEVI")));
     else
         qry.SetSQL(QStringList{
             QStringLiteral("insert into odpad"),
@@ -1048,4 +1054,137 @@ void TDS2012::ZapisOsvedceni(TFIBDatabase* Database, const QString& KodOdp, qint
     qry.ParamByName(QStringLiteral("ID_UPRES")).SetAsInt64(IdUpres);
     qry.ExecQuery();
     qry.Transaction()->CommitRetaining();
+}
+
+void TDS2012::KontrolaPredImportemDoDb(bool pDataPripravena)
+{
+    if (!FDb)
+        throw Exception(QStringLiteral("Není nastavena databáze!"));
+    if (!pDataPripravena)
+        throw Exception(QStringLiteral("Data nejsou připravena!"));
+    if (FResAvailable) {
+        if (!FDbRes || !FDbRes->DefaultTransaction())
+            throw Exception(QStringLiteral("Chyba připojení k databázi RES!"));
+        if (!FDbRes->DefaultTransaction()->Active())
+            FDbRes->DefaultTransaction()->StartTransaction();
+    }
+}
+
+void TDS2012::ImportujJakoCelek(TFIBDatabase* ImportDatabase, const std::function<bool()>& pKroky)
+{
+    if (!ImportDatabase)
+        throw Exception(QStringLiteral("Není nastavena databáze!"));
+    if (!ImportDatabase->DefaultTransaction())
+        throw Exception(QStringLiteral("Databáze nemá nastavenu transakci!"));
+    // The steps' commits are held back until all of them succeeded.
+    TFIBWorkScope prace(ImportDatabase->DefaultTransaction());
+    if (!pKroky())
+        throw Exception(QStringLiteral("Chyba při importu dat do databáze!"));
+    prace.Success();
+}
+
+// ---- what the production-family forms' imports share ---------------------------------------
+
+bool TDS2012::ImportJakoCelek(TFIBDatabase* ImportDatabase,
+                              const std::function<bool(const TDS2012Subjekt& Ohlasovatel)>& pImport2Db)
+{
+    const TZamekPrace zamek(StillWorking);
+    if (!zamek.Volno())
+        return false;
+    if (FXmlFile.isEmpty())
+        throw Exception(QStringLiteral("Není nastaven XML soubor!"));
+    if (!Import2Object())
+        throw Exception(QStringLiteral("Chyba při přípravě importu dat!"));
+    TDS2012Subjekt ohlasovatel;
+    ohlasovatel.Clear();
+    if (!Import2MemTable(ohlasovatel))
+        throw Exception(QStringLiteral("Chyba při importu dat tabulek!"));
+    if (!ImportDatabase)
+        throw Exception(QStringLiteral("Není nastavena databáze!"));
+    if (!ImportDatabase->DefaultTransaction())
+        throw Exception(QStringLiteral("Databáze nemá nastavenu transakci!"));
+    {
+        // One unit of work: the steps' commits are held back until all of them succeeded.
+        TFIBWorkScope prace(ImportDatabase->DefaultTransaction());
+        if (!pImport2Db(ohlasovatel))
+            throw Exception(QStringLiteral("Chyba při importu dat do databáze!"));
+        prace.Success();
+    }
+    NastavPopisAPoziciProgressu(QStringLiteral("Dokončuje se import ..."), 0);
+    return true;
+}
+
+void TDS2012::UlozOhlasovateleDoPomocneTabulky(TDS2012Subjekt& Ohlasovatel)
+{
+    Log(QStringLiteral("Import Ohlašovatele"));
+    Ohlasovatel.subjekt = GetSubjektFromOhlasovatel(subProvoz);
+    Ohlasovatel.partnerIndex = -1;
+    if (!KontrolaOrpHlaseni(Ohlasovatel.subjekt) || !UlozSubjektDoPomocneTabulky(Ohlasovatel))
+        throw Exception(QString());
+    if (Ohlasovatel.subjekt.uKodPro != QLatin1String("0")) {
+        TDS2012Subjekt sidlo;
+        sidlo.Clear();
+        sidlo.subjekt = GetSubjektFromOhlasovatel(subSidlo);
+        sidlo.partnerIndex = -2;
+        if (!UlozSubjektDoPomocneTabulky(sidlo))
+            throw Exception(QString());
+    }
+}
+
+QString TDS2012::TypSubjektuOhlasovatele(const TSubjekt& pProvozovna, IXMLNode* pSpolecnostVyber)
+{
+    if (pProvozovna.uTypSub == QLatin1String("X"))
+        return QStringLiteral("SUBJEKT_BEZ_IC");
+    if (!TextNaCeste(pSpolecnostVyber, {"fyzickaOsobaPodnikajici", "ic"}).isEmpty())
+        return QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
+    return QStringLiteral("PRAVNICKA_OSOBA");
+}
+
+bool TDS2012::MnozstviJsouCisla(const TDS2012Odpad& o)
+{
+    for (const auto& [jeCislo, text] :
+         {std::pair{o.mnPlusJeCislo, o.mnPlusText}, std::pair{o.mnMinusJeCislo, o.mnMinusText}})
+        if (!jeCislo) {
+            ShowWarning(QStringLiteral("Množství odpadu %1 není číslo: '%2'.").arg(o.kodOdp, text));
+            return false;
+        }
+    return true;
+}
+
+bool TDS2012::KontrolyPomocnychTabulek(const QString& pPopisKontrolyZuj)
+{
+    Log(QStringLiteral("Kontrola podle RES"));
+    if (FResAvailable && !KontrolaSubjektuPodleRes())
+        throw Exception(QStringLiteral("Chyba při opravě subjektů!"));
+    Log(QStringLiteral("Kontrola sídel"));
+    if (!KontrolaSidelSubjektu())
+        return false;
+    Log(pPopisKontrolyZuj);
+    NastavPopisAPoziciProgressu(QStringLiteral("Probíhá kontrola povinných údajů ..."), 0);
+    if (!KontrolaVyplneniZuj())
+        return false;
+    Log(QStringLiteral("Kontrola odpadů"));
+    return KontrolaPartneruOdpadu(tabSubjekty(), tabOdpady(), tabPartnerIdxImp());
+}
+
+bool TDS2012::UlozPomocneTabulkyDoDb(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
+                                     const TJePovolenyOdpad& pJePovolenyOdpad)
+{
+    if (!FDb)
+        throw Exception(QStringLiteral("Není nastavena databáze!"));
+    if (!FDokument)
+        throw Exception(QStringLiteral("Data nejsou připravena!"));
+    if (FResAvailable) {
+        if (!FDbRes || !FDbRes->DefaultTransaction())
+            throw Exception(QStringLiteral("Chyba připojení k databázi RES!"));
+        if (!FDbRes->DefaultTransaction()->Active())
+            FDbRes->DefaultTransaction()->StartTransaction();
+    }
+    Log(QStringLiteral("Import subjektů do databáze"));
+    if (!UlozSubjektyDoDb(ImportDatabase))
+        return false;
+    // The reporter's rows go to the id the database gave it, not the tables' own number.
+    SubParams_SaveToDb(ImportDatabase, IdSubVDatabazi(Ohlasovatel.subjekt.uIdSub), Ohlasovatel.subParams);
+    Log(QStringLiteral("Import odpadů do databáze"));
+    return UlozOdpadyDoDb(ImportDatabase, pJePovolenyOdpad);
 }

@@ -25,18 +25,9 @@ bool TDS2012_prod::Import2Object()
 {
     if (FXmlFile.isEmpty())
         return false;
-    auto bound = LoadF_ODP_PROD(FXmlFile);
-    FDokument = std::move(bound.Document);
-    Xml_F_ODP_PROD = bound.Root;
+    Xml_F_ODP_PROD = NavazSoubor(LoadF_ODP_PROD(FXmlFile));
     try {
         OpravIcpProvozovny();
-    } catch (const Exception&) {
-    }
-    try {
-        IXMLNode* radneDoplnene = Xml_F_ODP_PROD->Get_Sekce1()->Get_RadneDoplneneHlaseni();
-        if (ObsahujeChildNode(radneDoplnene, QStringLiteral("Doplnene")))
-            FDoplneneHlaseniCislo =
-                Xml_F_ODP_PROD->Get_Sekce1()->Get_RadneDoplneneHlaseni()->Get_Doplnene()->Get_EvidencniCislo();
     } catch (const Exception&) {
     }
     return true;
@@ -69,43 +60,23 @@ int TDS2012_prod::GetRokHlaseni()
 
 TSubjekt TDS2012_prod::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz)
 {
-    TDS2012XsdSubjekt X;
-    XsdSubjekt_Init(X);
     auto* sekce1 = Xml_F_ODP_PROD->Get_Sekce1();
     auto* provozovna = sekce1->Get_Provozovna();
     TDS2012XsdSubjekt hodnoty;
-    hodnoty.JeSidlo = SidloProvoz == subSidlo;
-    GetOsobyFromXml(sekce1->Get_Ohlasovatel()->Get_SpolecnostVyber(), false, hodnoty);
-    GetAdresaCrFromXml(sekce1->Get_Ohlasovatel()->Get_Adresa()->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr(),
-                       hodnoty.sidlo_AdresaCr);
-    hodnoty.provoz_Nazev = provozovna->Get_Nazev();
     hodnoty.provoz_Icp = provozovna->Get_Icp()->Get_Icp();
     hodnoty.provoz_Icz = provozovna->Get_Icz()->Get_Icz();
     hodnoty.provoz_Ics = provozovna->Get_Ics()->Get_Ics();
     hodnoty.provoz_Icob = provozovna->Get_Icob()->Get_Icob();
-    GetAdresaCrFromXml(provozovna->Get_Adresa()->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr(),
-                       hodnoty.provoz_AdresaCr);
-    hodnoty.CzNace = sekce1->Get_OhlasovatelOstatni()->Get_Cznace();
-    hodnoty.Poznamka = sekce1->Get_Poznamka();
-    XsdSubjekt_Set(X, hodnoty);
-
-    TSubjekt S;
-    GetSubjektFromXsdSubjekt(X, true, S);
-    return S;
+    return SubjektZeSekce1(sekce1, SidloProvoz, false, hodnoty);
 }
 
 TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel()
 {
     TDS2012SubParams P;
     SubParams_Init(P);
-    auto* sekce1 = Xml_F_ODP_PROD->Get_Sekce1();
-    GetVyplnilFromXml(sekce1->Get_HlaseniVyplnil(), sekce1->Get_Ohlasovatel()->Get_SpolecnostVyber(), P);
-    auto* ostatni = sekce1->Get_ProvozovnaOstatni();
-    P.supPID = ostatni->Get_IntegrovanePovoleni()->Get_Pid();
-    P.supTypHlaseni = QStringLiteral("20_383/2001");
+    SubParamsZKorene(Xml_F_ODP_PROD, QStringLiteral("20_383/2001"), P);
+    auto* ostatni = Xml_F_ODP_PROD->Get_Sekce1()->Get_ProvozovnaOstatni();
     P.supZapojDoSystemu = ostatni->Get_ZapojeniDoSystemuSberuKomunOdpadu()->Get_Odpady()->Count() > 0;
-    P.supPoznamka = sekce1->Get_Poznamka();
-    P.supNuloveHlaseni = Hlidane([sekce1] { return sekce1->Get_Provozovna()->Get_NuloveHlaseni(); }, false);
 
     // Without section 5 the flag is the file's own answer; a file with section 5 but no
     // answer has the municipal system.
@@ -122,9 +93,6 @@ TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel()
         P.supList5Stavebni = Hlidane([system] { return system->Get_NastavenSystemNakladani(); }, false);
         P.supList5Textil = Hlidane([system] { return system->Get_SberTextilu(); }, false);
     }
-
-    auto* meta = Xml_F_ODP_PROD->Get_Meta_info();
-    SubParams_SetUserAgent(P, meta->Get_User_agent(), meta->Get_User_agent_version(), meta->Get_Form_version());
     return P;
 }
 
@@ -159,27 +127,10 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
         throw Exception(QStringLiteral("Data nejsou připravena!"));
     if (!TDS2012::Import2MemTable(Ohlasovatel))
         return false;
-    Log(QStringLiteral("Import Ohlašovatele"));
-    Ohlasovatel.subjekt = GetSubjektFromOhlasovatel(subProvoz);
-    Ohlasovatel.partnerIndex = -1;
-    if (!KontrolaOrpHlaseni(Ohlasovatel.subjekt) || !UlozSubjektDoPomocneTabulky(Ohlasovatel))
-        throw Exception(QString());
-    if (Ohlasovatel.subjekt.uKodPro != QLatin1String("0")) {
-        TDS2012Subjekt sidlo;
-        sidlo.Clear();
-        sidlo.subjekt = GetSubjektFromOhlasovatel(subSidlo);
-        sidlo.partnerIndex = -2;
-        if (!UlozSubjektDoPomocneTabulky(sidlo))
-            throw Exception(QString());
-    }
+    UlozOhlasovateleDoPomocneTabulky(Ohlasovatel);
     Ohlasovatel.subParams = GetSubParamsFromOhlasovatel();
-    if (Ohlasovatel.subjekt.uTypSub == QLatin1String("X"))
-        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("SUBJEKT_BEZ_IC");
-    else if (!TextNaCeste(Xml_F_ODP_PROD, {"sekce1", "ohlasovatel", "spolecnostVyber", "fyzickaOsobaPodnikajici", "ic"})
-                  .isEmpty())
-        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
-    else
-        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("PRAVNICKA_OSOBA");
+    Ohlasovatel.subParams.supTypSubjektu = TypSubjektuOhlasovatele(
+        Ohlasovatel.subjekt, Xml_F_ODP_PROD->Get_Sekce1()->Get_Ohlasovatel()->Get_SpolecnostVyber());
 
     Log(QStringLiteral("Import Odpadů"));
     IXMLOdpadProdTypList* odpady = Xml_F_ODP_PROD->Get_Sekce2()->Get_OdpadSeq();
@@ -195,13 +146,8 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
         for (int b = 0; b < bilance->Count(); ++b) {
             const TDS2012Odpad o =
                 GetOdpadFromOdpadSeq(Ohlasovatel.subjekt.uIdSub, kod, nazev, kategorie, bilance->Get_Item(b));
-            // A quantity that is no number is never stored as 0.
-            for (const auto& [jeCislo, text] : {std::pair{o.mnPlusJeCislo, o.mnPlusText},
-                                               std::pair{o.mnMinusJeCislo, o.mnMinusText}})
-                if (!jeCislo) {
-                    ShowWarning(QStringLiteral("Množství odpadu %1 není číslo: '%2'.").arg(kod, text));
-                    return false;
-                }
+            if (!MnozstviJsouCisla(o))
+                return false;
             UlozOdpadDoPomocneTabulky(tabOdpady(), o, Ohlasovatel.subjekt);
         }
     }
@@ -230,75 +176,22 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
     tabOdp->SetFiltered(false);
     tabOdp->SetFilter(QString());
 
-    Log(QStringLiteral("Kontrola podle RES"));
-    if (FResAvailable && !KontrolaSubjektuPodleRes())
-        throw Exception(QStringLiteral("Chyba při opravě subjektů!"));
-    Log(QStringLiteral("Kontrola sídel"));
-    if (!KontrolaSidelSubjektu())
-        return false;
-    Log(QStringLiteral("Kontrola povinných údajů"));
-    NastavPopisAPoziciProgressu(QStringLiteral("Probíhá kontrola povinných údajů ..."), 0);
-    if (!KontrolaVyplneniZuj())
-        return false;
-    Log(QStringLiteral("Kontrola odpadů"));
-    return KontrolaPartneruOdpadu(tabSubjekty(), tabOdpady(), tabPartnerIdxImp());
+    return KontrolyPomocnychTabulek(QStringLiteral("Kontrola povinných údajů"));
 }
 
 bool TDS2012_prod::ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad)
 {
-    if (StillWorking)
-        return false;
-    StillWorking = true;
-    struct Konec
-    {
-        bool& priznak;
-        ~Konec() { priznak = false; }
-    } konec{StillWorking};
-    if (FXmlFile.isEmpty())
-        throw Exception(QStringLiteral("Není nastaven XML soubor!"));
-    if (!Import2Object())
-        throw Exception(QStringLiteral("Chyba při přípravě importu dat!"));
-    TDS2012Subjekt ohlasovatel;
-    ohlasovatel.Clear();
-    if (!Import2MemTable(ohlasovatel))
-        throw Exception(QStringLiteral("Chyba při importu dat tabulek!"));
-    if (!ImportDatabase)
-        throw Exception(QStringLiteral("Není nastavena databáze!"));
-    if (!ImportDatabase->DefaultTransaction())
-        throw Exception(QStringLiteral("Databáze nemá nastavenu transakci!"));
-    {
-        // One unit of work: the steps' commits are held back until all of them succeeded.
-        TFIBWorkScope prace(ImportDatabase->DefaultTransaction());
-        if (!Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad))
-            throw Exception(QStringLiteral("Chyba při importu dat do databáze!"));
-        prace.Success();
-    }
-    NastavPopisAPoziciProgressu(QStringLiteral("Dokončuje se import ..."), 0);
-    return true;
+    return ImportJakoCelek(ImportDatabase, [&](const TDS2012Subjekt& ohlasovatel) {
+        return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad);
+    });
 }
 
 bool TDS2012_prod::Import2Db(TFIBDatabase* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
                              const TJePovolenyOdpad& pJePovolenyOdpad)
 {
-    if (!FDb)
-        throw Exception(QStringLiteral("Není nastavena databáze!"));
-    if (!Xml_F_ODP_PROD)
-        throw Exception(QStringLiteral("Data nejsou připravena!"));
-    if (FResAvailable) {
-        if (!FDbRes || !FDbRes->DefaultTransaction())
-            throw Exception(QStringLiteral("Chyba připojení k databázi RES!"));
-        if (!FDbRes->DefaultTransaction()->Active())
-            FDbRes->DefaultTransaction()->StartTransaction();
-    }
-    Log(QStringLiteral("Import subjektů do databáze"));
-    if (!UlozSubjektyDoDb(ImportDatabase))
+    if (!UlozPomocneTabulkyDoDb(ImportDatabase, Ohlasovatel, pJePovolenyOdpad))
         return false;
-    // The reporter's rows go to the id the database gave it, not the tables' own number.
     const qint64 idSub = IdSubVDatabazi(Ohlasovatel.subjekt.uIdSub);
-    SubParams_SaveToDb(ImportDatabase, idSub, Ohlasovatel.subParams);
-    Log(QStringLiteral("Import odpadů do databáze"));
-    if (!UlozOdpadyDoDb(ImportDatabase, pJePovolenyOdpad))
-        return false;
     Log(QStringLiteral("Import HLAS_COV"));
     if (!UlozKaly(ImportDatabase, Ohlasovatel.subjekt, idSub))
         return false;
@@ -325,30 +218,6 @@ template <class F> bool KrokImportu(TFIBDatabase* pDb, const QString& pChyba, F 
         ShowWarning(pChyba + QStringLiteral("\r\n") + e.Message());
         return false;
     }
-}
-
-// The child elements of that name, in document order.
-QList<IXMLNode*> Prvky(IXMLNode* pRodic, const char* pNazev)
-{
-    QList<IXMLNode*> prvky;
-    if (!pRodic)
-        return prvky;
-    const TXMLNodeList deti = pRodic->ChildNodes();
-    for (int i = 0; i < deti.Count(); ++i)
-        if (deti[i]->NodeType() == TNodeType::ntElement && deti[i]->LocalName() == QLatin1String(pNazev))
-            prvky << deti[i];
-    return prvky;
-}
-
-IXMLNode* Prvek(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
-{
-    IXMLNode* node = pOd;
-    for (const char* nazev : pCesta) {
-        if (!node)
-            return nullptr;
-        node = node->ChildNodes().FindNode(QString::fromLatin1(nazev));
-    }
-    return node;
 }
 
 struct HodnotaKalu

@@ -46,5 +46,4 @@ private:
     bool UlozKomunalniOdpady(TFIBDatabase* pDb, qint64 pIdSub);
     bool UlozSkladku(TFIBDatabase* pDb, qint64 pIdSub);
 
-    std::unique_ptr<TXMLDocument> FDokument;
 };

@@ -2,6 +2,7 @@
 // establishment, parameters, seat (when the establishment is not the seat), every balance
 // row and the year. What each file gives is checked against a table of its values.
 #include "ds2012/module/uDS2012_av.h"
+#include "ds2012/module/uDS2012_el.h"
 #include "ds2012/module/uDS2012_prod.h"
 
 #include <QStringList>
@@ -103,6 +104,39 @@ QStringList CtiAv(const char* pName)
     return out;
 }
 
+// The electrical-equipment report in the reader's order: establishment, parameters, seat
+// (when the establishment is not the seat), the partners, every balance line with its
+// group, the year. Its fixtures lie with the other 2012-era files.
+QStringList CtiEl(const char* pName)
+{
+    TDS2012_el el(QStringLiteral(TRALVIN_TEST_FIXTURES "/2012/") + QLatin1String(pName), nullptr, QString());
+    EXPECT_TRUE(el.Import2Object());
+    QStringList out;
+    const TSubjekt provoz = el.GetSubjektFromOhlasovatel(subProvoz);
+    out << Subjekt("provoz", provoz);
+    out << Parametry(el.GetSubParamsFromOhlasovatel());
+    if (provoz.uKodPro != QLatin1String("0"))
+        out << Subjekt("sidlo", el.GetSubjektFromOhlasovatel(subSidlo));
+    auto* sekce2 = el.Xml_F_ODP_PROD_EL->Get_Sekce2();
+    for (int i = 0; i < sekce2->Get_PartnerSeq()->Count(); ++i) {
+        auto* p = sekce2->Get_PartnerSeq()->Get_Item(i);
+        const TDS2012Subjekt partner = el.GetSubjektFromPartner(p->Get_Partner(), p->Get_PartnerIndex());
+        out << Subjekt("partner", partner.subjekt) + QStringLiteral(" index=%1").arg(partner.partnerIndex);
+    }
+    for (int i = 0; i < sekce2->Get_OdpadSeq()->Count(); ++i) {
+        auto* odpad = sekce2->Get_OdpadSeq()->Get_Item(i);
+        for (int b = 0; b < odpad->Get_BilanceSeq()->Count(); ++b) {
+            const TDS2012Odpad o = el.GetOdpadFromOdpadSeq(
+                provoz.uIdSub, odpad->Get_KatalogoveCisloOdpadu()->Get_Kod(),
+                odpad->Get_KatalogoveCisloOdpadu()->Get_Nazev(), odpad->Get_KategorieOdpaduVyberVycet(),
+                odpad->Get_OznaceniSkupiny(), odpad->Get_BilanceSeq()->Get_Item(b));
+            out << Odpad(o) + QStringLiteral(" skupina=%1").arg(o.elSkupina);
+        }
+    }
+    out << QStringLiteral("rok=%1 doplnene=%2").arg(el.GetRokHlaseni()).arg(el.DoplneneHlaseniCislo());
+    return out;
+}
+
 void Porovnej(const QStringList& pSkutecne, const QStringList& pOcekavane)
 {
     ASSERT_EQ(pSkutecne.size(), pOcekavane.size()) << pSkutecne.join('\n').toStdString();
@@ -165,6 +199,29 @@ TEST(FixtureReading, Vehicles2022)
                  "odpad sub=1 160601 ktg=N nakl=AN5 plus=0 minus=0.82 upres=Olověné akumulátory znacka= pocet= druh= osv=AK-2015/12 partner=5",
                  "odpad sub=1 160103 ktg=O nakl=AN3 plus=0 minus=2.4 upres=Pneumatiky znacka= pocet= druh= osv= partner=4",
                  "rok=2022 doplnene=OH-2022-004711",
+             });
+}
+
+TEST(FixtureReading, ElectricalEquipment2016)
+{
+    // The establishment's ICZ is the text of "icz" (a 2016 file) and its address has only
+    // the "iczujKod" pair; of two certificates the older one counts, cut to 20 characters.
+    Porovnej(CtiEl("F_ODP_PROD_EL.xml"),
+             {
+                 "provoz id=1 typ=F ico=2547896 kodPro=CZJ00777 icz=CZJ00777 icp= intIcp= nazev=Dílna zpětného odběru Bystřice nuts5=595462 obec=Bystřice nad Pernštejnem ulice=Nádražní 1120 psc=59301 stat= okec=38320",
+                 "params vyplnil=Tomáš Holý email=holy@elektrorecykl.cz tel=00420 566 550 100 mobil= 604 111 222 typ=8_352/2005 pid=MZPR123ABC nulove=0 zapoj=0 komunal=0 puvodci=",
+                 "sidlo id=2 typ=F ico=2547896 kodPro=0 icz=CZJ00777 icp= intIcp= nazev=Elektro Recykl Vysočina s.r.o. nuts5=596973 obec=Velké Meziříčí ulice=Náměstí 79/3 psc=59401 stat= okec=38320",
+                 "partner id=0 typ=F ico=46347534 kodPro=CZJ00585 icz=CZJ00585 icp= intIcp= nazev=Technické služby Třebíč, s.r.o. nuts5=590266 obec=Třebíč ulice=Hrotovická 1146 psc=67401 stat= okec= index=1",
+                 "partner id=0 typ=X ico=0 kodPro=0 icz= icp= intIcp= nazev=Sběrný dvůr Nové Město nuts5=596230 obec=Nové Město na Moravě ulice=Žďárská 1422 psc=59231 stat=CZ okec= index=2",
+                 "partner id=0 typ=B ico=0 kodPro=0 icz= icp= intIcp= nazev=Občané obce Žďár nad Sázavou nuts5=595209 obec=Žďár nad Sázavou ulice= psc= stat= okec= index=3",
+                 "partner id=0 typ=M ico=295841 kodPro=CZJ00999 icz=CZJ00999 icp= intIcp= nazev=Město Žďár nad Sázavou nuts5=595209 obec=Žďár nad Sázavou ulice=Žižkova 227 psc=59131 stat= okec= index=4",
+                 "partner id=0 typ=Z ico=0 kodPro=0 icz= icp= intIcp= nazev=Spolková republika Německo nuts5=000000 obec= ulice= psc= stat=DE okec= index=5",
+                 "odpad sub=1 200135 ktg=N nakl=BN30 plus=1.25 minus=0 upres=chladničky znacka= pocet= druh= osv=2015/0042/O-a-velmi- partner=3 skupina=1",
+                 "odpad sub=1 200135 ktg=N nakl=AN5 plus=0 minus=0.75 upres=chladničky znacka= pocet= druh= osv= partner=5 skupina=1",
+                 "odpad sub=1 200136 ktg=N nakl=AN3 plus=3.5 minus=0 upres=drobné spotřebiče znacka= pocet= druh= osv=2018/0099/N partner=1 skupina=2",
+                 "odpad sub=1 200136 ktg=N nakl=AN3 plus=0.5 minus=0 upres=drobné spotřebiče znacka= pocet= druh= osv= partner=2 skupina=2",
+                 "odpad sub=1 200136 ktg=N nakl=AN3 plus=2 minus=0 upres=drobné spotřebiče znacka= pocet= druh= osv= partner=4 skupina=2",
+                 "rok=2016 doplnene=EL-2016-000321",
              });
 }
 

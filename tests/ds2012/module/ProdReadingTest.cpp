@@ -20,6 +20,26 @@ QString ReportFiles::Write(const QString& pName, const QString& pXml)
     return path;
 }
 
+QString Obsah(const QString& pSoubor)
+{
+    QFile f(pSoubor);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+QString Fixture2012(ReportFiles& pFiles, const char* pName, const QList<QPair<QString, QString>>& pZmeny)
+{
+    QFile f(QStringLiteral(TRALVIN_TEST_FIXTURES "/2012/") + QLatin1String(pName));
+    f.open(QIODevice::ReadOnly);
+    QString xml = QString::fromUtf8(f.readAll());
+    for (const auto& [co, cim] : pZmeny) {
+        EXPECT_TRUE(xml.contains(co)) << co.toStdString();
+        xml.replace(co, cim);
+    }
+    static int n = 0;
+    return pFiles.Write(QStringLiteral("%1_%2").arg(++n).arg(QLatin1String(pName)), xml);
+}
+
 namespace {
 
 struct Prod

@@ -5,6 +5,8 @@
 
 #include "platform/base/Exception.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -70,3 +72,10 @@ public:
 private:
     QTemporaryDir FDir;
 };
+
+// A fixture of tests/fixtures/2012 with some of its texts replaced (each must be there),
+// written as a new file of the folder.
+QString Fixture2012(ReportFiles& pFiles, const char* pName, const QList<QPair<QString, QString>>& pZmeny = {});
+
+// The text of a UTF-8 file; empty when it cannot be read.
+QString Obsah(const QString& pSoubor);

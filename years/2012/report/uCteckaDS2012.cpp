@@ -6,7 +6,11 @@
 #include "core/util/DAfunc.h"
 #include "ds2012/module/DS2012Cteni.h"
 #include "ds2012/module/uDS2012_av.h"
+#include "ds2012/module/uDS2012_do.h"
+#include "ds2012/module/uDS2012_el.h"
 #include "ds2012/module/uDS2012_prod.h"
+#include "ds2012/module/uDS2012_skl.h"
+#include "ds2012/module/uDS2012_zar.h"
 #include "platform/dataset/ClientDataSet.h"
 
 namespace {
@@ -51,6 +55,14 @@ void NastavCislo(TField* pField, const QString& pText)
     } catch (const Exception&) {
         pField->Clear();
     }
+}
+
+// A landfill group as the forms print it ("S-IO" for the file's "S_IO").
+QString KodSkupiny(QString pKod)
+{
+    return pKod.replace(QLatin1String("S_IO"), QLatin1String("S-IO"))
+        .replace(QLatin1String("S_OO"), QLatin1String("S-OO"))
+        .replace(QLatin1String("S_NO"), QLatin1String("S-NO"));
 }
 
 } // namespace
@@ -254,20 +266,29 @@ void TCteckaHlaseni2012::p_ImportOdpady(TClientDataSet* pTbl, IXMLNode* pSekce2,
     }
 }
 
+int TCteckaHlaseni2012::p_ImportProdukce(TDS2012& pModul, IXMLNode* pKoren, TDS2012Subjekt& pOhlasovatel,
+                                         const std::function<TDS2012SubParams()>& pParametry,
+                                         const TCteniBilance& pBilance)
+{
+    const int rok = p_ImportOhlasovatele(pModul, pKoren, pOhlasovatel, pParametry);
+    TClientDataSet* odpady = p_VytvorDatovouTabulku(tblOdpad);
+    p_ImportOdpady(odpady, UzelNaCeste(pKoren, {"sekce2"}), "odpadSeq", pOhlasovatel, rok, pBilance);
+    ::p_OdpadyPoradi(*odpady);
+    return rok;
+}
+
 bool TCteckaHlaseni2012::p_ImportProd(const QString& pFile)
 {
     TDS2012_prod modul(pFile, nullptr, QString());
     modul.Import2Object();
     IXMLNode* koren = modul.Xml_F_ODP_PROD;
     TDS2012Subjekt ohlasovatel;
-    const int rok = p_ImportOhlasovatele(modul, koren, ohlasovatel, [&modul] { return modul.GetSubParamsFromOhlasovatel(); });
-    TClientDataSet* odpady = p_VytvorDatovouTabulku(tblOdpad);
-    p_ImportOdpady(odpady, UzelNaCeste(koren, {"sekce2"}), "odpadSeq", ohlasovatel, rok,
-                   [&](const TOdpadSouboru& o, IXMLNode* b) {
-                       return modul.GetOdpadFromOdpadSeq(ohlasovatel.subjekt.uIdSub, o.Kod, o.Nazev, o.Kategorie,
-                                                         XmlCast<F_ODP_PROD_2022_1::IXMLBilanceProdTyp>(b));
-                   });
-    ::p_OdpadyPoradi(*odpady);
+    const int rok = p_ImportProdukce(
+        modul, koren, ohlasovatel, [&modul] { return modul.GetSubParamsFromOhlasovatel(); },
+        [&](const TOdpadSouboru& o, IXMLNode* b) {
+            return modul.GetOdpadFromOdpadSeq(ohlasovatel.subjekt.uIdSub, o.Kod, o.Nazev, o.Kategorie,
+                                              XmlCast<F_ODP_PROD_2022_1::IXMLBilanceProdTyp>(b));
+        });
     p_ZapisKal(koren, ohlasovatel, rok);
     p_ZapisSkladkuProdukce(koren, ohlasovatel, rok);
     return true;
@@ -314,16 +335,8 @@ void TCteckaHlaseni2012::p_ZapisSkladkuProdukce(IXMLNode* pKoren, const TDS2012S
         return;
     const TSubjekt& s = pOhlasovatel.subjekt;
     auto pole = [t](const QString& pJmeno) { return t->FieldByName(pJmeno); };
-    auto skupina = [](QString pKod) {
-        return pKod.replace(QLatin1String("S_IO"), QLatin1String("S-IO"))
-            .replace(QLatin1String("S_OO"), QLatin1String("S-OO"))
-            .replace(QLatin1String("S_NO"), QLatin1String("S-NO"));
-    };
     t->Append();
-    pole(QStringLiteral("SKA_FIRKOD"))->SetAsString(PadIco(s));
-    pole(QStringLiteral("SKA_FIRZUJ"))->SetAsString(s.uNUTS5);
-    pole(QStringLiteral("SKA_FIRPRO"))->SetAsString(s.uKodPro);
-    pole(QStringLiteral("SKA_ROK"))->SetAsInteger(pRok);
+    p_ZapisOhlasovatele(t, QStringLiteral("SKA_"), s, pRok, nullptr);
     if (vice) {
         pole(QStringLiteral("SKA_SKUPVICE"))->SetAsString(QStringLiteral("1"));
         static const std::pair<const char*, const char*> skupiny[] = {{"sio", "S-IO"}, {"soo", "S-OO"}, {"sno", "S-NO"}};
@@ -335,7 +348,7 @@ void TCteckaHlaseni2012::p_ZapisSkladkuProdukce(IXMLNode* pKoren, const TDS2012S
             NastavCislo(pole(QStringLiteral("SKA_KAPVOLN%1").arg(i + 1)), TextNaCeste(je, {"kapacita", "volnaKapacitaM3"}));
         }
     } else if (standard) {
-        pole(QStringLiteral("SKA_SKUP1"))->SetAsString(skupina(TextNaCeste(standard, {"skladkaStandardniVyberVycet"})));
+        pole(QStringLiteral("SKA_SKUP1"))->SetAsString(KodSkupiny(TextNaCeste(standard, {"skladkaStandardniVyberVycet"})));
         NastavCislo(pole(QStringLiteral("SKA_KAPVOLN1")), TextNaCeste(standard, {"skladkaOdpKapacita", "volnaKapacitaM3"}));
     }
     if (ostatni)
@@ -368,6 +381,188 @@ bool TCteckaHlaseni2012::p_ImportProdAv(const QString& pFile)
     return true;
 }
 
+bool TCteckaHlaseni2012::p_ImportProdEl(const QString& pFile)
+{
+    TDS2012_el modul(pFile, nullptr, QString());
+    modul.Import2Object();
+    TDS2012Subjekt ohlasovatel;
+    p_ImportProdukce(
+        modul, modul.Xml_F_ODP_PROD_EL, ohlasovatel, [&modul] { return modul.GetSubParamsFromOhlasovatel(); },
+        [&](const TOdpadSouboru& o, IXMLNode* b) {
+            return modul.GetOdpadFromOdpadSeq(ohlasovatel.subjekt.uIdSub, o.Kod, o.Nazev, o.Kategorie,
+                                              TextNaCeste(o.Uzel, {"oznaceniSkupiny"}),
+                                              XmlCast<F_ODP_PROD_EL_2022_1::IXMLBilanceProdTyp>(b));
+        });
+    return true;
+}
+
+// A date of a 2012 form ("yyyy-mm-dd") into a date field; an unreadable one leaves it empty.
+static void NastavDatum(TField* pField, const QString& pText)
+{
+    const QDate d = TDS2012::XmlTextToDate(pText);
+    if (d.isValid())
+        pField->SetAsDate(d);
+}
+
+int TCteckaHlaseni2012::p_ImportRamce(TDS2012Ramec2012& pModul, TDS2012HlaseniType pTyp, TDS2012Subjekt& pOhlasovatel)
+{
+    pModul.Import2Object();
+    IXMLNode* koren = pModul.Koren();
+    p_VytvorDatovouTabulku(tblFirma);
+    pOhlasovatel.subjekt = pModul.GetSubjektFromOhlasovatel(subProvoz);
+    TSubjekt& s = pOhlasovatel.subjekt;
+    if (s.uTypSub.startsWith(QLatin1Char('X')) && !s.uIdentifikator.isEmpty())
+        s.uKodPro = s.uIdentifikator;
+    pOhlasovatel.subParams = pModul.GetSubParamsFromOhlasovatel();
+    p_ZapisFirmu(pOhlasovatel, 0);
+
+    // These files do not describe the seat: a stub with the reporter's number stands for it.
+    TDS2012Subjekt sidlo;
+    sidlo.subjekt.uICO = s.uICO;
+    sidlo.subjekt.uKodPro = QStringLiteral("0");
+    sidlo.subjekt.uTypSub = s.uTypSub;
+    TDS2012::SubParams_Copy(pOhlasovatel.subParams, sidlo.subParams);
+    if (pTyp == hlasDo)
+        sidlo.subParams.supCelkovyPocetVozidelProvozovny = pOhlasovatel.subParams.supCelkovyPocetVozidel;
+    // A reporter that is its own seat already has its row.
+    if (s.uKodPro != QLatin1String("0"))
+        p_ZapisFirmu(sidlo, 0);
+    const bool bezAdresy =
+        pTyp != hlasDo && s.uKodPro == QLatin1String("0") &&
+        TextNaCeste(koren, {"sekce1", "provozovna", "umisteni", "neniVSidle", "adresaProvozovna", "adresa",
+                            "adresaVyber", "adresaNonIszr", "adresaCr", "zujKod"})
+            .isEmpty() &&
+        TextNaCeste(koren, {"sekce1", "provozovna", "umisteni", "neniVSidle", "adresaProvozovna", "adresa",
+                            "adresaVyber", "adresaNonIszr", "adresaCr", "iczujKod"})
+            .isEmpty();
+    ShowInfo(QStringLiteral("Datový standard od roku 2012 pro hlášení typu '%1' neobsahuje informace o %2!")
+                 .arg(TDS2012::GetHlaseniDesc(pTyp),
+                      bezAdresy ? QStringLiteral("subjektu") : QStringLiteral("sídle subjektu")));
+
+    const int rok = CisloNaCeste(koren, {"sekce1", "rok"}).toInt();
+    p_SetOhlasovatelDS2012(pOhlasovatel, rok);
+    FPrijemce.Datum = TDS2012::FormatXmlDate(TextNaCeste(koren, {"sekce1", "hlaseniVyplnil", "datumVyplneni"}));
+    return rok;
+}
+
+void TCteckaHlaseni2012::p_ZapisOhlasovatele(TClientDataSet* pTbl, const QString& pPredpona, const TSubjekt& pOhlasovatel,
+                                             int pRok, const TSubjekt* pMajitel)
+{
+    auto pole = [pTbl, &pPredpona](const char* pSloupec) { return pTbl->FieldByName(pPredpona + QLatin1String(pSloupec)); };
+    pole("FIRKOD")->SetAsString(PadIco(pOhlasovatel));
+    pole("FIRZUJ")->SetAsString(pOhlasovatel.uNUTS5);
+    pole("FIRPRO")->SetAsString(pOhlasovatel.uKodPro);
+    pole("ROK")->SetAsInteger(pRok);
+    TDSFirma f;
+    if (!pMajitel || pMajitel->uICO <= 0 || !p_GetFirma(PadIco(*pMajitel), QString(), f, QStringLiteral("0")))
+        return;
+    pole("MAJKOD")->SetAsString(f.firKod);
+    pole("MAJZUJ")->SetAsString(f.firZuj);
+    pole("MAJPRO")->SetAsString(f.firPro);
+}
+
+bool TCteckaHlaseni2012::p_ImportSkl(const QString& pFile)
+{
+    TDS2012_skl modul(pFile, nullptr, QString());
+    TDS2012Subjekt ohlasovatel;
+    const int rok = p_ImportRamce(modul, hlasSkl, ohlasovatel);
+    const TSubjekt& s = ohlasovatel.subjekt;
+    const TDS2012Skladka l = modul.GetSkladkaFromSekce4(s);
+    TClientDataSet* t = p_VytvorDatovouTabulku(tblSkladka);
+    auto pole = [t](const QString& pJmeno) { return t->FieldByName(pJmeno); };
+    t->Append();
+    pole(QStringLiteral("SKA_IDENT"))->SetAsString(l.identifikacniKodSkladky);
+    p_ZapisOhlasovatele(t, QStringLiteral("SKA_"), s, rok, &l.majitel);
+    pole(QStringLiteral("SKA_ZUJ"))->SetAsString(l.mistoZuj);
+    pole(QStringLiteral("SKA_KOD"))->SetAsString(l.kodSkladky);
+    for (const auto& [sloupec, hodnota] : {std::pair{QStringLiteral("SKA_ROKZAHAJ"), l.rokPredpokladanehoZahajeniProvozu},
+                                           std::pair{QStringLiteral("SKA_ROKUKONC"), l.ukonceniProvozu}})
+        if (!hodnota.isEmpty())
+            pole(sloupec)->SetAsInteger(hodnota.trimmed().toInt());
+    pole(QStringLiteral("SKA_NAZEV"))->SetAsString(l.mistniNazevSkladky);
+    if (l.plynJeOdcerpavan)
+        pole(QStringLiteral("SKA_PLYNCERP"))->SetAsString(QStringLiteral("1"));
+    pole(QStringLiteral("SKA_PLYNVYUZ"))
+        ->SetAsString(l.plynJeVyuzivanPopis.isEmpty() ? l.plynJeVyuzivanPopisJiny : l.plynJeVyuzivanPopis);
+    if (!l.rekultivaceTerminUkonceni.isEmpty()) {
+        pole(QStringLiteral("SKA_REKPROB"))->SetAsString(QStringLiteral("1"));
+        NastavDatum(pole(QStringLiteral("SKA_DATUKONCREK")), l.rekultivaceTerminUkonceni);
+    }
+    NastavDatum(pole(QStringLiteral("SKA_DATZNOVA")), l.uzavrenaOpetovneZahajeni);
+    auto zapisSkupinu = [&](const QString& pPripona, const TDS2012SkladkaSkupina& pSkupina) {
+        pole(QStringLiteral("SKA_SKUP") + pPripona)->SetAsString(KodSkupiny(pSkupina.kodSkupiny));
+        NastavCislo(pole(QStringLiteral("SKA_KAPPROJ") + pPripona), pSkupina.provozovanaKapacitaM3);
+        NastavCislo(pole(QStringLiteral("SKA_KAPVOLN") + pPripona), pSkupina.volnaKapacitaM3);
+        NastavCislo(pole(QStringLiteral("SKA_KAPPLAN") + pPripona), pSkupina.planovanaKapacitaM3);
+    };
+    if (!l.skupinaStandard.kodSkupiny.isEmpty()) {
+        zapisSkupinu(QStringLiteral("1"), l.skupinaStandard);
+    } else {
+        pole(QStringLiteral("SKA_SKUPVICE"))->SetAsString(QStringLiteral("1"));
+        zapisSkupinu(QStringLiteral("1"), l.skupinaSIO);
+        zapisSkupinu(QStringLiteral("2"), l.skupinaSOO);
+        zapisSkupinu(QStringLiteral("3"), l.skupinaSNO);
+        zapisSkupinu(QStringLiteral("O"), l.skupinaOstatni);
+    }
+    NastavCislo(pole(QStringLiteral("SKA_FINREZ")), l.financniRezerva);
+    t->Post();
+
+    // The bank statement is written under its plain name and opened only as a document.
+    const QString nazev = TextNaCeste(modul.Koren(), {"sekce4", "vypisZBankovnihoUctu", "fileName"});
+    const QString data = TextNaCeste(modul.Koren(), {"sekce4", "vypisZBankovnihoUctu", "data"});
+    if (!nazev.isEmpty() && !data.isEmpty())
+        p_WriteTextAndOpen(nazev, data);
+    return true;
+}
+
+bool TCteckaHlaseni2012::p_ImportZar(const QString& pFile)
+{
+    TDS2012_zar modul(pFile, nullptr, QString());
+    TDS2012Subjekt ohlasovatel;
+    const int rok = p_ImportRamce(modul, hlasZar, ohlasovatel);
+    const TSubjekt& s = ohlasovatel.subjekt;
+    const TDS2012Zarizeni z = modul.GetZarizeniFromSekce4(s);
+    TClientDataSet* t = p_VytvorDatovouTabulku(tblZarizeni);
+    auto pole = [t](const char* pJmeno) { return t->FieldByName(QString::fromLatin1(pJmeno)); };
+    t->Append();
+    pole("ZAR_IDENT")->SetAsString(z.identifikacniKodZarizeni);
+    p_ZapisOhlasovatele(t, QStringLiteral("ZAR_"), s, rok, &z.majitel);
+    pole("ZAR_ZUJ")->SetAsString(z.mistoZuj);
+    pole("ZAR_KOD")->SetAsString(z.druhZarizeni);
+    pole("ZAR_MOBILNI")->SetAsString(z.mobilniZarizeni ? QStringLiteral("1") : QStringLiteral("0"));
+    pole("ZAR_TECHPOP")->SetAsString(z.popisTechnologie);
+    pole("ZAR_TECHVYR")->SetAsString(z.nazevVyrobceTechnologie);
+    NastavDatum(pole("ZAR_DATPOVOL"), z.datumPovoleniProvozu);
+    NastavDatum(pole("ZAR_DATZAHAJ"), z.datumZahajeniProvozu);
+    NastavDatum(pole("ZAR_DATZNOVA"), z.docasneOdstDatumPredpZahajeni);
+    pole("ZAR_ROKUKONC")->SetAsString(z.rokPredpokladanehoUkonceniProvozu);
+    pole("ZAR_KAPACITA")->SetAsString(z.projektovaKapacitaTunyZaRok);
+    t->Post();
+
+    TClientDataSet* povolene = p_VytvorDatovouTabulku(tblPovOdpZar);
+    for (IXMLNode* o : Deti(UzelNaCeste(modul.Koren(), {"sekce4", "katalogOdpadu"}), "odpadSeq")) {
+        const QString ktg = TextNaCeste(o, {"kategorieOdpaduVyberVycet"});
+        const QString nazev = TextNaCeste(o, {"katalogoveCisloOdpadu", "nazev"});
+        povolene->Append();
+        povolene->FieldByName(QStringLiteral("POZ_KOD"))->SetAsString(TextNaCeste(o, {"katalogoveCisloOdpadu", "kod"}));
+        povolene->FieldByName(QStringLiteral("POZ_KTG"))->SetAsString(ktg);
+        povolene->FieldByName(QStringLiteral("POZ_UPRES"))->SetAsString(nazev);
+        povolene->FieldByName(QStringLiteral("POZ_TXT"))->SetAsString(nazev);
+        povolene->FieldByName(QStringLiteral("POZ_KTGTXT"))->SetAsString(QString(ktg).replace(QLatin1Char('_'), QLatin1Char('/')));
+        povolene->Post();
+    }
+    return true;
+}
+
+bool TCteckaHlaseni2012::p_ImportDo(const QString& pFile)
+{
+    TDS2012_do modul(pFile, nullptr, QString());
+    TDS2012Subjekt ohlasovatel;
+    p_ImportRamce(modul, hlasDo, ohlasovatel);
+    dsvDopravceCelkovyPocetVozidel = ohlasovatel.subParams.supCelkovyPocetVozidel;
+    return true;
+}
+
 bool TCteckaHlaseni2012::p_ImportDS2012(const QString& pFile, TDS2012HlaseniType pTyp)
 {
     switch (pTyp) {
@@ -382,12 +577,13 @@ bool TCteckaHlaseni2012::p_ImportDS2012(const QString& pFile, TDS2012HlaseniType
         ShowWarning(QStringLiteral("Irz hlášení nelze zobrazit!"));
         return false;
     case hlasProdEl:
+        return p_ImportProdEl(pFile);
     case hlasSkl:
+        return p_ImportSkl(pFile);
     case hlasZar:
+        return p_ImportZar(pFile);
     case hlasDo:
-        ShowInfo(QStringLiteral("Hlášení typu '%1' tato verze čtečky zatím nezobrazí.")
-                     .arg(TDS2012::GetHlaseniDesc(pTyp)));
-        return false;
+        return p_ImportDo(pFile);
     default:
         throw Exception(QStringLiteral("Nepodporovaný typ hlášení!"));
     }

@@ -3,6 +3,7 @@
 // uCteckaObalky2012.cpp, the DS2012 files in uCteckaDS2012.cpp.
 #include "years/2012/report/uCteckaHlaseni2012.h"
 
+#include "years/2012/report/dReporty2012.h"
 #include "years/2012/report/uCiselniky2012.h"
 
 #include "core/reader/CteckaRegistry.h"
@@ -154,36 +155,6 @@ bool TCteckaHlaseni2012::p_Prepare()
     return true;
 }
 
-TReporty2012Zdroj TCteckaHlaseni2012::ZdrojBeginDoc() const
-{
-    TReporty2012Zdroj z;
-    z.dsvTblFirma = Tabulka(tblFirma);
-    z.dsvTblKal = Tabulka(tblKal);
-    z.dsvTblSkladka = Tabulka(tblSkladka);
-    z.dsvTblZarizeni = Tabulka(tblZarizeni);
-    z.dsvTblPovOdpZar = Tabulka(tblPovOdpZar);
-    z.dsvTblSklad = Tabulka(tblSklad);
-    if (const TDSOhlasovatel* o = ExportOhlasovatel()) {
-        z.MzpKod = o->MzpKod;
-        z.Ic = o->Ic;
-        z.Zuj = o->Zuj;
-        z.Provoz = o->Provoz;
-        z.KodZeme = o->KodZeme;
-        z.Rok = o->Rok;
-    }
-    z.PrijemceDatum = FPrijemce.Datum;
-    z.OrpKodXmlHeader = FMzpOrpKodXmlHeader;
-    z.OrpObalky2011 = FHlaseni2011.Orp;
-    z.DopravceCelkovyPocetVozidel = dsvDopravceCelkovyPocetVozidel;
-    z.NazevOrp = [](const QString& pKod) {
-        QString nazev;
-        p_GetNazevOrp(pKod, nazev);
-        return nazev;
-    };
-    z.NazevObce = p_GetNazevZuj;
-    return z;
-}
-
 const TDSOhlasovatel* TCteckaHlaseni2012::ExportOhlasovatel() const
 {
     if (FExportOhlasovatel < 0 || FExportOhlasovatel >= int(FOhlasovatele.size()))
@@ -249,9 +220,38 @@ TSestava2012 TCteckaHlaseni2012::p_VyberSestavu() const
     }
 }
 
-void TCteckaHlaseni2012::p_PripojTabulky(TfrxReport* pReport, TReportDataModule& pModul, const TSestava2012& pSestava)
+TReporty2012Zdroj TCteckaHlaseni2012::Zdroj() const
 {
-    (void)pReport;
+    TReporty2012Zdroj z;
+    z.dsvTblFirma = Tabulka(tblFirma);
+    z.dsvTblKal = Tabulka(tblKal);
+    z.dsvTblSkladka = Tabulka(tblSkladka);
+    z.dsvTblZarizeni = Tabulka(tblZarizeni);
+    z.dsvTblPovOdpZar = Tabulka(tblPovOdpZar);
+    z.dsvTblSklad = Tabulka(tblSklad);
+    if (const TDSOhlasovatel* o = ExportOhlasovatel()) {
+        z.MzpKod = o->MzpKod;
+        z.Ic = o->Ic;
+        z.Zuj = o->Zuj;
+        z.Provoz = o->Provoz;
+        z.KodZeme = o->KodZeme;
+        z.Rok = o->Rok;
+    }
+    z.PrijemceDatum = FPrijemce.Datum;
+    z.OrpKodXmlHeader = FMzpOrpKodXmlHeader;
+    z.OrpObalky2011 = FHlaseni2011.Orp;
+    z.DopravceCelkovyPocetVozidel = dsvDopravceCelkovyPocetVozidel;
+    z.NazevOrp = [](const QString& pKod) {
+        QString nazev;
+        p_GetNazevOrp(pKod, nazev);
+        return nazev;
+    };
+    z.NazevObce = [](const QString& pKod) { return p_GetNazevZuj(pKod); };
+    return z;
+}
+
+void TCteckaHlaseni2012::p_PripojTabulky(TReportDataModule& pModul, const TSestava2012& pSestava)
+{
     for (const auto& [komponenta, index] : pSestava.Datasety) {
         TfrxDBDataset* ds = pModul.Dataset(komponenta);
         if (!ds)
@@ -294,13 +294,17 @@ void TCteckaHlaseni2012::p_ShowFileHandler(TfrxReport*& pReport)
     TfrxReport* report = FReporty->Report(sestava.Report);
     if (!report)
         return;
-    p_PripojTabulky(report, *FReporty, sestava);
-    // The variables are set when the engine starts the document, from the tables as they are then.
-    void (*plneni)(TfrxReport&, const TReporty2012Zdroj&) =
-        sestava.BeginDoc == TBeginDoc2012::Produkce   ? p_BeginDocProdukce
-        : sestava.BeginDoc == TBeginDoc2012::Zarizeni ? p_BeginDocZarizeni
-                                                      : p_BeginDocDopravci;
-    report->SetOnBeginDoc([this, plneni](TfrxReport& pRep) { plneni(pRep, ZdrojBeginDoc()); });
+    p_PripojTabulky(*FReporty, sestava);
+    // The variables are set when the engine starts the document, from the tables as they
+    // are then.
+    report->SetOnBeginDoc([this, druh = sestava.BeginDoc](TfrxReport& r) {
+        const TReporty2012Zdroj zdroj = Zdroj();
+        switch (druh) {
+        case TBeginDoc2012::Produkce: p_BeginDocProdukce(r, zdroj); break;
+        case TBeginDoc2012::Zarizeni: p_BeginDocZarizeni(r, zdroj); break;
+        case TBeginDoc2012::Dopravci: p_BeginDocDopravci(r, zdroj); break;
+        }
+    });
     pReport = report;
 }
 

@@ -12,7 +12,6 @@
 #include "core/reader/uCteckaHlaseni.h"
 #include "ds2012/module/uDS2012.h"
 #include "ds2012/module/uXmlObalka2011AS.h"
-#include "years/2012/report/dReporty2012.h"
 
 #include <QDate>
 #include <QString>
@@ -23,9 +22,12 @@
 
 class IXMLNode;
 class TXMLDocument;
+class TDS2012Ramec2012;
 class TClientDataSet;
 class TDataSetReportAdapter;
 class TReportDataModule;
+class TdmReporty2012;
+struct TReporty2012Zdroj;
 class TfrxReport;
 
 // Version, revision and regular/supplementary state of a report.
@@ -145,8 +147,8 @@ public:
     const QString& DopravceCelkovyPocetVozidel() const { return dsvDopravceCelkovyPocetVozidel; }
     TDS2012HlaseniType DS2012HlaseniType() const { return FDS2012HlaseniType; }
     const QString& FileZip() const { return FFileZip; }
-    // The tables and records above as the fillings of TdmReporty2012 take them.
-    TReporty2012Zdroj ZdrojBeginDoc() const;
+    // Everything the OnBeginDoc fillings read, as it stands now.
+    TReporty2012Zdroj Zdroj() const;
 
 private:
     // The envelope's root (its kind into pTypHlas) and its "popis"; nullptr after the box
@@ -163,6 +165,18 @@ private:
     // The DS2012 importers.
     bool p_ImportProd(const QString& pFile);
     bool p_ImportProdAv(const QString& pFile);
+    bool p_ImportProdEl(const QString& pFile);
+    bool p_ImportSkl(const QString& pFile);
+    bool p_ImportZar(const QString& pFile);
+    bool p_ImportDo(const QString& pFile);
+    // The reporter, a stub of its seat (these files do not describe the seat, a box says
+    // so), the year and the date of filling of a landfill, facility or transport file; gives
+    // the year.
+    int p_ImportRamce(TDS2012Ramec2012& pModul, TDS2012HlaseniType pTyp, TDS2012Subjekt& pOhlasovatel);
+    // The reporter's columns of a landfill or facility row (prefix + FIRKOD, FIRZUJ, FIRPRO,
+    // ROK) and, with an owner, its company row's code, ZÚJ and establishment (MAJKOD, ...).
+    void p_ZapisOhlasovatele(TClientDataSet* pTbl, const QString& pPredpona, const TSubjekt& pOhlasovatel, int pRok,
+                             const TSubjekt* pMajitel);
     // The reporter, its seat, the year, the date of filling and the partners, as every
     // production-family form has them; gives the year.
     int p_ImportOhlasovatele(TDS2012& pModul, IXMLNode* pKoren, TDS2012Subjekt& pOhlasovatel,
@@ -178,12 +192,16 @@ private:
     // Every balance row of every waste of one list into pTbl.
     void p_ImportOdpady(TClientDataSet* pTbl, IXMLNode* pSekce2, const char* pSeznam, const TDS2012Subjekt& pOhlasovatel,
                         int pRok, const TCteniBilance& pBilance);
+    // The reporter, its seat, the partners and the numbered waste list "odpadSeq" of a
+    // production or electrical-equipment file; gives the year.
+    int p_ImportProdukce(TDS2012& pModul, IXMLNode* pKoren, TDS2012Subjekt& pOhlasovatel,
+                         const std::function<TDS2012SubParams()>& pParametry, const TCteniBilance& pBilance);
     void p_ZapisOdpad(TClientDataSet* pTbl, const TDS2012Odpad& pOdpad, const QString& pNazevZeSouboru,
                       const TDS2012Subjekt& pOhlasovatel, int pRok);
     void p_ZapisKal(IXMLNode* pKoren, const TDS2012Subjekt& pOhlasovatel, int pRok);
     // The landfill sheet of a production file, from section 4, table 1.
     void p_ZapisSkladkuProdukce(IXMLNode* pKoren, const TDS2012Subjekt& pOhlasovatel, int pRok);
-    void p_PripojTabulky(TfrxReport* pReport, TReportDataModule& pModul, const TSestava2012& pSestava);
+    void p_PripojTabulky(TReportDataModule& pModul, const TSestava2012& pSestava);
 
     TDSMzp2011Popis FHlaseni2011;
     TDSHlaseni FHlaseni;

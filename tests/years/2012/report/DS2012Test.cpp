@@ -156,3 +156,54 @@ TEST_F(DS2012, VehicleWastesAndUnsupportedForms)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DS2012, LandfillFacilityTransportAndElectricalForms)
+{
+    struct Case
+    {
+        const char* soubor;
+        const char* zprava; // the one box, empty: none
+        const char* sestava;
+        int tabulka;
+        QStringList pole;
+        QStringList radky;
+    };
+    const QString sidlo = QString::fromUtf8("Informace: Datový standard od roku 2012 pro hlášení typu '%1' neobsahuje "
+                                            "informace o sídle subjektu!");
+    const Case cases[] = {
+        {"F_ODP_SKL_2012_skupiny.xml", "skládka", "repOdpSka", tblSkladka,
+         {"SKA_FIRKOD", "SKA_MAJKOD", "SKA_SKUPVICE", "SKA_SKUP1", "SKA_SKUP2", "SKA_SKUP3", "SKA_KAPVOLN1",
+          "SKA_KAPVOLN3", "SKA_KAPVOLNO", "SKA_DATZNOVA", "SKA_FINREZ"},
+         {"00004567|00004567|1|S-IO||S-NO|35400,5|1200|1250,75|01.05.2014|350000,5"}},
+        {"F_ODP_SKL_2012_S_OO.xml", "skládka", "repOdpSka", tblSkladka,
+         {"SKA_FIRPRO", "SKA_SKUPVICE", "SKA_SKUP1", "SKA_KAPVOLN1", "SKA_ROKZAHAJ", "SKA_ROKUKONC", "SKA_REKPROB",
+          "SKA_DATUKONCREK"},
+         {"123||S-OO|48150,5|1996|2031|1|31.10.2028"}},
+        {"F_ODP_ZAR_2012.xml", "zařízení", "repOdpZar", tblPovOdpZar, {"POZ_KOD", "POZ_KTG", "POZ_KTGTXT"},
+         {"190805|O|O/N", "200108|O|O", "200201|O|O"}},
+        {"F_ODP_DO_2012.xml", "dopravci", "repOdpDo", tblFirma, {"FIR_KOD", "FIR_PRO", "FIR_POCVOZ"},
+         {"26954561|1004987654|12", "26954561|0|27"}},
+        {"F_ODP_PROD_EL.xml", nullptr, "repOdpProdEl", tblOdpad, {"ODP_PORADI", "ODP_KOD", "ODP_ELSKUP"},
+         {"1|200135|1", "|200135|1", "2|200136|2", "|200136|2", "|200136|2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.soubor);
+        FZpravy.calls.clear();
+        bool ok = false;
+        auto ctecka = Priprav(QStringLiteral(TRALVIN_TEST_FIXTURES "/2012/") + c.soubor, ok);
+        ASSERT_TRUE(ok);
+        ASSERT_TRUE(ctecka->p_NactiData());
+        EXPECT_EQ(Zpravy(), c.zprava ? QStringList({sidlo.arg(QString::fromUtf8(c.zprava))}) : QStringList());
+        EXPECT_EQ(ctecka->p_VyberSestavu().Report, QString::fromLatin1(c.sestava));
+        EXPECT_EQ(Radky(ctecka->Tabulka(c.tabulka), c.pole), c.radky);
+        if (QByteArray(c.soubor) == "F_ODP_DO_2012.xml")
+            EXPECT_EQ(ctecka->DopravceCelkovyPocetVozidel(), "27");
+    }
+    // The bank statement of the first landfill is a PDF: saved and handed to the desktop.
+    ASSERT_EQ(FShell.calls.size(), 1u);
+    EXPECT_TRUE(FShell.calls[0].endsWith(QString::fromUtf8("výpis_účtu_2012.pdf")));
+}
+
+} // namespace

@@ -345,8 +345,7 @@ namespace {
 
 TEST_F(Obalky, BankStatementIsSavedUnderItsPlainNameAndOpenedOnlyAsADocument)
 {
-    RecordingShellService shell;
-    RecordingShellService::Scope scope(shell);
+    RecordingShellService& shell = FShell;
     bool ok = false;
     auto c = Priprav(Fixture2012("prod_2014.xml"), ok);
     ASSERT_TRUE(ok);
