@@ -1,6 +1,7 @@
 // The 2008-2011 envelopes: their headers, the archive they carry and the fixed-width text
 // files in it, imported into the working tables.
 #include "years/2012/report/DAzip.h"
+#include "years/2012/report/dReporty2012.h"
 #include "years/2012/report/uCiselniky2012.h"
 #include "years/2012/report/uCteckaHlaseni2012.h"
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-class Cesta2012 : public Ctecka2012Test
+class Reporty2012Cesta : public Ctecka2012Test
 {
 };
 
@@ -24,7 +24,7 @@ QString Promenna(const TfrxReport& pReport, const char* pNazev)
     return hodnota;
 }
 
-TEST_F(Cesta2012, ProductionFileFillsItsForm)
+TEST_F(Reporty2012Cesta, ProductionFileFillsItsForm)
 {
     bool ok = false;
     auto c = Priprav(Fixture2012(QStringLiteral("prod_2013.xml")), ok);
