@@ -8,12 +8,46 @@
 #include "platform/report/Report.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
 
 class Reporty2012Cesta : public Ctecka2012Test
 {
+protected:
+    // The file shown by the reader up to the prepared report (nullptr when none came).
+    TfrxReport* Zobraz(const QString& pSoubor)
+    {
+        bool ok = false;
+        FCtecka = Priprav(pSoubor, ok);
+        EXPECT_TRUE(ok) << Zpravy().join(u'\n').toStdString();
+        TfrxReport* report = nullptr;
+        FCtecka->p_ShowFileHandler(report);
+        if (report)
+            report->PrepareReport();
+        return report;
+    }
+    // The PDF and HTML of the report; the HTML's text. With TRALVIN_2012_VYSTUP set, both are
+    // kept there for looking at.
+    QString Exportuj(TfrxReport& pReport, const QString& pNazev)
+    {
+        TfrxPDFExport pdf;
+        pdf.SetFileName(Zapis(pNazev + QStringLiteral(".pdf"), QByteArray()));
+        EXPECT_TRUE(pReport.Export(pdf)) << pdf.ErrorMessage().toStdString();
+        TfrxHTMLExport html;
+        html.SetFileName(Zapis(pNazev + QStringLiteral(".html"), QByteArray()));
+        EXPECT_TRUE(pReport.Export(html)) << html.ErrorMessage().toStdString();
+        const QString vystup = qEnvironmentVariable("TRALVIN_2012_VYSTUP");
+        if (!vystup.isEmpty())
+            for (const QString& soubor : {pdf.FileName(), html.FileName()})
+                QFile::copy(soubor, vystup + QStringLiteral("/cesta_") + QFileInfo(soubor).fileName());
+        QFile soubor(html.FileName());
+        EXPECT_TRUE(soubor.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(soubor.readAll());
+    }
+
+    std::unique_ptr<TCteckaHlaseni2012> FCtecka;
 };
 
 QString Promenna(const TfrxReport& pReport, const char* pNazev)
@@ -26,14 +60,9 @@ QString Promenna(const TfrxReport& pReport, const char* pNazev)
 
 TEST_F(Reporty2012Cesta, ProductionFileFillsItsForm)
 {
-    bool ok = false;
-    auto c = Priprav(Fixture2012(QStringLiteral("prod_2013.xml")), ok);
-    ASSERT_TRUE(ok) << Zpravy().join(u'\n').toStdString();
-    TfrxReport* report = nullptr;
-    c->p_ShowFileHandler(report);
+    TfrxReport* report = Zobraz(Fixture2012(QStringLiteral("prod_2013.xml")));
     ASSERT_NE(report, nullptr) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(report->Name(), QStringLiteral("repOdpProd"));
-    report->PrepareReport();
 
     // The establishment reports, its seat is the originator; the first sludge table and the
     // groups of the landfill sheet.
@@ -57,21 +86,27 @@ TEST_F(Reporty2012Cesta, ProductionFileFillsItsForm)
     for (const char* text : {"Čistírna Lhota", "Technické služby a.s.", "170101", "Beton", "12,500000"})
         EXPECT_TRUE(vse.contains(QString::fromUtf8(text))) << text;
 
-    TfrxPDFExport pdf;
-    pdf.SetFileName(Zapis(QStringLiteral("prod_2013.pdf"), QByteArray()));
-    ASSERT_TRUE(report->Export(pdf)) << pdf.ErrorMessage().toStdString();
-    TfrxHTMLExport html;
-    html.SetFileName(Zapis(QStringLiteral("prod_2013.html"), QByteArray()));
-    ASSERT_TRUE(report->Export(html)) << html.ErrorMessage().toStdString();
-    QFile soubor(html.FileName());
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(soubor.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("Čistírna Lhota")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Technické služby a.s.")));
-    if (!qEnvironmentVariableIsEmpty("TRALVIN_2012_VYSTUP")) {
-        QFile::copy(pdf.FileName(), qEnvironmentVariable("TRALVIN_2012_VYSTUP") + QStringLiteral("/cesta_prod_2013.pdf"));
-        QFile::copy(html.FileName(), qEnvironmentVariable("TRALVIN_2012_VYSTUP") + QStringLiteral("/cesta_prod_2013.html"));
-    }
+    const QString html = Exportuj(*report, QStringLiteral("prod_2013"));
+    EXPECT_TRUE(html.contains(QStringLiteral("Čistírna Lhota")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Technické služby a.s.")));
+}
+
+TEST_F(Reporty2012Cesta, LandfillExampleOfSeveralGroups)
+{
+    TfrxReport* report = Zobraz(QStringLiteral(TRALVIN_TEST_FIXTURES "/../../examples/F_ODP_SKL_2013.xml"));
+    ASSERT_NE(report, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(report->Name(), QStringLiteral("repOdpSka"));
+    for (const auto& [nazev, hodnota] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Rok", "2013"}, {"skaKod", "S3"}, {"skaIdent", "CZB00123"}, {"skaRokZahaj", "1998"},
+             {"skaRokUkonc", "2035"}, {"skaMistNazev", "Černovice – Pod Kopcem"}, {"skaPlynOdcerp", "ano"},
+             {"skaProbihaRek", "ANO (předpokládaný termín ukončení rekultivace je 30.06.2016)"}, {"skaVice", " ANO "},
+             {"skaOzn", ""}, {"skaOzn1", "S-IO"}, {"skaKapProj1", "450 000"}, {"skaKapVoln1", "128 350,5"},
+             {"skaKapPlan2", "1 500 000"}, {"skaKapVolnO", "7 500"}, {"skaFinRez", "48 250 000"}})
+        EXPECT_EQ(Promenna(*report, nazev), QString::fromUtf8(hodnota)) << nazev;
+    EXPECT_TRUE(report->UndeclaredVariables().isEmpty()) << report->UndeclaredVariables().join(u' ').toStdString();
+    const QString html = Exportuj(*report, QStringLiteral("skl_2013"));
+    EXPECT_TRUE(html.contains(QStringLiteral("128 350,5")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Příloha č. 23 k vyhlášce č. 383/2001 Sb.")));
 }
 
 } // namespace
