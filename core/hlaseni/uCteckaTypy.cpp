@@ -230,6 +230,13 @@ std::unique_ptr<TClientDataSet> p_VytvorDatovouTabulku(int pIndex, bool pSkladka
         tbl->AddIndex(QStringLiteral("idxHlas"), QString::fromLatin1(t.IndexPole));
         tbl->SetIndexName(QStringLiteral("idxHlas"));
     }
+    if (pIndex == tblFirma) {
+        // Look-ups of a company by its code or partner index, one or two per waste row; the
+        // table keeps the order rows were added in (the seats first), the indexes only
+        // speed the look-ups.
+        tbl->AddIndex(QStringLiteral("idxKod"), QStringLiteral("FIR_KOD;FIR_PRO"));
+        tbl->AddIndex(QStringLiteral("idxPartner"), QStringLiteral("FIR_PARTNERINDEX"));
+    }
     return tbl;
 }
 

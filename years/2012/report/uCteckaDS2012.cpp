@@ -15,31 +15,6 @@
 
 namespace {
 
-// The element at the path below pOd, found without creating anything; nullptr when missing.
-IXMLNode* UzelNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
-{
-    IXMLNode* node = pOd;
-    for (const char* nazev : pCesta) {
-        if (!node)
-            return nullptr;
-        node = node->ChildNodes().FindNode(QString::fromLatin1(nazev));
-    }
-    return node;
-}
-
-// Every child of pRodic named pJmeno, in order.
-QList<IXMLNode*> Deti(IXMLNode* pRodic, const char* pJmeno)
-{
-    QList<IXMLNode*> deti;
-    if (!pRodic)
-        return deti;
-    const TXMLNodeList l = pRodic->ChildNodes();
-    for (int i = 0; i < l.Count(); ++i)
-        if (l[i]->NodeName() == QLatin1String(pJmeno))
-            deti << l[i];
-    return deti;
-}
-
 const char kTypDigits[] = {'1', '0', '4', '2', '3', '5'}; // in the order of TDSFirTypDbvul
 
 QString PadIco(const TSubjekt& pS)
@@ -240,8 +215,8 @@ int TCteckaHlaseni2012::p_ImportOhlasovatele(TDS2012& pModul, IXMLNode* pKoren, 
     p_SetOhlasovatelDS2012(pOhlasovatel, rok);
     // A missing or unreadable date of filling prints empty.
     FPrijemce.Datum = TDS2012::FormatXmlDate(TextNaCeste(pKoren, {"sekce1", "hlaseniVyplnil", "datumVyplneni"}));
-    for (IXMLNode* radek : Deti(UzelNaCeste(pKoren, {"sekce2"}), "partnerSeq")) {
-        auto* partner = XmlCast<F_ODP_common_2022_12::IXMLPartnerTyp>(UzelNaCeste(radek, {"partner"}));
+    for (IXMLNode* radek : Prvky(Prvek(pKoren, {"sekce2"}), "partnerSeq")) {
+        auto* partner = XmlCast<F_ODP_common_2022_12::IXMLPartnerTyp>(Prvek(radek, {"partner"}));
         const qint64 index = CisloNaCeste(radek, {"partnerIndex"}).toLongLong();
         if (!partner)
             continue;
@@ -253,11 +228,11 @@ int TCteckaHlaseni2012::p_ImportOhlasovatele(TDS2012& pModul, IXMLNode* pKoren, 
 void TCteckaHlaseni2012::p_ImportOdpady(TClientDataSet* pTbl, IXMLNode* pSekce2, const char* pSeznam,
                                         const TDS2012Subjekt& pOhlasovatel, int pRok, const TCteniBilance& pBilance)
 {
-    for (IXMLNode* uzel : Deti(pSekce2, pSeznam)) {
+    for (IXMLNode* uzel : Prvky(pSekce2, pSeznam)) {
         const TOdpadSouboru odpad{uzel, TextNaCeste(uzel, {"katalogoveCisloOdpadu", "kod"}),
                                   TextNaCeste(uzel, {"katalogoveCisloOdpadu", "nazev"}),
                                   TextNaCeste(uzel, {"kategorieOdpaduVyberVycet"})};
-        for (IXMLNode* b : Deti(uzel, "bilanceSeq")) {
+        for (IXMLNode* b : Prvky(uzel, "bilanceSeq")) {
             TDS2012Odpad radek = pBilance(odpad, b);
             if (odpad.Kategorie == QLatin1String("O_N"))
                 radek.ktg = QStringLiteral("O/N");
@@ -272,7 +247,7 @@ int TCteckaHlaseni2012::p_ImportProdukce(TDS2012& pModul, IXMLNode* pKoren, TDS2
 {
     const int rok = p_ImportOhlasovatele(pModul, pKoren, pOhlasovatel, pParametry);
     TClientDataSet* odpady = p_VytvorDatovouTabulku(tblOdpad);
-    p_ImportOdpady(odpady, UzelNaCeste(pKoren, {"sekce2"}), "odpadSeq", pOhlasovatel, rok, pBilance);
+    p_ImportOdpady(odpady, Prvek(pKoren, {"sekce2"}), "odpadSeq", pOhlasovatel, rok, pBilance);
     ::p_OdpadyPoradi(*odpady);
     return rok;
 }
@@ -297,7 +272,7 @@ bool TCteckaHlaseni2012::p_ImportProd(const QString& pFile)
 void TCteckaHlaseni2012::p_ZapisKal(IXMLNode* pKoren, const TDS2012Subjekt& pOhlasovatel, int pRok)
 {
     TClientDataSet* t = p_VytvorDatovouTabulku(tblKal);
-    IXMLNode* kal = UzelNaCeste(pKoren, {"sekce3", "tabulkySekce3", "tabulkaSekce3Seq"});
+    IXMLNode* kal = Prvek(pKoren, {"sekce3", "tabulkySekce3", "tabulkaSekce3Seq"});
     if (!kal)
         return;
     const TSubjekt& s = pOhlasovatel.subjekt;
@@ -325,10 +300,10 @@ void TCteckaHlaseni2012::p_ZapisKal(IXMLNode* pKoren, const TDS2012Subjekt& pOhl
 void TCteckaHlaseni2012::p_ZapisSkladkuProdukce(IXMLNode* pKoren, const TDS2012Subjekt& pOhlasovatel, int pRok)
 {
     TClientDataSet* t = p_VytvorDatovouTabulku(tblSkladka);
-    IXMLNode* tab = UzelNaCeste(pKoren, {"sekce4", "tabulka1"});
-    IXMLNode* vice = UzelNaCeste(tab, {"skladky", "skladkaOdpVyber", "viceskupinova"});
-    IXMLNode* standard = UzelNaCeste(tab, {"skladky", "skladkaOdpVyber", "standardni"});
-    IXMLNode* ostatni = UzelNaCeste(tab, {"skladkyOstatni", "skladkaOdpKapacita"});
+    IXMLNode* tab = Prvek(pKoren, {"sekce4", "tabulka1"});
+    IXMLNode* vice = Prvek(tab, {"skladky", "skladkaOdpVyber", "viceskupinova"});
+    IXMLNode* standard = Prvek(tab, {"skladky", "skladkaOdpVyber", "standardni"});
+    IXMLNode* ostatni = Prvek(tab, {"skladkyOstatni", "skladkaOdpKapacita"});
     const QString rezerva = TextNaCeste(tab, {"stavFinancniRezervy"});
     // The landfill sheet has a row only when the file describes a landfill.
     if (!vice && !standard && !ostatni && rezerva.isEmpty())
@@ -341,7 +316,7 @@ void TCteckaHlaseni2012::p_ZapisSkladkuProdukce(IXMLNode* pKoren, const TDS2012S
         pole(QStringLiteral("SKA_SKUPVICE"))->SetAsString(QStringLiteral("1"));
         static const std::pair<const char*, const char*> skupiny[] = {{"sio", "S-IO"}, {"soo", "S-OO"}, {"sno", "S-NO"}};
         for (int i = 0; i < 3; ++i) {
-            IXMLNode* je = UzelNaCeste(vice, {skupiny[i].first, "je"});
+            IXMLNode* je = Prvek(vice, {skupiny[i].first, "je"});
             if (!je)
                 continue;
             pole(QStringLiteral("SKA_SKUP%1").arg(i + 1))->SetAsString(QString::fromLatin1(skupiny[i].second));
@@ -366,7 +341,7 @@ bool TCteckaHlaseni2012::p_ImportProdAv(const QString& pFile)
     const int rok = p_ImportOhlasovatele(modul, koren, ohlasovatel, [&modul] { return modul.GetSubParamsFromOhlasovatel(); });
     TClientDataSet* odpady = p_VytvorDatovouTabulku(tblOdpad);
     TClientDataSet* vraky = p_VytvorDatovouTabulku(tblOdpadAv);
-    IXMLNode* sekce2 = UzelNaCeste(koren, {"sekce2"});
+    IXMLNode* sekce2 = Prvek(koren, {"sekce2"});
     p_ImportOdpady(vraky, sekce2, "odpadList2Seq", ohlasovatel, rok, [&](const TOdpadSouboru& o, IXMLNode* b) {
         return modul.GetOdpadFromOdpad2Seq(ohlasovatel.subjekt.uIdSub, o.Kod, o.Nazev, o.Kategorie,
                                            TextNaCeste(o.Uzel, {"tovarniZnackaAutovraku"}),
@@ -540,7 +515,7 @@ bool TCteckaHlaseni2012::p_ImportZar(const QString& pFile)
     t->Post();
 
     TClientDataSet* povolene = p_VytvorDatovouTabulku(tblPovOdpZar);
-    for (IXMLNode* o : Deti(UzelNaCeste(modul.Koren(), {"sekce4", "katalogOdpadu"}), "odpadSeq")) {
+    for (IXMLNode* o : Prvky(Prvek(modul.Koren(), {"sekce4", "katalogOdpadu"}), "odpadSeq")) {
         const QString ktg = TextNaCeste(o, {"kategorieOdpaduVyberVycet"});
         const QString nazev = TextNaCeste(o, {"katalogoveCisloOdpadu", "nazev"});
         povolene->Append();
