@@ -9,6 +9,7 @@
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/QtMessageService.h"
 #include "services/startup/SoapClients.h"
+#include "years/2012/report/uCteckaHlaseni2012.h"
 #include "years/2015/report/uCteckaHlaseni2015.h"
 #include "years/2016/report/uCteckaHlaseni2016.h"
 #include "years/2017/report/uCteckaHlaseni2017.h"
@@ -125,6 +126,7 @@ void RunStartup()
 
     // 4. The year readers: the reader base picks a file's reader from this registry, so
     //    they are in place before the first file (from the command line or the window).
+    RegisterCteckaHlaseni2012();
     RegisterCteckaHlaseni2015();
     RegisterCteckaHlaseni2016();
     RegisterCteckaHlaseni2017();

@@ -2,7 +2,7 @@
 # never one above (a platform library that links core would make platform know of waste
 # reports). The configuration stops with every upward link listed, before anything builds.
 
-# tralvin_check_layers(AREAS platform controls core years ds2012,services app)
+# tralvin_check_layers(AREAS platform controls core ds2012,services years app)
 # AREAS are given lowest first; areas joined by a comma share a level. A target's area is
 # the first folder of its source directory below the top-level source directory; targets
 # outside the areas (tests, benchmarks, tools) and imported targets are not checked. Call it

@@ -5,7 +5,11 @@
 // by member name.
 #pragma once
 
+#include "platform/dataset/Field.h"
+
 #include <QString>
+#include <memory>
+#include <span>
 
 enum TDSFormat { frmtPdf = 0, frmtHtml = 1 };
 
@@ -68,3 +72,80 @@ QString MzpKodName(TDSMzpKod pKod);
 TDSMzpKod MzpKodFromName(const QString& pName);
 // The member name of a schema-set version ("DS2021", "mvUnknown").
 QString MzpVerzeName(TDSMzpVerze pVerze);
+
+// --- The 2012-era reader's working tables -------------------------------------------------
+//
+// Nine in-memory tables carry everything the 2012-era reader shows. Their columns are
+// declared once, by column tables of TDSTxtDef; the same declarations are the record layout
+// of the fixed-width text files that the 2008-2011 envelopes carry, so one table serves
+// both the dataset and the file. Column names carry the prefix of their table (FIR_, ODP_,
+// KAL_, SKA_, ZAR_, SKD_, POZ_).
+
+class TClientDataSet;
+
+// One column of a fixed-width text file and of its working table.
+struct TDSTxtDef
+{
+    int Position;       // 1-based position of the column's first character in a line
+    int Length;         // width in characters; the size of a text field
+    int Scale;          // decimals the column carries (informative)
+    const char* DataField;
+    TFieldType DataType;
+};
+using TDSTxtDefs = std::span<const TDSTxtDef>;
+
+// The column tables: companies ("firma.txt"), wastes ("odpad.txt"), sludge ("kaly.txt"),
+// landfills ("skladka.txt": capacities as floats for DS2012 files, as large integers for
+// envelopes), facilities ("zarizeni.txt"), storage ("sklad.txt") and permitted wastes
+// ("povodpzar.txt", "povodpskd.txt": characters 1-10 belong to no column).
+extern const TDSTxtDefs cTxtDefFirma;
+extern const TDSTxtDefs cTxtDefOdpad;
+extern const TDSTxtDefs cTxtDefKal;
+extern const TDSTxtDefs cTxtDefSkladkaDS2012;
+extern const TDSTxtDefs cTxtDefSkladkaObalka;
+extern const TDSTxtDefs cTxtDefZarizeni;
+extern const TDSTxtDefs cTxtDefSklad;
+extern const TDSTxtDefs cTxtDefPovOdp;
+
+// The nine tables, numbered as p_VytvorDatovouTabulku takes them.
+enum TDSTabulka2012 : int {
+    tblFirma = 0,      // dsvTblFirma
+    tblOdpad = 1,      // dsvTblOdpad
+    tblKal = 2,        // dsvTblKal
+    tblSkladka = 3,    // dsvTblSkladka
+    tblOdpadAv = 4,    // dsvTblOdpadAv
+    tblZarizeni = 5,   // dsvTblZarizeni
+    tblPovOdpZar = 6,  // dsvTblPovOdpZar
+    tblSklad = 7,      // dsvTblSklad
+    tblPovOdpSkd = 8,  // dsvTblPovOdpSkd
+};
+constexpr int TDSTabulka2012Count = 9;
+
+// The column table a table is built from (the landfill table by its variant).
+TDSTxtDefs TxtDefTabulky(int pIndex, bool pSkladkaDS2012);
+// The table's name ("dsvTblFirma" ... "dsvTblPovOdpSkd"); empty for an index out of range.
+QString NazevDatoveTabulky(int pIndex);
+
+// Creates table pIndex (0-8) empty and open, with no owner: every column of its column table
+// as a field (texts sized by their width, no field required), the table's extra columns
+// (FIR_PARTNERINDEX; ODP_PORADI, ODP_MNMINUS, ODP_TXT, ODP_PARTTXT; POZ_TXT, POZ_KTGTXT),
+// ODP_KTG three characters wide so that "N/O" fits, and the active index "idxHlas" of the
+// waste and permitted-waste tables. The object is named after the table. An index out of
+// range raises "Chyba při vytváření datové tabulky!".
+std::unique_ptr<TClientDataSet> p_VytvorDatovouTabulku(int pIndex, bool pSkladkaDS2012);
+
+// Numbers the distinct waste codes of a waste table in the order of its active index: the
+// first row of each run of one ODP_KOD gets "1", "2", ... in ODP_PORADI, the rows after it
+// in the run keep it empty.
+void p_OdpadyPoradi(TClientDataSet& pTblOdp);
+
+// One company row of the working tables, in the order of the company columns.
+struct TDSFirma
+{
+    QString firKod, firZuj, firPro, firTyp, firForma, firNazev, firOkec, firEvid, firHlasi, firUlice, firObec,
+        firPsc, firOrp;
+    double firSourX = 0, firSourY = 0;
+    QString firOsoba, firTel, firFax, firEmail;
+    int firPocet = 0, firPocVoz = 0;
+    QString firZapoj, firProcent, firPozn;
+};

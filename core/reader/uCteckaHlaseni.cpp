@@ -23,6 +23,8 @@ namespace {
 
 const QString kViewerTree = QStringLiteral("ZUvivi");
 constexpr int kInfoFlags = 64; // OK, information icon
+// The largest annex a report may carry (a scanned bank statement is a few megabytes).
+constexpr qint64 kMaxPriloha = 32LL * 1024 * 1024;
 
 QString ReplaceExtension(const QString& pFileName, TDSFormat pFormat)
 {
@@ -302,8 +304,22 @@ bool TCteckaHlaseni::p_ExportAndOpen(TfrxReport* pReport)
 
 void TCteckaHlaseni::p_WriteTextAndOpen(const QString& pFileName, const QString& pBase64Data)
 {
-    const QByteArray data = QByteArray::fromBase64(pBase64Data.toLatin1());
+    // An annex comes from the report file: it is written under a plain name into the working
+    // folder, never larger than an annex can be, never executable, and handed to the desktop
+    // only when its suffix names a document; anything else is only saved and named.
+    static const QStringList dokumenty = {
+        QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+        QStringLiteral("gif"), QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("txt"),
+        QStringLiteral("rtf"), QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("odt"),
+        QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("ods")};
     const QString target = FPathTmp + SafeFileName(pFileName);
+    if (qint64(pBase64Data.size()) / 4 * 3 > kMaxPriloha) {
+        ShowWarning(QStringLiteral("Příloha hlášení %1 je větší než %2 MB, a proto nebyla uložena.")
+                        .arg(SafeFileName(pFileName))
+                        .arg(kMaxPriloha / (1024 * 1024)));
+        return;
+    }
+    const QByteArray data = QByteArray::fromBase64(pBase64Data.toLatin1());
     bool written = false;
     if (!QFileInfo::exists(target) || QFile::remove(target)) {
         QSaveFile file(target);
@@ -311,6 +327,11 @@ void TCteckaHlaseni::p_WriteTextAndOpen(const QString& pFileName, const QString&
     }
     if (!written)
         throw Exception(QStringLiteral("Nepodařilo se uložit soubor %1").arg(target));
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!dokumenty.contains(QFileInfo(target).suffix().toLower())) {
+        ShowInfo(QStringLiteral("Příloha hlášení byla uložena do souboru %1.").arg(target));
+        return;
+    }
     QString sourceFolder = QFileInfo(FSourceFile).absolutePath();
     if (!sourceFolder.endsWith(QLatin1Char('/')))
         sourceFolder += QLatin1Char('/');

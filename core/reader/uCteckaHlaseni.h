@@ -60,7 +60,11 @@ public:
     // Exports the report into the working folder and opens or copies the result. Throws
     // "Není nastaven typ sestavy!" without a report.
     bool p_ExportAndOpen(TfrxReport* pReport);
-    // Writes a base64-encoded annex into the working folder and opens it.
+    // Writes a base64-encoded annex into the working folder under the plain form of its name,
+    // without the execute bit, and opens it when its suffix names a document (pdf, png, jpg,
+    // jpeg, gif, tif, tiff, txt, rtf, doc, docx, odt, xls, xlsx, ods); any other annex is
+    // only saved and named in an information box. An annex over 32 MB is not written (a
+    // warning says so); a failed write throws "Nepodařilo se uložit soubor %s".
     void p_WriteTextAndOpen(const QString& pFileName, const QString& pBase64Data);
 
     // "yyyy_mm_dd_hhnnss" of the current local time.

@@ -1,0 +1,98 @@
+#include "tests/support/Obalky2012Data.h"
+
+#include "core/util/DACp1250.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <vector>
+#include <zip.h>
+
+QByteArray ZipArchiv(const QList<TZipPolozka>& pPolozky)
+{
+    QTemporaryDir dir;
+    const QByteArray cesta = QFile::encodeName(dir.filePath(QStringLiteral("a.zip")));
+    int chyba = 0;
+    zip_t* z = zip_open(cesta.constData(), ZIP_CREATE | ZIP_TRUNCATE, &chyba);
+    if (!z)
+        return {};
+    std::vector<QByteArray> drzene; // the sources read the bytes when the archive is closed
+    drzene.reserve(size_t(pPolozky.size()));
+    for (const TZipPolozka& p : pPolozky) {
+        drzene.push_back(p.Data);
+        zip_source_t* src = zip_source_buffer(z, drzene.back().constData(), zip_uint64_t(drzene.back().size()), 0);
+        const zip_int64_t idx = zip_file_add(z, p.Nazev.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (idx < 0) {
+            zip_source_free(src);
+            zip_discard(z);
+            return {};
+        }
+        if (p.Odkaz)
+            zip_file_set_external_attributes(z, zip_uint64_t(idx), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
+    }
+    if (zip_close(z) != 0) {
+        zip_discard(z);
+        return {};
+    }
+    QFile f(QFile::decodeName(cesta));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+QString Radek(TDSTxtDefs pSloupce, const QMap<QString, QString>& pHodnoty)
+{
+    QString radek;
+    for (const TDSTxtDef& c : pSloupce) {
+        const QString h = pHodnoty.value(QString::fromLatin1(c.DataField));
+        if (radek.size() < c.Position - 1)
+            radek = radek.leftJustified(c.Position - 1, QLatin1Char(' '));
+        radek = radek.left(c.Position - 1) + h.left(c.Length).leftJustified(c.Length, QLatin1Char(' '));
+    }
+    return radek;
+}
+
+QByteArray TextSoubor(const QStringList& pRadky)
+{
+    return EncodeCp1250(pRadky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+QString Obalka2011(const TOdesilatel2011& o, const QByteArray& pArchiv, const QString& pDatum)
+{
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<F_TRALVIN_S version=\"2011\" revision=\"1\"><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni>\n"
+               "<popis mzp_datum=\"%1\" mzp_verze=\"MZP_ODPADY_2011_A_S\" mzp_orp=\"3210\" mzp_res=\"1\" "
+               "mzp_jmeno=\"Jana\" mzp_prijmeni=\"Malá\" mzp_telpred=\"+420\" mzp_tel=\"777123456\" "
+               "mzp_email=\"jana@firma.cz\"><odesilatel><mzp_kod>%2</mzp_kod><mzp_typ>F</mzp_typ><mzp_ic>%3</mzp_ic>"
+               "<mzp_zeme>CZ</mzp_zeme><mzp_provoz>%4</mzp_provoz><mzp_rok>%5</mzp_rok><mzp_pozn>Pozn</mzp_pozn>"
+               "<mzp_sidlo><mzp_snazev>%6</mzp_snazev><mzp_scp>12</mzp_scp><mzp_sco/><mzp_smisto>Pelhřimov</mzp_smisto>"
+               "<mzp_spsc>39301</mzp_spsc><mzp_siczuj>%7</mzp_siczuj></mzp_sidlo><mzp_provozovna><mzp_nazev>%6</mzp_nazev>"
+               "<mzp_cp>12</mzp_cp><mzp_co/><mzp_misto>Pelhřimov</mzp_misto><mzp_psc>39301</mzp_psc>"
+               "<mzp_iczuj>%7</mzp_iczuj></mzp_provozovna></odesilatel></popis>\n"
+               "<obsah><mzp_soubor>../../hlaseni.zip</mzp_soubor><mzp_data>%8</mzp_data></obsah></F_TRALVIN_S>\n")
+        .arg(pDatum, o.Kod, o.Ic, o.Provoz, o.Rok, o.Nazev, o.Zuj, QString::fromLatin1(pArchiv.toBase64()));
+}
+
+QString StaraObalka(const QString& pKoren, const QString& pVersion, const QString& pVerze,
+                    const QString& pPopisAtributy, const QList<TOhlasovatelStary>& pOhlasovatele,
+                    const QByteArray& pArchiv)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1 version=\"%2\" revision=\"1\">\n")
+                      .arg(pKoren, pVersion);
+    if (pVersion == QLatin1String("2010"))
+        xml += QStringLiteral("<radneDoplneneHlaseni><doplnene><evidencniCislo>EC-77</evidencniCislo></doplnene>"
+                              "</radneDoplneneHlaseni>\n");
+    xml += QStringLiteral("<popis mzp_verze=\"%1\" %2>\n").arg(pVerze, pPopisAtributy);
+    for (const TOhlasovatelStary& o : pOhlasovatele)
+        xml += QStringLiteral("<ohlasovatel><MZP_KOD>%1</MZP_KOD><mzp_ic>%2</mzp_ic><mzp_iczuj>%3</mzp_iczuj>"
+                              "<mzp_provoz>%4</mzp_provoz><mzp_nazev>%5</mzp_nazev><mzp_rok>%6</mzp_rok></ohlasovatel>\n")
+                   .arg(o.Kod, o.Ic, o.Zuj, o.Provoz, o.Nazev, o.Rok);
+    xml += QStringLiteral("</popis>\n");
+    if (!pArchiv.isEmpty())
+        xml += QStringLiteral("<obsah><soubor>data.zip</soubor>\n<data>%1</data></obsah>\n")
+                   .arg(QString::fromLatin1(pArchiv.toBase64()));
+    xml += QStringLiteral("</%1>\n").arg(pKoren);
+    return xml;
+}
+
