@@ -285,6 +285,10 @@ TEST(AvDatabase, RoundTrip)
     FillCodeLists(imp.db.Database());
     imp.db.Exec("insert into KATALOG (KOD_ODP, KTG, NAZEV) values ('160117', 'O', 'Železné kovy')");
     ASSERT_TRUE(imp.Spust());
+    // The import stores list 4 but no vehicles taken over: until the host registers one in
+    // ODPKAV, an export leaves list 4 out.
+    EXPECT_FALSE(TDS2012_av::ExportovatSekci4(74, 2016, imp.db.Database()));
+    EXPECT_TRUE(TDS2012_av::ExportovatSekci5(74, 2016, imp.db.Database()));
     // The vehicles taken over that let list 4 be written.
     imp.db.Exec("insert into ODPKAV (ID_ODPKAV, ID_SUB, KOD_ODP, KOD_NAKL, VRAK_DRUH, DATUM) values "
                 "(1, 74, '160104', 'BN30', 'V', '2016-12-31')");
