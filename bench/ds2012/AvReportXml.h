@@ -4,6 +4,8 @@
 // foreign subject.
 #pragma once
 
+#include "ProdReportXml.h"
+
 #include <QString>
 
 inline QString AvReportXml(int pOdpadu)
@@ -44,18 +46,7 @@ inline QString AvReportXml(int pOdpadu)
                                           : QString());
             xml += list == 2 ? QStringLiteral("</odpadList2Seq>\n") : QStringLiteral("</odpadList3Seq>\n");
         }
-    for (int i = 1; i <= 1000; ++i) {
-        xml += QStringLiteral("<partnerSeq><partnerIndex>%1</partnerIndex><partner>").arg(i);
-        if (i % 3 == 0)
-            xml += QStringLiteral("<zahranicniSubjekt><statKod>DE</statKod></zahranicniSubjekt>");
-        else
-            xml += QStringLiteral("<subjekt><ic>%1</ic><icz><icz>CZJ%2</icz></icz><nazev>Firma %1</nazev>"
-                                  "<iczuj>%3</iczuj><psc>58601</psc></subjekt>")
-                       .arg(10000000 + i)
-                       .arg(i, 5, 10, QLatin1Char('0'))
-                       .arg(i % 2 ? 500054 : 586846);
-        xml += QStringLiteral("</partner></partnerSeq>\n");
-    }
+    xml += PartneriXml();
     QString radky;
     for (const char* r : {"zelezneKovy", "nezelezneKovy", "lehkaFrakce", "tezkaFrakce", "celkem"})
         radky += QStringLiteral("<%1><materialoveVyuziti>1.2345</materialoveVyuziti><energetickeVyuziti>2"

@@ -4,38 +4,28 @@
 // file. Prints the time of each step (creating and filling the database not counted) and what
 // was stored and written. Run by hand: ./build/bench/ds2012/bench_ds2012_av_db [RUNS]
 #include "AvReportXml.h"
+#include "DbBench.h"
 
 #include "core/db/DAdata.h"
-#include "ds2012/db/FamilyDatabase.h"
 #include "ds2012/module/uDS2012_av.h"
 #include "platform/base/Exception.h"
-#include "platform/ui/MessageService.h"
-#include "tests/support/ds2012/Ds2012TestHost.h"
+#include "tests/support/ds2012/Ds2012HostExport.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    RecordingMessageService boxes;
-    RecordingMessageService::Scope scope(boxes);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("av_1250.xml"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(AvReportXml(1250).toUtf8());
-    file.close();
+    TDbBench bench(argc, argv);
+    const QTemporaryDir& dir = bench.dir;
+    const RecordingMessageService& boxes = bench.boxes;
+    const QString path = UlozReport(dir, QStringLiteral("av_1250.xml"), AvReportXml(1250));
     std::vector<double> importy, exporty;
-    for (int r = 0; r < runs; ++r) {
-        auto db = CreateFamilyDatabase(dir.filePath(QStringLiteral("vul%1.fdb").arg(r)), TFamilyDbKind::Vul, false);
+    for (int r = 0; r < bench.runs; ++r) {
+        auto db = bench.Databaze(r);
         FillCodeLists(db.get());
         Ds2012TestHost host(db.get(), QStringLiteral("BENCH"));
         TDS2012::GetHlaseniType(path);
@@ -60,8 +50,7 @@ int main(int argc, char** argv)
         timer.restart();
         const bool zapsano = exp.ExportData(
             id, osAktualneNastaveny, 2016,
-            [](TFIBDatabase* pDb, int pRok, const QString& pRozsah, const QString&, bool, bool, bool, qint64, qint64,
-               bool, bool, QString& pTabulka, bool, bool) { pTabulka = PripravOdpadyProExport(pDb, pRok, pRozsah); });
+            PripravaOdpaduHostitele());
         exporty.push_back(timer.nsecsElapsed() / 1e9);
         std::printf("run %d: import %.3f s (%s; %s subjects, %s waste rows), export %.3f s (%s, %lld bytes), "
                     "%zu boxes\n",

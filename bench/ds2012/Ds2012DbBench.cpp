@@ -6,34 +6,29 @@
 // the goals (< 10 s, < 5 s) and what was stored and written.
 // Run by hand: ./build/bench/ds2012/bench_ds2012_db [RUNS]
 #include "ProdReportXml.h"
+#include "DbBench.h"
 
 #include "core/db/DAdata.h"
 #include "core/util/uGlobalEventHandler.h"
-#include "ds2012/db/FamilyDatabase.h"
 #include "ds2012/module/uDS2012_prod.h"
-#include "platform/ui/MessageService.h"
 #include "tests/support/ds2012/Ds2012HostExport.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    RecordingMessageService boxes;
-    RecordingMessageService::Scope scope(boxes);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    QTemporaryDir dir;
+    TDbBench bench(argc, argv);
+    const QTemporaryDir& dir = bench.dir;
+    const RecordingMessageService& boxes = bench.boxes;
     const QString path = UlozReport(dir, QStringLiteral("prod_2500.xml"), ProdReportXml(2500));
     std::vector<double> times, exportTimes;
-    for (int r = 0; r < runs; ++r) {
-        auto db = CreateFamilyDatabase(dir.filePath(QStringLiteral("vul%1.fdb").arg(r)), TFamilyDbKind::Vul, false);
+    for (int r = 0; r < bench.runs; ++r) {
+        auto db = bench.Databaze(r);
         Ds2012TestHost host(db.get(), QStringLiteral("BENCH"));
         // The export names each waste from the catalogue: the report's nine codes are in it.
         FillCodeLists(db.get());

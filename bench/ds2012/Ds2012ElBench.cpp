@@ -5,34 +5,29 @@
 // database not counted) against the goals (import < 10 s, export < 5 s).
 // Run by hand: ./build/bench/ds2012/bench_ds2012_el [RUNS]
 #include "ProdReportXml.h"
+#include "DbBench.h"
 
 #include "core/db/DAdata.h"
-#include "ds2012/db/FamilyDatabase.h"
 #include "ds2012/module/uDS2012_el.h"
-#include "platform/ui/MessageService.h"
-#include "tests/support/ds2012/Ds2012TestHost.h"
+#include "tests/support/ds2012/Ds2012HostExport.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    RecordingMessageService boxes;
-    RecordingMessageService::Scope scope(boxes);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    QTemporaryDir dir;
+    TDbBench bench(argc, argv);
+    const QTemporaryDir& dir = bench.dir;
+    const RecordingMessageService& boxes = bench.boxes;
     const QString path =
         UlozReport(dir, QStringLiteral("el_2500.xml"), ProdReportXml(2500, QStringLiteral("F_ODP_PROD_EL")));
     std::vector<double> importy, exporty;
-    for (int r = 0; r < runs; ++r) {
-        auto db = CreateFamilyDatabase(dir.filePath(QStringLiteral("vul%1.fdb").arg(r)), TFamilyDbKind::Vul, false);
+    for (int r = 0; r < bench.runs; ++r) {
+        auto db = bench.Databaze(r);
         Ds2012TestHost host(db.get(), QStringLiteral("BENCH"));
         for (int kod = 150101; kod <= 150109; ++kod)
             DA_SqlExec(QStringLiteral("insert into KATALOG (KOD_ODP, KTG, NAZEV) values (:KOD, 'O', :NAZEV)"), db.get(),
@@ -53,8 +48,7 @@ int main(int argc, char** argv)
         vyvoz.SetXmlFile(vystup);
         const bool exportovano = vyvoz.ExportData(
             id, osAktualneNastaveny, 2014,
-            [](TFIBDatabase* pDb, int pRok, const QString& pRozsah, const QString&, bool, bool, bool, qint64, qint64,
-               bool, bool, QString& pTabulka, bool, bool) { pTabulka = PripravOdpadyProExport(pDb, pRok, pRozsah); });
+            PripravaOdpaduHostitele());
         exporty.push_back(timer.nsecsElapsed() / 1e9);
         auto* sekce2 = vyvoz.Xml_F_ODP_PROD_EL->Get_Sekce2();
         std::printf("run %d: import %.3f s (%s; %s subjects, %s waste rows), export %.3f s (%s; %d odpadSeq, "

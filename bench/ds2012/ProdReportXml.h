@@ -9,6 +9,26 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// The 1,000 partners of section 2, indexes 1 to 1,000: two of three Czech firms, every third a
+// foreign subject.
+inline QString PartneriXml()
+{
+    QString xml;
+    for (int i = 1; i <= 1000; ++i) {
+        xml += QStringLiteral("<partnerSeq><partnerIndex>%1</partnerIndex><partner>").arg(i);
+        if (i % 3 == 0)
+            xml += QStringLiteral("<zahranicniSubjekt><statKod>DE</statKod></zahranicniSubjekt>");
+        else
+            xml += QStringLiteral("<subjekt><ic>%1</ic><icz><icz>CZJ%2</icz></icz><nazev>Firma %1</nazev>"
+                                  "<iczuj>%3</iczuj><psc>58601</psc></subjekt>")
+                       .arg(10000000 + i)
+                       .arg(i, 5, 10, QLatin1Char('0'))
+                       .arg(i % 2 ? 500054 : 586846);
+        xml += QStringLiteral("</partner></partnerSeq>\n");
+    }
+    return xml;
+}
+
 inline QString ProdReportXml(int pOdpadu, const QString& pKoren = QStringLiteral("F_ODP_PROD"))
 {
     const bool el = pKoren == QLatin1String("F_ODP_PROD_EL");
@@ -43,18 +63,7 @@ inline QString ProdReportXml(int pOdpadu, const QString& pKoren = QStringLiteral
                        .arg(el ? QStringLiteral("zTohoPodleSloupce8") : QStringLiteral("zTohoDleSloupce7"));
         xml += QStringLiteral("</odpadSeq>\n");
     }
-    for (int i = 1; i <= 1000; ++i) {
-        xml += QStringLiteral("<partnerSeq><partnerIndex>%1</partnerIndex><partner>").arg(i);
-        if (i % 3 == 0)
-            xml += QStringLiteral("<zahranicniSubjekt><statKod>DE</statKod></zahranicniSubjekt>");
-        else
-            xml += QStringLiteral("<subjekt><ic>%1</ic><icz><icz>CZJ%2</icz></icz><nazev>Firma %1</nazev>"
-                                  "<iczuj>%3</iczuj><psc>58601</psc></subjekt>")
-                       .arg(10000000 + i)
-                       .arg(i, 5, 10, QLatin1Char('0'))
-                       .arg(i % 2 ? 500054 : 586846);
-        xml += QStringLiteral("</partner></partnerSeq>\n");
-    }
+    xml += PartneriXml();
     xml += QStringLiteral("</sekce2></%1>\n").arg(pKoren);
     return xml;
 }

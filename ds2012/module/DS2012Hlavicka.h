@@ -62,8 +62,12 @@ template <class Root> void TDS2012::SubParamsZKorene(Root* pRoot, const QString&
 }
 
 template <class Root, class FParametry>
-void TDS2012::OhlasovatelAPartneriDoPomocnychTabulek(Root* pRoot, TDS2012Subjekt& Ohlasovatel, FParametry pParametry)
+bool TDS2012::ZacniPomocneTabulky(Root* pRoot, TDS2012Subjekt& Ohlasovatel, FParametry pParametry)
 {
+    if (!pRoot)
+        throw Exception(QStringLiteral("Data nejsou připravena!"));
+    if (!TDS2012::Import2MemTable(Ohlasovatel))
+        return false;
     UlozOhlasovateleDoPomocneTabulky(Ohlasovatel);
     Ohlasovatel.subParams = pParametry();
     Ohlasovatel.subParams.supTypSubjektu =
@@ -79,6 +83,7 @@ void TDS2012::OhlasovatelAPartneriDoPomocnychTabulek(Root* pRoot, TDS2012Subjekt
         if (!UlozSubjektDoPomocneTabulky(partner))
             throw Exception(QString());
     }
+    return true;
 }
 
 template <class Root>

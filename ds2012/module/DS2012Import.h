@@ -1,9 +1,10 @@
 // What the form classes' database imports share below the base class: one step of the
-// second stage, run and committed with its own warning, and child elements found without
-// creating anything.
+// second stage, run and committed with its own warning, and the statement that stores a
+// subject's values of a year.
 #pragma once
 
 #include "core/util/DAfunc.h"
+#include "ds2012/module/DS2012Cteni.h"
 #include "platform/base/Exception.h"
 #include "platform/firebird/FIBDatabase.h"
 #include "platform/xml/XmlNode.h"
@@ -25,43 +26,6 @@ template <class F> bool KrokImportu(TFIBDatabase* pDb, const QString& pChyba, F 
         ShowWarning(pChyba.isEmpty() ? e.Message() : pChyba + QStringLiteral("\r\n") + e.Message());
         return false;
     }
-}
-
-// The child elements of that name, in document order.
-inline QList<IXMLNode*> Prvky(IXMLNode* pRodic, const char* pNazev)
-{
-    QList<IXMLNode*> prvky;
-    if (!pRodic)
-        return prvky;
-    const TXMLNodeList deti = pRodic->ChildNodes();
-    for (int i = 0; i < deti.Count(); ++i)
-        if (deti[i]->NodeType() == TNodeType::ntElement && deti[i]->LocalName() == QLatin1String(pNazev))
-            prvky << deti[i];
-    return prvky;
-}
-
-// The element at the path below pOd; nullptr when one on the way is missing.
-inline IXMLNode* Prvek(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
-{
-    IXMLNode* node = pOd;
-    for (const char* nazev : pCesta) {
-        if (!node)
-            return nullptr;
-        node = node->ChildNodes().FindNode(QString::fromLatin1(nazev));
-    }
-    return node;
-}
-
-// The same with the names joined by "/".
-inline IXMLNode* Prvek(IXMLNode* pOd, const char* pCesta)
-{
-    IXMLNode* node = pOd;
-    for (const QString& nazev : QString::fromLatin1(pCesta).split(QLatin1Char('/'))) {
-        if (!node)
-            return nullptr;
-        node = node->ChildNodes().FindNode(nazev);
-    }
-    return node;
 }
 
 // "update or insert into TABLE (A, B, ...) values (:A, :B, ...) matching (ID_SUB, ROK)": every

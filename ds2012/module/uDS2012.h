@@ -546,6 +546,13 @@ public:
     void NactiExportovanyObjekt(qint64 pIdSub, TSubjekt& pSubjekt, TProvozniCelek& pPc);
 
 protected:
+    // What every form's export starts with: the base settings (TDS2012::ExportData), False at
+    // once while another import or export runs, "Není nastavena databáze!" without a database
+    // and the exported subject or operating unit (NactiExportovanyObjekt). pExport then writes
+    // the report while the work is held; its result is the export's.
+    bool ExportujObjekt(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRok,
+                        TPripravaOdpaduProExport pOnPripravOdpady,
+                        const std::function<bool(const TSubjekt&, const TProvozniCelek&)>& pExport);
     // Every export starts afresh: the zero-report flag cleared and the register of exported
     // partners emptied, so nothing of an earlier export on the object carries over.
     void ZacniExport();
@@ -659,12 +666,14 @@ protected:
     // The report parameters every production-family form reads: filler and contacts, the
     // natural person's name, the report type, PID, note, zero report and meta-info texts.
     template <class Root> void SubParamsZKorene(Root* pRoot, const QString& pTypHlaseni, TDS2012SubParams& P);
-    // The start of filling the auxiliary tables of the forms whose partners all count: the
-    // reporter (UlozOhlasovateleDoPomocneTabulky), its parameters (pParametry, read after it)
-    // with the reporter's kind, and every partner of section 2 with a readable index (one
-    // without can be named by no row; as index -1 it would stand for the reporter).
+    // The start of filling the auxiliary tables of the forms whose partners all count:
+    // "Data nejsou připravena!" without a bound file, the emptied tables (Import2MemTable of
+    // this class; False ends the import), then the reporter (UlozOhlasovateleDoPomocneTabulky),
+    // its parameters (pParametry, read after it) with the reporter's kind, and every partner
+    // of section 2 with a readable index (one without can be named by no row; as index -1 it
+    // would stand for the reporter).
     template <class Root, class FParametry>
-    void OhlasovatelAPartneriDoPomocnychTabulek(Root* pRoot, TDS2012Subjekt& Ohlasovatel, FParametry pParametry);
+    bool ZacniPomocneTabulky(Root* pRoot, TDS2012Subjekt& Ohlasovatel, FParametry pParametry);
 
     // Reading shared by the production-family forms, whose sections 1 have the same types.
     // A Czech itemised address, its municipality chosen from zujKod, else iczujKod.

@@ -83,6 +83,8 @@ public:
     F_ODP_PROD_AV_2022_1::IXMLF_ODP_PROD_AV* Xml_F_ODP_PROD_AV = nullptr;
 
 private:
+    // The report of an export into a new file; the document is let go when it is written.
+    bool ExportujHlaseni(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu);
     QString IcpStarehoHlaseni();
     // Lists 4 and 5 into VRAK_LIST4_IMPORT and VRAK_LIST5_IMPORT (host product 4 only).
     bool Import2DbList4(TFIBDatabase* ImportDatabase, qint64 pIdSub);

@@ -18,31 +18,17 @@ using namespace F_ODP_PROD_AV_2022_1;
 bool TDS2012_av::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRok,
                             TPripravaOdpaduProExport pOnPripravOdpady)
 {
-    TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
-    if (StillWorking)
-        return false;
-    StillWorking = true;
+    return ExportujObjekt(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady),
+                          [this, pIdSub, pRozsahSubjektu](const TSubjekt&, const TProvozniCelek&) { return ExportujHlaseni(pIdSub, pRozsahSubjektu); });
+}
+
+bool TDS2012_av::ExportujHlaseni(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu)
+{
     struct Konec
     {
         TDS2012_av& modul;
-        ~Konec()
-        {
-            modul.StillWorking = false;
-            modul.FExport = nullptr;
-        }
+        ~Konec() { modul.FExport = nullptr; }
     } konec{*this};
-    if (!FDb)
-        throw Exception(QStringLiteral("Není nastavena databáze!"));
-    if (pRozsahSubjektu == osZaProvozniCelek) {
-        TProvozniCelek pc;
-        if (!TDAProvozniCelky::GetPc(pIdSub, pc, FDb))
-            throw Exception(QStringLiteral("Nebyl nalezen provozní celek s ID = %1!").arg(pIdSub));
-    } else {
-        TSubjekt s;
-        s.uIdSub = pIdSub;
-        if (!p_NactiSubjekt(FDb, s))
-            throw Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
-    }
     try {
         // Every export writes a new document; a nil report of an earlier one does not carry over.
         FNuloveHlaseni = false;

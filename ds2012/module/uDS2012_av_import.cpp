@@ -24,11 +24,8 @@ bool TDS2012_av::ImportData(TFIBDatabase* ImportDatabase, TJePovolenyOdpad pJePo
 
 bool TDS2012_av::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
 {
-    if (!Xml_F_ODP_PROD_AV)
-        throw Exception(QStringLiteral("Data nejsou připravena!"));
-    if (!TDS2012::Import2MemTable(Ohlasovatel))
+    if (!ZacniPomocneTabulky(Xml_F_ODP_PROD_AV, Ohlasovatel, [this] { return GetSubParamsFromOhlasovatel(); }))
         return false;
-    OhlasovatelAPartneriDoPomocnychTabulek(Xml_F_ODP_PROD_AV, Ohlasovatel, [this] { return GetSubParamsFromOhlasovatel(); });
     IXMLSekce2Typ* sekce2 = Xml_F_ODP_PROD_AV->Get_Sekce2();
 
     const auto ulozOdpad = [&](const TDS2012Odpad& o) {
@@ -148,7 +145,7 @@ const std::vector<HodnotaListu>& HodnotyListu5()
 // or its text is no number.
 void NastavHodnotuListu(TFIBQuery& q, IXMLNode* pSekce, const HodnotaListu& h)
 {
-    IXMLNode* prvek = Prvek(pSekce, h.cesta);
+    IXMLNode* prvek = PrvekCesty(pSekce, QString::fromLatin1(h.cesta));
     const QString text = prvek ? HlidanyText([prvek] { return prvek->Text(); }).trimmed() : QString();
     if (text.isEmpty())
         throw Exception(QStringLiteral("Údaj '%1' není vyplněn.").arg(QString::fromLatin1(h.cesta)));

@@ -89,11 +89,8 @@ TfrmXmlHlavicka2012* TDS2012_el::NaplnXmlHlavicku()
 
 bool TDS2012_el::Import2MemTable(TDS2012Subjekt& Ohlasovatel)
 {
-    if (!Xml_F_ODP_PROD_EL)
-        throw Exception(QStringLiteral("Data nejsou připravena!"));
-    if (!TDS2012::Import2MemTable(Ohlasovatel))
+    if (!ZacniPomocneTabulky(Xml_F_ODP_PROD_EL, Ohlasovatel, [this] { return GetSubParamsFromOhlasovatel(); }))
         return false;
-    OhlasovatelAPartneriDoPomocnychTabulek(Xml_F_ODP_PROD_EL, Ohlasovatel, [this] { return GetSubParamsFromOhlasovatel(); });
     IXMLSekce2Typ* sekce2 = Xml_F_ODP_PROD_EL->Get_Sekce2();
 
     Log(QStringLiteral("Import Odpadů"));
@@ -179,16 +176,14 @@ uint CisloNebo0(const QString& pText)
 bool TDS2012_el::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRok,
                             TPripravaOdpaduProExport pOnPripravOdpady)
 {
-    TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
-    const TZamekPrace zamek(StillWorking);
-    if (!zamek.Volno())
-        return false;
-    if (!FDb)
-        throw Exception(QStringLiteral("Není nastavena databáze!"));
-    TProvozniCelek pc;
-    TSubjekt subjekt;
-    const bool zaCelek = FRozsahSubjektu == osZaProvozniCelek;
-    NactiExportovanyObjekt(pIdSub, subjekt, pc);
+    return ExportujObjekt(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady),
+                          [this](const TSubjekt& subjekt, const TProvozniCelek& pc) {
+                              return ExportujHlaseni(subjekt, FRozsahSubjektu == osZaProvozniCelek ? &pc : nullptr);
+                          });
+}
+
+bool TDS2012_el::ExportujHlaseni(const TSubjekt& subjekt, const TProvozniCelek* pPc)
+{
     try {
         // Always a new document: an export writes what the database holds, never into the
         // file this object may have read before.
@@ -216,9 +211,9 @@ bool TDS2012_el::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjekt
         meta->Set_Form_version(QStringLiteral("BREMLIX s.r.o. - datový standard F_ODP_PROD_EL_%1_%2").arg(verze, revize));
 
         NastavPopisAPoziciProgressu(QStringLiteral("probíhá export dat v sekci 1 ..."), 0);
-        ExportovatSekci1(subjekt, zaCelek ? &pc : nullptr);
+        ExportovatSekci1(subjekt, pPc);
         NastavPopisAPoziciProgressu(QStringLiteral("probíhá export dat v sekci 2 ..."), 0);
-        ExportovatSekci2(subjekt, zaCelek ? &pc : nullptr);
+        ExportovatSekci2(subjekt, pPc);
         if (FNuloveHlaseni)
             Xml_F_ODP_PROD_EL->Get_Sekce1()->Get_Provozovna()->Set_NuloveHlaseni(true);
         GetExportniSoubor(hlasProdEl);

@@ -51,6 +51,8 @@ private:
     // The establishment's ICZ; files before 2017 carry it as the text of "icz" itself.
     QString IczProvozovny();
     // The sections of an export, for the subject or the operating unit found.
+    // The report of an export into a new file; pPc with osZaProvozniCelek, else nullptr.
+    bool ExportujHlaseni(const TSubjekt& pSubjekt, const TProvozniCelek* pPc);
     void ExportovatSekci1(const TSubjekt& pSubjekt, const TProvozniCelek* pPc);
     void ExportovatSekci2(const TSubjekt& pSubjekt, const TProvozniCelek* pPc);
 

@@ -912,6 +912,22 @@ void TDS2012::NactiExportovanyObjekt(qint64 pIdSub, TSubjekt& pSubjekt, TProvozn
         throw Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
 }
 
+bool TDS2012::ExportujObjekt(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRok,
+                             TPripravaOdpaduProExport pOnPripravOdpady,
+                             const std::function<bool(const TSubjekt&, const TProvozniCelek&)>& pExport)
+{
+    TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
+    const TZamekPrace zamek(StillWorking);
+    if (!zamek.Volno())
+        return false;
+    if (!FDb)
+        throw Exception(QStringLiteral("Není nastavena databáze!"));
+    TSubjekt subjekt;
+    TProvozniCelek pc;
+    NactiExportovanyObjekt(pIdSub, subjekt, pc);
+    return pExport(subjekt, pc);
+}
+
 void TDS2012::ZacniExport()
 {
     FNuloveHlaseni = false;

@@ -287,7 +287,7 @@ bool TDS2012_prod::UlozKaly(TFIBDatabase* pDb, const TSubjekt& pOhlasovatel, qin
                 const char* parametr = vul ? h.cov : h.kal;
                 if (!parametr)
                     continue;
-                IXMLNode* prvek = Prvek(t, h.cesta);
+                IXMLNode* prvek = PrvekCesty(t, QString::fromLatin1(h.cesta));
                 const QString text = prvek ? HlidanyText([prvek] { return prvek->Text(); }).trimmed() : QString();
                 if (text.isEmpty())
                     continue;

@@ -58,6 +58,8 @@ private:
     bool UlozKomunalniOdpady(TFIBDatabase* pDb, qint64 pIdSub);
     bool UlozSkladku(TFIBDatabase* pDb, qint64 pIdSub);
 
+    // The report of an export into a new file, for the subject E or the operating unit U.
+    bool ExportujHlaseni(qint64 pIdSub, const TSubjekt& E, const TProvozniCelek& U);
     // The sections of an export, for the subject E or the operating unit U.
     void ExportSekce1(qint64 pIdSub, const TProvozniCelek& U);
     void ExportSekce2(const TSubjekt& E, const TProvozniCelek& U);

@@ -33,15 +33,12 @@ bool JeProvozniCelek(TDS2012OmezeniSubjektu pRozsah)
 bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, int pRok,
                               TPripravaOdpaduProExport pOnPripravOdpady)
 {
-    TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
-    const TZamekPrace zamek(StillWorking);
-    if (!zamek.Volno())
-        return false;
-    if (!FDb)
-        throw Exception(QStringLiteral("Není nastavena databáze!"));
-    TSubjekt E;
-    TProvozniCelek U;
-    NactiExportovanyObjekt(pIdSub, E, U);
+    return ExportujObjekt(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady),
+                          [this, pIdSub](const TSubjekt& E, const TProvozniCelek& U) { return ExportujHlaseni(pIdSub, E, U); });
+}
+
+bool TDS2012_prod::ExportujHlaseni(qint64 pIdSub, const TSubjekt& E, const TProvozniCelek& U)
+{
     try {
         // A new document and fresh flags for every export; an imported report stays apart.
         ZacniExport();

@@ -285,6 +285,10 @@ TEST(AvDatabase, RoundTrip)
     FillCodeLists(imp.db.Database());
     imp.db.Exec("insert into KATALOG (KOD_ODP, KTG, NAZEV) values ('160117', 'O', 'Železné kovy')");
     ASSERT_TRUE(imp.Spust());
+    // The import stores list 4 but no vehicles taken over: until the host registers one in
+    // ODPKAV, an export leaves list 4 out.
+    EXPECT_FALSE(TDS2012_av::ExportovatSekci4(74, 2016, imp.db.Database()));
+    EXPECT_TRUE(TDS2012_av::ExportovatSekci5(74, 2016, imp.db.Database()));
     // The vehicles taken over that let list 4 be written.
     imp.db.Exec("insert into ODPKAV (ID_ODPKAV, ID_SUB, KOD_ODP, KOD_NAKL, VRAK_DRUH, DATUM) values "
                 "(1, 74, '160104', 'BN30', 'V', '2016-12-31')");
@@ -512,14 +516,11 @@ TEST(AvDatabase, ExportCases)
 // left out; a certificate that moved a row from N to O written as the newer kind.
 TEST(AvDatabase, ListsFromPreparedRows)
 {
-    RecordingMessageService boxes;
-    RecordingMessageService::Scope scope(boxes);
-    TestDatabase db = FamilyDb(TFamilyDbKind::Vul);
-    Ds2012TestHost host(db.Database());
-    FillCodeLists(db.Database());
-    db.Exec("insert into KATALOG (KOD_ODP, KTG, NAZEV) values ('160199', 'O', 'Jiné');"
-            "insert into SUBJEKT (ID_SUB, ID_SUBSID, ICO, KOD_PRO, TYPSUB, NAZEV1, NUTS5, OBEC, PSC) values "
-            "(1, 1, 25478963, '0', 'P', 'Vrakoviště', '585521', 'Křoví', '59451')");
+    FamilyDbHost fx(TFamilyDbKind::Vul);
+    FillCodeLists(fx.db.Database());
+    fx.db.Exec("insert into KATALOG (KOD_ODP, KTG, NAZEV) values ('160199', 'O', 'Jiné');"
+               "insert into SUBJEKT (ID_SUB, ID_SUBSID, ICO, KOD_PRO, TYPSUB, NAZEV1, NUTS5, OBEC, PSC) values "
+               "(1, 1, 25478963, '0', 'P', 'Vrakoviště', '585521', 'Křoví', '59451')");
     const auto priprava = [](TFIBDatabase* pDb, int, const QString&, const QString&, bool, bool, bool, qint64, qint64,
                              bool, bool, QString& pTabulka, bool, bool) {
         pTabulka = "PRIPRAVA_ODPADU";
@@ -545,10 +546,10 @@ TEST(AvDatabase, ListsFromPreparedRows)
                         {"MINUS", r.minus < 0 ? QVariant() : QVariant(r.minus)}});
     };
     QTemporaryDir slozka;
-    TDS2012_av m(QString(), db.Database(), "TESTER", TVrakyList4Udaje(), TVrakyList5Udaje());
+    TDS2012_av m(QString(), fx.db.Database(), "TESTER", TVrakyList4Udaje(), TVrakyList5Udaje());
     m.SetXmlFile(slozka.filePath("listy.xml"));
     ASSERT_TRUE(m.ExportData(1, osAktualneNastaveny, 2016, priprava));
-    EXPECT_TRUE(boxes.calls.empty()) << (boxes.calls.empty() ? "" : boxes.calls[0].text.toStdString());
+    EXPECT_TRUE(fx.boxes.calls.empty()) << (fx.boxes.calls.empty() ? "" : fx.boxes.calls[0].text.toStdString());
     Vysledek v(m.XmlFile());
     QStringList prvky;
     IXMLSekce2Typ* sekce2 = v.av->Xml_F_ODP_PROD_AV->Get_Sekce2();

@@ -39,38 +39,35 @@ TEST(ElDatabase, ImportIntoBothKinds)
     for (TFamilyDbKind kind : {TFamilyDbKind::Vul, TFamilyDbKind::Veld}) {
         const bool vul = kind == TFamilyDbKind::Vul;
         SCOPED_TRACE(vul ? "VUL" : "VELD");
-        RecordingMessageService boxes;
-        RecordingMessageService::Scope scope(boxes);
-        TestDatabase db = FamilyDb(kind);
-        Ds2012TestHost host(db.Database());
-        db.Exec(vul ? "set generator GEN_SUBJEKT to 40" : "insert into OKEC (OKE_KOD) values ('38320')");
+        FamilyDbHost fx(kind);
+        fx.db.Exec(vul ? "set generator GEN_SUBJEKT to 40" : "insert into OKEC (OKE_KOD) values ('38320')");
         TDS2012::GetHlaseniType(kFixture);
-        TDS2012_el m(kFixture, db.Database(), "TESTER");
-        ASSERT_TRUE(m.ImportData(db.Database(), JePovolenyOdpad)) << Boxes(boxes);
-        EXPECT_EQ(Boxes(boxes), "");
+        TDS2012_el m(kFixture, fx.db.Database(), "TESTER");
+        ASSERT_TRUE(m.ImportData(fx.db.Database(), JePovolenyOdpad)) << Boxes(fx.boxes);
+        EXPECT_EQ(Boxes(fx.boxes), "");
         if (vul) {
-            EXPECT_EQ(Text(db, "select list(ID_SUB || ':' || ID_SUBSID || ':' || TYPSUB || ':' || coalesce(ICO, '') || ':' "
-                               "|| KOD_PRO || ':' || coalesce(ICZ, '') || ':' || NUTS5 || ':' || NAZEV1 || ':' || "
-                               "coalesce(ULICE, ''), ' | ') from (select * from SUBJEKT order by ID_SUB)"),
+            EXPECT_EQ(Text(fx.db, "select list(ID_SUB || ':' || ID_SUBSID || ':' || TYPSUB || ':' || coalesce(ICO, '') || ':' "
+                                  "|| KOD_PRO || ':' || coalesce(ICZ, '') || ':' || NUTS5 || ':' || NAZEV1 || ':' || "
+                                  "coalesce(ULICE, ''), ' | ') from (select * from SUBJEKT order by ID_SUB)"),
                       "41:41:F:2547896:0:CZJ00777:596973:Elektro Recykl Vysočina s.r.o.:Náměstí 79/3 | 42:42:X::0::596230:Sběrný dvůr Nové Město:Žďárská 1422 | 43:43:B::0::595209:Občané obce Žďár nad Sázavou: | 44:44:Z::0::000000:Spolková republika Německo: | 45:45:F:46347534:0::000000:Technické služby Třebíč, s.r.o. - sídlo (doplněno importem): | 46:46:M:295841:0::000000:Město Žďár nad Sázavou - sídlo (doplněno importem): | 47:41:F:2547896:CZJ00777:CZJ00777:595462:Dílna zpětného odběru Bystřice:Nádražní 1120 | 48:45:F:46347534:CZJ00585:CZJ00585:590266:Technické služby Třebíč, s.r.o.:Hrotovická 1146 | 49:46:M:295841:CZJ00999:CZJ00999:595209:Město Žďár nad Sázavou:Žižkova 227");
-            EXPECT_EQ(Text(db, "select list(ID_SUB || ':' || ID_SUBP || ':' || KOD_ODP || ':' || KTG || ':' || KOD_NAKL "
-                               "|| ':' || coalesce(MN_PLUS, '-') || ':' || coalesce(MN_MINUS, '-') || ':' || "
-                               "ELEKTROSKUP || ':' || DATUM, ' | ') from (select * from ODPEVI order by ID_ODPEVI)"),
+            EXPECT_EQ(Text(fx.db, "select list(ID_SUB || ':' || ID_SUBP || ':' || KOD_ODP || ':' || KTG || ':' || KOD_NAKL "
+                                  "|| ':' || coalesce(MN_PLUS, '-') || ':' || coalesce(MN_MINUS, '-') || ':' || "
+                                  "ELEKTROSKUP || ':' || DATUM, ' | ') from (select * from ODPEVI order by ID_ODPEVI)"),
                       "47:43:200135:N:BN30:1.250000000000000:-:1:2016-12-31 | 47:44:200135:N:AN5:-:0.7500000000000000:1:2016-12-31 | 47:48:200136:N:AN3:3.500000000000000:-:2:2016-12-31 | 47:42:200136:N:AN3:0.5000000000000000:-:2:2016-12-31 | 47:49:200136:N:AN3:2.000000000000000:-:2:2016-12-31");
-            EXPECT_EQ(Text(db, "select list(ID_SUB || ':' || KOD_ODP || ':' || KTG || ':' || coalesce(OSVED, '-'), ' | ') "
-                               "from (select * from POVOLODP order by ID_UPRES)"),
+            EXPECT_EQ(Text(fx.db, "select list(ID_SUB || ':' || KOD_ODP || ':' || KTG || ':' || coalesce(OSVED, '-'), ' | ') "
+                                  "from (select * from POVOLODP order by ID_UPRES)"),
                       "43:200135:N:2015/0042/O-a-velmi- | 47:200135:N:2015/0042/O-a-velmi- | 44:200135:N:- | 48:200136:N:2018/0099/N | 47:200136:N:2018/0099/N | 42:200136:N:- | 49:200136:N:-");
-            EXPECT_EQ(Text(db, "select list(ID_SUB || ':' || NAZEV || '=' || coalesce(HODNOTA, POZN), ' | ') from "
-                               "(select * from SUB_PARAMS order by ID_SUB, NAZEV)"),
+            EXPECT_EQ(Text(fx.db, "select list(ID_SUB || ':' || NAZEV || '=' || coalesce(HODNOTA, POZN), ' | ') from "
+                                  "(select * from SUB_PARAMS order by ID_SUB, NAZEV)"),
                       "41:TYPSUBJEKTU=PRAVNICKA_OSOBA | 47:JMENO=Tomáš | 47:KOMUNAL=0 | 47:MAIL=holy@elektrorecykl.cz | 47:MOBIL=604 111 222 | 47:NULOVE HLASENI=0 | 47:OBEC_KOMUNAL=0 | 47:PID=MZPR123ABC | 47:POZNAMKA=Doplnění o druhou dílnu. | 47:PRIJMENI=Holý | 47:STAVEBNI=0 | 47:SYSTEM OBCE=0 | 47:TELEFON=566 550 100 | 47:TELEFONPREDVOLBA=00420 | 47:TEXTIL=0 | 47:TYPHLASENI=8_352/2005 | 47:VYPLNIL=Tomáš Holý");
         } else {
-            EXPECT_EQ(Text(db, "select list(FIR_KOD || ':' || FIR_ZUJ || ':' || FIR_PRO || ':' || FIR_TYP || ':' || "
-                               "FIR_NAZEV, ' | ') from (select * from FIRMA order by FIR_KOD, FIR_ZUJ, FIR_PRO)"),
+            EXPECT_EQ(Text(fx.db, "select list(FIR_KOD || ':' || FIR_ZUJ || ':' || FIR_PRO || ':' || FIR_TYP || ':' || "
+                                  "FIR_NAZEV, ' | ') from (select * from FIRMA order by FIR_KOD, FIR_ZUJ, FIR_PRO)"),
                       "00295841:000000:0:4:Město Žďár nad Sázavou - sídlo (doplněno importem) | 00295841:595209:CZJ00999:4:Město Žďár nad Sázavou | 02547896:595462:CZJ00777:1:Dílna zpětného odběru Bystřice | 02547896:596973:0:1:Elektro Recykl Vysočina s.r.o. | 46347534:000000:0:1:Technické služby Třebíč, s.r.o. - sídlo (doplněno importem) | 46347534:590266:CZJ00585:1:Technické služby Třebíč, s.r.o. | 595209:595209:595209:3:Občané obce Žďár nad Sázavou | CZ:596230:1009998887-S:5:Sběrný dvůr Nové Město | DE:000000:DE:2:Spolková republika Německo");
-            EXPECT_EQ(Text(db, "select list(ODP_EVIDKOD || ':' || ODP_EVIDPRO || ':' || ODP_PARTKOD || ':' || ODP_PARTZUJ "
-                               "|| ':' || ODP_PARTPRO || ':' || ODP_KOD || ':' || ODP_KTG || ':' || ODP_ZPNAKL || ':' || "
-                               "coalesce(ODP_MNPLUS, '-') || ':' || coalesce(ODP_MNMINUS, '-') || ':' || ODP_ELSKUP || "
-                               "':' || ODP_ROK, ' | ') from (select * from ODPAD order by ODP_PORADI)"),
+            EXPECT_EQ(Text(fx.db, "select list(ODP_EVIDKOD || ':' || ODP_EVIDPRO || ':' || ODP_PARTKOD || ':' || ODP_PARTZUJ "
+                                  "|| ':' || ODP_PARTPRO || ':' || ODP_KOD || ':' || ODP_KTG || ':' || ODP_ZPNAKL || ':' || "
+                                  "coalesce(ODP_MNPLUS, '-') || ':' || coalesce(ODP_MNMINUS, '-') || ':' || ODP_ELSKUP || "
+                                  "':' || ODP_ROK, ' | ') from (select * from ODPAD order by ODP_PORADI)"),
                       "02547896:CZJ00777:595209:595209:595209:200135:N:BN30:1.250000000000000:-:1:2016 | 02547896:CZJ00777:DE:000000:DE:200135:N:AN5:-:0.7500000000000000:1:2016 | 02547896:CZJ00777:46347534:590266:CZJ00585:200136:N:AN3:3.500000000000000:-:2:2016 | 02547896:CZJ00777:CZ:596230:1009998887-S:200136:N:AN3:0.5000000000000000:-:2:2016 | 02547896:CZJ00777:00295841:595209:CZJ00999:200136:N:AN3:2.000000000000000:-:2:2016");
         }
     }
@@ -281,23 +278,20 @@ TEST(ElDatabase, ExportFailures)
 
 TEST(ElDatabase, ImportThenExportGivesTheReportBack)
 {
-    RecordingMessageService boxes;
-    RecordingMessageService::Scope scope(boxes);
-    TestDatabase db = FamilyDb(TFamilyDbKind::Vul);
-    Ds2012TestHost host(db.Database());
-    db.Exec("insert into KATALOG (KOD_ODP, KTG, NAZEV) values ('200135', 'N', 'Zařízení s nebezpečnými látkami');"
-            "insert into KATALOG (KOD_ODP, KTG, NAZEV) values ('200136', 'O', 'Zařízení')");
+    FamilyDbHost fx(TFamilyDbKind::Vul);
+    fx.db.Exec("insert into KATALOG (KOD_ODP, KTG, NAZEV) values ('200135', 'N', 'Zařízení s nebezpečnými látkami');"
+               "insert into KATALOG (KOD_ODP, KTG, NAZEV) values ('200136', 'O', 'Zařízení')");
     TDS2012::GetHlaseniType(kFixture);
-    TDS2012_el import(kFixture, db.Database(), "TESTER");
-    ASSERT_TRUE(import.ImportData(db.Database(), JePovolenyOdpad)) << Boxes(boxes);
+    TDS2012_el import(kFixture, fx.db.Database(), "TESTER");
+    ASSERT_TRUE(import.ImportData(fx.db.Database(), JePovolenyOdpad)) << Boxes(fx.boxes);
     const QStringList puvodni = Bilance(import);
 
-    const qint64 id = DA_SqlGetInt64("select ID_SUB from SUBJEKT where KOD_PRO = 'CZJ00777'", db.Database(), nullptr, 0);
+    const qint64 id = DA_SqlGetInt64("select ID_SUB from SUBJEKT where KOD_PRO = 'CZJ00777'", fx.db.Database(), nullptr, 0);
     QTemporaryDir dir;
-    TDS2012_el vyvoz(QString(), db.Database(), "TESTER");
+    TDS2012_el vyvoz(QString(), fx.db.Database(), "TESTER");
     vyvoz.SetXmlFile(dir.filePath("el.xml"));
-    ASSERT_TRUE(vyvoz.ExportData(id, osAktualneNastaveny, 2016, Priprava())) << Boxes(boxes);
-    EXPECT_EQ(Boxes(boxes), "");
+    ASSERT_TRUE(vyvoz.ExportData(id, osAktualneNastaveny, 2016, Priprava())) << Boxes(fx.boxes);
+    EXPECT_EQ(Boxes(fx.boxes), "");
     TDS2012_el zpet(dir.filePath("el.xml"), nullptr, QString());
     ASSERT_TRUE(zpet.Import2Object());
 
@@ -319,24 +313,21 @@ TEST(ElDatabase, ImportThenExportGivesTheReportBack)
 
 TEST(ElDatabase, OneImportAtATime)
 {
-    RecordingMessageService boxes;
-    RecordingMessageService::Scope scope(boxes);
-    TestDatabase db = FamilyDb(TFamilyDbKind::Vul);
-    Ds2012TestHost host(db.Database());
+    FamilyDbHost fx(TFamilyDbKind::Vul);
     TDS2012::GetHlaseniType(kFixture);
     TDS2012_el* modul = nullptr;
     QList<bool> vnorene;
-    TDS2012_el m(QString(), db.Database(), "TESTER", [&](const QString&) {
+    TDS2012_el m(QString(), fx.db.Database(), "TESTER", [&](const QString&) {
         if (vnorene.isEmpty())
-            vnorene << modul->ImportData(db.Database(), JePovolenyOdpad);
+            vnorene << modul->ImportData(fx.db.Database(), JePovolenyOdpad);
     });
     modul = &m;
     // A failed import leaves the way free for the next one.
-    EXPECT_EQ(ExceptionText([&] { m.ImportData(db.Database(), JePovolenyOdpad); }), "Není nastaven XML soubor!");
+    EXPECT_EQ(ExceptionText([&] { m.ImportData(fx.db.Database(), JePovolenyOdpad); }), "Není nastaven XML soubor!");
     m.SetXmlFile(kFixture);
-    ASSERT_TRUE(m.ImportData(db.Database(), JePovolenyOdpad)) << Boxes(boxes);
+    ASSERT_TRUE(m.ImportData(fx.db.Database(), JePovolenyOdpad)) << Boxes(fx.boxes);
     EXPECT_EQ(vnorene, QList<bool>{false});
-    EXPECT_EQ(Text(db, "select count(*) from ODPEVI"), "5");
+    EXPECT_EQ(Text(fx.db, "select count(*) from ODPEVI"), "5");
 }
 
 TEST(ElDatabase, ExportOfAnOperatingUnit)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "ds2012/db/FamilyDatabase.h"
+#include "platform/ui/MessageService.h"
+#include "tests/support/ds2012/Ds2012TestHost.h"
 #include "tests/support/firebird/TestDatabase.h"
 
 #include <QString>
@@ -21,3 +23,14 @@ inline TestDatabase FamilyDb(TFamilyDbKind pKind)
     return TestDatabase(Schema(pKind), pKind == TFamilyDbKind::Vul ? QStringLiteral("vul.fdb")
                                                                     : QStringLiteral("veld.fdb"));
 }
+
+// A database of the kind with the tests' host on it, the message boxes recorded.
+struct FamilyDbHost
+{
+    explicit FamilyDbHost(TFamilyDbKind pKind) : db(FamilyDb(pKind)) {}
+
+    RecordingMessageService boxes;
+    RecordingMessageService::Scope scope{boxes};
+    TestDatabase db;
+    Ds2012TestHost host{db.Database()};
+};

@@ -218,25 +218,22 @@ TEST(Import, SeatZujAndPartnerChecks)
 // certificates with the permitted wastes of both subjects.
 TEST(Import, WritesTheFamilysOwnKind)
 {
-    RecordingMessageService boxes;
-    RecordingMessageService::Scope scope(boxes);
-    TestDatabase db = FamilyDb(TFamilyDbKind::Vul);
-    Ds2012TestHost host(db.Database());
-    db.Exec("set generator GEN_SUBJEKT to 100; set generator GEN_ODPEVI to 500");
-    TDS2012_prod m(QString(), db.Database(), "TESTER");
+    FamilyDbHost fx(TFamilyDbKind::Vul);
+    fx.db.Exec("set generator GEN_SUBJEKT to 100; set generator GEN_ODPEVI to 500");
+    TDS2012_prod m(QString(), fx.db.Database(), "TESTER");
     TDS2012::SetRokHlaseni(2021);
     NaplnTabulky(m);
     ASSERT_TRUE(m.KontrolaSidelSubjektu());
     ASSERT_TRUE(m.KontrolaPartneruOdpadu(m.tabSubjekty(), m.tabOdpady(), m.tabPartnerIdxImp()));
     {
-        TFIBWorkScope prace(db.Database()->DefaultTransaction());
-        ASSERT_TRUE(m.UlozSubjektyDoDb(db.Database()));
-        const bool ok = m.UlozOdpadyDoDb(db.Database(), JePovolenyOdpad);
+        TFIBWorkScope prace(fx.db.Database()->DefaultTransaction());
+        ASSERT_TRUE(m.UlozSubjektyDoDb(fx.db.Database()));
+        const bool ok = m.UlozOdpadyDoDb(fx.db.Database(), JePovolenyOdpad);
             ASSERT_TRUE(ok);
         prace.Success();
     }
-    EXPECT_TRUE(boxes.calls.empty());
-    const auto text = [&](const QString& sql) { return DA_SqlGetString(sql, db.Database()).toStdString(); };
+    EXPECT_TRUE(fx.boxes.calls.empty());
+    const auto text = [&](const QString& sql) { return DA_SqlGetString(sql, fx.db.Database()).toStdString(); };
     EXPECT_EQ(text("select list(ID_SUB || ':' || ID_SUBSID || ':' || TYPSUB || ':' || KOD_PRO, ' ') from "
                    "(select * from SUBJEKT order by ID_SUB)"),
               "101:101:F:0 102:102:B:0 103:103:F:0 104:103:F:CZJ00123");
@@ -258,33 +255,30 @@ TEST(Import, WritesTheFamilysOwnKind)
 // needs a partner, with the reporter as its own partner) rolls the subjects back too.
 TEST(Import, RefusedWasteRowUndoesTheImport)
 {
-    RecordingMessageService boxes;
-    RecordingMessageService::Scope scope(boxes);
-    TestDatabase db = FamilyDb(TFamilyDbKind::Vul);
-    Ds2012TestHost host(db.Database());
-    db.Exec("insert into NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER, SKUPINA, STAT_EU) values ('R1', 'V', 0, 1, 'R', 0)");
-    TDS2012_prod m(QString(), db.Database(), "TESTER");
+    FamilyDbHost fx(TFamilyDbKind::Vul);
+    fx.db.Exec("insert into NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER, SKUPINA, STAT_EU) values ('R1', 'V', 0, 1, 'R', 0)");
+    TDS2012_prod m(QString(), fx.db.Database(), "TESTER");
     m.SetTypKav(4);
     TDS2012::SetRokHlaseni(2021);
     NaplnTabulky(m);
     ASSERT_TRUE(m.KontrolaSidelSubjektu());
     ASSERT_TRUE(m.KontrolaPartneruOdpadu(m.tabSubjekty(), m.tabOdpady(), m.tabPartnerIdxImp()));
     {
-        TFIBWorkScope prace(db.Database()->DefaultTransaction());
-        ASSERT_TRUE(m.UlozSubjektyDoDb(db.Database()));
-        if (m.UlozOdpadyDoDb(db.Database(), {}))
+        TFIBWorkScope prace(fx.db.Database()->DefaultTransaction());
+        ASSERT_TRUE(m.UlozSubjektyDoDb(fx.db.Database()));
+        if (m.UlozOdpadyDoDb(fx.db.Database(), {}))
             prace.Success();
     }
-    ASSERT_EQ(boxes.calls.size(), 1u);
-    EXPECT_EQ(boxes.calls[0].caption, "Upozornění");
-    EXPECT_EQ(boxes.calls[0].text,
+    ASSERT_EQ(fx.boxes.calls.size(), 1u);
+    EXPECT_EQ(fx.boxes.calls[0].caption, "Upozornění");
+    EXPECT_EQ(fx.boxes.calls[0].text,
               "Chyba při ukládání odpadu do databáze!\r\n\r\nPro zadaný kód nakládání s odpadem je evident totožný s "
               "partnerem. Doporučujeme vrátit hlášení k opravě.\r\n\r\n"
               "Evident \t IČO: 25478963, ZÚJ: 596973, provoz: 0\r\n"
               "Partner \t IČO: 25478963, ZÚJ: 596973, provoz: 0\r\n"
               "Odpad \t Kód: 200101, Ktg: O, Nakl: R1, Mn+: 2,25, Mn-: 0");
-    EXPECT_EQ(DA_SqlGetString("select count(*) from SUBJEKT", db.Database()), "0");
-    EXPECT_EQ(DA_SqlGetString("select count(*) from ODPEVI", db.Database()), "0");
+    EXPECT_EQ(DA_SqlGetString("select count(*) from SUBJEKT", fx.db.Database()), "0");
+    EXPECT_EQ(DA_SqlGetString("select count(*) from ODPEVI", fx.db.Database()), "0");
 }
 
 // FIRMA and ODPAD: a firm already there is passed over silently; waste rows carry the
@@ -517,19 +511,16 @@ TEST(Import, ProductionReportIntoTheDatabase)
     for (TFamilyDbKind kind : {TFamilyDbKind::Vul, TFamilyDbKind::Veld}) {
         const bool vul = kind == TFamilyDbKind::Vul;
         SCOPED_TRACE(vul ? "VUL" : "VELD");
-        RecordingMessageService boxes;
-        RecordingMessageService::Scope scope(boxes);
-        TestDatabase db = FamilyDb(kind);
-        Ds2012TestHost host(db.Database());
-        db.Exec(vul ? "set generator GEN_SUBJEKT to 70" : "insert into OKEC (OKE_KOD) values ('10710')");
+        FamilyDbHost fx(kind);
+        fx.db.Exec(vul ? "set generator GEN_SUBJEKT to 70" : "insert into OKEC (OKE_KOD) values ('10710')");
         p.dalsiSekce = kal.arg("0.25") + skladka;
         ReportFiles files;
         const QString soubor = files.Write("prod.xml", ReportXml("F_ODP_PROD", p));
         TDS2012::GetHlaseniType(soubor);
-        TDS2012_prod m(soubor, db.Database(), "TESTER");
-        ASSERT_TRUE(m.ImportData(db.Database(), JePovolenyOdpad));
-        EXPECT_TRUE(boxes.calls.empty()) << (boxes.calls.empty() ? "" : boxes.calls[0].text.toStdString());
-        const auto text = [&](const char* sql) { return DA_SqlGetString(sql, db.Database()).toStdString(); };
+        TDS2012_prod m(soubor, fx.db.Database(), "TESTER");
+        ASSERT_TRUE(m.ImportData(fx.db.Database(), JePovolenyOdpad));
+        EXPECT_TRUE(fx.boxes.calls.empty()) << (fx.boxes.calls.empty() ? "" : fx.boxes.calls[0].text.toStdString());
+        const auto text = [&](const char* sql) { return DA_SqlGetString(sql, fx.db.Database()).toStdString(); };
         if (vul) {
             // The seat is written first; every row of the report is the reporter's, 72.
             EXPECT_EQ(text("select list(ID_SUB || ':' || ID_SUBSID || ':' || KOD_PRO || ':' || NAZEV1, ' ') from "
@@ -565,8 +556,8 @@ TEST(Import, ProductionReportIntoTheDatabase)
         TDS2012_prod s(spatny, prazdna.Database(), "TESTER");
         EXPECT_EQ(ExceptionText([&] { s.ImportData(prazdna.Database(), JePovolenyOdpad); }),
                   "Chyba při importu dat do databáze!");
-        ASSERT_EQ(boxes.calls.size(), 1u);
-        EXPECT_EQ(boxes.calls[0].text, "Chyba při ukládání kalů ČOV do databáze!\r\nÚdaj 'cd' kalu není číslo: 'abc'.");
+        ASSERT_EQ(fx.boxes.calls.size(), 1u);
+        EXPECT_EQ(fx.boxes.calls[0].text, "Chyba při ukládání kalů ČOV do databáze!\r\nÚdaj 'cd' kalu není číslo: 'abc'.");
         EXPECT_EQ(DA_SqlGetString(vul ? "select count(*) from SUBJEKT" : "select count(*) from FIRMA",
                                   prazdna.Database())
                       .toStdString(),

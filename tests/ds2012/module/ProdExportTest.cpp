@@ -535,11 +535,8 @@ TEST(ProdExport, FailuresWriteNothing)
 // the object that imported the file never writes over that file.
 TEST(ProdExport, RoundTrip)
 {
-    RecordingMessageService boxes;
-    RecordingMessageService::Scope scope(boxes);
-    TestDatabase db = FamilyDb(TFamilyDbKind::Vul);
-    Ds2012TestHost host(db.Database());
-    db.Exec(QString::fromUtf8(kZaklad).section(';', 0, 6));
+    FamilyDbHost fx(TFamilyDbKind::Vul);
+    fx.db.Exec(QString::fromUtf8(kZaklad).section(';', 0, 6));
     ReportParts p;
     p.provozovna = "<icz><icz>CZJ00777</icz></icz>";
     p.sekce2 =
@@ -564,9 +561,9 @@ TEST(ProdExport, RoundTrip)
     const QByteArray obsah = f.readAll();
     f.close();
     TDS2012::GetHlaseniType(puvodni);
-    TDS2012_prod m(puvodni, db.Database(), "TESTER");
-    ASSERT_TRUE(m.ImportData(db.Database(), JePovolenyOdpad));
-    const qint64 id = DA_SqlGetInt64("select ID_SUB from SUBJEKT where KOD_PRO = 'CZJ00777'", db.Database(), nullptr, 0);
+    TDS2012_prod m(puvodni, fx.db.Database(), "TESTER");
+    ASSERT_TRUE(m.ImportData(fx.db.Database(), JePovolenyOdpad));
+    const qint64 id = DA_SqlGetInt64("select ID_SUB from SUBJEKT where KOD_PRO = 'CZJ00777'", fx.db.Database(), nullptr, 0);
     ASSERT_GT(id, 0);
 
     const QByteArray home = qgetenv("HOME");
@@ -574,8 +571,8 @@ TEST(ProdExport, RoundTrip)
     qputenv("HOME", domov.path().toUtf8());
     const bool ok = m.ExportData(id, osAktualneNastaveny, 2016, PripravaOdpaduHostitele());
     qputenv("HOME", home);
-    ASSERT_TRUE(ok) << (boxes.calls.empty() ? "" : S(boxes.calls[0].text));
-    EXPECT_TRUE(boxes.calls.empty());
+    ASSERT_TRUE(ok) << (fx.boxes.calls.empty() ? "" : S(fx.boxes.calls[0].text));
+    EXPECT_TRUE(fx.boxes.calls.empty());
     // The imported file is as it was; the export went to a name of its own.
     f.open(QIODevice::ReadOnly);
     EXPECT_EQ(f.readAll(), obsah);
@@ -617,19 +614,16 @@ double Cislo(const QString& pText)
 // tonnes lose their fraction on import (whole numbers in the database).
 TEST(ProdExport, ExampleReportRoundTrip)
 {
-    RecordingMessageService boxes;
-    RecordingMessageService::Scope scope(boxes);
-    TestDatabase db = FamilyDb(TFamilyDbKind::Vul);
-    Ds2012TestHost host(db.Database());
-    FillCodeLists(db.Database());
+    FamilyDbHost fx(TFamilyDbKind::Vul);
+    FillCodeLists(fx.db.Database());
     const QString priklad = QStringLiteral(TRALVIN_TEST_FIXTURES "/../../examples/ds2012/F_ODP_PROD_2021.xml");
     TDS2012::GetHlaseniType(priklad);
-    TDS2012_prod m(priklad, db.Database(), "TESTER");
-    ASSERT_TRUE(m.ImportData(db.Database(), JePovolenyOdpad));
+    TDS2012_prod m(priklad, fx.db.Database(), "TESTER");
+    ASSERT_TRUE(m.ImportData(fx.db.Database(), JePovolenyOdpad));
     QTemporaryDir dir;
-    TDS2012_prod v(dir.filePath("export.xml"), db.Database(), "TESTER");
+    TDS2012_prod v(dir.filePath("export.xml"), fx.db.Database(), "TESTER");
     ASSERT_TRUE(v.ExportData(m.IdSubVDatabazi(1), osAktualneNastaveny, 2021, PripravaOdpaduHostitele()));
-    EXPECT_TRUE(boxes.calls.empty()) << (boxes.calls.empty() ? "" : S(boxes.calls[0].text));
+    EXPECT_TRUE(fx.boxes.calls.empty()) << (fx.boxes.calls.empty() ? "" : S(fx.boxes.calls[0].text));
 
     TDS2012_prod a(priklad, nullptr, QString()), b(v.ExportovanySoubor(), nullptr, QString());
     ASSERT_TRUE(a.Import2Object());
