@@ -23,6 +23,7 @@ struct TFixture
     QStringList strany;
     std::vector<std::pair<const char*, const char*>> promenne;
     std::vector<const char*> texty;
+    std::vector<const char*> nevytisteno = {}; // texts of another year's printed form
 };
 
 TEST(Odprz2019, EachFullFileFillsItsPrintedForm)
@@ -39,12 +40,19 @@ TEST(Odprz2019, EachFullFileFillsItsPrintedForm)
          {"Page1", "Page2", "Page3"},
          {{"p1_Rok", "2019"}, {"p1_VyrobceNazev", "Recykla Slovakia s.r.o."}, {"p1_EvidCisloOsoby", "PNEU-0042"},
           {"p1_EvidCisloProvozovatele", "KOV-0075"}},
-         {"Roční zpráva o plnění povinnosti zpětného odběru pneumatik", "Kovošrot Jihlava a.s."}},
+         {"Roční zpráva o plnění povinnosti zpětného odběru pneumatik", "Kovošrot Jihlava a.s.",
+          "Počet listů roční zprávy celkem", "Evidenční číslo povinné osoby - Seznam:", "Hlášení vyplnil:", "E-mail:",
+          "Poznámky:", "Datum vyhotovení:", "- opětovné použití (N8, N15)",
+          "Seznam míst zpětného odběru odpadních pneumatik", "Samostatná příloha ročních zpráv:"},
+         {"2. Zprávu vyplnil", "Jméno a příjmení:", "podpis a razítko"}},
         {"F_ODPRZ_BAT.xml",
          {},
          {{"p1_Rok", "2019"}, {"p1_VyrobceNazev", "Ekoservis Morava s.r.o."}, {"p1_VyrobceIco", "25318136"},
           {"p1_Zakon", "zákona č. 185/2001 Sb., o odpadech"}},
-         {"SUEZ CZ a.s.", "podle zákona č. 185/2001 Sb., o odpadech"}},
+         {"SUEZ CZ a.s.", "podle zákona č. 185/2001 Sb., o odpadech", "Počet listů roční zprávy celkem",
+          "Způsob plnění povinností výrobce", "IČO bylo-li přid.", "Výrobce baterií a akumulátorů (název):",
+          "Evidenci vyplnil:", "Mail:", "Datum vyhotovení dokladu:", "Za správnost:", "Razítko:"},
+         {"2. Zprávu vyplnil", "Jméno a příjmení:"}},
         {"F_ODPRZ_VOZ.xml",
          {"Page1", "Page2"},
          {{"p1_Rok", "2019"}},
@@ -61,6 +69,8 @@ TEST(Odprz2019, EachFullFileFillsItsPrintedForm)
         const QString tisk = z->Vytisteno();
         for (const char* text : f.texty)
             EXPECT_TRUE(tisk.contains(QString::fromUtf8(text))) << text;
+        for (const char* text : f.nevytisteno)
+            EXPECT_FALSE(tisk.contains(QString::fromUtf8(text))) << text;
     }
 }
 
@@ -141,6 +151,28 @@ TEST(Odprz2019, BatteryWayOfFulfilment)
         EXPECT_EQ(z->Var(QStringLiteral("p1_TypHlaseni")), QString::fromUtf8(text));
         EXPECT_EQ(z->Var(QStringLiteral("p1_RokPred")), QString());
         EXPECT_EQ(z->Var(QStringLiteral("p1_RokPredPred")), QString());
+    }
+}
+
+// A foreign reporter of the take-back forms: its ZIP code and country print in the fields of
+// their own, captioned so, in place of the Czech letter boxes.
+TEST(Odprz2019, ForeignReporterOnPageOne)
+{
+    const QString sekce1 = QStringLiteral(
+        "<sekce1><rok>2019</rok><ohlasovatel><adresa><adresaVyber><adresaNonIszr><addressNonCr>"
+        "<addressLine1>Mariahilfer Straße 45</addressLine1><addressLine2>Wien</addressLine2>"
+        "<zipCode>A-1060</zipCode><countryName>Rakousko</countryName>"
+        "</addressNonCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel></sekce1>");
+    for (const char* koren : {"F_ODPRZ_PNEU", "F_ODPRZ_BAT", "F_ODPRZ_EL"}) {
+        SCOPED_TRACE(koren);
+        auto z = Zobraz2019(koren, sekce1);
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memZipOhlasovatel")), QStringLiteral("A-1060"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memStatOhlasovatel")), QStringLiteral("Rakousko"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memPscOhlasovatel")), QStringLiteral("ZIP kód:"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memIcZujOhlasovatel")), QStringLiteral("Název státu:"));
+        EXPECT_FALSE(z->Viditelny(QStringLiteral("memPsc1")));
+        EXPECT_FALSE(z->Viditelny(QStringLiteral("memZuj1")));
+        EXPECT_TRUE(z->Vytisteno().contains(QStringLiteral("Mariahilfer Straße 45")));
     }
 }
 
