@@ -34,8 +34,13 @@ TEST(Odprz2019, EachFullFileFillsItsPrintedForm)
          {{"p1_Rok", "2019"}, {"p1_VyrobceNazev", "Spolek přátel Vysočiny"}, {"p1_VyrobceEvidCislo", "RETELA-00183"},
           {"p1_TypVyrobce", "Evidenční číslo výrobce - Seznam:"}, {"p1_VyrobceOrp", "6202"},
           {"p1_Zakon", "zákona č. 185/2001 Sb., o odpadech"}},
-         {"Roční zpráva o plnění povinnosti zpětného odběru elektrozařízení", "podle zákona č. 185/2001 Sb., o odpadech",
-          "Tabulka č. 3", "Spolek přátel Vysočiny"}},
+         {"Roční zpráva o plnění povinnosti zpětného odběru elektrozařízení", "Evidenci vyplnil:",
+          "Datum vyhotovení dokladu:", "Razítko:", "Počet listů celkem", "Kód ORP (SOP):",
+          "Způsoby nakládání s elektrozařízeními a elektroodpady", "Plnění povinností podle § 37m odst. 3 zákona",
+          "Tabulka č. 3 - Údaje o způsobech nakládání s elektroodpady", "Spolek přátel Vysočiny",
+          "- vývoz do zemí Evropské unie za účelem materiálového využití (N7)",
+          "- vývoz mimo země Evropské unie za účelem opětovného použití (N17)"},
+         {"2. Zprávu vyplnil", "Jméno a příjmení:", "- vývoz do zemí Evropské unie (N7)"}},
         {"F_ODPRZ_PNEU.xml",
          {"Page1", "Page2", "Page3"},
          {{"p1_Rok", "2019"}, {"p1_VyrobceNazev", "Recykla Slovakia s.r.o."}, {"p1_EvidCisloOsoby", "PNEU-0042"},
@@ -74,9 +79,9 @@ TEST(Odprz2019, EachFullFileFillsItsPrintedForm)
     }
 }
 
-// The groups of the electrical-equipment report: ticks by "jeSkupinaVybrana" (a group the
-// file leaves out or leaves empty is not ticked), and a group without waste rows keeps one
-// empty row of table 3 and one sheet.
+// The groups of the electrical-equipment report: the seven rows of table 1, ticks by
+// "jeSkupinaVybrana" (a group the file leaves out or leaves empty is not ticked), and a group
+// without waste rows keeps one empty row of table 3 and one sheet.
 TEST(Odprz2019, ElectricalGroupsWithAndWithoutWasteRows)
 {
     auto z = Zobraz2019("F_ODPRZ_EL",
@@ -89,6 +94,9 @@ TEST(Odprz2019, ElectricalGroupsWithAndWithoutWasteRows)
                                        "</skupinaElektrozarizeniVyberVycet></tabulka2></tabulka2a3Seq></sekce3>"));
     for (const char* box : {"chkBox1", "chkBox2", "chkBox3", "chkBox4a", "chkBox4b", "chkBox5", "chkBox6"})
         EXPECT_EQ(z->Viditelny(QString::fromLatin1(box)), QByteArray(box) == "chkBox4a") << box;
+    // Table 1 of the 2019 form has these seven groups, not the twelve of 2017.
+    for (const char* box : {"chkBox5a", "chkBox7", "chkBox10"})
+        EXPECT_EQ(z->Report->FindObjectIfAny(QString::fromLatin1(box)), nullptr) << box;
     EXPECT_EQ(z->Var(QStringLiteral("p1_VyrobceOrp")), QString());
     EXPECT_EQ(z->Radky(QStringLiteral("frxSetOdpElTab2"), {"TAB2_ID", "SKUPINA", "POCET_STRANEK_TAB3"},
                        QStringLiteral("frxSetOdpElTab3"), {"TAB3_ID", "TAB2_ID", "SKUPINA", "ODP_KATALOG", "PARTNER"}),
