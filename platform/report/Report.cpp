@@ -32,7 +32,7 @@ void TfrxReport::Clear()
     FPrepared = false;
 }
 
-void TfrxReport::LoadFromFile(const QString& fileName)
+void TfrxReport::LoadFromFile(const QString& fileName, const TParametrySablony& parametry)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -40,15 +40,15 @@ void TfrxReport::LoadFromFile(const QString& fileName)
     // Templates are small; anything far bigger is not one.
     if (file.size() > 16 * 1024 * 1024)
         throw EReportError(QStringLiteral("Šablona sestavy %1 je příliš velká.").arg(fileName));
-    LoadFromText(file.readAll(), fileName);
+    LoadFromText(file.readAll(), fileName, parametry);
 }
 
-void TfrxReport::LoadFromText(const QByteArray& text, const QString& sourceName)
+void TfrxReport::LoadFromText(const QByteArray& text, const QString& sourceName, const TParametrySablony& parametry)
 {
     Clear();
     FFileName = sourceName;
     try {
-        LoadReportTemplate(*this, text, sourceName);
+        LoadReportTemplate(*this, text, sourceName, parametry);
         FVariables.SealDeclarations();
     } catch (...) {
         Clear();

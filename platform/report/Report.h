@@ -7,6 +7,7 @@
 #include "platform/base/Exception.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/ReportObjects.h"
+#include "platform/report/TemplateLoader.h"
 #include "platform/report/Variables.h"
 
 #include <QStringList>
@@ -34,10 +35,11 @@ public:
     ~TfrxReport() override;
     TfrxObjectKind Kind() const override { return TfrxObjectKind::Report; }
 
-    // Replaces the report's contents by a template (a file or a ":/" resource path).
-    // EReportError, with the place of the fault, when the template is not valid.
-    void LoadFromFile(const QString& fileName);
-    void LoadFromText(const QByteArray& text, const QString& sourceName);
+    // Replaces the report's contents by a template (a file or a ":/" resource path), its
+    // parameters given the values named. EReportError, with the place of the fault, when the
+    // template is not valid.
+    void LoadFromFile(const QString& fileName, const TParametrySablony& parametry = {});
+    void LoadFromText(const QByteArray& text, const QString& sourceName, const TParametrySablony& parametry = {});
     const QString& FileName() const { return FFileName; }
     // Empty report: only the data page.
     void Clear();

@@ -40,10 +40,15 @@ std::vector<TReportModuleEntry> ReadReportModule(const QString& fileName)
     while (xml.readNextStartElement()) {
         TReportModuleEntry entry;
         const QXmlStreamAttributes attrs = xml.attributes();
+        const bool sestava = xml.name() == QLatin1String("report");
         for (const QXmlStreamAttribute& a : attrs) {
             const QString n = a.name().toString();
-            if (n != QLatin1String("name") && n != QLatin1String("userName") && n != QLatin1String("file"))
+            if (n == QLatin1String("name") || n == QLatin1String("file") || (!sestava && n == QLatin1String("userName")))
+                continue;
+            // Any other attribute of a report is a value for a parameter of its template.
+            if (!sestava || n == QLatin1String("userName"))
                 fail(QStringLiteral("prvek <%1> nemá atribut \"%2\"").arg(xml.name().toString(), n));
+            entry.parametry.insert(n, a.value().toString());
         }
         entry.name = attrs.value(QLatin1String("name")).toString();
         if (entry.name.isEmpty())
@@ -97,7 +102,7 @@ void TReportDataModule::Load()
     for (const TReportModuleEntry& entry : entries) {
         FComponentNames.append(entry.name);
         if (entry.isReport) {
-            FReports.push_back({entry.name, entry.file, nullptr});
+            FReports.push_back({entry.name, entry.file, entry.parametry, nullptr});
         } else {
             auto dataset = std::make_unique<TfrxDBDataset>(entry.name, entry.userName);
             FDatasetOrder.push_back(dataset.get());
@@ -110,7 +115,7 @@ TfrxReport* TReportDataModule::Loaded(ReportSlot& slot)
 {
     if (!slot.report) {
         auto report = std::make_unique<TfrxReport>(slot.name);
-        report->LoadFromFile(QDir::cleanPath(Folder() + slot.file));
+        report->LoadFromFile(QDir::cleanPath(Folder() + slot.file), slot.parametry);
         report->SetName(slot.name);
         for (TfrxDBDataset* dataset : FDatasetOrder)
             report->AddDataset(dataset);

@@ -7,6 +7,8 @@
 // the datasets attached to its components, each once.
 #pragma once
 
+#include "platform/report/TemplateLoader.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -22,6 +24,7 @@ struct TReportModuleEntry
     QString name;
     QString userName;   // of a dataset
     QString file;       // template of a report, relative to the module folder
+    TParametrySablony parametry;   // what the module gives the template's parameters
 };
 
 // Reads a module description; EReportError when it is missing or malformed.
@@ -68,6 +71,7 @@ private:
     {
         QString name;
         QString file;
+        TParametrySablony parametry;
         std::unique_ptr<TfrxReport> report;
     };
 

@@ -208,7 +208,7 @@ std::vector<TReportModuleEntry> ForEachReport(const QString& folder, QStringList
             continue;
         TfrxReport report(entry.name);
         try {
-            report.LoadFromFile(QDir::cleanPath(dir.filePath(entry.file)));
+            report.LoadFromFile(QDir::cleanPath(dir.filePath(entry.file)), entry.parametry);
         } catch (const EReportError& e) {
             problems.append(e.Message());
             continue;

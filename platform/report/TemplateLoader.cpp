@@ -60,8 +60,8 @@ const QStringList kViewAttrs = {QStringLiteral("name"), QStringLiteral("x"), QSt
 class Loader
 {
 public:
-    Loader(TfrxReport& report, const QByteArray& text, const QString& source)
-        : FReport(report), FMain(text), FSource(source)
+    Loader(TfrxReport& report, const QByteArray& text, const QString& source, const TParametrySablony& parametry)
+        : FReport(report), FMain(text), FSource(source), FParametry(parametry)
     {
     }
 
@@ -88,6 +88,7 @@ private:
     QXmlStreamReader FMain;
     QXmlStreamReader* FCur = &FMain;   // the main reader, or that of a repeated fragment
     QString FSource;
+    TParametrySablony FParametry;      // the values the template's parameters are given
 
     QXmlStreamReader& Xml() const { return *FCur; }
     QHash<QString, Props> FStyles;
@@ -333,8 +334,19 @@ private:
             FReport.SetName(p.value(QStringLiteral("name")));
         FReport.SetDoublePass(Boolean(p, QStringLiteral("doublePass"), false));
         FNames.insert(QStringLiteral("data"));
+        bool parametry = true;
         while (Xml().readNextStartElement()) {
             const QString e = Element();
+            if (e == QLatin1String("param")) {
+                if (!parametry)
+                    Fail(QStringLiteral("<param> patří na začátek šablony"));
+                ReadParam();
+                continue;
+            }
+            if (parametry) {
+                parametry = false;
+                CheckGivenParams();
+            }
             if (e == QLatin1String("style"))
                 ReadStyle();
             else if (e == QLatin1String("stylesheet"))
@@ -350,6 +362,35 @@ private:
             else
                 Fail(QStringLiteral("neznámý prvek <%1> v <report>").arg(e));
         }
+        if (parametry)
+            CheckGivenParams();
+    }
+
+    // <param name [default]>: a parameter of the template, bound to the value its module gives
+    // it (or its default) wherever the template reads {name}.
+    void ReadParam()
+    {
+        const Props p = OwnAttributes({QStringLiteral("name"), QStringLiteral("default")});
+        const QString name = Required(p, QStringLiteral("name"));
+        static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        if (!identifier.match(name).hasMatch())
+            Fail(QStringLiteral("\"%1\" není možný název parametru").arg(name));
+        if (FBindings.contains(name))
+            Fail(QStringLiteral("parametr \"%1\" je uveden dvakrát").arg(name));
+        const auto given = FParametry.constFind(name);
+        if (given == FParametry.constEnd() && !p.contains(QStringLiteral("default")))
+            Fail(QStringLiteral("šabloně chybí parametr \"%1\"").arg(name));
+        const QString value = given != FParametry.constEnd() ? *given : p.value(QStringLiteral("default"));
+        FBindings.insert(name, Binding{value, value, 0});
+        Xml().skipCurrentElement();
+    }
+
+    // Every value given to the template names a parameter it declares.
+    void CheckGivenParams() const
+    {
+        for (auto it = FParametry.constBegin(); it != FParametry.constEnd(); ++it)
+            if (!FBindings.contains(it.key()))
+                Fail(QStringLiteral("šablona nemá parametr \"%1\"").arg(it.key()));
     }
 
     void ReadStyle()
@@ -398,7 +439,7 @@ private:
                 break;
             }
         }
-        for (const QString& word : words.split(Blanks(), Qt::SkipEmptyParts))
+        for (const QString& word : Substitute(words).split(Blanks(), Qt::SkipEmptyParts))
             items.append(ListItem{word, word});
         if (items.isEmpty())
             Fail(QStringLiteral("seznam \"%1\" je prázdný").arg(name));
@@ -1244,8 +1285,9 @@ private:
 
 } // namespace
 
-void LoadReportTemplate(TfrxReport& report, const QByteArray& text, const QString& sourceName)
+void LoadReportTemplate(TfrxReport& report, const QByteArray& text, const QString& sourceName,
+                        const TParametrySablony& parametry)
 {
-    Loader loader(report, text, sourceName);
+    Loader loader(report, text, sourceName, parametry);
     loader.Run();
 }

@@ -170,18 +170,34 @@ TEST(ReportDataModule, PrintsClientDatasetsAndFreesEachAttachedOnce)
     EXPECT_TRUE(placeholder.isNull());
 }
 
+namespace {
+
+// A folder with a module "TdmA" and a folder of shared templates "Spolecne" beside it.
+struct TSlozkaModulu
+{
+    QTemporaryDir root;
+    TSlozkaModulu()
+    {
+        EXPECT_TRUE(QDir(root.path()).mkpath(QStringLiteral("TdmA")));
+        EXPECT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Spolecne")));
+    }
+    void write(const QString& name, const QByteArray& text)
+    {
+        QFile f(root.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+};
+
+} // namespace
+
 // Modules that print a form alike name one template of a folder of shared files beside them;
 // a name reaching anywhere else is refused when the module is read.
 TEST(ReportDataModule, NamesATemplateOfTheSharedFolderBesideIt)
 {
-    QTemporaryDir root;
-    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("TdmA")));
-    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Spolecne")));
-    auto write = [&](const QString& name, const QByteArray& text) {
-        QFile f(root.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    };
+    TSlozkaModulu slozka;
+    QTemporaryDir& root = slozka.root;
+    auto write = [&](const QString& name, const QByteArray& text) { slozka.write(name, text); };
     write(QStringLiteral("Spolecne/repSpolecna.xml"),
           "<report name='repSpolecna'><variables><var name='a'/></variables><page name='Page1'/></report>");
     write(QStringLiteral("TdmA/module.xml"), "<module><report name='repA' file='../Spolecne/repSpolecna.xml'/></module>");
@@ -204,6 +220,68 @@ TEST(ReportDataModule, NamesATemplateOfTheSharedFolderBesideIt)
             ADD_FAILURE() << "loaded";
         } catch (const EReportError& e) {
             EXPECT_TRUE(e.Message().contains(QStringLiteral("musí ležet ve složce modulu"))) << e.Message().toStdString();
+        }
+    }
+}
+
+// A module gives a shared template the values of its parameters (two years print one form
+// with their own rows); a value the template does not declare, a parameter left without value
+// or default and a parameter after the template's content are refused.
+TEST(ReportDataModule, GivesATemplateItsParameters)
+{
+    TSlozkaModulu slozka;
+    QTemporaryDir& root = slozka.root;
+    auto write = [&](const QString& name, const QByteArray& text) { slozka.write(name, text); };
+    write(QStringLiteral("Spolecne/repRadky.xml"),
+          "<report name='repRadky'><param name='radky' default='1 2 3'/><param name='nadpis' default='Tabulka'/>"
+          "<list name='r'>{radky}</list><variables><vars>Tab{r}</vars></variables>"
+          "<page name='Page1'><memo name='memNadpis' x='0' y='0' w='50' h='5'>{nadpis} č. 1</memo>"
+          "<repeat list='r' as='k' dy='5'><memo name='mem{k}' x='0' y='5' w='50' h='5'>[Tab{k}]</memo></repeat>"
+          "</page></report>");
+    auto nacti = [&](const QByteArray& report) {
+        write(QStringLiteral("TdmA/module.xml"), "<module>" + report + "</module>");
+        auto module = std::make_unique<TReportDataModule>(QStringLiteral("TdmA"), root.path());
+        module->Load();
+        module->Report(QStringLiteral("repA"));
+        return module;
+    };
+    {
+        auto module = nacti("<report name='repA' file='../Spolecne/repRadky.xml' radky='1 4a 6'/>");
+        TfrxReport* report = module->Report(QStringLiteral("repA"));
+        EXPECT_TRUE(report->Variables().Contains(QStringLiteral("Tab4a")));
+        EXPECT_FALSE(report->Variables().Contains(QStringLiteral("Tab2")));
+        EXPECT_NE(report->FindObject(QStringLiteral("mem6")), nullptr);
+        EXPECT_EQ(report->FindObject(QStringLiteral("mem3")), nullptr);
+        EXPECT_EQ(static_cast<TfrxMemoView*>(report->FindObject(QStringLiteral("memNadpis")))->Text(), "Tabulka č. 1");
+    }
+    {
+        auto module = nacti("<report name='repA' file='../Spolecne/repRadky.xml'/>");
+        EXPECT_TRUE(module->Report(QStringLiteral("repA"))->Variables().Contains(QStringLiteral("Tab3")));
+    }
+    const struct
+    {
+        const char* report;
+        const char* sablona;
+        const char* chyba;
+    } chyby[] = {
+        {"<report name='repA' file='../Spolecne/repRadky.xml' sloupce='1'/>", nullptr, "šablona nemá parametr \"sloupce\""},
+        {"<report name='repA' file='../Spolecne/repBez.xml'/>",
+         "<report name='repBez'><param name='radky'/><page name='Page1'/></report>", "šabloně chybí parametr \"radky\""},
+        {"<report name='repA' file='../Spolecne/repBez.xml'/>",
+         "<report name='repBez'><page name='Page1'/><param name='radky' default='1'/></report>",
+         "<param> patří na začátek šablony"},
+        {"<dataset name='frxA' radky='1'/><report name='repA' file='../Spolecne/repRadky.xml'/>", nullptr,
+         "nemá atribut \"radky\""},
+    };
+    for (const auto& c : chyby) {
+        SCOPED_TRACE(c.report);
+        if (c.sablona)
+            write(QStringLiteral("Spolecne/repBez.xml"), c.sablona);
+        try {
+            nacti(c.report);
+            ADD_FAILURE() << "loaded";
+        } catch (const EReportError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.chyba))) << e.Message().toStdString();
         }
     }
 }

@@ -32,7 +32,7 @@ TEST(Cesta2019, EveryCaseToPdfAndHtml)
                                 "Spalování na pevnině", "Drtička Doppstadt DW 3060"}},
         {"F_ODP_PROD_EL.xml", {"Příloha č. 8 k vyhlášce č. 352/2005 Sb.", "Dílna Jihlava", "916,950000", "4b"}},
         {"F_ODP_PROD_AV.xml", {"Příloha č. 4 k vyhlášce č. 352/2008 Sb.", "Renault", "60,360", "294,100"}},
-        {"F_ODPRZ_EL.xml", {"Spolek přátel Vysočiny", "RETELA-00183"}},
+        {"F_ODPRZ_EL.xml", {"Spolek přátel Vysočiny", "Papírové a lepenkové obaly"}},
         {"F_ODPRZ_PNEU.xml", {"Recykla Slovakia s.r.o.", "Kovošrot Jihlava a.s."}},
         {"F_ODPRZ_BAT.xml", {"Ekoservis Morava s.r.o.", "SUEZ CZ a.s."}},
         {"F_ODPRZ_VOZ.xml", {"Škoda Auto", "Hyundai", "Země vývozu"}},

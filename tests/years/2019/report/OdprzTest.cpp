@@ -23,6 +23,7 @@ struct TFixture
     QStringList strany;
     std::vector<std::pair<const char*, const char*>> promenne;
     std::vector<const char*> texty;
+    std::vector<const char*> nevytisteno = {}; // texts of another year's printed form
 };
 
 TEST(Odprz2019, EachFullFileFillsItsPrintedForm)
@@ -33,18 +34,30 @@ TEST(Odprz2019, EachFullFileFillsItsPrintedForm)
          {{"p1_Rok", "2019"}, {"p1_VyrobceNazev", "Spolek přátel Vysočiny"}, {"p1_VyrobceEvidCislo", "RETELA-00183"},
           {"p1_TypVyrobce", "Evidenční číslo výrobce - Seznam:"}, {"p1_VyrobceOrp", "6202"},
           {"p1_Zakon", "zákona č. 185/2001 Sb., o odpadech"}},
-         {"Roční zpráva o plnění povinnosti zpětného odběru elektrozařízení", "podle zákona č. 185/2001 Sb., o odpadech",
-          "Tabulka č. 3", "Spolek přátel Vysočiny"}},
+         {"Roční zpráva o plnění povinnosti zpětného odběru elektrozařízení", "Evidenci vyplnil:",
+          "Datum vyhotovení dokladu:", "Razítko:", "Počet listů celkem", "Kód ORP (SOP):",
+          "Způsoby nakládání s elektrozařízeními a elektroodpady", "Plnění povinností podle § 37m odst. 3 zákona",
+          "Tabulka č. 3 - Údaje o způsobech nakládání s elektroodpady", "Spolek přátel Vysočiny",
+          "- vývoz do zemí Evropské unie za účelem materiálového využití (N7)",
+          "- vývoz mimo země Evropské unie za účelem opětovného použití (N17)"},
+         {"2. Zprávu vyplnil", "Jméno a příjmení:", "- vývoz do zemí Evropské unie (N7)"}},
         {"F_ODPRZ_PNEU.xml",
          {"Page1", "Page2", "Page3"},
          {{"p1_Rok", "2019"}, {"p1_VyrobceNazev", "Recykla Slovakia s.r.o."}, {"p1_EvidCisloOsoby", "PNEU-0042"},
           {"p1_EvidCisloProvozovatele", "KOV-0075"}},
-         {"Roční zpráva o plnění povinnosti zpětného odběru pneumatik", "Kovošrot Jihlava a.s."}},
+         {"Roční zpráva o plnění povinnosti zpětného odběru pneumatik", "Kovošrot Jihlava a.s.",
+          "Počet listů roční zprávy celkem", "Evidenční číslo povinné osoby - Seznam:", "Hlášení vyplnil:", "E-mail:",
+          "Poznámky:", "Datum vyhotovení:", "- opětovné použití (N8, N15)",
+          "Seznam míst zpětného odběru odpadních pneumatik", "Samostatná příloha ročních zpráv:"},
+         {"2. Zprávu vyplnil", "Jméno a příjmení:", "podpis a razítko"}},
         {"F_ODPRZ_BAT.xml",
          {},
          {{"p1_Rok", "2019"}, {"p1_VyrobceNazev", "Ekoservis Morava s.r.o."}, {"p1_VyrobceIco", "25318136"},
           {"p1_Zakon", "zákona č. 185/2001 Sb., o odpadech"}},
-         {"SUEZ CZ a.s.", "podle zákona č. 185/2001 Sb., o odpadech"}},
+         {"SUEZ CZ a.s.", "podle zákona č. 185/2001 Sb., o odpadech", "Počet listů roční zprávy celkem",
+          "Způsob plnění povinností výrobce", "IČO bylo-li přid.", "Výrobce baterií a akumulátorů (název):",
+          "Evidenci vyplnil:", "Mail:", "Datum vyhotovení dokladu:", "Za správnost:", "Razítko:"},
+         {"2. Zprávu vyplnil", "Jméno a příjmení:"}},
         {"F_ODPRZ_VOZ.xml",
          {"Page1", "Page2"},
          {{"p1_Rok", "2019"}},
@@ -61,12 +74,14 @@ TEST(Odprz2019, EachFullFileFillsItsPrintedForm)
         const QString tisk = z->Vytisteno();
         for (const char* text : f.texty)
             EXPECT_TRUE(tisk.contains(QString::fromUtf8(text))) << text;
+        for (const char* text : f.nevytisteno)
+            EXPECT_FALSE(tisk.contains(QString::fromUtf8(text))) << text;
     }
 }
 
-// The groups of the electrical-equipment report: ticks by "jeSkupinaVybrana" (a group the
-// file leaves out or leaves empty is not ticked), and a group without waste rows keeps one
-// empty row of table 3 and one sheet.
+// The groups of the electrical-equipment report: the seven rows of table 1, ticks by
+// "jeSkupinaVybrana" (a group the file leaves out or leaves empty is not ticked), and a group
+// without waste rows keeps one empty row of table 3 and one sheet.
 TEST(Odprz2019, ElectricalGroupsWithAndWithoutWasteRows)
 {
     auto z = Zobraz2019("F_ODPRZ_EL",
@@ -79,6 +94,9 @@ TEST(Odprz2019, ElectricalGroupsWithAndWithoutWasteRows)
                                        "</skupinaElektrozarizeniVyberVycet></tabulka2></tabulka2a3Seq></sekce3>"));
     for (const char* box : {"chkBox1", "chkBox2", "chkBox3", "chkBox4a", "chkBox4b", "chkBox5", "chkBox6"})
         EXPECT_EQ(z->Viditelny(QString::fromLatin1(box)), QByteArray(box) == "chkBox4a") << box;
+    // Table 1 of the 2019 form has these seven groups, not the twelve of 2017.
+    for (const char* box : {"chkBox5a", "chkBox7", "chkBox10"})
+        EXPECT_EQ(z->Report->FindObjectIfAny(QString::fromLatin1(box)), nullptr) << box;
     EXPECT_EQ(z->Var(QStringLiteral("p1_VyrobceOrp")), QString());
     EXPECT_EQ(z->Radky(QStringLiteral("frxSetOdpElTab2"), {"TAB2_ID", "SKUPINA", "POCET_STRANEK_TAB3"},
                        QStringLiteral("frxSetOdpElTab3"), {"TAB3_ID", "TAB2_ID", "SKUPINA", "ODP_KATALOG", "PARTNER"}),
@@ -141,6 +159,28 @@ TEST(Odprz2019, BatteryWayOfFulfilment)
         EXPECT_EQ(z->Var(QStringLiteral("p1_TypHlaseni")), QString::fromUtf8(text));
         EXPECT_EQ(z->Var(QStringLiteral("p1_RokPred")), QString());
         EXPECT_EQ(z->Var(QStringLiteral("p1_RokPredPred")), QString());
+    }
+}
+
+// A foreign reporter of the take-back forms: its ZIP code and country print in the fields of
+// their own, captioned so, in place of the Czech letter boxes.
+TEST(Odprz2019, ForeignReporterOnPageOne)
+{
+    const QString sekce1 = QStringLiteral(
+        "<sekce1><rok>2019</rok><ohlasovatel><adresa><adresaVyber><adresaNonIszr><addressNonCr>"
+        "<addressLine1>Mariahilfer Straße 45</addressLine1><addressLine2>Wien</addressLine2>"
+        "<zipCode>A-1060</zipCode><countryName>Rakousko</countryName>"
+        "</addressNonCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel></sekce1>");
+    for (const char* koren : {"F_ODPRZ_PNEU", "F_ODPRZ_BAT", "F_ODPRZ_EL"}) {
+        SCOPED_TRACE(koren);
+        auto z = Zobraz2019(koren, sekce1);
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memZipOhlasovatel")), QStringLiteral("A-1060"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memStatOhlasovatel")), QStringLiteral("Rakousko"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memPscOhlasovatel")), QStringLiteral("ZIP kód:"));
+        EXPECT_EQ(z->Vytisteny(QStringLiteral("memIcZujOhlasovatel")), QStringLiteral("Název státu:"));
+        EXPECT_FALSE(z->Viditelny(QStringLiteral("memPsc1")));
+        EXPECT_FALSE(z->Viditelny(QStringLiteral("memZuj1")));
+        EXPECT_TRUE(z->Vytisteno().contains(QStringLiteral("Mariahilfer Straße 45")));
     }
 }
 
