@@ -71,15 +71,33 @@ bool XmlTextToNumber(const QString& pText, double& pValue)
     return true;
 }
 
-IXMLNode* Prvek(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
+namespace {
+
+QString NazevPrvku(const char* pNazev) { return QString::fromLatin1(pNazev); }
+const QString& NazevPrvku(const QString& pNazev) { return pNazev; }
+
+// The element at the path of names below pOd, found without creating anything.
+template <class Nazvy> IXMLNode* NajdiPrvek(IXMLNode* pOd, const Nazvy& pCesta)
 {
     IXMLNode* node = pOd;
-    for (const char* nazev : pCesta) {
+    for (const auto& nazev : pCesta) {
         if (!node)
             return nullptr;
-        node = node->ChildNodes().FindNode(QString::fromLatin1(nazev));
+        node = node->ChildNodes().FindNode(NazevPrvku(nazev));
     }
     return node;
+}
+
+QString TextPrvku(IXMLNode* pNode)
+{
+    return pNode ? HlidanyText([pNode] { return pNode->Text(); }) : QString();
+}
+
+} // namespace
+
+IXMLNode* Prvek(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
+{
+    return NajdiPrvek(pOd, pCesta);
 }
 
 QList<IXMLNode*> Prvky(IXMLNode* pRodic, const char* pNazev)
@@ -96,8 +114,7 @@ QList<IXMLNode*> Prvky(IXMLNode* pRodic, const char* pNazev)
 
 QString TextNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
 {
-    IXMLNode* node = Prvek(pOd, pCesta);
-    return node ? HlidanyText([node] { return node->Text(); }) : QString();
+    return TextPrvku(Prvek(pOd, pCesta));
 }
 
 QString CisloNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
@@ -110,19 +127,12 @@ QString CisloNaCeste(IXMLNode* pOd, std::initializer_list<const char*> pCesta)
 
 IXMLNode* PrvekCesty(IXMLNode* pOd, const QString& pCesta)
 {
-    IXMLNode* node = pOd;
-    for (const QString& nazev : pCesta.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (!node)
-            return nullptr;
-        node = node->ChildNodes().FindNode(nazev);
-    }
-    return node;
+    return NajdiPrvek(pOd, pCesta.split(QLatin1Char('/'), Qt::SkipEmptyParts));
 }
 
 QString TextCesty(IXMLNode* pOd, const QString& pCesta)
 {
-    IXMLNode* node = PrvekCesty(pOd, pCesta);
-    return node ? HlidanyText([node] { return node->Text(); }) : QString();
+    return TextPrvku(PrvekCesty(pOd, pCesta));
 }
 
 bool MaPotomkyCesta(IXMLNode* pOd, const QString& pCesta)
