@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <vector>
+
 namespace {
 
 class Reporty2012Cesta : public Ctecka2012Test
@@ -122,6 +124,24 @@ TEST_F(Reporty2012Cesta, GoldenPagesOfEveryForm)
         ASSERT_NE(report, nullptr) << Zpravy().join(u'\n').toStdString();
         CheckGoldenPages(QStringLiteral("2012/") + QFileInfo(QLatin1String(soubor)).fileName() + QStringLiteral(".txt"),
                          report->PreparedPages());
+    }
+}
+
+// The waste list of a production file: its column heads also on a report without wastes, and
+// quantities that are no numbers as the file writes them.
+TEST_F(Reporty2012Cesta, WasteListPrintsItsHeadsAndQuantitiesAsWritten)
+{
+    for (const auto& [soubor, texty] : std::initializer_list<std::pair<const char*, std::vector<const char*>>>{
+             {"prod_2012_prazdne.xml", {"Katalogové číslo odpadu", "Partner (IČO, název, adresa, IČZÚJ)"}},
+             {"prod_2014_text.xml", {"Katalogové číslo odpadu", "cca 12 t", "neuvedeno", "1,500000"}}}) {
+        TfrxReport* report = Zobraz(Fixture2012(QString::fromLatin1(soubor)));
+        ASSERT_NE(report, nullptr) << soubor;
+        QString list2;
+        for (int i = 0; i < report->PreparedPages().Count(); ++i)
+            if (report->PreparedPages().pages[size_t(i)].name == QStringLiteral("Page2"))
+                list2 += report->PreparedPages().Texts(i).join(u'\n') + u'\n';
+        for (const char* text : texty)
+            EXPECT_TRUE(list2.contains(QString::fromUtf8(text))) << soubor << ": " << text << "\n" << list2.toStdString();
     }
 }
 
