@@ -975,6 +975,8 @@ def emit_registrations(unit):
         register_decl(unit, d, d.row, False)
     for d in late:
         register_decl(unit, d, d.row, True)
+    if unit.procedures:
+        procedure_slices(unit)  # refuses a procedure that begins nowhere
 
 
 def procedure_slices(unit):
