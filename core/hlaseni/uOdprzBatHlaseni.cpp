@@ -188,6 +188,13 @@ const TMrizka& MrizkaTabulky6()
     return mrizka;
 }
 
+TParametry ParametryDo2018()
+{
+    TParametry parametry;
+    parametry.VychoziTabulky6 = QStringLiteral("0");
+    return parametry;
+}
+
 QString TypHlaseni(const QString& pKod, bool pBezKoduPrazdny)
 {
     if (pKod.isEmpty() && pBezKoduPrazdny)

@@ -36,6 +36,9 @@ struct TParametry
     QString VychoziTabulky6;
 };
 
+// The forms up to 2018: a missing value of table 6 prints 0.
+TParametry ParametryDo2018();
+
 // The rows "Sk1" to "Sk3" of a table every group has ("skupina<n>/<pSekce>").
 std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce);
 // The grids of tables 2 (below "sekce2"), 3 (group 1), 4 and 6 (a row per group, below the root).
