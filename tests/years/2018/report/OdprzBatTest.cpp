@@ -99,9 +99,10 @@ TEST(OdprzBat2018, OnlyGroupTwoAndDefaults)
     EXPECT_EQ(z->Report->Variables().Get(QStringLiteral("p1_RokPredPred")), QStringLiteral("''"));
 }
 
-TEST(OdprzBat2018, PageEstimatesAtTheirBoundaries)
+// The sheets tables 5 and 7 take as printed, at the boundary of one sheet.
+TEST(OdprzBat2018, SheetCountsAtTheirBoundaries)
 {
-    const std::pair<int, const char*> tab5[] = {{24, "1"}, {25, "2"}};
+    const std::pair<int, const char*> tab5[] = {{25, "1"}, {26, "2"}};
     for (const auto& [radku, stran] : tab5) {
         auto z = ZobrazBat(QStringLiteral("<sekce2><vyber3>true</vyber3></sekce2><skupina3><sekce5>%1</sekce5></skupina3>")
                                .arg(Zaznamy(radku, QStringLiteral("<predaneMnozstvi>12345.5</predaneMnozstvi>"))));
@@ -109,7 +110,7 @@ TEST(OdprzBat2018, PageEstimatesAtTheirBoundaries)
         EXPECT_EQ(z->Radky(QStringLiteral("frxSetOdpBatTab5Sk3"), {"MNOZSTVI", "PARTNER"}).first(),
                   QStringLiteral("12 345,5000 | "));
     }
-    const std::pair<int, const char*> tab7[] = {{26, "1"}, {27, "2"}};
+    const std::pair<int, const char*> tab7[] = {{33, "1"}, {34, "2"}};
     for (const auto& [radku, stran] : tab7) {
         auto z = ZobrazBat(QStringLiteral("<sekce7>%1</sekce7>")
                                .arg(Zaznamy(radku, QStringLiteral("<cislo/><vyrobce>V</vyrobce><ico>123</ico>"))));
