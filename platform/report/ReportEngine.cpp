@@ -81,6 +81,7 @@ public:
                 ref.table = nullptr;
             }
             it = FFieldCache.insert(&node, ref);
+            FReport.NotePrintedField(node.name, node.field);
         }
         if (!it->table || it->table->Eof())
             return ReportValue();
@@ -455,10 +456,17 @@ private:
                 continue;
             }
             std::vector<TPreparedItem> rest;
-            const double restHeight = SplitItems(items, room, height, rest);
+            bool restPrints = false;
+            const double restHeight = SplitItems(items, room, height, rest, restPrints);
             Append(items, flow.left, flow.cursor);
             flow.cursor += room;
             flow.hasContent = true;
+            if (!restPrints) {
+                // Only empty room or the cut ends of frames and lines are left: the band
+                // ends on this sheet, and a new sheet starts with the next band only.
+                flow.cursor = flow.bottom;
+                return;
+            }
             items = std::move(rest);
             height = restHeight;
             BreakSheet();
@@ -468,11 +476,32 @@ private:
         flow.hasContent = true;
     }
 
+    // Whether an item that lies wholly in a part of a band prints anything there.
+    static bool PrintsSomething(const TPreparedItem& item)
+    {
+        switch (item.kind) {
+        case TPreparedKind::Text:
+            return !item.text.isEmpty() || item.frameSides || qAlpha(item.fill);
+        case TPreparedKind::Rect:
+            return item.frameSides || qAlpha(item.fill);
+        case TPreparedKind::Line:
+            return item.frameWidth > 0;
+        case TPreparedKind::Image:
+        case TPreparedKind::CheckBox:
+            return true;
+        }
+        return true;
+    }
+
     // Cuts band-relative items at `cut`: `items` keeps what lies above, `rest` gets what lies
     // below, moved up by the cut. A text line is never cut: it goes whole to the part where
-    // its foot lies. Returns the height of the rest.
-    double SplitItems(std::vector<TPreparedItem>& items, double cut, double height, std::vector<TPreparedItem>& rest)
+    // its foot lies. Returns the height of the rest; `restPrints` tells whether the rest
+    // holds anything of its own to print: an item below the cut that prints, or lines of a
+    // text cut by it (the lower ends of cut frames and lines alone are not).
+    double SplitItems(std::vector<TPreparedItem>& items, double cut, double height, std::vector<TPreparedItem>& rest,
+                      bool& restPrints)
     {
+        restPrints = false;
         const ReportFonts& fonts = ReportFonts::Instance();
         double restHeight = height - cut;
         std::vector<TPreparedItem> kept;
@@ -485,6 +514,7 @@ private:
                 continue;
             }
             if (top >= cut - kEps) {
+                restPrints = restPrints || PrintsSomething(item);
                 item.rect.translate(0, -cut);
                 restHeight = std::max(restHeight, bottom - cut);
                 rest.push_back(std::move(item));
@@ -532,6 +562,7 @@ private:
                     item.text.clear();
                 else
                     item.fit |= pfContinued;
+                restPrints = restPrints || !lower.runs.empty();
             }
             kept.push_back(std::move(item));
             restHeight = std::max(restHeight, lower.rect.bottom());

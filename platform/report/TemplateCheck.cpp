@@ -10,9 +10,14 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
+
+// Lengths that differ by less are equal: a band as tall as its room fits.
+constexpr double kTolerance = 0.01;
 
 class Checker
 {
@@ -22,6 +27,7 @@ public:
     QStringList Run()
     {
         Walk(FReport, QString());
+        CheckHeights();
         const TfrxVariables& vars = FReport.Variables();
         for (int i = 0; i < vars.Count(); ++i) {
             if (vars.IsCategory(i) || vars.Value(i).trimmed().isEmpty())
@@ -81,6 +87,103 @@ private:
     {
         const QString name = object.Name().isEmpty() ? QStringLiteral("objekt bez názvu") : object.Name();
         return page.isEmpty() ? name : QStringLiteral("%1 (stránka %2)").arg(name, page);
+    }
+
+    static QString DescribeBand(const TfrxBand& band, const QString& page)
+    {
+        static const char* const kinds[] = {"reportTitle", "pageHeader", "pageFooter", "header",
+                                            "masterData", "detailData", "footer"};
+        const QString name = band.Name().isEmpty() ? QStringLiteral("pás %1").arg(QLatin1String(kinds[int(band.BandKind())]))
+                                                   : band.Name();
+        return QStringLiteral("%1 (stránka %2)").arg(name, page);
+    }
+
+    // The room for bands on a sheet of a page: its paper less its margins, page header and
+    // page footer, as the engine lays a sheet out.
+    static double Room(const TfrxReportPage& page)
+    {
+        double room = page.PaperHeight() - page.topMargin - page.bottomMargin;
+        for (const TfrxBandKind kind : {TfrxBandKind::PageHeader, TfrxBandKind::PageFooter})
+            if (const TfrxBand* band = page.FindBand(kind))
+                room -= band->height;
+        return room;
+    }
+
+    // Pages and bands that cannot fit their sheet: a page whose header and footer leave no
+    // room, an object placed on a page below its printable area, a band taller than the
+    // room, and a row of a table taller than the room left below its repeated heads. A page
+    // printed inside another page's subreport takes its room from that page.
+    void CheckHeights()
+    {
+        QHash<const TfrxReportPage*, const TfrxReportPage*> hosts;
+        std::function<void(const TfrxComponent&, const TfrxReportPage*)> findHosts = [&](const TfrxComponent& parent,
+                                                                                          const TfrxReportPage* page) {
+            for (const auto& child : parent.Objects()) {
+                if (child->Kind() == TfrxObjectKind::Subreport) {
+                    const auto* sub = static_cast<const TfrxSubreport*>(child.get());
+                    if (const TfrxReportPage* inner = sub->page ? sub->page : FReport.FindPage(sub->pageName))
+                        if (inner != page)
+                            hosts.insert(inner, page);
+                }
+                findHosts(*child, child->Kind() == TfrxObjectKind::ReportPage ? static_cast<const TfrxReportPage*>(child.get())
+                                                                               : page);
+            }
+        };
+        findHosts(FReport, nullptr);
+        for (const auto& child : FReport.Objects()) {
+            if (child->Kind() != TfrxObjectKind::ReportPage)
+                continue;
+            const auto* page = static_cast<const TfrxReportPage*>(child.get());
+            const TfrxReportPage* sheet = page;
+            for (int depth = 0; hosts.contains(sheet) && hosts.value(sheet) && depth < 8; ++depth)
+                sheet = hosts.value(sheet);
+            const double room = Room(*sheet);
+            const QString where = QStringLiteral("stránka %1").arg(page->Name());
+            if (room <= kTolerance) {
+                Problem(where, QStringLiteral("okraje, záhlaví a zápatí stránky nenechávají na listu místo pro pásy"));
+                continue;
+            }
+            const double area = page->PaperHeight() - page->topMargin - page->bottomMargin;
+            for (const auto& object : page->Objects()) {
+                if (object->Kind() == TfrxObjectKind::Band)
+                    continue;
+                const auto* view = static_cast<const TfrxView*>(object.get());
+                const double bottom = std::max(view->Top(), view->Top() + view->Height());
+                if (bottom > area + kTolerance)
+                    Problem(Describe(*view, page->Name()),
+                            QStringLiteral("sahá %1 mm pod tisknutelnou plochu listu (%2 mm)")
+                                .arg(Mm(bottom - area), Mm(area)));
+            }
+            CheckBandHeights(*page, page->Name(), room, 0);
+        }
+    }
+
+    // `heads`: the height of the repeated heads of the tables around `parent`'s data bands.
+    void CheckBandHeights(const TfrxComponent& parent, const QString& page, double room, double heads)
+    {
+        for (const auto& child : parent.Objects()) {
+            if (child->Kind() != TfrxObjectKind::Band)
+                continue;
+            const auto* band = static_cast<const TfrxBand*>(child.get());
+            if (band->BandKind() == TfrxBandKind::PageHeader || band->BandKind() == TfrxBandKind::PageFooter)
+                continue;
+            const double own = band->IsData() && band->header && band->header->reprintOnNewPage ? band->header->height : 0;
+            if (band->height > room + kTolerance)
+                Problem(DescribeBand(*band, page), QStringLiteral("pás je vysoký %1 mm, na list se vejde nejvýše %2 mm")
+                                                       .arg(Mm(band->height), Mm(room)));
+            else if (band->IsData() && band->height + heads + own > room + kTolerance)
+                Problem(DescribeBand(*band, page),
+                        QStringLiteral("řádek vysoký %1 mm se pod opakované hlavičky tabulky (%2 mm) na list nevejde "
+                                       "(místo %3 mm)")
+                            .arg(Mm(band->height), Mm(heads + own), Mm(room)));
+            if (band->IsData())
+                CheckBandHeights(*band, page, room, heads + own);
+        }
+    }
+
+    static QString Mm(double value)
+    {
+        return QString::number(value, 'f', 1);
     }
 
     void Walk(const TfrxComponent& parent, const QString& page)

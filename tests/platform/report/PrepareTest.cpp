@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A report over one table of the numbers 1..rows, with page header and footer numbering.
@@ -222,7 +224,51 @@ TEST(ReportPrepare, StartNewPageAndTallBands)
     EXPECT_EQ(TextsOf(p, "hdr"), QStringList({"H1 2", "H2 4"}));
     EXPECT_EQ(TextsOf(p, "det"), QStringList({"x1", "x3", "x2"}));
     EXPECT_EQ(TextsOf(p, "tall"), QStringList({"T1", "T2"}));
-    EXPECT_EQ(p.Count(), 8);
+    // The rest of a tall band below its text holds nothing: no sheet of its own.
+    EXPECT_EQ(p.Count(), 6);
+}
+
+TEST(ReportPrepare, ARestOfABandWithNothingToPrintStartsNoSheet)
+{
+    // A4 portrait with margins 10 and a 7 mm page header leaves 270 mm for the 272 mm band:
+    // 2 mm of it fall below the sheet's foot, and only what lies there decides a new sheet.
+    struct Case
+    {
+        const char* name;
+        const char* below;      // objects of the band besides the text at its top
+        int sheets;
+    };
+    const Case cases[] = {
+        {"empty room", "", 1},
+        {"a frame cut at the foot", "<rect x='0' y='10' w='100' h='262'/>", 1},
+        {"a line cut at the foot", "<line x='50' y='10' h='262'/>", 1},
+        {"an empty text without frame", "<memo x='0' y='270.5' w='50' h='1.5'>[prazdna]</memo>", 1},
+        {"a text", "<memo name='dole' x='0' y='270.5' w='50' h='1.5' size='3'>dole</memo>", 2},
+        {"an empty framed box", "<memo x='0' y='270.5' w='50' h='1.5' frame='all'>[prazdna]</memo>", 2},
+        {"a check box", "<check x='0' y='270.5' size='1.5'/>", 2},
+        {"the lower lines of a cut text",
+         "<memo name='dole' x='0' y='262' w='50' h='10' size='8'>jedna<br/>dva<br/>tri</memo>", 2},
+    };
+    for (const Case& c : cases) {
+        TfrxReport report;
+        LoadTemplate(report, QStringLiteral(
+            "<variables><vars>prazdna</vars></variables><page name='Page1'>"
+            "<pageHeader height='7'><memo name='hlav' x='0' y='0' w='100' h='5'>Strana [Page#] z [TotalPages#]</memo></pageHeader>"
+            "<reportTitle height='272'><memo name='nahore' x='0' y='0' w='100' h='6'>nahoře</memo>%1</reportTitle>"
+            "</page>").arg(QLatin1String(c.below)));
+        report.PrepareReport();
+        const TPreparedReport& p = report.PreparedPages();
+        EXPECT_EQ(p.Count(), c.sheets) << c.name << "\n" << p.Dump().toStdString();
+        QStringList heads;
+        for (int i = 1; i <= c.sheets; ++i)
+            heads << QStringLiteral("Strana %1 z %2").arg(i).arg(c.sheets);
+        EXPECT_EQ(TextsOf(p, "hlav"), heads) << c.name;
+        if (c.sheets == 2 && FindItem(p, "dole")) {
+            const auto& last = p.pages.back().items;   // what is below the foot prints there
+            EXPECT_TRUE(std::any_of(last.begin(), last.end(), [](const TPreparedItem& i) { return i.name == "dole"; }))
+                << c.name;
+        }
+    }
 }
 
 TEST(ReportPrepare, StretchingRowsReachTheirTallestCell)

@@ -76,3 +76,48 @@ TEST(ReportTemplateCheck, FaultsAreReportedOneByOne)
     EXPECT_EQ(problems.size(), expected.size()) << problems.join('\n').toStdString();
     EXPECT_FALSE(problems.join('\n').contains("memOk"));
 }
+
+TEST(ReportTemplateCheck, PagesAndBandsTallerThanTheirSheet)
+{
+    // A4 portrait, margins 10, a 7 mm page header and a 10 mm page footer: 260 mm for bands.
+    const QString frame = QStringLiteral(
+        "<dataset name='t' fields='A'/><page name='Page1' %1>"
+        "<pageHeader height='7'/><pageFooter height='10'/>%2</page>"
+        "<page name='Vnorena'>%3</page>");
+    struct Case
+    {
+        const char* name;
+        const char* page;       // attributes of Page1
+        const char* content;    // of Page1
+        const char* inner;      // of the page printed by a subreport
+        const char* problem;    // empty: none
+    };
+    const Case cases[] = {
+        {"a band as tall as the room", "", "<reportTitle height='260'/>", "", ""},
+        {"a band a little taller", "", "<reportTitle height='260.5'/>", "",
+         "repTest: pás reportTitle (stránka Page1): pás je vysoký 260.5 mm, na list se vejde nejvýše 260.0 mm"},
+        {"margins and bands of a landscape page", "orientation='landscape' margins='10 20'",
+         "<masterData name='Radky' dataset='t' height='154'/>", "",
+         "repTest: Radky (stránka Page1): pás je vysoký 154.0 mm, na list se vejde nejvýše 153.0 mm"},
+        {"a row below its repeated heads", "",
+         "<masterData name='Radky' dataset='t' height='250'><header height='12' reprint='true'/></masterData>", "",
+         "repTest: Radky (stránka Page1): řádek vysoký 250.0 mm se pod opakované hlavičky tabulky (12.0 mm) na list "
+         "nevejde (místo 260.0 mm)"},
+        {"heads not repeated leave the row its room", "",
+         "<reportTitle height='20'/><masterData name='Radky' height='250'><header height='12'/></masterData>", "", ""},
+        {"header and footer without room", "margins='10 150'", "", "",
+         "repTest: stránka Page1: okraje, záhlaví a zápatí stránky nenechávají na listu místo pro pásy"},
+        {"an object of the page below the printable area", "", "<memo name='Dole' x='0' y='270' w='20' h='8'/>", "",
+         "repTest: Dole (stránka Page1): sahá 1.0 mm pod tisknutelnou plochu listu (277.0 mm)"},
+        {"a band of a page printed in a subreport takes the host's room", "",
+         "<reportTitle height='20'><subreport x='0' y='0' w='100' h='10' page='Vnorena'/></reportTitle>",
+         "<masterData name='Vnitrni' height='270'/>",
+         "repTest: Vnitrni (stránka Vnorena): pás je vysoký 270.0 mm, na list se vejde nejvýše 260.0 mm"},
+    };
+    for (const Case& c : cases) {
+        TfrxReport report;
+        LoadTemplate(report, frame.arg(QLatin1String(c.page), QLatin1String(c.content), QLatin1String(c.inner)));
+        const QStringList expected = *c.problem ? QStringList{QString::fromUtf8(c.problem)} : QStringList();
+        EXPECT_EQ(CheckReportTemplate(report), expected) << c.name;
+    }
+}

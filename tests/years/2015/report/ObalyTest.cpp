@@ -146,3 +146,16 @@ TEST(Obaly2015, NoticeOfExemption)
 }
 
 } // namespace
+
+// Tables a little taller than their room end on their sheet: no sheet holds only the
+// running header, and "Strana x z y" counts the printed sheets.
+TEST(Obaly2015, FixturePrintsNoEmptySheet)
+{
+    auto z = Zobraz(Fixture2015(QStringLiteral("F_OBL_RV.xml")));
+    ASSERT_EQ(z->PocetListu(), 5);
+    for (int list = 1; list <= z->PocetListu(); ++list) {
+        const QStringList texty = z->TextyListu(list);
+        EXPECT_TRUE(texty.contains(QStringLiteral("Strana %1 z 5").arg(list))) << list;
+        EXPECT_GT(texty.size(), 2) << "list " << list << " holds only its header";
+    }
+}

@@ -223,3 +223,22 @@ TEST(OblRv2021, FirstPresentChoiceWinsInVariantsFile)
 }
 
 } // namespace
+
+// Tables a little taller than their room end on their sheet: no sheet holds only the
+// running header, and "Strana x z y" counts the printed sheets.
+TEST(OblRv2021, PackagingFormsPrintNoEmptySheet)
+{
+    const std::pair<const char*, int> pripady[] = {
+        {"F_OBL_RV.xml", 8}, {"F_OBL_RV_varianty.xml", 4}, {"F_OBL_RV_zjednodusena.xml", 3},
+        {"F_OBL_AOS.xml", 7}, {"F_OBL_AOS_ctvrtleti.xml", 2},
+    };
+    for (const auto& [soubor, listu] : pripady) {
+        auto z = Zobraz(Fixture2021(QString::fromLatin1(soubor)));
+        EXPECT_EQ(z->PocetListu(), listu) << soubor;
+        for (int list = 1; list <= z->PocetListu(); ++list) {
+            const QStringList texty = z->TextyListu(list);
+            EXPECT_TRUE(texty.contains(QStringLiteral("Strana %1 z %2").arg(list).arg(z->PocetListu()))) << soubor << " " << list;
+            EXPECT_GT(texty.size(), 2) << soubor << " list " << list << " holds only its header";
+        }
+    }
+}
