@@ -11,8 +11,12 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/report/DBDataset.h"
+#include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace OdprzBatHlaseni {
 
@@ -188,6 +192,13 @@ const TMrizka& MrizkaTabulky6()
     return mrizka;
 }
 
+TParametry ParametryDo2018()
+{
+    TParametry parametry;
+    parametry.VychoziTabulky6 = QStringLiteral("0");
+    return parametry;
+}
+
 QString TypHlaseni(const QString& pKod, bool pBezKoduPrazdny)
 {
     if (pKod.isEmpty() && pBezKoduPrazdny)
@@ -246,6 +257,31 @@ static void VyplnSkupiny(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, co
     }
 }
 
+void SpocitejListyTabulek(TfrxReport* pReport)
+{
+    static const std::pair<const char*, const char*> pocty[] = {{"memListuTab5Sk1", "tab5sk1_totalpages"},
+                                                                {"memListuTab5Sk2", "tab5sk2_totalpages"},
+                                                                {"memListuTab5Sk3", "tab5sk3_totalpages"},
+                                                                {"memListuTab7", "tab7_totalpages"}};
+    if (!pReport || !pReport->FindObjectIfAny(QLatin1String(pocty[3].first)))
+        return;
+    pReport->PrepareReport(true);
+    const std::vector<TPreparedPage>& listy = pReport->PreparedPages().pages;
+    for (const auto& [objekt, promenna] : pocty) {
+        const QLatin1String nazev(objekt);
+        const auto prvni = std::find_if(listy.begin(), listy.end(), [&](const TPreparedPage& list) {
+            return std::any_of(list.items.begin(), list.items.end(), [&](const TPreparedItem& polozka) {
+                return polozka.name.compare(nazev, Qt::CaseInsensitive) == 0;
+            });
+        });
+        if (prvni == listy.end())
+            continue;
+        const auto listu = std::count_if(listy.begin(), listy.end(),
+                                         [&](const TPreparedPage& list) { return list.name == prvni->name; });
+        pReport->Variables().Set(QLatin1String(promenna), H::QuotedStr(QString::number(listu)));
+    }
+}
+
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety,
                 const TParametry& pParametry)
 {
@@ -258,6 +294,7 @@ void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::
                                  H::QuotedStr(QString::number(H::p_SpocitejPocetStranekDatasetu(pDatasety[3], 4.5f, 0.9f))));
     }
     VyplnSekci8(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce8")));
+    SpocitejListyTabulek(pReport);
 }
 
 void SkryjSkupiny(TfrxReport* pReport)

@@ -36,6 +36,9 @@ struct TParametry
     QString VychoziTabulky6;
 };
 
+// The forms up to 2018: a missing value of table 6 prints 0.
+TParametry ParametryDo2018();
+
 // The rows "Sk1" to "Sk3" of a table every group has ("skupina<n>/<pSekce>").
 std::vector<TMrizkaRadek> RadkySkupin(const char* pSekce);
 // The grids of tables 2 (below "sekce2"), 3 (group 1), 4 and 6 (a row per group, below the root).
@@ -63,8 +66,14 @@ void SkryjSkupiny(TfrxReport* pReport);
 // The way of fulfilment and the person answering for the report, on page 1.
 void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pOhlasovatelOstatni, IXMLNode* pZaSpravnost,
                    bool pBezKoduPrazdny = false);
+// "tab5sk1_totalpages" to "tab5sk3_totalpages" and "tab7_totalpages" as the sheets their
+// tables take on the prepared form (the report is prepared once to count them): every table
+// is a page of its own, and the count prints in the objects "memListuTab5Sk1" to
+// "memListuTab5Sk3" and "memListuTab7", so the sheets of the page that prints the object are
+// counted. A template without "memListuTab7" keeps the estimates from the number of rows.
+void SpocitejListyTabulek(TfrxReport* pReport);
 // Table 2, the pages of the selected groups (pRok: the reported year, 0 without one) and
-// tables 7 and 8; pDatasety: the components of table 5 of groups 1 to 3 and of table 7.
+// tables 7 and 8, then the sheets of tables 5 and 7 (SpocitejListyTabulek); pDatasety: the components of table 5 of groups 1 to 3 and of table 7.
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, const std::vector<TfrxDBDataset*>& pDatasety,
                 const TParametry& pParametry = {});
 

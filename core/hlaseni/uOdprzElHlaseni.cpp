@@ -8,6 +8,7 @@
 #include "platform/dataset/DataSource.h"
 #include "platform/dataset/Field.h"
 #include "platform/report/DBDataset.h"
+#include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 
@@ -310,6 +311,37 @@ void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlaso
 }
 
 
+void SpocitejListyTabulky3(TfrxReport* pReport, TfrxDBDataset* pTab2DataSet)
+{
+    TDataSet* tab2 = pTab2DataSet ? pTab2DataSet->DataSet() : nullptr;
+    if (!pReport || !tab2 || !tab2->Active() || tab2->RecordCount() == 0
+        || !pReport->FindObjectIfAny(QLatin1String(kNadpisTabulky2)) || !pReport->FindObjectIfAny(QLatin1String(kNadpisTabulky3)))
+        return;
+    pReport->PrepareReport(true);
+    std::vector<int> listy;
+    bool tabulka3 = false;
+    for (const TPreparedPage& list : pReport->PreparedPages().pages) {
+        for (const TPreparedItem& polozka : list.items) {
+            if (polozka.name.compare(QLatin1String(kNadpisTabulky2), Qt::CaseInsensitive) == 0) {
+                listy.push_back(0);
+            } else if (!listy.empty() && polozka.name.compare(QLatin1String(kNadpisTabulky3), Qt::CaseInsensitive) == 0) {
+                ++listy.back();
+                tabulka3 = true;
+            }
+        }
+    }
+    if (!tabulka3 || int(listy.size()) != tab2->RecordCount())
+        return;
+    tab2->First();
+    for (int pocet : listy) {
+        tab2->Edit();
+        tab2->FieldByName(QStringLiteral("POCET_STRANEK_TAB3"))->SetAsInteger(pocet);
+        tab2->Post();
+        tab2->Next();
+    }
+    tab2->First();
+}
+
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
                 const TParametry& pParametry)
 {
@@ -322,6 +354,7 @@ void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBD
                                  H::QuotedStr(QString::number(H::p_SpocitejPocetStranekDatasetu(pDatasety[2], 4.7f, 0.5f))));
     }
     VyplnSekci5(pReport, H::p_ChildElement(pKoren, QStringLiteral("sekce5")));
+    SpocitejListyTabulky3(pReport, pDatasety[0]);
 }
 
 } // namespace OdprzElHlaseni

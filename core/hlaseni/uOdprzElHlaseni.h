@@ -77,7 +77,17 @@ const std::vector<TMrizkaRadek>& RadkyTabulky2Do2018();
 // also the CZ-NACE and the person answering for the report, from pZaSpravnost).
 void VyplnHlavicku(TfrxReport* pReport, IXMLNode* pProvozovna, IXMLNode* pOhlasovatelOstatni,
                    IXMLNode* pZaSpravnost = nullptr, const TParametry& pParametry = {});
-// Sections 2 to 5 of the bound root; pDatasety are the components of tables 2, 3 and 4.
+// The names of the titles of tables 2 and 3 in the templates: the head of table 3 prints on
+// every sheet of the table, the title of table 2 on the first sheet of each group.
+inline constexpr const char* kNadpisTabulky2 = "memTab2Nadpis";
+inline constexpr const char* kNadpisTabulky3 = "memTab3Nadpis";
+// "POCET_STRANEK_TAB3" of every group as the sheets its table 3 takes on the prepared form
+// (the report is prepared once to count them; the rows of the table grow with their text, so
+// no estimate from the number of rows holds). A template that names no title of table 3
+// keeps the estimate.
+void SpocitejListyTabulky3(TfrxReport* pReport, TfrxDBDataset* pTab2DataSet);
+// Sections 2 to 5 of the bound root, then the sheets of table 3 (SpocitejListyTabulky3);
+// pDatasety are the components of tables 2, 3 and 4.
 void VyplnSekce(TfrxReport* pReport, IXMLNode* pKoren, const std::vector<TfrxDBDataset*>& pDatasety,
                 const TParametry& pParametry = {});
 

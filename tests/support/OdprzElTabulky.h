@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <initializer_list>
 
 // Each row of table 2 as "SKUPINA:POCET_STRANEK_TAB3" followed by the rows of table 3 its
@@ -51,3 +52,45 @@ inline QString PolozkaEl(const QString& pVyber, std::initializer_list<int> pBila
                           "</skupinaElektrozarizeniVyberVycet></tabulka2><tabulka3>%2</tabulka3></tabulka2a3Seq>")
         .arg(pVyber, odpady);
 }
+
+// Per group of the prepared form: the number printed under "Počet listů tabulky č. 3" and the
+// sheets that carry the head of its table 3, as "<printed>/<sheets>" (a group begins on the
+// sheet of its "Tabulka č. 2").
+inline QStringList ListyTabulky3(const TZobrazeni& z)
+{
+    QStringList skupiny;
+    QString vytisteno;
+    int listu = 0;
+    auto uzavri = [&] {
+        if (listu > 0 || !vytisteno.isEmpty())
+            skupiny << vytisteno + QLatin1Char('/') + QString::number(listu);
+    };
+    for (int i = 1; i <= z.PocetListu(); ++i) {
+        const QStringList texty = z.TextyListu(i);
+        if (std::any_of(texty.begin(), texty.end(), [](const QString& t) { return t.startsWith(QStringLiteral("Tabulka č. 2")); })) {
+            uzavri();
+            vytisteno.clear();
+            listu = 0;
+        }
+        const qsizetype popis = texty.indexOf(QStringLiteral("Počet listů tabulky č. 3"));
+        if (popis >= 0 && popis + 1 < texty.size()) {
+            ++listu;
+            vytisteno = texty.at(popis + 1);
+        }
+    }
+    uzavri();
+    return skupiny;
+}
+
+// Section 3 of two groups: the first of pRadku balance rows, each naming a partner whose long
+// name makes its row grow, the second of three rows without partner.
+inline QString DlouhaTabulka3El(int pRadku)
+{
+    const QString partner = QStringLiteral("<partnerSeq><partnerIndex>1</partnerIndex><partner><obcanObce><obecNazev>%1"
+                                           "</obecNazev><iczuj>582786</iczuj></obcanObce></partner></partnerSeq>")
+                                .arg(QStringLiteral("Sběrný dvůr města s dlouhým názvem ").repeated(12));
+    return QStringLiteral("<sekce3>%1%2%3</sekce3>")
+        .arg(PolozkaEl(QStringLiteral("SKUPINA_1"), {pRadku}, QStringLiteral("<partnerIndex>1</partnerIndex>")),
+             PolozkaEl(QStringLiteral("SKUPINA_2"), {3}), partner);
+}
+

@@ -1,6 +1,6 @@
 // The 2017 annual report of a producer of batteries and accumulators on their take-back
 // (root "F_ODPRZ_BAT"): the shared form of core/hlaseni/uOdprzBatHlaseni.h over the 2017
-// bindings.
+// bindings; an empty value of table 6 prints 0.
 #pragma once
 
 #include "core/hlaseni/uOdprzBatHlaseni.h"
@@ -17,4 +17,7 @@ class THlaseni_F_ODPRZ_BAT_2017
 {
 public:
     using TFormularOdprzBat::TFormularOdprzBat;
+
+protected:
+    OdprzBatHlaseni::TParametry p_Parametry() const override { return OdprzBatHlaseni::ParametryDo2018(); }
 };

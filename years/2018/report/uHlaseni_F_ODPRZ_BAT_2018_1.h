@@ -19,10 +19,5 @@ public:
     using TFormularOdprzBat::TFormularOdprzBat;
 
 protected:
-    OdprzBatHlaseni::TParametry p_Parametry() const override
-    {
-        OdprzBatHlaseni::TParametry parametry;
-        parametry.VychoziTabulky6 = QStringLiteral("0");
-        return parametry;
-    }
+    OdprzBatHlaseni::TParametry p_Parametry() const override { return OdprzBatHlaseni::ParametryDo2018(); }
 };

@@ -78,9 +78,11 @@ TEST(OdprzEl2017, TableOneGridMatchesTemplate)
     EXPECT_FALSE(pole.contains(QStringLiteral("NAKLADANI_VYVOZEU_MAT_T")));
 }
 
-// 16 balance rows make 17 rows and one sheet, 17 make 18 and two; an item without waste rows
-// keeps one empty row; the rows are numbered across the groups; group keys of two parts only.
-TEST(OdprzEl2017, TableThreeSheetEstimateAndGroupKeys)
+// 16 and 17 balance rows each fit one sheet of table 3 (the sheets printed, not the estimate
+// of two for 17); an item without waste rows keeps one empty row, a waste item without
+// balance rows prints no table 3 (no sheet); the rows are numbered across the groups; group
+// keys of two parts only.
+TEST(OdprzEl2017, TableThreeSheetsAndGroupKeys)
 {
     auto z = ZobrazXml(QStringLiteral("F_ODPRZ_EL"),
                        QStringLiteral("<sekce3>%1%2%3%4%5%6</sekce3>")
@@ -92,7 +94,7 @@ TEST(OdprzEl2017, TableThreeSheetEstimateAndGroupKeys)
     for (const QString& r : radky)
         if (r.contains(QLatin1Char(':')))
             hlavy << r;
-    EXPECT_EQ(hlavy, QStringList({"4a:1", "10:2", "XXX:1", "XXX:1", "XXX:1", "5a:1"}));
+    EXPECT_EQ(hlavy.join(QLatin1Char(' ')).toStdString(), "4a:1 10:1 XXX:1 XXX:0 XXX:1 5a:1");
     EXPECT_TRUE(radky.contains(QStringLiteral("16|0|4a")));
     EXPECT_TRUE(radky.contains(QStringLiteral("17|1|10")));
     EXPECT_TRUE(radky.contains(QStringLiteral("34|2|XXX"))); // the empty row of the item without wastes
@@ -223,6 +225,25 @@ TEST(OdprzBat2017, GroupPagesByTheFlags)
         EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1", "Page2"}) + p.skupinove + QStringList({"Page12", "Page13"}));
         EXPECT_EQ(z->Var(QStringLiteral("p1_RokPred")), QString());
     }
+}
+
+// Table 6 as the 2017 form fills it: an empty or missing value prints 0, a given one its amount.
+TEST(OdprzBat2017, MissingTableSixValuesPrintNought)
+{
+    auto z = ZobrazXml(QStringLiteral("F_ODPRZ_BAT"),
+                       QStringLiteral("<sekce1></sekce1><sekce2><vyber2>true</vyber2></sekce2><skupina2><sekce6><olovene>"
+                                      "<ucinnost/><recyklace>1.25</recyklace></olovene></sekce6></skupina2>"));
+    OcekavejPromenne(*z, {{"Sk2Tab6Typ1UcinnostRecyklace", "0"},
+                          {"Sk2Tab6Typ1MaterialoveVyuziti", "1,2500"},
+                          {"Sk2Tab6Typ3CelkoveMnozstvi", "0"}});
+}
+
+// "Počet listů tabulky č. 3" is the number of sheets the group's table 3 takes on the form:
+// thirty rows grown by a long partner take four, where the estimate from their number was two.
+TEST(OdprzEl2017, TableThreeSheetCountIsTheSheetsPrinted)
+{
+    auto z = ZobrazXml(QStringLiteral("F_ODPRZ_EL"), DlouhaTabulka3El(30));
+    EXPECT_EQ(ListyTabulky3(*z).join(QLatin1Char(' ')).toStdString(), "4/4 1/1");
 }
 
 } // namespace

@@ -19,7 +19,7 @@ TEST(Cesta2018, EveryCaseToPdfAndHtml)
         {"F_ODP_PROD_AV.xml", {"Příloha č. 4 k vyhlášce č. 352/2008 Sb.", "Renault", "60,360", "294,100"}},
         {"F_ODPRZ_BAT.xml", {"a odděleného sběru baterií a akumulátorů", "Petr Svoboda", "868,5820", "SUEZ CZ a.s.",
                              "GP Batteries s.r.o.", "seznam_sbernych_mist_2018.xlsx"}},
-        {"F_ODPRZ_EL.xml", {"Roční zpráva o plnění povinnosti zpětného odběru elektrozařízení", "RETELA-00183",
+        {"F_ODPRZ_EL.xml", {"Roční zpráva o plnění povinnosti zpětného odběru elektrozařízení", "Evidenční číslo výrobce - Seznam:",
                             "545,1300", "Papírové a lepenkové obaly", "800,2860"}},
         {"F_OBL_RV.xml", {"Roční výkazy o obalech a odpadech z obalů", "F00123456", "Ing. Petr Novák"}},
         {"F_ODPRZ_VOZ.xml", {"Roční zpráva výrobce a akreditovaného zástupce vybraných vozidel", "Hyundai", "326,440"}},

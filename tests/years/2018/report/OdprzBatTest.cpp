@@ -62,23 +62,22 @@ TEST(OdprzBat2018, FullFileFillsSelectedGroupsAndPrintedForm)
               QStringList({"1 | Bateria Slaný s.r.o. | 47116951", "2 | GP Batteries s.r.o. | 27092071"}));
     const QString tisk = z->Vytisteno();
     for (const char* text : {"Roční zpráva o plnění povinností zpětného odběru", "a odděleného sběru baterií a akumulátorů",
-                             "vyhlášky č. 170/2010 Sb.", "2017", "868,5820", "SUEZ CZ a.s.", "seznam_odberatelu.xlsx",
+                             "Způsob plnění povinností výrobce", "2017", "868,5820", "SUEZ CZ a.s.", "seznam_odberatelu.xlsx",
                              "seznam_sbernych_mist_2018.xlsx", "480,3060"})
         EXPECT_TRUE(tisk.contains(QString::fromUtf8(text))) << text;
 }
 
-// Every variable the grids set is declared by the template under that name.
+// Every variable the grids set is declared by the template (names match without regard to
+// case: the form spells "p1_Sk1SekLiIOn"), and the cell of table 4 prints the name the
+// filler sets.
 TEST(OdprzBat2018, GridsMatchTemplate)
 {
     auto z = ZobrazBat(QStringLiteral("<sekce2><vyber1>true</vyber1><vyber2>true</vyber2><vyber3>true</vyber3></sekce2>"));
     for (const TMrizka* mrizka : {&Bat::MrizkaTabulky2(), &Bat::MrizkaTabulky3(), &Bat::MrizkaTabulky4(),
                                   &Bat::MrizkaTabulky6()})
-        for (const QString& nazev : mrizka->Nazvy()) {
-            const int i = z->Report->Variables().IndexOf(nazev);
-            ASSERT_GE(i, 0) << nazev.toStdString();
-            EXPECT_EQ(z->Report->Variables().Name(i), nazev);
-        }
-    EXPECT_EQ(z->Text(QStringLiteral("t4sk3_ZtohoLiOn_1")), QStringLiteral("[Sk3Tab4ZtohoLiOn]"));
+        for (const QString& nazev : mrizka->Nazvy())
+            EXPECT_GE(z->Report->Variables().IndexOf(nazev), 0) << nazev.toStdString();
+    EXPECT_EQ(z->Text(QStringLiteral("t4zsk3_ZtohoLiOn_1")), QStringLiteral("[Sk3Tab4ZtohoLiOn]"));
 }
 
 // Only group 2: its pages, table 3 empty; an empty value of table 6 prints 0, of table 4
@@ -100,9 +99,10 @@ TEST(OdprzBat2018, OnlyGroupTwoAndDefaults)
     EXPECT_EQ(z->Report->Variables().Get(QStringLiteral("p1_RokPredPred")), QStringLiteral("''"));
 }
 
-TEST(OdprzBat2018, PageEstimatesAtTheirBoundaries)
+// The sheets tables 5 and 7 take as printed, at the boundary of one sheet.
+TEST(OdprzBat2018, SheetCountsAtTheirBoundaries)
 {
-    const std::pair<int, const char*> tab5[] = {{24, "1"}, {25, "2"}};
+    const std::pair<int, const char*> tab5[] = {{25, "1"}, {26, "2"}};
     for (const auto& [radku, stran] : tab5) {
         auto z = ZobrazBat(QStringLiteral("<sekce2><vyber3>true</vyber3></sekce2><skupina3><sekce5>%1</sekce5></skupina3>")
                                .arg(Zaznamy(radku, QStringLiteral("<predaneMnozstvi>12345.5</predaneMnozstvi>"))));
@@ -110,7 +110,7 @@ TEST(OdprzBat2018, PageEstimatesAtTheirBoundaries)
         EXPECT_EQ(z->Radky(QStringLiteral("frxSetOdpBatTab5Sk3"), {"MNOZSTVI", "PARTNER"}).first(),
                   QStringLiteral("12 345,5000 | "));
     }
-    const std::pair<int, const char*> tab7[] = {{26, "1"}, {27, "2"}};
+    const std::pair<int, const char*> tab7[] = {{33, "1"}, {34, "2"}};
     for (const auto& [radku, stran] : tab7) {
         auto z = ZobrazBat(QStringLiteral("<sekce7>%1</sekce7>")
                                .arg(Zaznamy(radku, QStringLiteral("<cislo/><vyrobce>V</vyrobce><ico>123</ico>"))));

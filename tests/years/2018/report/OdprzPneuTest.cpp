@@ -36,7 +36,7 @@ TEST(OdprzPneu2018, FullFileFillsHeaderTablesAndPrintedForm)
         EXPECT_GE(z->Report->Variables().IndexOf(nazev), 0) << nazev.toStdString();
     const QString tisk = z->Vytisteno();
     for (const char* text : {"Roční zpráva o plnění povinnosti zpětného odběru pneumatik",
-                             "zákona č. 185/2001 Sb., o odpadech", "812,0250", "Kovošrot Jihlava a.s.", "DE Německo",
+                             "Povinná osoba / provozovatel kolektivního systému:", "812,0250", "Kovošrot Jihlava a.s.", "DE Německo",
                              "vypis_z_uctu.pdf", "Strana 3 z 3"})
         EXPECT_TRUE(tisk.contains(QString::fromUtf8(text))) << text;
 }

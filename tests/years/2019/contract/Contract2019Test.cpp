@@ -9,10 +9,8 @@
 
 TEST(Contract2019, EveryFixtureSetsOnlyDeclaredNames)
 {
-    // Table 3 of the electrical-equipment form lacks its column "Účel využití".
-    const QString mezera = QStringLiteral("F_ODPRZ_EL.xml | repODPRZ_EL | field frxSetOdpElTab3.UCEL_VYUZITI");
     const QStringList table =
-        CheckFormContracts(Nastaveni2019(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2019"), {mezera}, QStringLiteral("2019"));
+        CheckFormContracts(Nastaveni2019(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2019"), {}, QStringLiteral("2019"));
     EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_OBL_AOS.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_AOS_ctvrtleti.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_RV.xml | repOBL_RV | -\n"
@@ -21,7 +19,7 @@ TEST(Contract2019, EveryFixtureSetsOnlyDeclaredNames)
                                                                             "F_OBL_RV_oznameni.xml | repOBL_RV | -\n"
                                                                             "F_OBL_RV_zjednodusena.xml | repOBL_RV | -\n"
                                                                             "F_ODPRZ_BAT.xml | repODPRZ_BAT | -\n"
-                                                                            "F_ODPRZ_EL.xml | repODPRZ_EL | field frxSetOdpElTab3.UCEL_VYUZITI\n"
+                                                                            "F_ODPRZ_EL.xml | repODPRZ_EL | -\n"
                                                                             "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -\n"
                                                                             "F_ODPRZ_VOZ.xml | repODPRZ_VOZ | -\n"
                                                                             "F_ODP_DO.xml | repDopravci | -\n"

@@ -3,6 +3,7 @@
 // rules a 2019 file may meet (a group without waste rows, partners by kind, a subset of
 // battery groups, makes sharing a number).
 #include "tests/years/2019/report/Rok2019.h"
+#include "tests/support/OdprzElTabulky.h"
 
 #include "platform/report/Report.h"
 
@@ -204,6 +205,19 @@ TEST(Odprz2019, VehicleMakesSharingANumber)
     EXPECT_FALSE(z->Viditelny(QStringLiteral("chkBoxVyrobce")));
     EXPECT_FALSE(z->Viditelny(QStringLiteral("chkBoxZastupce")));
     EXPECT_EQ(z->PocetListu(), 3);
+}
+
+// "Počet listů tabulky č. 3" is the number of sheets the group's table 3 takes on the form;
+// column 8 prints the purpose of recovery.
+TEST(Odprz2019, ElectricalTableThreeSheetsAndPurpose)
+{
+    auto z = Zobraz2019("F_ODPRZ_EL", DlouhaTabulka3El(30));
+    EXPECT_EQ(ListyTabulky3(*z).join(QLatin1Char(' ')).toStdString(), "5/5 1/1");
+    auto u = Zobraz2019("F_ODPRZ_EL", QStringLiteral("<sekce3>%1</sekce3>")
+                                          .arg(PolozkaEl(QStringLiteral("S_1"), {1}, QStringLiteral("<ucelVyuziti>R3XYZ</ucelVyuziti>"))));
+    const QStringList texty = u->TextyListu(3);
+    EXPECT_TRUE(texty.contains(QStringLiteral("Účel využití"))) << texty.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texty.contains(QStringLiteral("R3XY"))) << texty.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

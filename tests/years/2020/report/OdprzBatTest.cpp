@@ -98,15 +98,16 @@ TEST(OdprzBat2020, GroupPagesByFlags)
     EXPECT_TRUE(z->Vytisteno().contains(QStringLiteral("1 234 567,5000")));
 }
 
-TEST(OdprzBat2020, PageEstimatesAtTheirBoundaries)
+// The sheets tables 5 and 7 take as printed, at the boundary of one sheet.
+TEST(OdprzBat2020, SheetCountsAtTheirBoundaries)
 {
-    const std::pair<int, const char*> tab5[] = {{24, "1"}, {25, "2"}};
+    const std::pair<int, const char*> tab5[] = {{27, "1"}, {28, "2"}};
     for (const auto& [radku, stran] : tab5) {
         auto z = ZobrazBat(QStringLiteral("<sekce2><vyber1>true</vyber1></sekce2><skupina1><sekce5>%1</sekce5></skupina1>")
                                .arg(Zaznamy(radku, QStringLiteral("<predaneMnozstvi>1</predaneMnozstvi>"))));
         EXPECT_EQ(z->Var(QStringLiteral("tab5sk1_totalpages")), QString::fromLatin1(stran)) << radku;
     }
-    const std::pair<int, const char*> tab7[] = {{26, "1"}, {27, "2"}};
+    const std::pair<int, const char*> tab7[] = {{35, "1"}, {36, "2"}};
     for (const auto& [radku, stran] : tab7) {
         auto z = ZobrazBat(QStringLiteral("<sekce7>%1</sekce7>")
                                .arg(Zaznamy(radku, QStringLiteral("<cislo>x</cislo><vyrobce>V</vyrobce><ico>123</ico>"))));

@@ -96,18 +96,19 @@ TEST(OdprzEl2020, TableOneGridMatchesTemplate)
                       QStringLiteral("[Tab1Sk%1%2]").arg(radek.Klic, sloupec.Pripona));
 }
 
-// R = 8 (2 + 0 + 5 + the item's own 1) fits one sheet, R = 18 needs two; an item without
-// waste rows keeps one row of table 3; the rows are numbered across the groups.
-TEST(OdprzEl2020, TableThreeSheetEstimateAndGroupKeys)
+// Seven, none and seventeen rows each fit one sheet of table 3 (the sheets printed, not the
+// estimate of two for seventeen); an item without waste rows keeps one row of table 3; the
+// rows are numbered across the groups.
+TEST(OdprzEl2020, TableThreeSheetsAndGroupKeys)
 {
     auto z = ZobrazEl(QStringLiteral("<sekce3>%1%2%3%4</sekce3>")
                           .arg(PolozkaEl(QStringLiteral("SKUPINA_4A"), {2, 0, 5}), PolozkaEl(QStringLiteral("SKUPINA6"), {}),
                                PolozkaEl(QStringLiteral("A_B_C"), {17}), PolozkaEl(QStringLiteral("SKUPINA_1"), {16})));
     const QStringList radky = SkupinyEl(*z, {"ODP_KATALOG", "MNOZSTVI", "PARTNER"});
     const QStringList hlavicky = radky.filter(QStringLiteral(":"));
-    EXPECT_EQ(hlavicky, QStringList({"4a:1", "XXX:1", "XXX:2", "1:1"}));
+    EXPECT_EQ(hlavicky, QStringList({"4a:1", "XXX:1", "XXX:1", "1:1"}));
     EXPECT_EQ(radky.mid(0, 3), QStringList({"4a:1", "1|0|4a|200135|2|", "2|0|4a|200135|2|"}));
-    EXPECT_EQ(radky.mid(8, 3), QStringList({"XXX:1", "8|1|XXX|||", "XXX:2"}));
+    EXPECT_EQ(radky.mid(8, 3), QStringList({"XXX:1", "8|1|XXX|||", "XXX:1"}));
     EXPECT_EQ(radky.last(), QStringLiteral("41|3|1|200135|2|"));
 }
 
@@ -155,6 +156,15 @@ TEST(OdprzEl2020, AmountsArePrintedWhole)
     const QString tisk = z->Vytisteno();
     EXPECT_TRUE(tisk.contains(QStringLiteral("1 234 567,5000")));
     EXPECT_TRUE(tisk.contains(QStringLiteral("123 456 789 012")));
+}
+
+// "Počet listů tabulky č. 3" is the number of sheets the group's table 3 takes on the form:
+// thirty rows grown by a long partner take three sheets, where the estimate from their number
+// was two.
+TEST(OdprzEl2020, TableThreeSheetCountIsTheSheetsPrinted)
+{
+    auto z = ZobrazEl(DlouhaTabulka3El(30));
+    EXPECT_EQ(ListyTabulky3(*z).join(QLatin1Char(' ')).toStdString(), "3/3 1/1");
 }
 
 } // namespace

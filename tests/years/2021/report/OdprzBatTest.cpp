@@ -123,15 +123,17 @@ TEST(OdprzBat2021, OnlyGroupTwoSelected)
     EXPECT_EQ(z->Radky(QStringLiteral("frxSetODPRZ_BAT_Tab5Sk2")).size(), 2);
 }
 
-TEST(OdprzBat2021, PageEstimatesAtTheirBoundaries)
+// The sheets tables 5 and 7 take as printed, at the boundary of one sheet; an empty table 7
+// keeps the estimate of one.
+TEST(OdprzBat2021, SheetCountsAtTheirBoundaries)
 {
-    const std::pair<int, const char*> tab5[] = {{24, "1"}, {25, "2"}};
+    const std::pair<int, const char*> tab5[] = {{27, "1"}, {28, "2"}};
     for (const auto& [radku, stran] : tab5) {
         auto z = ZobrazBat(QStringLiteral("<sekce2><vyber1>true</vyber1></sekce2><skupina1><sekce5>%1</sekce5></skupina1>")
                                .arg(Zaznamy(radku)));
         EXPECT_EQ(z->Var(QStringLiteral("tab5sk1_totalpages")), QString::fromLatin1(stran)) << radku;
     }
-    const std::pair<int, const char*> tab7[] = {{0, "1"}, {26, "1"}, {27, "2"}};
+    const std::pair<int, const char*> tab7[] = {{0, "1"}, {35, "1"}, {36, "2"}};
     for (const auto& [radku, stran] : tab7) {
         auto z = ZobrazBat(QStringLiteral("<sekce7>%1</sekce7>")
                                .arg(Zaznamy(radku, QStringLiteral("<cislo>1</cislo><vyrobce>V</vyrobce><ico>1234</ico>"))));

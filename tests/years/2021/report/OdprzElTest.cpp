@@ -203,9 +203,10 @@ TEST(OdprzEl2021, FileWithoutOptionalSectionsPrintsEmpty)
     EXPECT_TRUE(z->Vytisteno().contains(QStringLiteral("Tabulka č. 1")));
 }
 
-TEST(OdprzEl2021, TableThreeNumbersRowsAcrossGroupsAndEstimatesPages)
+TEST(OdprzEl2021, TableThreeNumbersRowsAcrossGroupsAndCountsSheets)
 {
-    // 3 lines, an empty table 3, 2 lines, then 16 and 17 lines at the page boundary.
+    // 3 lines, an empty table 3, 2 lines, then 16 and 17 lines: each group's table 3 takes one
+    // sheet, and that is what "Počet listů tabulky č. 3" prints (not the estimate of 2 for 17).
     auto z = ZobrazEl(QStringLiteral("<sekce3>%1%2%3%4%5</sekce3>")
                           .arg(Skupina(QStringLiteral("SKUPINA_1"), 3), Skupina(QStringLiteral("SKUPINA_2"), -1),
                                Skupina(QStringLiteral("SKUPINA_5A"), 2), Skupina(QStringLiteral("S_3"), 16),
@@ -220,7 +221,7 @@ TEST(OdprzEl2021, TableThreeNumbersRowsAcrossGroupsAndEstimatesPages)
     TDataSet* t2 = Tabulka(*z, "frxSetODPRZ_EL_Tab2");
     for (t2->First(); !t2->Eof(); t2->Next())
         odhady << Pole(t2, "SKUPINA") + ":" + Pole(t2, "POCET_STRANEK_TAB3");
-    EXPECT_EQ(odhady, QStringList({"1:1", "2:1", "5a:1", "3:1", "4b:2"}));
+    EXPECT_EQ(odhady, QStringList({"1:1", "2:1", "5a:1", "3:1", "4b:1"}));
 }
 
 TEST(OdprzEl2021, GroupKeyFromTheEnumeration)
