@@ -4,6 +4,7 @@
 #include "core/ui/fDABoxLink.h"
 #include "core/util/DAVersion.h"
 #include "core/util/DAfunc.h"
+#include "core/util/FamilyUnitState.h"
 #include "platform/system/Allocator.h"
 #include "platform/system/TempFolder.h"
 #include "platform/ui/FileDialogService.h"
@@ -139,4 +140,8 @@ void RunStartup()
     //    process. Nothing calls a port, so they only need to be in place before the first
     //    window, like every other registration of the start-up.
     RegisterSoapClients();
+
+    // 6. The unit-level state of the product family's units, set as their initialisation
+    //    sets it. Nothing of the program reads it.
+    InitFamilyUnitState();
 }

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
         Ds2012TestHost host(db.get(), QStringLiteral("BENCH"));
         TDS2012::GetHlaseniType(path);
         TDS2012_av av(path, db.get(), QStringLiteral("BENCH"), TVrakyList4Udaje(), TVrakyList5Udaje());
-        av.SetTypKav(4);
+        av.SetTypProduktu(4);
         QElapsedTimer timer;
         timer.start();
         bool ok = false;

@@ -35,9 +35,12 @@ double Cti(const QString& pPath)
     for (int i = 0; i < partneri->Count(); ++i) {
         auto* partner = partneri->Get_Item(i)->Get_Partner();
         if (partner->HasChildNodes() && partner->ChildNodes()[0]->LocalName() == QLatin1String("subjekt"))
-            soucet += p_VratNazevZuj(QString::number(partner->Get_Subjekt()->Get_Iczuj())).size();
-        else
-            soucet += p_VratNazevStatu(partner->Get_ZahranicniSubjekt()->Get_StatKod()).size();
+            soucet += GetNazevObceZeSeznamu(QString::number(partner->Get_Subjekt()->Get_Iczuj())).size();
+        else {
+            QString stat;
+            GetNazevStatuZeSeznamu(partner->Get_ZahranicniSubjekt()->Get_StatKod(), stat);
+            soucet += stat.size();
+        }
     }
     IXMLOdpadProdTypList* odpady = sekce2->Get_OdpadSeq();
     for (int i = 0; i < odpady->Count(); ++i) {

@@ -186,13 +186,16 @@ QString THlaseni::StripString(const QString& pString, bool pDejDoUvozovek)
 
 QString THlaseni::GroupDigitsBySpaces(const QString& pText)
 {
+    // A leading sign stays on its digits: only the digits after it are grouped, so that no
+    // blank ever parts a minus from its number ("-123", not "- 123").
+    const qsizetype start = !pText.isEmpty() && (pText.at(0) == u'-' || pText.at(0) == u'+') ? 1 : 0;
     QString result;
     const qsizetype length = pText.size();
     result.reserve(length + length / 3);
     for (qsizetype i = 0; i < length; ++i) {
         result += pText.at(i);
         const qsizetype remaining = length - 1 - i;
-        if (remaining > 0 && remaining % 3 == 0)
+        if (i >= start && remaining > 0 && remaining % 3 == 0)
             result += QLatin1Char(' ');
     }
     return result;

@@ -97,7 +97,8 @@ public:
 
     // The text as a report expression: in apostrophes, inner apostrophes doubled.
     static QString QuotedStr(const QString& pText);
-    // Blank after every three characters counted from the right (a sign counts).
+    // Blank after every three digits counted from the right; a leading sign is not counted
+    // and stays on the first digit ("-1 234", "-123").
     static QString GroupDigitsBySpaces(const QString& pText);
     // Leading zeros of a number text removed ("0012" -> "12", "00.5" -> "0.5").
     static QString NormalizeNumberText(const QString& pText);

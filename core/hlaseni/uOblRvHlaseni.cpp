@@ -222,12 +222,14 @@ void VyplnOznameni(TfrxReport* pReport, IXMLNode* pOznameni, IXMLNode* pOhlasova
 {
     TfrxVariables& v = pReport->Variables();
     Ukaz(pReport, pPopis.Strany.Oznameni);
-    v.Set(QStringLiteral("p7_Osoba"), v.Get(pPopis.VarNazev));
+    v.Set(pPopis.VarOznameniOsoba, v.Get(pPopis.VarNazev));
     IXMLNode* spolecnost = H::p_ChildElement(pOhlasovatel, QStringLiteral("spolecnostVyber"));
     const bool ico = MaObsah(spolecnost, "pravnickaOsoba") || MaObsah(spolecnost, "fyzickaOsobaPodnikajici");
-    v.Set(QStringLiteral("p7_IdentifikatorTyp"), H::QuotedStr(ico ? QStringLiteral("IČO") : QStringLiteral("ISPOP ID")));
-    v.Set(QStringLiteral("p7_IdentifikatorHodnota"), v.Get(pPopis.VarIco));
-    v.Set(QStringLiteral("p7_Rok"), v.Get(pPopis.VarRok));
+    v.Set(pPopis.VarOznameniTyp, H::QuotedStr(ico ? QStringLiteral("IČO") : QStringLiteral("ISPOP ID")));
+    v.Set(pPopis.VarOznameniHodnota, v.Get(pPopis.VarIco));
+    // A notice that prints page 1's own year variable needs no copy of it.
+    if (pPopis.VarOznameniRok != pPopis.VarRok)
+        v.Set(pPopis.VarOznameniRok, v.Get(pPopis.VarRok));
     // The answer prints only when the file gives one.
     IXMLNode* priloha5 = H::p_ChildElement(pOznameni, QStringLiteral("priloha5"));
     const QString odpoved = pPopis.OdpovedCislem ? OdpovedCislem(priloha5) : H::p_AnoNe(priloha5, QStringLiteral("uvedeniVSeznamuOsob"));
@@ -263,7 +265,8 @@ const TPopis& Popis2019()
         p.VarIco = QStringLiteral("p1_VyrobceIco");
         p.VarRegistracniCislo = QStringLiteral("p1_RegistracniCislo");
         p.VarZaSpravnostOdpovida = QStringLiteral("p1_ZaSpravnostOdpovida");
-        p.ObjektyPoznamkyP2 = {QStringLiteral("memPoznamkaP2Popis"), QStringLiteral("memPoznamkaP2")};
+        // The note to annex 2 heads the note page, in a band of its own.
+        p.ObjektyPoznamkyP2 = {QStringLiteral("PoznamkaP2Pas"), QStringLiteral("memPoznamkaP2Popis"), QStringLiteral("memPoznamkaP2")};
         return p;
     }();
     return popis;
@@ -279,18 +282,10 @@ const TPopis& Popis2016()
         p.Priloha4 = &Priloha4_2016();
         p.SeznamyPodleSloupcu = false;
         p.OdpovedCislem = true;
-        p.ObjektyPoznamkyP2 = Popis2017().ObjektyPoznamkyP2;
-        return p;
-    }();
-    return popis;
-}
-
-const TPopis& Popis2017()
-{
-    static const TPopis popis = [] {
-        TPopis p = Popis2019();
-        // The note to annex 2 heads the note page, in a band of its own.
-        p.ObjektyPoznamkyP2.prepend(QStringLiteral("PoznamkaP2Pas"));
+        p.VarOznameniOsoba = QStringLiteral("p1_Osoba");
+        p.VarOznameniTyp = QStringLiteral("p6_IdentifikatorTyp");
+        p.VarOznameniHodnota = QStringLiteral("p6_IdentifikatorHodnota");
+        p.VarOznameniRok = QStringLiteral("p1_Rok");
         return p;
     }();
     return popis;

@@ -6,7 +6,7 @@
 // reaches the template as a variable; the annex tables are grids of material keys by column
 // suffixes.
 //
-// The years print two forms: the one of 2019 and 2020 (2016 with a sheet 1 of annex 3 of its own) (annex 3 as the elements
+// The years print two forms: the one of 2017 to 2020 (2016 with a sheet 1 of annex 3 of its own) (annex 3 as the elements
 // "priloha3list1" and "priloha3list2", sixteen materials, page 1 as the take-back header)
 // and the one since 2021 (annex 3 as one element, twenty materials, annex 2 on two sheets
 // with a note page of its own, the chosen set crossed on page 1). What differs is a
@@ -64,6 +64,12 @@ struct TPopis
     QString VarIco;
     QString VarRegistracniCislo;
     QString VarZaSpravnostOdpovida; // empty: the form prints no such line
+    // The variables of the notice of § 15a: the reporter's name, the kind of its number, the
+    // number and the year.
+    QString VarOznameniOsoba = QStringLiteral("p7_Osoba");
+    QString VarOznameniTyp = QStringLiteral("p7_IdentifikatorTyp");
+    QString VarOznameniHodnota = QStringLiteral("p7_IdentifikatorHodnota");
+    QString VarOznameniRok = QStringLiteral("p7_Rok");
     // Objects of the note page that print the note to annex 2 when the form has no page of
     // its own for it (hidden until there is a note): its memos, and on a page that prints it
     // above the statement's note, the band that holds them.
@@ -75,15 +81,14 @@ struct TPopis
 
 // The statement as printed since 2021.
 const TPopis& Popis2021();
-// The statement as printed for 2019 and 2020.
+// The statement as printed from 2017 to 2020 (its note page prints the note to annex 2 above
+// the statement's note).
 const TPopis& Popis2019();
-// The statement of 2017: the form of 2019 and 2020 whose note page prints the note to annex 2
-// above the statement's note.
-const TPopis& Popis2017();
-// The statement of 2016: the form of 2019 and 2020 with amounts of three decimals, sheet 1 of
+// The statement of 2016: the form of 2017 to 2020 with amounts of three decimals, sheet 1 of
 // annex 3 of its year (no stock columns, the duty met by an authorised packaging company), the
-// lists printed whenever the file names them, the answer of the notice as a number and, as
-// in 2017, the note to annex 2 above the statement's note.
+// lists printed whenever the file names them, and the notice of § 15a with its year's
+// variables ("p1_Osoba", "p6_IdentifikatorTyp", "p6_IdentifikatorHodnota", "p1_Rok") and its
+// answer as a number.
 const TPopis& Popis2016();
 
 // Page 1 beyond the year base's header: the packaging header and the crosses, or the

@@ -125,15 +125,28 @@ void VyplnKaly(TfrxReport* pReport, IXMLNode* pSekce3, TfrxDBDataset* pDataSet, 
         for (const auto& h : hodnoty)
             t->FieldByName(QString::fromLatin1(h[0]))->SetAsString(cislo(r, QString::fromLatin1(h[1])));
         IXMLNode* mikro = H::p_ChildElement(r, QStringLiteral("MikrobiologickeUkazateleKalu"));
+        // Enterococci win over E. coli, but an empty element beside a filled one must not hide
+        // the filled one's values: the first indicator with content is printed, and only when
+        // neither has any, the first one the file names.
         static const char* const druhy[][2] = {{"Enterokoky", "Enterokoky"}, {"EscherichiaColi", "Escherichia coli"}};
+        IXMLNode* ukazatel = nullptr;
+        const char* nazevUkazatele = nullptr;
         for (const auto& druh : druhy) {
             IXMLNode* u = H::p_ChildElement(mikro, QString::fromLatin1(druh[0]));
             if (!u)
                 continue;
-            t->FieldByName(QStringLiteral("typMikroBioUkazatelu"))->SetAsString(QString::fromLatin1(druh[1]));
-            t->FieldByName(QStringLiteral("kalMikroBioMin"))->SetAsString(cislo(u, QStringLiteral("minHodnota")));
-            t->FieldByName(QStringLiteral("kalMikroBioMax"))->SetAsString(cislo(u, QStringLiteral("maxHodnota")));
-            break;
+            const bool sObsahem = H::p_MaObsah(u);
+            if (!ukazatel || sObsahem) {
+                ukazatel = u;
+                nazevUkazatele = druh[1];
+            }
+            if (sObsahem)
+                break;
+        }
+        if (ukazatel) {
+            t->FieldByName(QStringLiteral("typMikroBioUkazatelu"))->SetAsString(QString::fromLatin1(nazevUkazatele));
+            t->FieldByName(QStringLiteral("kalMikroBioMin"))->SetAsString(cislo(ukazatel, QStringLiteral("minHodnota")));
+            t->FieldByName(QStringLiteral("kalMikroBioMax"))->SetAsString(cislo(ukazatel, QStringLiteral("maxHodnota")));
         }
         if (IXMLNode* u = H::p_ChildElement(r, QStringLiteral("TermotolerantniKoliformnBakterie"))) {
             t->FieldByName(QStringLiteral("kalTermoMin"))->SetAsString(cislo(u, QStringLiteral("minHodnota")));

@@ -93,7 +93,7 @@ bool Vozidla(TFIBDatabase* pDb, const QString& pSoubor, const QString& pVystup)
     const int rok = TDS2012::RokHlaseni();
     TDS2012_av import(pSoubor, pDb, QString::fromLatin1(kLogin), TVrakyList4Udaje(), TVrakyList5Udaje(),
                       [](const QString& krok) { std::printf("  %s\n", qPrintable(krok)); });
-    import.SetTypKav(4);
+    import.SetTypProduktu(4);
     if (!import.ImportData(pDb, JePovolenyOdpad))
         return false;
     const qint64 ohlasovatel = import.IdSubVDatabazi(1);

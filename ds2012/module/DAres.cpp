@@ -37,8 +37,8 @@ class TResSearchService : public IResService
 public:
     bool NajdiSubjekt(TFIBDatabase* pDbRes, TResSubjekt& s, bool pTichyRezim) override
     {
-        return DA_ResNajdiSubjekt(pDbRes, false, s.Ico, s.Nazev, s.Obec, s.Ulice, s.Psc, s.Zuj, s.Okec, s.Forma, false,
-                                  false, pTichyRezim, false);
+        return VyhledejVRes(pDbRes, false, false, pTichyRezim, s.Ico, s.Nazev, s.Obec, s.Ulice, s.Forma, s.Okec, s.Zuj,
+                            s.Psc);
     }
 };
 
@@ -98,9 +98,9 @@ QString DA_ResPodminka(QString& pIco, const QString& pNazev, const QString& pObe
     return podminka;
 }
 
-bool DA_ResNajdiSubjekt(TFIBDatabase* pDbRes, bool, QString& pIco, QString& pNazev, QString& pObec, QString& pUlice,
-                        QString& pPsc, QString& pZuj, QString& pOkec, QString& pForma, bool pJenForma801,
-                        bool pZobrazitSeznamVzdy, bool pTichyRezim, bool)
+bool VyhledejVRes(TFIBDatabase* pDbRes, bool pJenForma801, bool pZobrazitSeznamVzdy, bool pTichyRezim, QString& pIco,
+                  QString& pNazev, QString& pObec, QString& pUlice, QString& pForma, QString& pOkec, QString& pZuj,
+                  QString& pPsc)
 {
     bool fulltext = false;
     if (pIco.size() <= 2 && pNazev.size() < 3 && pUlice.size() < 3 && pObec.size() < 3) {

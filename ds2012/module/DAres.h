@@ -30,12 +30,13 @@ bool DA_ResOtevrit(TFIBDatabase* pDbRes, bool pTichyRezim);
 QString DA_ResPodminka(QString& pIco, const QString& pNazev, const QString& pObec, const QString& pUlice,
                        bool pFulltext, bool pJenForma801, TDASqlParams& pParams);
 
-// Searches the register and takes the chosen subject's values into the variables; True
-// when a subject was chosen. A cancelled list leaves "CANCEL" in pIco. Two of the
-// arguments are not used, as in the family's other callers.
-bool DA_ResNajdiSubjekt(TFIBDatabase* pDbRes, bool pNepouzito, QString& pIco, QString& pNazev, QString& pObec,
-                        QString& pUlice, QString& pPsc, QString& pZuj, QString& pOkec, QString& pForma,
-                        bool pJenForma801, bool pZobrazitSeznamVzdy, bool pTichyRezim, bool pNepouzito2);
+// Searches the register with the filters (legal form 801 only, the list of hits even for one,
+// no wait window and no not-found message) by the IČO, name, municipality and street, and
+// takes the chosen subject's values into them and into the legal form, activity code, ZÚJ
+// and postcode; True when a subject was chosen. A cancelled list leaves "CANCEL" in pIco.
+bool VyhledejVRes(TFIBDatabase* pDbRes, bool pJenForma801, bool pZobrazitSeznamVzdy, bool pTichyRezim, QString& pIco,
+                  QString& pNazev, QString& pObec, QString& pUlice, QString& pForma, QString& pOkec, QString& pZuj,
+                  QString& pPsc);
 
 // The search as the module asks it: the subject's IČO in, its registered values out.
 class IResService

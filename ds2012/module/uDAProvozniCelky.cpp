@@ -16,9 +16,9 @@ const TPCKategorie kKategorie[] = {
 
 } // namespace
 
-QString TProvozniCelek::IcoAsString() const
+QString p_IcoProvoznihoCelku(const TProvozniCelek& pProvozniCelek)
 {
-    return PadLeft(QLatin1Char('0'), QString::number(ICO), 8);
+    return PadLeft(QLatin1Char('0'), QString::number(pProvozniCelek.ICO), 8);
 }
 
 TPCKategorie TDAProvozniCelky::KategorieById(quint16 pId)

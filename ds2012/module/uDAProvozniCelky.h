@@ -27,8 +27,10 @@ struct TProvozniCelek
     QString ICZ, ULICE, OBEC, PSC, ZUJ, IDENTBEZIC, NUTS2, NUTS3, NUTS4;
 
     void Init() { *this = TProvozniCelek(); }
-    QString IcoAsString() const;
 };
+
+// The unit's ICO in decimal, padded with "0" to 8 digits.
+QString p_IcoProvoznihoCelku(const TProvozniCelek& pProvozniCelek);
 
 class TDAProvozniCelky
 {

@@ -330,8 +330,10 @@ public:
     void SetXmlFile(const QString& Value) { FXmlFile = Value; }
     bool ResAvailable() const { return FResAvailable; }
     void SetResAvailable(bool pValue) { FResAvailable = pValue; }
-    int TypKav() const { return FTypKav; }
-    void SetTypKav(int pValue) { FTypKav = pValue; }
+    // The host's product type (-1 until a host sets it); 4 imports the vehicle lists 4 and 5
+    // and answers the database's "E_NAKLODP_PART" while the wastes are stored.
+    qint16 TypProduktu() const { return FTypProduktu; }
+    void SetTypProduktu(qint16 pValue) { FTypProduktu = pValue; }
     bool ExportProTisk() const { return FExportProTisk; }
     void SetExportProTisk(bool pValue) { FExportProTisk = pValue; }
     void SetDoplneneHlaseniCislo(const QString& pValue) { FDoplneneHlaseniCislo = pValue; }
@@ -526,7 +528,7 @@ public:
     bool GetIdSidlaPodleIco(int pIco, TSubjekt& Subjekt);
     // Section 1 of the subject (or, with osZaProvozniCelek, of the operating unit) pIdSub
     // from the database; the establishment identifier chosen for the form by the two flags.
-    // Raises "Nebyl nalezen subjekt s ID=%d!" for a missing seat of a subject and "Není
+    // Raises "Nebyl nalezen subjekt s ID = %d!" for a missing seat of a subject and "Není
     // známé sídlo subjektu." for an operating unit without one.
     void NactiSekci1Exportu(qint64 pIdSub, bool pHlaseniVraky, bool pHlaseniElektro, TDS2012Sekce1Export& S);
     // The document into the file, whole or not at all: a failed save leaves an existing file
@@ -700,7 +702,7 @@ protected:
     TDS2012OmezeniSubjektu FRozsahSubjektu = osVsechnySubjekty;
     TPripravaOdpaduProExport FOnPripravOdpady;
     QString FTabulkaPripravyOdpadu;
-    int FTypKav = -1;
+    qint16 FTypProduktu = -1;
     QList<qint64> FPartnerIndexList;
     bool FExportProTisk = false;
     bool FSidloDoProvozu = false;

@@ -182,7 +182,7 @@ static bool ImportListu(TDS2012_av& pModul, TFIBDatabase* pDb, qint64 pIdSub, co
                         const QString& pChyba)
 {
     IXMLNode* koren = pModul.Xml_F_ODP_PROD_AV;
-    if (pModul.TypKav() != 4 || !koren)
+    if (pModul.TypProduktu() != 4 || !koren)
         return true;
     QString velka = QString::fromLatin1(pSekce);
     velka[0] = velka[0].toUpper();

@@ -475,7 +475,7 @@ void TDS2012::SetXmlPartner(const TDS2012XsdPartner& P, F_ODP_common_2022_12::IX
             x->Set_StatKod(P.subjBezIc_StatKod);
             QString nazev = P.subjBezIc_StatNazev;
             if (nazev.isEmpty())
-                nazev = p_VratNazevStatu(P.subjBezIc_StatKod);
+                GetNazevStatuZeSeznamu(P.subjBezIc_StatKod, nazev);
             x->Set_StatNazev(nazev);
         } else {
             x->Set_StatKod(QStringLiteral("CZ"));
@@ -818,7 +818,7 @@ void TDS2012::NactiSekci1Exportu(qint64 pIdSub, bool pHlaseniVraky, bool pHlasen
         } else {
             sidlo.uIdSub = subjekt.uIdSubSid;
             if (!p_NactiSubjekt(FDb, sidlo))
-                throw Exception(QStringLiteral("Nebyl nalezen subjekt s ID=%1!").arg(subjekt.uIdSubSid));
+                throw Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(subjekt.uIdSubSid));
             stejnaAdresa = StejnaAdresa(subjekt.uUlice, subjekt.uObec, subjekt.uPSC, subjekt.uNUTS5, sidlo.uUlice,
                                         sidlo.uObec, sidlo.uPSC, sidlo.uNUTS5);
         }

@@ -1018,7 +1018,7 @@ bool TDS2012::UlozOdpadyDoDb(TFIBDatabase* Database, const TJePovolenyOdpad& pJe
                     .arg(tab3, kodOdp, Txt(tab, "ktg"), Txt(tab, "kodNakl"), Txt(tab, "mnPlus"), Txt(tab, "mnMinus"));
             const auto* fib = dynamic_cast<const EFIBError*>(&e);
             const bool totozny =
-                FTypKav == 4 && fib && fib->ExceptionName().compare(QLatin1String("E_NAKLODP_PART"),
+                FTypProduktu == 4 && fib && fib->ExceptionName().compare(QLatin1String("E_NAKLODP_PART"),
                                                                     Qt::CaseInsensitive) == 0;
             const QString jadro = totozny ? QStringLiteral("Pro zadaný kód nakládání s odpadem je evident totožný s "
                                                            "partnerem. Doporučujeme vrátit hlášení k opravě.")

@@ -7,6 +7,28 @@
 #include "ds2012/bindings/F_ODP_PROD_2022_1.h"
 #include "ds2012/module/uDS2012.h"
 
+// The kinds of subject a sludge analysis is reported by (section 3): the file's code, its
+// Czech text and its number.
+struct TTypSubjektuKalu
+{
+    const char* Kod;
+    const char* Text; // UTF-8
+    int Cislo;
+};
+inline constexpr TTypSubjektuKalu kTypySubjektuKalu[] = {
+    {"PROVOZOVATEL_COV_PROVADI_UPRAVU_KALU", "Provozovatel ČOV, který provádí úpravu kalů", 1},
+    {"PROVOZOVATEL_COV_NEPROVADI_UPRAVU_KALU", "Provozovatel ČOV, který neprovádí úpravu kalů", 2},
+    {"PROVOZOVATEL_ZARIZENI_PROVADI_UPRAVU_KALU", "Provozovatel zařízení na úpravu kalů", 3},
+    {"PROVOZOVATEL_ZARIZENI_NEPROVADI_UPRAVU_KALU", "Provozovatel zařízení na úpravu kalů, který neprovádí úpravu", 4},
+    {"PROVOZOVATEL_ZARIZENI_KE_SBERU_SKLADOVANI_KALU", "Provozovatel zařízení ke sběru a skladování kalů", 5},
+    {"PROVOZOVATEL_ZARIZENI_KE_SBERU_KALU_NEURCENYCH_NA_ZEM_PUDU",
+     "Provozovatel zařízení ke sběru, využití nebo odstranění kalů neurčených k použití na zemědělskou půdu", 6},
+    {"PROVOZOVATEL_ZARIZENI_NA_POUZITI_UPRAVENYCH_KALU", "Provozovatel zařízení na použití upravených kalů (zemědělec)",
+     7},
+};
+// The number of a code of that table; 0 for any other text.
+int CisloTypuSubjektuKalu(const QString& pKod);
+
 class TDS2012_prod : public TDS2012
 {
 public:

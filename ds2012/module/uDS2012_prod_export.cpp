@@ -257,19 +257,23 @@ const KovKalu kKovy[] = {
     {&IXMLTabulkaSekce3Typ::Set_Pcb, "PCB"}, {&IXMLTabulkaSekce3Typ::Set_Pau, "PAU"},
 };
 
-// Which analyses a row carries, by the subject type and the code: 0 all, 1 the dry matter
-// and the bacteria, 2 only the bacteria.
+// Which analyses a row carries, by the subject type (its number in kTypySubjektuKalu) and
+// the code: 0 all, 1 the dry matter and the bacteria, 2 only the bacteria.
 int RezimKalu(const QString& pTyp, const QString& pKod)
 {
-    if (pTyp == QLatin1String("PROVOZOVATEL_COV_NEPROVADI_UPRAVU_KALU") ||
-        pTyp == QLatin1String("PROVOZOVATEL_ZARIZENI_NEPROVADI_UPRAVU_KALU") ||
-        (pTyp == QLatin1String("PROVOZOVATEL_ZARIZENI_PROVADI_UPRAVU_KALU") && pKod != QLatin1String("190805")))
+    switch (CisloTypuSubjektuKalu(pTyp)) {
+    case 2: // a treatment plant that does not treat its sludge
+    case 4: // a sludge facility that does not treat it
         return 1;
-    if (pTyp == QLatin1String("PROVOZOVATEL_ZARIZENI_KE_SBERU_SKLADOVANI_KALU") ||
-        pTyp == QLatin1String("PROVOZOVATEL_ZARIZENI_KE_SBERU_KALU_NEURCENYCH_NA_ZEM_PUDU") ||
-        pTyp == QLatin1String("PROVOZOVATEL_ZARIZENI_NA_POUZITI_UPRAVENYCH_KALU"))
+    case 3: // a sludge facility that treats it: all of it only for sewage sludge
+        return pKod != QLatin1String("190805") ? 1 : 0;
+    case 5: // collection and storage
+    case 6: // collection of sludge not meant for farmland
+    case 7: // the farmer who uses it
         return 2;
-    return 0;
+    default:
+        return 0;
+    }
 }
 
 // A microbiological count: written only when the column has a value, as a whole number.
@@ -286,6 +290,14 @@ void ZapisPocet(T* pPrvek, void (T::*pZapis)(std::uint32_t), const TFIBXSQLVAR& 
 }
 
 } // namespace
+
+int CisloTypuSubjektuKalu(const QString& pKod)
+{
+    for (const TTypSubjektuKalu& t : kTypySubjektuKalu)
+        if (pKod == QLatin1String(t.Kod))
+            return t.Cislo;
+    return 0;
+}
 
 void TDS2012_prod::ExportSekce3(const TSubjekt& E, const TProvozniCelek& U)
 {

@@ -4,21 +4,22 @@
 #include "resources/codelists/municipalities.h"
 #include "resources/codelists/vehicle_makes.h"
 
-QString p_VratNazevZnacky(const QString& pKod)
+QString GetNazevObceZeSeznamu(const QString& pZujKod)
 {
-    const QString nazev = CodeListValue(codelists::vehicle_makes, pKod, 1);
-    return nazev.isEmpty() ? pKod : nazev;
-}
-
-QString p_VratNazevStatu(const QString& pKod)
-{
-    return CodeListValue(codelists::countries_cs, pKod, 1);
-}
-
-QString p_VratNazevZuj(const QString& pKod)
-{
-    if (pKod.isEmpty())
+    if (pZujKod.isEmpty())
         return QString();
-    return CodeListValue(codelists::municipalities, pKod, 1);
+    return CodeListValue(codelists::municipalities, pZujKod, 1);
+}
+
+QString GetNazevZnackyZeSeznamu(const QString& pKodZnacky)
+{
+    const QString nazev = CodeListValue(codelists::vehicle_makes, pKodZnacky, 1);
+    return nazev.isEmpty() ? pKodZnacky : nazev;
+}
+
+void GetNazevStatuZeSeznamu(const QString& pKodStatu, QString& pNazev)
+{
+    if (FindCodeRow(codelists::countries_cs, pKodStatu))
+        pNazev = CodeListValue(codelists::countries_cs, pKodStatu, 1);
 }
 

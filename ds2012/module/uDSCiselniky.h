@@ -6,9 +6,10 @@
 
 #include <QString>
 
-// The make's name; the code itself when it is not listed or its name is empty.
-QString p_VratNazevZnacky(const QString& pKod);
-// The state's Czech short name; empty for a code not listed ("CZ" is not).
-QString p_VratNazevStatu(const QString& pKod);
 // The municipality's (or Prague district's) name; empty for an empty or unlisted code.
-QString p_VratNazevZuj(const QString& pKod);
+QString GetNazevObceZeSeznamu(const QString& pZujKod);
+// The make's name; the code itself when it is not listed or its name is empty.
+QString GetNazevZnackyZeSeznamu(const QString& pKodZnacky);
+// The state's Czech short name into pNazev; a code not listed ("CZ" is not) leaves pNazev
+// as it was.
+void GetNazevStatuZeSeznamu(const QString& pKodStatu, QString& pNazev);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -14,7 +15,7 @@ const char* const TReportDataModule::kResourceRoot = ":/reports";
 
 namespace {
 
-// "name.xml", or "../Module/name.xml": a plain file name, in the module's folder or in one
+// "name.xml", or "../Folder/name.xml": a plain file name, in the module's folder or in one
 // folder beside it; nothing else (no deeper paths, no absolute ones, no backslashes).
 bool TemplateFileOfModule(const QString& file)
 {
@@ -61,11 +62,17 @@ std::vector<TReportModuleEntry> ReadReportModule(const QString& fileName)
             entry.file = attrs.value(QLatin1String("file")).toString();
             if (entry.file.isEmpty())
                 entry.file = entry.name + QStringLiteral(".xml");
-            // A template lies in the module's own folder, or in a folder beside it: another
-            // module's ("../TdmReporty2019/repOdpProd.xml") when a year prints a form as another
-            // year does, or the folder of shared files ("../Sdilene/odprzEl.xml").
+            // A template lies in the module's own folder, or in a folder of shared files beside
+            // it ("../Sdilene/odprzEl.xml") when several modules print a form alike. Never in
+            // another module's folder: a change made there for that module would silently
+            // change this one's form.
             if (!TemplateFileOfModule(entry.file))
                 fail(QStringLiteral("šablona \"%1\" musí ležet ve složce modulu nebo ve složce vedle ní").arg(entry.file));
+            if (entry.file.startsWith(QLatin1String("../")) &&
+                QFileInfo::exists(QFileInfo(fileName).dir().filePath(entry.file.section(QLatin1Char('/'), 0, 1) +
+                                                                     QStringLiteral("/module.xml"))))
+                fail(QStringLiteral("šablona \"%1\" leží ve složce jiného modulu; šablonu, kterou tiskne více "
+                                    "modulů, patří do složky sdílených souborů").arg(entry.file));
         } else if (xml.name() == QLatin1String("dataset")) {
             entry.userName = attrs.value(QLatin1String("userName")).toString();
             if (entry.userName.isEmpty())

@@ -1,4 +1,5 @@
 #include "Unit.h"
+#include "UnitCalls.h"
 
 #include "Registry.h"
 
@@ -11,16 +12,27 @@ QString Text(const char* text)
 }
 } // namespace
 
-void RegisterUnit(const TSoapUnit& unit, TRemotableTypeRegistry& types, TInvokableClassRegistry& ports)
+bool BeginUnitRegistration(const TSoapUnit& unit, TRemotableTypeRegistry& types, TInvokableClassRegistry& ports)
 {
     if (!types.BeginUnit(QLatin1String(unit.Name)))
-        return;
+        return false;
     if (TRegistrationCensus* census = types.Census())
         census->BeginUnit(QLatin1String(unit.Name));
     if (TRegistrationCensus* census = ports.Census(); census && census != types.Census())
         census->BeginUnit(QLatin1String(unit.Name));
-    for (int i = 0; i < unit.RegistrationCount; ++i) {
-        const TRegistration& r = unit.Registrations[i];
+    return true;
+}
+
+void RegisterUnit(const TSoapUnit& unit, TRemotableTypeRegistry& types, TInvokableClassRegistry& ports)
+{
+    if (BeginUnitRegistration(unit, types, ports))
+        RegisterCalls(unit.Registrations, unit.RegistrationCount, types, ports);
+}
+
+void RegisterCalls(const TRegistration* first, int count, TRemotableTypeRegistry& types, TInvokableClassRegistry& ports)
+{
+    for (int i = 0; i < count; ++i) {
+        const TRegistration& r = first[i];
         switch (r.Op) {
         case TRegistrationOp::Interface:
             ports.RegisterInterface(r.Port, Text(r.A), Text(r.B), Text(r.C), Text(r.D));

@@ -485,6 +485,11 @@ std::int32_t TXMLNode::ChildInt32(const char* tag)
     return XmlValueToInt32(ValueOf(ChildOrCreate(FNode, tag)));
 }
 
+std::int32_t TXMLNode::ChildInt32CastError(const char* tag)
+{
+    return XmlValueToInt32(ValueOf(ChildOrCreate(FNode, tag)), TInt32Range::CastError);
+}
+
 std::uint32_t TXMLNode::ChildUInt32(const char* tag)
 {
     return XmlValueToUInt32Kind(ValueOf(ChildOrCreate(FNode, tag)));

@@ -245,6 +245,8 @@ protected:
     template <class I> I* ChildAs(const char* tag);
     QString ChildText(const char* tag);
     std::int32_t ChildInt32(const char* tag);
+    // The same read failing with the conversion error on a number out of range (2019 bindings).
+    std::int32_t ChildInt32CastError(const char* tag);
     std::uint32_t ChildUInt32(const char* tag);
     std::int16_t ChildInt16(const char* tag);
     bool ChildBool(const char* tag);

@@ -134,8 +134,14 @@ std::optional<bool> ParseBooleanWord(QStringView s)
 }
 
 // The integer a value stands for, checked against [min, max] with `target` naming the type.
-std::int64_t ToInteger(const TXMLValue& value, std::int64_t min, std::int64_t max, const QString& target)
+std::int64_t ToInteger(const TXMLValue& value, std::int64_t min, std::int64_t max, const QString& target,
+                       TInt32Range outOfRange = TInt32Range::Overflow)
 {
+    const auto tooLarge = [&]() {
+        if (outOfRange == TInt32Range::CastError)
+            ThrowCast(value, target);
+        ThrowOverflow(value, target);
+    };
     switch (value.GetKind()) {
     case TXMLValue::Kind::Null:
         ThrowCast(value, target);
@@ -144,7 +150,7 @@ std::int64_t ToInteger(const TXMLValue& value, std::int64_t min, std::int64_t ma
     case TXMLValue::Kind::Integer: {
         const std::int64_t v = value.ToText().toLongLong();
         if (v < min || v > max)
-            ThrowOverflow(value, target);
+            tooLarge();
         return v;
     }
     case TXMLValue::Kind::String:
@@ -161,7 +167,7 @@ std::int64_t ToInteger(const TXMLValue& value, std::int64_t min, std::int64_t ma
         ThrowCast(value, target);
     }
     if (n.Overflow || n.Value < min || n.Value > max)
-        ThrowOverflow(value, target);
+        tooLarge();
     return n.Value;
 }
 
@@ -204,8 +210,13 @@ bool TXMLValue::operator==(const TXMLValue& other) const
 
 std::int32_t XmlValueToInt32(const TXMLValue& value)
 {
+    return XmlValueToInt32(value, TInt32Range::Overflow);
+}
+
+std::int32_t XmlValueToInt32(const TXMLValue& value, TInt32Range pOutOfRange)
+{
     return static_cast<std::int32_t>(ToInteger(value, std::numeric_limits<std::int32_t>::min(),
-                                               std::numeric_limits<std::int32_t>::max(), kTypeInteger));
+                                               std::numeric_limits<std::int32_t>::max(), kTypeInteger, pOutOfRange));
 }
 
 std::int64_t XmlValueToInt64(const TXMLValue& value)

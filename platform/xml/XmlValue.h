@@ -43,6 +43,11 @@ private:
 // ("Could not convert variant of type (%s) into type (%s)") for null or unconvertible text and
 // EVariantOverflowError ("Overflow while converting ...") for numbers out of range.
 std::int32_t XmlValueToInt32(const TXMLValue& value);
+// How a signed 32-bit read fails on a number outside its range: with the overflow error, or,
+// in the bindings whose schema set says so (2019), with the conversion error like any other
+// text that does not convert.
+enum class TInt32Range { Overflow, CastError };
+std::int32_t XmlValueToInt32(const TXMLValue& value, TInt32Range pOutOfRange);
 std::int64_t XmlValueToInt64(const TXMLValue& value);
 bool XmlValueToBool(const TXMLValue& value);
 // Text of a value; null fails (a text-list item that is an empty element).

@@ -21,39 +21,64 @@
 #include "services/transport/uWSDador.h"
 #include "services/vehicles/uAutovrakyOnlineV6.h"
 
-const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
+namespace {
+
+// A client unit with its registration (which makes the port's calls and then those of its
+// type registration procedures, where the unit has them).
+struct TSoapClient
+{
+    const Soap::TSoapUnit* Unit;
+    void (*Register)(Soap::TRemotableTypeRegistry&, Soap::TInvokableClassRegistry&);
+};
+#define SOAP_CLIENT(unit) TSoapClient{&unit::Unit, &unit::Register}
+
+const std::vector<TSoapClient>& SoapClients()
 {
     // The shared register types come first: the clients register some of the shared classes
     // again and reach them from their envelopes. The reporting-service, vehicle and transport
     // units (the security header last of them), then the agenda-listing client, then the other
     // register clients follow.
-    static const std::vector<const Soap::TSoapUnit*> units = {
-        &uProxyCommon::Unit,
-        &uHlaseniListService::Unit,
-        &uHlaseniDetailService::Unit,
-        &uIspopRzService::Unit,
-        &uAutovrakyOnlineV6::Unit,
-        &uWSDador::Unit,
-        &uDAWSS::Unit,
-        &uProxyIszrRppVypisAgendu::Unit,
-        &uProxyIszrRobCtiPodleUdaju::Unit,
-        &uProxyIszrRosCtiIco2::Unit,
-        &uProxyIszrRosCtiZmeny::Unit,
-        &uProxyIszrRosCtiSeznamIco2::Unit,
-        &uProxyIszrRuianVyhledejPrvekAdresniMisto::Unit,
-        &uProxyIszrRuianCtiAdresu2::Unit,
-        &uProxyIszrAsyncVypisFronty::Unit,
-        &uProxyIszrAsyncOdpovedZFronty::Unit,
-        &uProxyIszrAsyncSmazatFrontu::Unit,
-        &uProxyIszrRppVypisPusobnostOvm::Unit,
+    static const std::vector<TSoapClient> clients = {
+        SOAP_CLIENT(uProxyCommon),
+        SOAP_CLIENT(uHlaseniListService),
+        SOAP_CLIENT(uHlaseniDetailService),
+        SOAP_CLIENT(uIspopRzService),
+        SOAP_CLIENT(uAutovrakyOnlineV6),
+        SOAP_CLIENT(uWSDador),
+        SOAP_CLIENT(uDAWSS),
+        SOAP_CLIENT(uProxyIszrRppVypisAgendu),
+        SOAP_CLIENT(uProxyIszrRobCtiPodleUdaju),
+        SOAP_CLIENT(uProxyIszrRosCtiIco2),
+        SOAP_CLIENT(uProxyIszrRosCtiZmeny),
+        SOAP_CLIENT(uProxyIszrRosCtiSeznamIco2),
+        SOAP_CLIENT(uProxyIszrRuianVyhledejPrvekAdresniMisto),
+        SOAP_CLIENT(uProxyIszrRuianCtiAdresu2),
+        SOAP_CLIENT(uProxyIszrAsyncVypisFronty),
+        SOAP_CLIENT(uProxyIszrAsyncOdpovedZFronty),
+        SOAP_CLIENT(uProxyIszrAsyncSmazatFrontu),
+        SOAP_CLIENT(uProxyIszrRppVypisPusobnostOvm),
     };
+    return clients;
+}
+#undef SOAP_CLIENT
+
+} // namespace
+
+const std::vector<const Soap::TSoapUnit*>& SoapClientUnits()
+{
+    static const std::vector<const Soap::TSoapUnit*> units = [] {
+        std::vector<const Soap::TSoapUnit*> u;
+        for (const TSoapClient& client : SoapClients())
+            u.push_back(client.Unit);
+        return u;
+    }();
     return units;
 }
 
 void RegisterSoapClients(Soap::TRemotableTypeRegistry& types, Soap::TInvokableClassRegistry& ports)
 {
-    for (const Soap::TSoapUnit* unit : SoapClientUnits())
-        Soap::RegisterUnit(*unit, types, ports);
+    for (const TSoapClient& client : SoapClients())
+        client.Register(types, ports);
 }
 
 void RegisterSoapClients()

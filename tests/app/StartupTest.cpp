@@ -5,6 +5,7 @@
 #include "years/2021/report/uCteckaHlaseni2021.h"
 
 #include "core/util/DAfunc.h"
+#include "core/util/FamilyUnitState.h"
 #include "platform/system/BuildVersion.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/QtMessageService.h"
@@ -94,4 +95,38 @@ TEST(Startup, RegistersTheSoapClientsOnce)
     EXPECT_NE(Soap::RemClassRegistry().FindEntry(&uProxyCommon::info::ZadostInfoIszrType), nullptr);
     EXPECT_NE(Soap::InvRegistry().FindEntry(&uProxyIszrAsyncSmazatFrontu::info::IszrAsyncSmazatFrontuPortType), nullptr);
     EXPECT_EQ(Soap::ProcessCensus().Counts(QStringLiteral("uProxyCommon")).Calls, 278);
+}
+
+// The family units' state that nothing of the program reads is set as their initialisation
+// sets it, whatever it held before.
+TEST(Startup, SetsTheFamilyUnitsStateAsTheirInitialisationDoes)
+{
+    uDASubGrant::gStavPrav.Texty[2] = QStringLiteral("x");
+    uDASubGrant::gStavPrav.Cisla[1] = 7;
+    fDAAkceSepno::gCislaAkci[4] = 3;
+    uDAPreprava::gStavPreprav.CislaRozhrani = {1, 2};
+    uDAPreprava::gStavPreprav.Rozhrani = std::make_shared<uDAPreprava::IRodinneRozhrani>();
+    uDAPreprava::gStavPreprav.Priznak = false;
+    DAActiveDarezaory::gDBUser.ID = 12;
+    DAActiveDarezaory::gDBUser.Texty[10] = QStringLiteral("jméno");
+
+    RunStartup();
+
+    for (const QString& text : uDASubGrant::gStavPrav.Texty)
+        EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(uDASubGrant::gStavPrav.Cisla, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(fDAAkceSepno::gCislaAkci, (std::array<int, 5>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(uDAPreprava::gStavPreprav.Rozhrani, nullptr);
+    EXPECT_EQ(uDAPreprava::gStavPreprav.CislaRozhrani, (std::array<int, 2>{0, 0}));
+    EXPECT_TRUE(uDAPreprava::gStavPreprav.Priznak);
+    EXPECT_EQ(uDAPreprava::gStavPreprav.Datum, QDate(2018, 5, 2));
+    EXPECT_EQ(DAActiveDarezaory::gDBUser.ID, -1);
+    for (const QString& text : DAActiveDarezaory::gDBUser.Texty)
+        EXPECT_TRUE(text.isEmpty());
+
+    DAActiveDarezaory::TActiveDarezaory adresar;
+    EXPECT_EQ(adresar.GetProgressText(), QStringLiteral("Probíhá načítání informací z Active Darezaory"));
+    EXPECT_EQ(adresar.PocetNactenych(), 0);
+    adresar.ProgressText = QStringLiteral("Skupiny ...");
+    EXPECT_EQ(adresar.GetProgressText(), QStringLiteral("Skupiny ..."));
 }

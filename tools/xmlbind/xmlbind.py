@@ -28,6 +28,8 @@ SIMPLE_KINDS = {
 TEXT_LIST_READS = ("value", "text")
 ITEM_GETTERS = ("tag", "item")
 INSERT_POSITIONS = ("child", "item")
+# How a signed 32-bit getter fails on a number outside its range: the getter helper of each.
+INT32_RANGES = {"overflow": "ChildInt32", "cast-error": "ChildInt32CastError"}
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 PARAM_REF = re.compile(r"\$\{([A-Za-z_][A-Za-z0-9_]*)\}")
 
@@ -91,6 +93,7 @@ class Unit:
         self.text_list_read = "value"
         self.item_getter = "tag"      # collection types read items with Get_<ItemTag> or Get_Item
         self.insert_at = "child"      # Insert(i): at child position i, or as item i
+        self.int32_range = "overflow"  # a signed 32-bit read out of range: overflow or conversion error
         self.files = []               # every file read, for the depfile
 
 
@@ -217,6 +220,10 @@ def parse_unit(source_root, rel_path, loaded):
             if len(words) != 2 or words[1] not in ITEM_GETTERS:
                 raise DescriptionError("%s: item-getter tag|item" % origin)
             unit.item_getter = words[1]
+        elif directive == "int32-range":
+            if len(words) != 2 or words[1] not in INT32_RANGES:
+                raise DescriptionError("%s: int32-range overflow|cast-error" % origin)
+            unit.int32_range = words[1]
         elif directive == "insert-at":
             if len(words) != 2 or words[1] not in INSERT_POSITIONS:
                 raise DescriptionError("%s: insert-at child|item" % origin)
@@ -385,6 +392,8 @@ class Writer:
                 slot += 1
             elif m.simple:
                 ctype, helper, argtype, setter = SIMPLE_KINDS[m.kind]
+                if m.kind == "int32":
+                    helper = INT32_RANGES[self.unit.int32_range]
                 getters.append(("%s Get_%s()" % (ctype, m.accessor), "return %s(%s);" % (helper, cpp_string(m.xml_name))))
                 setters.append(("void Set_%s(%s Value)" % (m.accessor, argtype),
                                 "%s(%s, Value);" % (setter, cpp_string(m.xml_name))))

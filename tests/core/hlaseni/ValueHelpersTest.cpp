@@ -56,7 +56,10 @@ TEST(HlaseniCislo, FormatsNumbersAsTheFormsShowThem)
         {"-2147483648", false, 0, false, "-2147483648"},
         {"$1A", false, 0, false, "#CHYBA"},
         {"000", true, 2, false, "0"},
-        {"-123", true, 0, false, "- 123"},
+        {"-123", true, 0, false, "-123"},
+        {"-123.4", true, 4, false, "-123,4000"},
+        {"-123456.4", true, 1, false, "-123 456,4"},
+        {"+123", true, 0, false, "+123"},
         {"00.50", false, 1, false, "0,5"},
         {".5", false, 2, false, "0,50"},
         {"1.5e3", true, 2, false, "1 500,00"},
@@ -80,7 +83,7 @@ TEST(HlaseniCislo, WholeNumbersAndLongDecimalsBeyondMachineIntegers)
         {"1000000000000000000", true, 0, false, "1 000 000 000 000 000 000"},   // 10^18
         {"-2147483649", true, 0, false, "-2 147 483 649"},
         {"-9223372036854775809", true, 0, false, "-9 223 372 036 854 775 809"},   // below 64 bits
-        {"-100000000000", true, 0, true, "'- 100 000 000 000'"},   // the sign counts as a character
+        {"-100000000000", true, 0, true, "'-100 000 000 000'"},   // the sign stays on its digits
         {"1234567890123456789012345", true, 0, false, "1 234 567 890 123 456 789 012 345"},
         {"0001234567890123456789012345", false, 0, false, "1234567890123456789012345"},
         {"12345678901234567890123.45", true, 1, false, "12 345 678 901 234 567 890 123,5"},
@@ -105,14 +108,15 @@ TEST(HlaseniCislo, WholeNumbersAndLongDecimalsBeyondMachineIntegers)
     };
     for (const auto& c : integers)
         EXPECT_EQ(THlaseni::p_NaformatujCislo(c.value, c.groups, false), QString::fromUtf8(c.expected)) << c.value;
-    EXPECT_EQ(THlaseni::p_NaformatujCislo(qint64(-123456), true, true), QStringLiteral("'- 123 456'"));
+    EXPECT_EQ(THlaseni::p_NaformatujCislo(qint64(-123456), true, true), QStringLiteral("'-123 456'"));
 }
 
-TEST(HlaseniCislo, GroupsDigitsFromTheRightCountingTheSign)
+TEST(HlaseniCislo, GroupsTheDigitsFromTheRightAndKeepsTheSignOnThem)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"1234567", "1 234 567"}, {"123456", "123 456"}, {"123", "123"},
-        {"-1234", "-1 234"},      {"-123", "- 123"},     {"", ""},
+        {"-1234", "-1 234"},      {"-123", "-123"},      {"-123456", "-123 456"},
+        {"+1234", "+1 234"},      {"", ""},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(THlaseni::GroupDigitsBySpaces(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;

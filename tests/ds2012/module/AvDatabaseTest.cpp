@@ -110,7 +110,7 @@ struct Import
     Ds2012TestHost host;
     std::unique_ptr<TDS2012_av> modul;
 
-    Import(TFamilyDbKind pKind, const ReportParts& p, int pTypKav = 4)
+    Import(TFamilyDbKind pKind, const ReportParts& p, int pTypProduktu = 4)
         : db(FamilyDb(pKind)), host(db.Database())
     {
         if (pKind == TFamilyDbKind::Veld)
@@ -120,7 +120,7 @@ struct Import
         const QString soubor = files.Write("av.xml", ReportXml("F_ODP_PROD_AV", p));
         TDS2012::GetHlaseniType(soubor);
         modul = std::make_unique<TDS2012_av>(soubor, db.Database(), "TESTER", TVrakyList4Udaje(), TVrakyList5Udaje());
-        modul->SetTypKav(pTypKav);
+        modul->SetTypProduktu(pTypProduktu);
     }
     bool Spust() { return modul->ImportData(db.Database(), JePovolenyOdpad); }
 };
@@ -473,6 +473,16 @@ TEST(AvDatabase, ExportCases)
               "Nebyl nalezen provozní celek s ID = 502!");
     EXPECT_EQ(ExceptionText([&] { m.ExportData(999, osAktualneNastaveny, 2016, Priprava()); }),
               "Nebyl nalezen subjekt s ID = 999!");
+    imp.boxes.calls.clear();
+    // A seat that is not there is refused with a warning naming its id.
+    const QString sidlo = DA_SqlGetString("select ID_SUBSID from SUBJEKT where ID_SUB = 74", db.Database());
+    db.Exec("update SUBJEKT set ID_SUBSID = 4711 where ID_SUB = 74");
+    m.SetXmlFile(slozka.filePath("bez_sidla.xml"));
+    EXPECT_FALSE(m.ExportData(74, osAktualneNastaveny, 2016, Priprava()));
+    ASSERT_EQ(imp.boxes.calls.size(), 1u);
+    EXPECT_EQ(imp.boxes.calls[0].text, "Nebyl nalezen subjekt s ID = 4711!");
+    EXPECT_FALSE(QFile::exists(slozka.filePath("bez_sidla.xml")));
+    db.Exec("update SUBJEKT set ID_SUBSID = " + sidlo + " where ID_SUB = 74");
     imp.boxes.calls.clear();
 
     // A foreign reporter.

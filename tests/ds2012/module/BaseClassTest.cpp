@@ -16,7 +16,7 @@ TEST(BaseClass, Construction)
     auto modul = std::make_unique<TDS2012_prod>(QString(), nullptr, QString());
     EXPECT_EQ(modul->DatabaseType(), dbtUnknown);
     EXPECT_EQ(modul->Database(), nullptr);
-    EXPECT_EQ(modul->TypKav(), -1);
+    EXPECT_EQ(modul->TypProduktu(), -1);
     EXPECT_EQ(modul->dbSession().userLogin, "");
     EXPECT_EQ(modul->dbSession().kodProg, "KAV");
     EXPECT_FALSE(modul->ResAvailable());

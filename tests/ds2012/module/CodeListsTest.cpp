@@ -12,6 +12,14 @@
 
 namespace {
 
+// The state's name as a look-up from an empty text.
+QString NazevStatu(const QString& pKod)
+{
+    QString nazev;
+    GetNazevStatuZeSeznamu(pKod, nazev);
+    return nazev;
+}
+
 struct Case
 {
     QString (*lookUp)(const QString&);
@@ -22,36 +30,43 @@ struct Case
 TEST(CodeLists, LookUpsAnswerExactlyListedCodes)
 {
     const Case cases[] = {
-        {p_VratNazevZnacky, "SKODA", "Škoda"},
-        {p_VratNazevZnacky, "ZUK", "Žuk"},
-        {p_VratNazevZnacky, "<NEUVEDENA ZNACKA>", "<neuvedená značka>"},
-        {p_VratNazevZnacky, "ZUST", "Züst"},
-        {p_VratNazevZnacky, "Skoda", "Skoda"},
-        {p_VratNazevZnacky, " SKODA", " SKODA"},
-        {p_VratNazevZnacky, "TRABANTX", "TRABANTX"},
-        {p_VratNazevZnacky, "", ""},
-        {p_VratNazevStatu, "DE", "Německo"},
-        {p_VratNazevStatu, "AD", "Andorra"},
-        {p_VratNazevStatu, "ZW", "Zimbabwe"},
-        {p_VratNazevStatu, "AN", "Nizozemské Antily"},
-        {p_VratNazevStatu, "GS", "Jižní Georgie a Jižní Sandwichovy ostr."},
-        {p_VratNazevStatu, "CZ", ""},
-        {p_VratNazevStatu, "de", ""},
-        {p_VratNazevStatu, "", ""},
-        {p_VratNazevZuj, "000000", "Neznámá základní územní jednotka"},
-        {p_VratNazevZuj, "500054", "Praha 1"},
-        {p_VratNazevZuj, "500224", "Praha 10"},
-        {p_VratNazevZuj, "538060", "Praha-Běchovice"},
-        {p_VratNazevZuj, "500011", "Želechovice nad Dřevnicí"},
-        {p_VratNazevZuj, "599999", "Trojanovice"},
-        {p_VratNazevZuj, "554782", ""},  // Prague as a whole is not listed
-        {p_VratNazevZuj, "545911", "Moravská Ostrava a Přívoz"},
-        {p_VratNazevZuj, "500001", ""},
-        {p_VratNazevZuj, " 500054", ""},
-        {p_VratNazevZuj, "", ""},
+        {GetNazevZnackyZeSeznamu, "SKODA", "Škoda"},
+        {GetNazevZnackyZeSeznamu, "ZUK", "Žuk"},
+        {GetNazevZnackyZeSeznamu, "<NEUVEDENA ZNACKA>", "<neuvedená značka>"},
+        {GetNazevZnackyZeSeznamu, "ZUST", "Züst"},
+        {GetNazevZnackyZeSeznamu, "Skoda", "Skoda"},
+        {GetNazevZnackyZeSeznamu, " SKODA", " SKODA"},
+        {GetNazevZnackyZeSeznamu, "TRABANTX", "TRABANTX"},
+        {GetNazevZnackyZeSeznamu, "", ""},
+        {NazevStatu, "DE", "Německo"},
+        {NazevStatu, "AD", "Andorra"},
+        {NazevStatu, "ZW", "Zimbabwe"},
+        {NazevStatu, "AN", "Nizozemské Antily"},
+        {NazevStatu, "GS", "Jižní Georgie a Jižní Sandwichovy ostr."},
+        {NazevStatu, "CZ", ""},
+        {NazevStatu, "de", ""},
+        {NazevStatu, "", ""},
+        {GetNazevObceZeSeznamu, "000000", "Neznámá základní územní jednotka"},
+        {GetNazevObceZeSeznamu, "500054", "Praha 1"},
+        {GetNazevObceZeSeznamu, "500224", "Praha 10"},
+        {GetNazevObceZeSeznamu, "538060", "Praha-Běchovice"},
+        {GetNazevObceZeSeznamu, "500011", "Želechovice nad Dřevnicí"},
+        {GetNazevObceZeSeznamu, "599999", "Trojanovice"},
+        {GetNazevObceZeSeznamu, "554782", ""},  // Prague as a whole is not listed
+        {GetNazevObceZeSeznamu, "545911", "Moravská Ostrava a Přívoz"},
+        {GetNazevObceZeSeznamu, "500001", ""},
+        {GetNazevObceZeSeznamu, " 500054", ""},
+        {GetNazevObceZeSeznamu, "", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.lookUp(QString::fromUtf8(c.code)), QString::fromUtf8(c.expected)) << c.code;
+
+    // An unlisted state leaves the caller's text as it was; a listed one replaces it.
+    QString nazev = QStringLiteral("Česko");
+    GetNazevStatuZeSeznamu(QStringLiteral("CZ"), nazev);
+    EXPECT_EQ(nazev, QStringLiteral("Česko"));
+    GetNazevStatuZeSeznamu(QStringLiteral("SK"), nazev);
+    EXPECT_EQ(nazev, QStringLiteral("Slovensko"));
 }
 
 TEST(CodeLists, SizesAndOrder)

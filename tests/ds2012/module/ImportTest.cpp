@@ -258,7 +258,7 @@ TEST(Import, RefusedWasteRowUndoesTheImport)
     FamilyDbHost fx(TFamilyDbKind::Vul);
     fx.db.Exec("insert into NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER, SKUPINA, STAT_EU) values ('R1', 'V', 0, 1, 'R', 0)");
     TDS2012_prod m(QString(), fx.db.Database(), "TESTER");
-    m.SetTypKav(4);
+    m.SetTypProduktu(4);
     TDS2012::SetRokHlaseni(2021);
     NaplnTabulky(m);
     ASSERT_TRUE(m.KontrolaSidelSubjektu());

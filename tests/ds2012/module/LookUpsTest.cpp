@@ -105,10 +105,10 @@ TEST(LookUps, OperatingUnits)
     ASSERT_TRUE(TDAProvozniCelky::GetPc(5, pc, nullptr));
     EXPECT_EQ(pc.NAZEV, "Stavby Křoví");
     EXPECT_EQ(pc.KATEGORIE, tpcStavebni);
-    EXPECT_EQ(pc.IcoAsString(), "25478963");
+    EXPECT_EQ(p_IcoProvoznihoCelku(pc), "25478963");
     ASSERT_TRUE(TDAProvozniCelky::GetPc(8, pc, db.Database()));
     EXPECT_EQ(pc.ICO, 0);
-    EXPECT_EQ(pc.IcoAsString(), "00000000");
+    EXPECT_EQ(p_IcoProvoznihoCelku(pc), "00000000");
     EXPECT_EQ(pc.KATEGORIE, tpcNil);
     EXPECT_FALSE(TDAProvozniCelky::GetPc(7, pc, nullptr));
     EXPECT_EQ(pc.ID_SKUPINA, -1);

@@ -527,6 +527,15 @@ TEST(ProdExport, FailuresWriteNothing)
         EXPECT_EQ(S(e.boxes.calls[0].text), S("Tabulka připravených odpadů '" + jmeno + "' v databázi není!"));
         EXPECT_FALSE(QFileInfo::exists(e.dir.filePath("n.xml")));
     }
+
+    // A seat that is not there: the warning names its id as the subject's own message does.
+    e.boxes.calls.clear();
+    e.db.Exec("update SUBJEKT set ID_SUBSID = 4711 where ID_SUB = 2");
+    TDS2012_prod bezSidla(e.dir.filePath("s.xml"), e.db.Database(), "TESTER");
+    EXPECT_FALSE(bezSidla.ExportData(2, osAktualneNastaveny, 2021, PripravaOdpaduHostitele()));
+    ASSERT_EQ(e.boxes.calls.size(), 1u);
+    EXPECT_EQ(S(e.boxes.calls[0].text), "Nebyl nalezen subjekt s ID = 4711!");
+    EXPECT_FALSE(QFileInfo::exists(e.dir.filePath("s.xml")));
     EXPECT_EQ(S(DA_SqlGetString("select count(*) from SUBJEKT", e.db.Database())), "6");
 }
 

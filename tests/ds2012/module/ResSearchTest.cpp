@@ -102,8 +102,8 @@ protected:
         Vysledek v;
         v.ico = ico;
         v.nazev = nazev;
-        v.nalezen = DA_ResNajdiSubjekt(db->Database(), false, v.ico, v.nazev, v.obec, v.ulice, v.psc, v.zuj, v.okec,
-                                       v.forma, jen801, seznamVzdy, false, false);
+        v.nalezen = VyhledejVRes(db->Database(), jen801, seznamVzdy, false, v.ico, v.nazev, v.obec, v.ulice, v.forma,
+                                 v.okec, v.zuj, v.psc);
         return v;
     }
 

@@ -92,7 +92,7 @@ TEST(ReportDataModule, LoadsATemplateOnFirstUse)
 
 // A year that prints a form as another year does names that year's template: a file of a
 // module folder beside its own, and nothing further away.
-TEST(ReportDataModule, NamesATemplateOfAModuleBeside)
+TEST(ReportDataModule, NamesATemplateOfASharedFolderBeside)
 {
     QTemporaryDir root;
     for (const char* folder : {"TdmStary", "TdmNovy"})
@@ -113,6 +113,13 @@ TEST(ReportDataModule, NamesATemplateOfAModuleBeside)
     EXPECT_EQ(report->Name(), "repNova");
     EXPECT_TRUE(report->Variables().Contains(QStringLiteral("a")));
     EXPECT_EQ(report->FindDataset(QStringLiteral("frxSet")), module.Dataset(QStringLiteral("frxSet")));
+
+    // A module's folder is no place for another module's templates.
+    write(QStringLiteral("TdmStary/module.xml"), "<module><report name='repSpolecna'/></module>");
+    write(QStringLiteral("TdmNovy/module.xml"),
+          "<module><report name='repNova' file='../TdmStary/repSpolecna.xml'/><dataset name='frxSet'/></module>");
+    TReportDataModule cizi(QStringLiteral("TdmNovy"), root.path());
+    EXPECT_THROW(cizi.Load(), EReportError);
 
     for (const char* file : {"../../TdmStary/repSpolecna.xml", "../TdmStary/../TdmStary/repSpolecna.xml", "TdmStary/x.xml",
                              "/tmp/x.xml", ":/reports/x.xml", "..\\TdmStary\\x.xml", "../x.xml", ".x.xml"}) {

@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <cctype>
+#include <stdexcept>
+#include <vector>
 
 using namespace DAiszr;
 
@@ -62,4 +64,73 @@ TEST(CallSettings, EnumerationsHaveTheirIdentifiersInOrder)
     for (std::string_view name : TServiceEgonTypeNames)
         withLetterAfterDigits += name.size() > 1 && std::isalpha(static_cast<unsigned char>(name.back()));
     EXPECT_EQ(withLetterAfterDigits, 1) << "E249a alone";
+}
+
+namespace {
+
+// A holder's object that counts its frees and can fail to be released.
+struct Objekt : TIszrObjekt
+{
+    explicit Objekt(int& pUvolneno, bool pSelze = false) : uvolneno(pUvolneno), selze(pSelze) {}
+    ~Objekt() override { ++uvolneno; }
+    void Uvolni() override
+    {
+        if (selze)
+            throw std::runtime_error("release failed");
+    }
+    int& uvolneno;
+    bool selze;
+};
+
+} // namespace
+
+// The call object's destructor releases the unit's four holders: the third (with its member
+// cleared first) and the first in one guarded step, whose failure is swallowed and leaves
+// the first holder as it was, then the second and the fourth. It does so when the last call
+// object goes, so that one call does not tear down what another still holds.
+TEST(CallSettings, TheLastCallObjectReleasesTheUnitsHolders)
+{
+    int uvolneno[4] = {};
+    int clenUvolnen = 0;
+    {
+        TIszrVolani prazdne(nullptr, nullptr, nullptr, nullptr);
+    }
+    for (const auto& d : gDrzaky)
+        EXPECT_EQ(d, nullptr) << "empty holders: nothing to do, no failure";
+
+    const auto naplnit = [&](bool tretiSelze) {
+        for (int i = 0; i < 4; ++i)
+            gDrzaky[i] = std::make_unique<Objekt>(uvolneno[i], i == 2 && tretiSelze);
+        gDrzaky[2]->Clen = std::make_shared<Objekt>(clenUvolnen);
+    };
+
+    naplnit(false);
+    {
+        TIszrVolani prvni(nullptr, nullptr, nullptr, nullptr);
+        {
+            TIszrVolani druhe(nullptr, nullptr, nullptr, nullptr);
+        }
+        for (const auto& d : gDrzaky)
+            EXPECT_NE(d, nullptr) << "another call still lives";
+    }
+    for (const auto& d : gDrzaky)
+        EXPECT_EQ(d, nullptr);
+    EXPECT_EQ(std::vector<int>(std::begin(uvolneno), std::end(uvolneno)), std::vector<int>({1, 1, 1, 1}));
+    EXPECT_EQ(clenUvolnen, 1);
+
+    std::fill(std::begin(uvolneno), std::end(uvolneno), 0);
+    naplnit(true);
+    {
+        TIszrVolani volani(nullptr, nullptr, nullptr, nullptr);
+    }
+    EXPECT_EQ(gDrzaky[2], nullptr) << "emptied before its object failed";
+    EXPECT_EQ(uvolneno[2], 1) << "and its object freed";
+    EXPECT_NE(gDrzaky[0], nullptr) << "the rest of the failed step is skipped";
+    EXPECT_EQ(uvolneno[0], 0);
+    EXPECT_EQ(gDrzaky[1], nullptr);
+    EXPECT_EQ(gDrzaky[3], nullptr);
+    EXPECT_EQ(uvolneno[1] + uvolneno[3], 2);
+    gDrzaky[0].reset();
+    for (const QString& text : gTexty)
+        EXPECT_TRUE(text.isEmpty()) << "nothing assigns the unit's texts";
 }

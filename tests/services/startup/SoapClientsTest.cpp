@@ -202,6 +202,92 @@ TEST(SoapClientsStartup, RegistersEveryClientOnceWithTheCensusOfEachUnit)
         EXPECT_EQ(ProcessCensus().Counts(row.unit), row.counts) << row.unit;
 }
 
+// Every register port is registered under the interface identifier of the service table.
+TEST(SoapClientsStartup, RegisterPortsCarryTheGuidsOfTheServiceTable)
+{
+    Registered r;
+    struct Port { const TInterfaceInfo& info; const char* guid; };
+    const Port ports[] = {
+        {uProxyIszrRosCtiIco2::info::IszrRosCtiIco2PortType, "{C8B61876-226C-5AB0-A58F-7E3DE3AB2452}"},
+        {uProxyIszrRosCtiZmeny::info::IszrRosCtiZmenyPortType, "{B83C10FC-360F-8259-3CE3-2EE6005183F3}"},
+        {uProxyIszrRosCtiSeznamIco2::info::IszrRosCtiSeznamIco2PortType, "{4979F1B1-B827-58CA-4BB5-4B9A7DF68DA6}"},
+        {uProxyIszrRuianVyhledejPrvekAdresniMisto::info::IszrRuianVyhledejPrvekAdresniMistoPortType,
+         "{01D1ACDD-A438-DFBE-BF58-63442106CE50}"},
+        {uProxyIszrRuianCtiAdresu2::info::IszrRuianCtiAdresu2PortType, "{C6472130-B6AF-A117-07F6-5CE95E84ACB7}"},
+        {uProxyIszrAsyncVypisFronty::info::IszrAsyncVypisFrontyPortType, "{29DC7442-1621-71CE-DF45-445DAB171955}"},
+        {uProxyIszrAsyncOdpovedZFronty::info::IszrAsyncOdpovedZFrontyPortType, "{FC85F20F-7B9E-1744-348D-68AA45CB7AAB}"},
+        {uProxyIszrAsyncSmazatFrontu::info::IszrAsyncSmazatFrontuPortType, "{5202E44F-0E5B-CF0F-E02F-09959089B967}"},
+        {uProxyIszrRppVypisPusobnostOvm::info::IszrRppVypisPusobnostOvmPortType, "{6F999663-2A84-ED06-F31B-1FD192B2B970}"},
+        {uProxyIszrRppVypisAgendu::info::IszrRppVypisAgenduPortType, "{32BFC1CD-67E7-7CBE-6507-BB2ACA3CC22A}"},
+        {uProxyIszrRobCtiPodleUdaju::info::IszrRobCtiPodleUdajuPortType, "{CD5673AC-A320-F5AE-B73E-9F6770042C11}"},
+    };
+    QSet<QString> guids;
+    for (const Port& p : ports) {
+        SCOPED_TRACE(p.info.Name);
+        EXPECT_STREQ(p.info.Guid, p.guid);
+        EXPECT_NE(r.ports.FindEntry(&p.info), nullptr);
+        guids.insert(QString::fromLatin1(p.info.Guid));
+    }
+    EXPECT_EQ(guids.size(), qsizetype(std::size(ports))) << "no two ports share an identifier";
+    // The port classes carry the same identifiers.
+    EXPECT_STREQ(uProxyIszrRppVypisAgendu::IszrRppVypisAgenduPortType::Guid, "{32BFC1CD-67E7-7CBE-6507-BB2ACA3CC22A}");
+    EXPECT_STREQ(uProxyIszrRobCtiPodleUdaju::IszrRobCtiPodleUdajuPortType::Guid, "{CD5673AC-A320-F5AE-B73E-9F6770042C11}");
+}
+
+// The shared register types and the agenda-listing client register their types through four
+// procedures each: called one by one into fresh registries they make their shares, which
+// together are the unit's census without its port.
+TEST(SoapClientsStartup, RegistrationProceduresMakeTheirSharesInOrder)
+{
+    using TProcedure = void (*)(TRemotableTypeRegistry&, TInvokableClassRegistry&);
+    struct Unit { const TSoapUnit& unit; TProcedure procedures[4]; int calls[4]; };
+    const Unit units[] = {
+        {uProxyCommon::Unit,
+         {uProxyCommon::RegisterCommonTypes1, uProxyCommon::RegisterCommonTypes2, uProxyCommon::RegisterCommonTypes3,
+          uProxyCommon::RegisterCommonTypes4},
+         {241, 33, 3, 1}},
+        {uProxyIszrRppVypisAgendu::Unit,
+         {uProxyIszrRppVypisAgendu::RegisterRppVypisAgenduTypes1, uProxyIszrRppVypisAgendu::RegisterRppVypisAgenduTypes2,
+          uProxyIszrRppVypisAgendu::RegisterRppVypisAgenduTypes3, uProxyIszrRppVypisAgendu::RegisterRppVypisAgenduTypes4},
+         {132, 180, 68, 134}},
+    };
+    Registered whole;
+    TRegistrationCensus census;
+    TRemotableTypeRegistry types;
+    TInvokableClassRegistry ports;
+    types.SetCensus(&census);
+    ports.SetCensus(&census);
+    for (const Unit& u : units) {
+        SCOPED_TRACE(u.unit.Name);
+        TCensusCounts sum;
+        for (int i = 0; i < 4; ++i) {
+            const QString share = QStringLiteral("%1 %2").arg(u.unit.Name).arg(i + 1);
+            census.BeginUnit(share);
+            u.procedures[i](types, ports);
+            const TCensusCounts c = census.Counts(share);
+            EXPECT_EQ(c.Calls, u.calls[i]) << "procedure " << i + 1;
+            EXPECT_EQ(c.Port, 0);
+            sum.Classes += c.Classes;
+            sum.Simple += c.Simple;
+            sum.Arrays += c.Arrays;
+            sum.Enumerations += c.Enumerations;
+            sum.LiteralTexts += c.LiteralTexts;
+            sum.Calls += c.Calls;
+        }
+        const TCensusCounts all = whole.census.Counts(QString::fromLatin1(u.unit.Name));
+        EXPECT_EQ(sum.Calls, all.Calls - all.Port);
+        EXPECT_EQ(sum.Classes, all.Classes);
+        EXPECT_EQ(sum.Simple, all.Simple);
+        EXPECT_EQ(sum.Arrays, all.Arrays);
+        EXPECT_EQ(sum.Enumerations, all.Enumerations);
+        EXPECT_EQ(sum.LiteralTexts, all.LiteralTexts);
+    }
+    // The last share of the shared types is the one list of IČO numbers.
+    const QList<const TRemRegEntry*> ico = types.EntriesOf(&uProxyCommon::info::Array_Of_IcoType);
+    ASSERT_EQ(ico.size(), 1);
+    EXPECT_EQ(ico[0]->Name, "Array_Of_IcoType");
+}
+
 // Generic over every registration of every unit.
 TEST(SoapClientsStartup, EverythingRegisteredResolvesAndIsNamedAsDescribed)
 {

@@ -163,6 +163,26 @@ class RegisteredNames(unittest.TestCase):
         self.assertEqual(found, [("XSClass", "V", "V"), ("XSInfo", "T", "T"), ("XSClass", "U", "U"),
                                  ("ExternalPropName", "T", '[ExtName="X"]')])
 
+    def test_procedures_cut_the_table_after_the_port_and_late_types_come_last(self):
+        unit = self.build("T | complex |  | Ok\nU | complex |  | Ok\nV | complex |  | Ok\nW | complex |  | Ok\n",
+                          unit_lines="port P {G} urn:p\nrepeat A:T\nlate A:U\nprocedures Reg A:V A:T A:U\n")
+        found = [(op, d.cls if hasattr(d, "cls") else d.name) for op, d, _, _, _, _, _ in unit.registrations]
+        self.assertEqual(found, [("Interface", "P"), ("XSClass", "T"), ("XSClass", "V"), ("XSClass", "W"),
+                                 ("XSClass", "T"), ("XSClass", "U")])
+        # The repeat of T begins the second procedure: the search goes on after the first's start.
+        self.assertEqual(soapgen.procedure_slices(unit), (1, [("Reg1", 1, 1), ("Reg2", 2, 2), ("Reg3", 4, 1),
+                                                              ("Reg4", 5, 1)]))
+        header, source = soapgen.generate(unit)
+        self.assertIn("void Reg4(::Soap::TRemotableTypeRegistry& types, ::Soap::TInvokableClassRegistry& ports);",
+                      header)
+        self.assertIn("    ::Soap::RegisterCalls(Registrations, 1, types, ports);\n    Reg1(types, ports);", source)
+        self.assertNotIn("RegisterCalls", soapgen.generate(self.build("T | complex |  | Ok\n"))[1])
+
+    def test_a_procedure_must_begin_at_a_later_registration(self):
+        with self.assertRaises(soapgen.DescriptionError) as caught:
+            self.build("T | complex |  | Ok\nU | complex |  | Ok\n", unit_lines="procedures Reg A:U A:T\n")
+        self.assertIn("ok.soapunit:4: A:T is not registered after the beginning of procedure 2", str(caught.exception))
+
     def test_an_element_class_follows_its_type_class_and_is_never_what_a_name_means(self):
         unit = self.build('T (declared as T2; element class T) | complex | x: L items "int" | Ok\n'
                           "L | array of int |  | Ok\nU | complex, extends T | t: T | Ok\n",

@@ -33,6 +33,7 @@ CASES = [
     ("item-getter\n", "item-getter tag|item"),
     ("insert-at position\n", "insert-at child|item"),
     ("insert-at item child\n", "insert-at child|item"),
+    ("int32-range wrap\n", "int32-range overflow|cast-error"),
     ("item-getter item\nclass TXMLA collection\n  Item attribute text\n  x element text items\n", "accessor Get_Item repeats"),
 ]
 

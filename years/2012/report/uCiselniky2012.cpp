@@ -21,7 +21,11 @@ QString Bunka(const char* const* pRadek, int pSloupec)
 
 void p_GetNazevZeme(const QString& pKod, QString& pNazev)
 {
-    if (const char* const* r = FindCodeRow(codelists::countries_cs, pKod))
+    // The shared list names foreign states only; this reader's list has the Czech Republic
+    // too.
+    if (pKod == QLatin1String("CZ"))
+        pNazev = QStringLiteral("Česko");
+    else if (const char* const* r = FindCodeRow(codelists::countries_cs, pKod))
         pNazev = Bunka(r, 1);
 }
 

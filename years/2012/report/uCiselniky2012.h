@@ -32,7 +32,8 @@ struct TDSZuj
     QString zujKod, zujNazev, zujOrp;
 };
 
-// The country's Czech name into pNazev; an unlisted code leaves pNazev as it was.
+// The country's Czech name into pNazev ("CZ" gives "Česko"); an unlisted code leaves pNazev
+// as it was.
 void p_GetNazevZeme(const QString& pKod, QString& pNazev);
 // The handling code's row; an empty record with both flags clear when it is not listed.
 void p_GetNakladani(const QString& pKod, TDSNak& pNak);

@@ -75,6 +75,13 @@ QString TCteckaHlaseni2012::p_MnozstviToString(double pMnozstvi)
     return QString::number(pMnozstvi, 'f', 6).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString TCteckaHlaseni2012::p_MnozstviZeSouboru(double pMnozstvi, const QString& pText, bool pJeCislo)
+{
+    if (!pJeCislo)
+        return pText.trimmed();
+    return pMnozstvi > 0 ? p_MnozstviToString(pMnozstvi) : QString();
+}
+
 QString TCteckaHlaseni2012::p_GetTelefon(const QString& pPredvolba, const QString& pTelefon)
 {
     if (pPredvolba.contains(QLatin1String("420")))
@@ -171,8 +178,7 @@ void TCteckaHlaseni2012::p_ZapisOdpad(TClientDataSet* pTbl, const TDS2012Odpad& 
     pole("ODP_ROK")->SetAsInteger(pRok);
     pole("ODP_KOD")->SetAsString(pOdpad.kodOdp);
     pole("ODP_KTG")->SetAsString(pOdpad.ktg);
-    if (pOdpad.mnPlus > 0)
-        pole("ODP_MNPLUS")->SetAsString(p_MnozstviToString(pOdpad.mnPlus));
+    pole("ODP_MNPLUS")->SetAsString(p_MnozstviZeSouboru(pOdpad.mnPlus, pOdpad.mnPlusText, pOdpad.mnPlusJeCislo));
     pole("ODP_ZPNAKL")->SetAsString(pOdpad.kodNakl);
     pole("ODP_VRKKTG")->SetAsString(pOdpad.vrakDruh);
     pole("ODP_VRKPOCET")->SetAsString(pOdpad.vrakPocet);
@@ -183,8 +189,7 @@ void TCteckaHlaseni2012::p_ZapisOdpad(TClientDataSet* pTbl, const TDS2012Odpad& 
     pole("ODP_PARTKOD")->SetAsString(partKod);
     pole("ODP_PARTZUJ")->SetAsString(partZuj);
     pole("ODP_PARTPRO")->SetAsString(partPro);
-    if (pOdpad.mnMinus > 0)
-        pole("ODP_MNMINUS")->SetAsString(p_MnozstviToString(pOdpad.mnMinus));
+    pole("ODP_MNMINUS")->SetAsString(p_MnozstviZeSouboru(pOdpad.mnMinus, pOdpad.mnMinusText, pOdpad.mnMinusJeCislo));
     pole("ODP_TXT")->SetAsString(p_TextOdpadu(pOdpad.kodOdp, nazev, pOdpad.upres, pOdpad.znackaAuta));
     if (!partKod.isEmpty() || !partPro.isEmpty())
         pole("ODP_PARTTXT")->SetAsString(p_PartnerText(partKod, partZuj, partPro, true));

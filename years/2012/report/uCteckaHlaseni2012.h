@@ -124,6 +124,9 @@ public:
     bool p_GetFirma(const QString& pKod, const QString& pZuj, TDSFirma& pFirma, const QString& pPro);
     // A quantity with six decimals and a decimal comma; empty for 0.
     static QString p_MnozstviToString(double pMnozstvi);
+    // A DS2012 quantity as its list prints it: a positive number as p_MnozstviToString gives it,
+    // and a text that is no number as the file writes it (never an empty cell in its place).
+    static QString p_MnozstviZeSouboru(double pMnozstvi, const QString& pText, bool pJeCislo);
     static QString p_GetTelefon(const QString& pPredvolba, const QString& pTelefon);
     // An empty value leaves the field alone; numbers take a decimal point or comma.
     static void p_SetValue(TField* pField, const QString& pValue, TFieldType pDataType);

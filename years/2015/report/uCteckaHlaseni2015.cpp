@@ -65,7 +65,25 @@ std::shared_ptr<const TNastaveniRoku> Nastaveni2015()
     return nastaveni;
 }
 
+TCteckaHlaseni2015::TCteckaHlaseni2015(const QString& pSourceFile, const QString& pVyslednySoubor,
+                                       TDSFormat pVyslednyFormat)
+    : TCteckaHlaseniRoku(Nastaveni2015(), pSourceFile, pVyslednySoubor, pVyslednyFormat)
+{
+}
+
+TCteckaHlaseni2015::~TCteckaHlaseni2015() = default;
+
+THlaseni2015* TCteckaHlaseni2015::FHlaseni2015() const
+{
+    return dynamic_cast<THlaseni2015*>(Hlaseni());
+}
+
+TdmReporty2015* TCteckaHlaseni2015::FReporty2015() const
+{
+    return static_cast<TdmReporty2015*>(Reporty());
+}
+
 void RegisterCteckaHlaseni2015()
 {
-    RegisterCteckaRoku(TCteckaSlot::Ctecka2015, Nastaveni2015());
+    RegisterCteckaTridy<TCteckaHlaseni2015>(TCteckaSlot::Ctecka2015);
 }

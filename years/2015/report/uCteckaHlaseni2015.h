@@ -5,6 +5,20 @@
 
 #include "core/reader/uCteckaHlaseniRoku.h"
 
+class TdmReporty2015;
+class THlaseni2015;
+
+class TCteckaHlaseni2015 : public TCteckaHlaseniRoku
+{
+public:
+    TCteckaHlaseni2015(const QString& pSourceFile, const QString& pVyslednySoubor, TDSFormat pVyslednyFormat);
+    ~TCteckaHlaseni2015() override;
+
+    // The report-data object and the template module of the shown file (nullptr before).
+    THlaseni2015* FHlaseni2015() const;
+    TdmReporty2015* FReporty2015() const;
+};
+
 // The settings of the 2015 reader: its version, messages, module and dispatch table.
 std::shared_ptr<const TNastaveniRoku> Nastaveni2015();
 

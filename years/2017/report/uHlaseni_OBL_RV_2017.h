@@ -1,8 +1,8 @@
 // The 2017 packaging statement (root "F_OBL_RV"): the shared statement of
 // core/hlaseni/uOblRvHlaseni.h over the 2017 bindings. The 2017 printed form is the one of
-// 2019 and 2020 (the take-back header on page 1, annex 3 as "priloha3list1" and
-// "priloha3list2", sixteen materials) but for the note page, which prints the note to annex 2
-// above the statement's note (Popis2017).
+// 2017 to 2020 (the take-back header on page 1, annex 3 as "priloha3list1" and
+// "priloha3list2", sixteen materials); its notice of § 15a is worded as that year's form
+// (the template's own parameter).
 #pragma once
 
 #include "core/hlaseni/uOblRvHlaseni.h"
@@ -21,5 +21,5 @@ public:
     using TFormularOblRv::TFormularOblRv;
 
 protected:
-    const OblRvHlaseni::TPopis& p_Popis() const override { return OblRvHlaseni::Popis2017(); }
+    const OblRvHlaseni::TPopis& p_Popis() const override { return OblRvHlaseni::Popis2019(); }
 };

@@ -65,11 +65,16 @@ TEST(Ciselniky2012, MunicipalitiesOrpAndCountries)
     p_GetNazevOrp(QStringLiteral("0000"), orp);
     EXPECT_EQ(orp, QString::fromUtf8("Neznámá obec s rozšířenou působností"));
 
-    QString zeme = QStringLiteral("beze změny");
-    p_GetNazevZeme(QStringLiteral("QQ"), zeme);
-    EXPECT_EQ(zeme, QString::fromUtf8("beze změny"));
-    p_GetNazevZeme(QStringLiteral("DE"), zeme);
-    EXPECT_EQ(zeme, QString::fromUtf8("Německo"));
+    // Countries: "CZ" is named here although the shared list lacks it; an unlisted code
+    // (also one in small letters) leaves the caller's text as it was.
+    const std::pair<const char*, const char*> zeme[] = {
+        {"CZ", "Česko"}, {"DE", "Německo"}, {"SK", "Slovensko"}, {"QQ", "beze změny"}, {"cz", "beze změny"}, {"", "beze změny"},
+    };
+    for (const auto& [kod, nazev] : zeme) {
+        QString text = QStringLiteral("beze změny");
+        p_GetNazevZeme(QString::fromUtf8(kod), text);
+        EXPECT_EQ(text, QString::fromUtf8(nazev)) << kod;
+    }
 }
 
 } // namespace

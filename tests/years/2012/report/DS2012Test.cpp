@@ -114,6 +114,12 @@ TEST_F(DS2012, ProductionFilesOf2012To2015)
         EXPECT_EQ(c->Prijemce().Datum, "31.01.2016");
         EXPECT_EQ(Radky(c->Tabulka(tblOdpad), {"ODP_KOD", "ODP_MNPLUS"}), QStringList({"150101|0,750000"}));
     }
+    {
+        // Quantities that are no numbers print as the file writes them, beside the numbers.
+        auto c = Nacti("prod_2014_text.xml");
+        EXPECT_EQ(Radky(c->Tabulka(tblOdpad), {"ODP_KOD", "ODP_MNPLUS", "ODP_MNMINUS"}),
+                  QStringList({"170101|cca 12 t|", "170101|neuvedeno|", "170101|1,500000|"}));
+    }
 }
 
 TEST_F(DS2012, CodeMissingFromTheCatalogueIsNamedByTheFile)

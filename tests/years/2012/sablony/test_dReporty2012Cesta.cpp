@@ -6,10 +6,13 @@
 #include "platform/report/HtmlExport.h"
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"
+#include "tests/support/GoldenPages.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <vector>
 
 namespace {
 
@@ -107,6 +110,39 @@ TEST_F(Reporty2012Cesta, LandfillExampleOfSeveralGroups)
     const QString html = Exportuj(*report, QStringLiteral("skl_2013"));
     EXPECT_TRUE(html.contains(QStringLiteral("128 350,5")));
     EXPECT_TRUE(html.contains(QStringLiteral("Příloha č. 23 k vyhlášce č. 383/2001 Sb.")));
+}
+
+// Every 2012-era form of the fixtures and the bundled example, against its golden pages.
+TEST_F(Reporty2012Cesta, GoldenPagesOfEveryForm)
+{
+    for (const char* soubor : {"F_ODP_DO_2012.xml", "F_ODP_PROD_EL.xml", "F_ODP_SKL_2012_S_OO.xml",
+                               "F_ODP_SKL_2012_skupiny.xml", "F_ODP_ZAR_2012.xml", "reader/av_2012.xml",
+                               "reader/prod_2012_prazdne.xml", "reader/prod_2013.xml", "reader/prod_2014.xml",
+                               "reader/prod_2015.xml", "../../../examples/F_ODP_SKL_2013.xml"}) {
+        SCOPED_TRACE(soubor);
+        TfrxReport* report = Zobraz(QStringLiteral(TRALVIN_TEST_FIXTURES "/2012/") + QLatin1String(soubor));
+        ASSERT_NE(report, nullptr) << Zpravy().join(u'\n').toStdString();
+        CheckGoldenPages(QStringLiteral("2012/") + QFileInfo(QLatin1String(soubor)).fileName() + QStringLiteral(".txt"),
+                         report->PreparedPages());
+    }
+}
+
+// The waste list of a production file: its column heads also on a report without wastes, and
+// quantities that are no numbers as the file writes them.
+TEST_F(Reporty2012Cesta, WasteListPrintsItsHeadsAndQuantitiesAsWritten)
+{
+    for (const auto& [soubor, texty] : std::initializer_list<std::pair<const char*, std::vector<const char*>>>{
+             {"prod_2012_prazdne.xml", {"Katalogové číslo odpadu", "Partner (IČO, název, adresa, IČZÚJ)"}},
+             {"prod_2014_text.xml", {"Katalogové číslo odpadu", "cca 12 t", "neuvedeno", "1,500000"}}}) {
+        TfrxReport* report = Zobraz(Fixture2012(QString::fromLatin1(soubor)));
+        ASSERT_NE(report, nullptr) << soubor;
+        QString list2;
+        for (int i = 0; i < report->PreparedPages().Count(); ++i)
+            if (report->PreparedPages().pages[size_t(i)].name == QStringLiteral("Page2"))
+                list2 += report->PreparedPages().Texts(i).join(u'\n') + u'\n';
+        for (const char* text : texty)
+            EXPECT_TRUE(list2.contains(QString::fromUtf8(text))) << soubor << ": " << text << "\n" << list2.toStdString();
+    }
 }
 
 } // namespace

@@ -12,11 +12,11 @@
 namespace {
 
 // The reader with its working copy set, as the reader base's preparation leaves it.
-class TCtecka2015Test : public TCteckaHlaseniRoku
+class TCtecka2015Test : public TCteckaHlaseni2015
 {
 public:
     explicit TCtecka2015Test(const QString& pSoubor)
-        : TCteckaHlaseniRoku(Nastaveni2015(), pSoubor, QString(), frmtPdf)
+        : TCteckaHlaseni2015(pSoubor, QString(), frmtPdf)
     {
         FFileTmp = pSoubor;
     }
@@ -26,7 +26,13 @@ TEST(Ctecka2015, ServesTheSlotOf2015AndOfLaterCarrierFiles)
 {
     const TCteckaFactory stary = RegisterCtecka(TCteckaSlot::Ctecka2015, {});
     RegisterCteckaHlaseni2015();
-    EXPECT_NE(FindCtecka(TCteckaSlot::Ctecka2015), nullptr);
+    const TCteckaFactory* ctecka = FindCtecka(TCteckaSlot::Ctecka2015);
+    ASSERT_NE(ctecka, nullptr);
+    const auto reader = (*ctecka)(QStringLiteral("hlaseni.xml"), QString(), frmtPdf, false);
+    const auto* ctecka2015 = dynamic_cast<TCteckaHlaseni2015*>(reader.get());
+    ASSERT_NE(ctecka2015, nullptr);
+    EXPECT_EQ(ctecka2015->FHlaseni2015(), nullptr);
+    EXPECT_EQ(ctecka2015->FReporty2015(), nullptr);
     RegisterCtecka(TCteckaSlot::Ctecka2015, stary);
 
     const struct { int rok; const char* koren; TCteckaSlot slot; } pripady[] = {
@@ -56,6 +62,8 @@ TEST(Ctecka2015, EachFormGetsItsReportAndTheVersionIsDS2015)
         ctecka.p_ShowFileHandler(report);
         ASSERT_NE(report, nullptr);
         EXPECT_EQ(report, ctecka.Reporty()->Report(QString::fromLatin1(nazev)));
+        EXPECT_EQ(ctecka.FReporty2015(), ctecka.Reporty());
+        EXPECT_NE(ctecka.FHlaseni2015(), nullptr);
         EXPECT_TRUE(report->Prepared());
         EXPECT_EQ(ctecka.p_GetMzpVerze(), DS2015);
     }

@@ -94,12 +94,16 @@ TEST(Obaly2016, EveryAnnexSet)
          {{"p5_PlastyCELKEMRecyklaceProcent", "60,250"}, {"Page8_Poznamka", ""}},
          {},
          false},
+        // The notice of this year names the reporter and the year by page 1's variables and
+        // the kind and value of its number by "p6_" ones.
         {"notice, answer 1", "", "",
          {"Page1", "Page7"},
-         {{"p7_Osoba", "Obaly Tišnov s.r.o."},
-          {"p7_IdentifikatorTyp", "IČO"},
-          {"p7_IdentifikatorHodnota", "00301431"},
-          {"p7_Rok", "2016"}},
+         {{"p1_Osoba", "Obaly Tišnov s.r.o."},
+          {"p6_IdentifikatorTyp", "IČO"},
+          {"p6_IdentifikatorHodnota", "00301431"},
+          {"p1_Rok", "2016"},
+          {"p7_Osoba", ""},
+          {"p7_IdentifikatorTyp", ""}},
          {"chkBoxAno"},
          false},
         {"notice, answer 0", "", "0", {"Page1", "Page7"}, {}, {"chkBoxNe"}, false},
@@ -138,6 +142,12 @@ TEST(Obaly2016, EveryAnnexSet)
             const bool ocekavano =
                 std::any_of(p.Viditelne.begin(), p.Viditelne.end(), [&](const char* v) { return qstrcmp(v, objekt) == 0; });
             EXPECT_EQ(z->Viditelny(QString::fromLatin1(objekt)), ocekavano) << objekt;
+        }
+        if (p.Strany.contains(QLatin1String("Page7"))) {
+            const QStringList texty = z->TextyListu(z->PocetListu());
+            EXPECT_TRUE(std::any_of(texty.begin(), texty.end(), [](const QString& t) {
+                return t.startsWith(QStringLiteral("Ohlašujeme, že společnost Obaly Tišnov s.r.o. s IČO 00301431 v roce 2016"));
+            })) << texty.join(QLatin1Char('|')).toStdString();
         }
         if (!p.Strany.isEmpty() && p.Strany.last() == QLatin1String("Page8")) {
             EXPECT_EQ(z->TextyListu(z->PocetListu()), p.Poznamky);

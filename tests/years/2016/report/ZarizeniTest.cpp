@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 QString Zarizeni(const QString& pSekce1, const QString& pObsah)
@@ -73,6 +75,43 @@ TEST(Zarizeni2016, SheetsKeepTheirOwnValuesAndBothListsPrint)
     // Without sections 2, 3 and 3b only page 1 prints.
     auto prazdny = Zobraz(soubory.Zapis(QStringLiteral("p.xml"), Zarizeni(QString(), QString())));
     EXPECT_EQ(prazdny->ViditelneStrany(), QStringList({"Page1"}));
+}
+
+// Page 1 prints the reporter's IČO, PSČ and IČZÚJ whole; a foreign reporter's ZIP code and
+// country take the places of PSČ and IČZÚJ, captioned so.
+TEST(Zarizeni2016, ReporterNumbersPrintWhole)
+{
+    TSoubory soubory;
+    const QString ceska = QStringLiteral("<adresaCr><ulice>Polní</ulice><zujNazev>Brno</zujNazev><psc>60200</psc>"
+                                         "<zujKod>582786</zujKod></adresaCr>");
+    const QString cizi = QStringLiteral("<addressNonCr><countryName>Rakousko</countryName><addressLine1>Ring 1</addressLine1>"
+                                        "<addressLine2>Wien</addressLine2><zipCode>A-1060</zipCode></addressNonCr>");
+    struct TPripad
+    {
+        QString adresa;
+        std::vector<std::pair<const char*, const char*>> vytisteno;
+        std::vector<const char*> skryto;
+    };
+    const TPripad pripady[] = {
+        {ceska, {{"memIcoCele", "25318136"}, {"memPsc1", "60200"}, {"memZuj1", "582786"}, {"memPscOhlasovatel", "PSČ:"}},
+         {"memZipOhlasovatel", "memStatOhlasovatel"}},
+        {cizi, {{"memIcoCele", "25318136"}, {"memZipOhlasovatel", "A-1060"}, {"memStatOhlasovatel", "Rakousko"},
+                {"memPscOhlasovatel", "ZIP kód:"}, {"memIcZujOhlasovatel", "Název státu:"}},
+         {"memPsc1", "memZuj1"}},
+    };
+    for (const TPripad& pripad : pripady) {
+        auto z = Zobraz(soubory.Zapis(
+            QStringLiteral("z.xml"),
+            Zarizeni(QStringLiteral("<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Firma</nazev><ic>25318136</ic>"
+                                    "</pravnickaOsoba></spolecnostVyber><adresa><adresaVyber><adresaNonIszr>%1"
+                                    "</adresaNonIszr></adresaVyber></adresa></ohlasovatel>")
+                         .arg(pripad.adresa),
+                     QString())));
+        for (const auto& [objekt, text] : pripad.vytisteno)
+            EXPECT_EQ(z->Vytisteny(QString::fromLatin1(objekt)), QString::fromUtf8(text)) << objekt;
+        for (const char* objekt : pripad.skryto)
+            EXPECT_FALSE(z->Vytisteny(QString::fromLatin1(objekt))) << objekt;
+    }
 }
 
 } // namespace

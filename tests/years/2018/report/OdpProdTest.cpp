@@ -292,6 +292,26 @@ TEST(OdpProd2018, SectionsSludgeLandfillAndMunicipality)
               QStringList({"Provozovatel zařízení na úpravu kalů ve smyslu § 32 písm. b)zákona | 0,250000 | #CHYBA | "
                            "Escherichia coli | 1 | 2"}));
     EXPECT_EQ(kal->ViditelneStrany(), QStringList({"Page1", "Page3"}));
+    // The microbiological indicator: enterococci win when filled, an empty element never hides
+    // the other one's values.
+    const char* const ukazatele[][2] = {
+        {"<enterokoky/><escherichiaColi><minHodnota>3</minHodnota><maxHodnota>4</maxHodnota></escherichiaColi>",
+         "Escherichia coli | 3 | 4"},
+        {"<enterokoky><minHodnota>1</minHodnota></enterokoky><escherichiaColi><minHodnota>3</minHodnota></escherichiaColi>",
+         "Enterokoky | 1 | "},
+        {"<enterokoky/><escherichiaColi/>", "Enterokoky |  | "},
+        {"<escherichiaColi/>", "Escherichia coli |  | "},
+        {"", " |  | "}};
+    for (const auto& u : ukazatele) {
+        auto z = ZobrazProd(soubory, QString(),
+                            QStringLiteral("<sekce3><tabulkySekce3><tabulkaSekce3Seq><uvedenyKod>190805</uvedenyKod>"
+                                           "<mikrobiologickeUkazateleKalu>%1</mikrobiologickeUkazateleKalu>"
+                                           "</tabulkaSekce3Seq></tabulkySekce3></sekce3>")
+                                .arg(QString::fromLatin1(u[0])));
+        EXPECT_EQ(z->Radky(QStringLiteral("frsetOdpProdKaly"), {"typMikroBioUkazatelu", "kalMikroBioMin", "kalMikroBioMax"}),
+                  QStringList({QString::fromUtf8(u[1])}))
+            << u[0];
+    }
     auto skladka = ZobrazProd(soubory, QString(),
                               QStringLiteral("<sekce4><tabulka1><skladky><skladkaOdpVyber><viceskupinova><sio><je><kapacita>"
                                              "<volnaKapacitaM3>1</volnaKapacitaM3></kapacita></je></sio></viceskupinova>"

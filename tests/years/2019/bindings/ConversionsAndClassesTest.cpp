@@ -346,3 +346,54 @@ TEST(Bindings2019, KindsOfTheYear)
 }
 
 } // namespace
+
+// A signed 32-bit number beyond its range fails in 2019 with the conversion error of any text
+// that does not convert (other years say "Overflow while converting ..."), also for the
+// signature's serial number; the bounds themselves read.
+TEST(Bindings2019, ASigned32BitNumberOutOfRangeFailsWithTheConversionError)
+{
+    struct Case
+    {
+        const char* text;
+        const char* expected;
+    };
+    const char* const cannot = "fails: Could not convert variant of type (String) into type (Integer)";
+    const Case cases[] = {
+        {"2147483647", "2147483647"}, {"-2147483648", "-2147483648"}, {"2147483648", cannot},
+        {"-2147483649", cannot},      {"99999999999999999999", cannot}, {"12a", cannot},
+    };
+    const auto read = [](const std::function<std::int32_t()>& getter) {
+        try {
+            return QString::number(getter());
+        } catch (const EVariantOverflowError& e) {
+            return QStringLiteral("overflow: ") + e.Message();
+        } catch (const EVariantTypeCastError& e) {
+            return QStringLiteral("fails: ") + e.Message();
+        }
+    };
+    for (const Case& c : cases) {
+        const QString cislo = QString::fromUtf8(c.text);
+        TXMLDocument adresa;
+        auto* cr = BindText<F_ODP_DO_2019_1::IXMLF_ODP_DO>(
+                       adresa,
+                       QStringLiteral("<F_ODP_DO><sekce1><ohlasovatel><adresa><adresaVyber><adresaNonIszr><adresaCr>"
+                                      "<cisloDomovni>%1</cisloDomovni></adresaCr></adresaNonIszr></adresaVyber></adresa>"
+                                      "</ohlasovatel></sekce1></F_ODP_DO>")
+                           .arg(cislo),
+                       "F_ODP_DO", F_ODP_DO_2019_1::TXMLF_ODP_DO::Class)
+                       ->Get_Sekce1()->Get_Ohlasovatel()->Get_Adresa()->Get_AdresaVyber()->Get_AdresaNonIszr()->Get_AdresaCr();
+        EXPECT_EQ(read([&] { return cr->Get_CisloDomovni(); }), QString::fromUtf8(c.expected)) << c.text;
+
+        TXMLDocument podpis;
+        auto* serial = BindText<F_ODP_PROD_2019_1::IXMLF_ODP_PROD>(
+                           podpis,
+                           QStringLiteral("<F_ODP_PROD><meta-info><xmlSignature><Signature><KeyInfo><X509Data><X509IssuerSerial>"
+                                          "<X509SerialNumber>%1</X509SerialNumber></X509IssuerSerial></X509Data></KeyInfo>"
+                                          "</Signature></xmlSignature></meta-info></F_ODP_PROD>")
+                               .arg(cislo),
+                           "F_ODP_PROD", F_ODP_PROD_2019_1::TXMLF_ODP_PROD::Class)
+                           ->Get_Meta_info()->Get_XmlSignature()->Get_Signature()->Get_KeyInfo()->Get_X509Data()
+                           ->Get_Item(0)->Get_X509IssuerSerial()->Get_Item(0);
+        EXPECT_EQ(read([&] { return serial->Get_X509SerialNumber(); }), QString::fromUtf8(c.expected)) << c.text;
+    }
+}

@@ -85,11 +85,11 @@ TEST(OblRv2020, FixtureOfReusableAndOneWayPackaging)
                              {"Page8_Poznamka", "Povinnost zpětného odběru plněna přes AOS EKO-KOM, smlouva č. EK-F00060231."},
                              {"Page2_Poznamka", "Vratné lahve 0,5 l a sudy KEG; oběh lahví průměrně 18×."},
                          });
-    // Both notes of the set print on the note page, the statement's first.
+    // Both notes of the set print on the note page, annex 2's first.
     EXPECT_TRUE(z->Viditelny(QStringLiteral("memPoznamkaP2")));
     EXPECT_EQ(z->TextyListu(z->PocetListu()),
-              QStringList({"Poznámka:", "Povinnost zpětného odběru plněna přes AOS EKO-KOM, smlouva č. EK-F00060231.",
-                           "Poznámka k příloze č. 2:", "Vratné lahve 0,5 l a sudy KEG; oběh lahví průměrně 18×."}));
+              QStringList({"Poznámka k příloze č. 2:", "Vratné lahve 0,5 l a sudy KEG; oběh lahví průměrně 18×.", "Poznámka:",
+                           "Povinnost zpětného odběru plněna přes AOS EKO-KOM, smlouva č. EK-F00060231."}));
     const QString tisk = z->Vytisteno();
     for (const char* text : {"Roční výkazy o obalech a odpadech z obalů", "15,4920", "21,9350", "Nevyužité skladové zásoby",
                              "seznam_dodavatelu_2020.pdf", "Vratné lahve 0,5 l a sudy KEG; oběh lahví průměrně 18×.",

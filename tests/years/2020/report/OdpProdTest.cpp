@@ -100,7 +100,7 @@ TEST(OdpProd2020, FixtureIsFilledAsPrinted)
     // A subject-type code the form does not know prints empty; enterokoky win over E. coli.
     EXPECT_EQ(kaly[0], QStringLiteral("190805 |  | 22,400000 | 7,200000 | Enterokoky | 120"));
     const QString texty = z->Vytisteno();
-    EXPECT_EQ(texty.count(QStringLiteral("List č. 3 - Údaje o složení kalu (190805)")), 2);
+    EXPECT_EQ(texty.count(QStringLiteral("List č. 3 - Údaje o složení kalu (katalogové číslo odpadu 190805)")), 2);
     EXPECT_TRUE(texty.contains(QStringLiteral("Celkový počet stran hlášení: %1").arg(z->PocetListu())));
     EXPECT_TRUE(texty.contains(QStringLiteral("Strana č.1 ze %1").arg(z->PocetListu())));
     EXPECT_EQ(z->PocetListu(), 1 + 1 + 2 + 1 + 1);
