@@ -17,6 +17,9 @@ constexpr int kMaxVariableDepth = 32;
 constexpr double kMinFontSize = 5;
 constexpr double kFontStep = 0.5;
 constexpr double kEps = 1e-6;
+// The least room between a framed text aligned to the top and its frame, in mm.
+constexpr double kFramedTopInset = 1.0;
+constexpr int kTextAreaLines = 3;
 
 QRgb ToRgb(const QColor& color)
 {
@@ -152,6 +155,8 @@ private:
         double bottom = 0;
     };
     QHash<const TfrxMemoView*, ConstantText> FConstantTexts;
+    // Sizes of the grid columns of the band (or page objects) being built.
+    QHash<const TfrxFitGroup*, double> FColumnSizes;
 
     // An object of a band that came out taller than its box: the band's content below it
     // moves down. Items [itemBegin, itemEnd) are its own.
@@ -284,6 +289,7 @@ private:
                       - (footer && footer->Visible() ? footer->height : 0);
         if (FFinal) {
             // Views placed straight on the page: on every sheet of it, at fixed places.
+            FColumnSizes.clear();
             RowChoice rows;
             for (const auto& child : FPage->Objects()) {
                 if (child->Kind() == TfrxObjectKind::Band || !Shown(static_cast<TfrxView*>(child.get()), rows))
@@ -662,6 +668,16 @@ private:
     // and stretch what reaches across their foot, and the band grows by as much.
     double BuildBand(TfrxBand* band, bool makeItems, std::vector<TPreparedItem>& items)
     {
+        // Values change from build to build (rows, page numbers): the columns fit anew.
+        QHash<const TfrxFitGroup*, double> outerColumns;
+        std::swap(outerColumns, FColumnSizes);
+        const double height = BuildBandContent(band, makeItems, items);
+        std::swap(outerColumns, FColumnSizes);
+        return height;
+    }
+
+    double BuildBandContent(TfrxBand* band, bool makeItems, std::vector<TPreparedItem>& items)
+    {
         double height = band->height;
         std::vector<Growth> growths;
         std::vector<std::pair<double, double>> stretched;   // top and bottom of objects growing with the band
@@ -937,11 +953,13 @@ private:
     // than the box, no word broken between two characters. When no size fits, words may
     // break and a one-line text wraps; what does not fit even then is laid out at the floor
     // and needs a taller box. Nothing of the text is ever left out.
+    // `largest` caps the size (that of the text's column; 0: none).
     static FittedText FitText(const TfrxMemoView* memo, const QString& text, const std::vector<quint8>& styles,
-                              quint8 fontStyle, double innerWidth, double innerHeight, bool growsWithBand)
+                              quint8 fontStyle, double innerWidth, double innerHeight, bool growsWithBand,
+                              double largest = 0)
     {
         const int align = memo->hAlign == TfrxHAlign::Center ? 1 : memo->hAlign == TfrxHAlign::Right ? 2 : 0;
-        const double size0 = memo->font.size;
+        const double size0 = largest > 0 ? std::min(memo->font.size, largest) : memo->font.size;
         auto layoutAt = [&](double size, bool wrap) {
             return LayoutText(text, styles, size, fontStyle, innerWidth, wrap, align);
         };
@@ -974,10 +992,83 @@ private:
         return {layoutAt(floor, true), floor};
     }
 
+    struct MemoText
+    {
+        QString text;
+        std::vector<quint8> styles;
+        quint8 fontStyle = 0;
+    };
+
+    MemoText EvaluatedText(const TfrxMemoView* memo)
+    {
+        MemoText t;
+        EvaluateMemo(memo, t.text, t.styles);
+        if (memo->font.bold)
+            t.fontStyle |= tsBold;
+        if (memo->font.italic)
+            t.fontStyle |= tsItalic;
+        if (memo->font.underline)
+            t.fontStyle |= tsUnderline;
+        return t;
+    }
+
+    struct Padding
+    {
+        double x = 0, y = 0;
+    };
+
+    // The room between a text and its box. A text area (a note, a comment, a description:
+    // aligned to the top of a box framed at its top and at least kTextAreaLines lines of its
+    // font tall) keeps at least kFramedTopInset from the frame on every side, so that its
+    // first line does not start against the frame's corner.
+    static Padding PaddingOf(const TfrxMemoView* memo)
+    {
+        Padding pad{memo->paddingX, memo->paddingY};
+        if (memo->vAlign == TfrxVAlign::Top && (memo->frame.sides & ftTop)
+            && memo->Height() >= kTextAreaLines * LineHeightMm(memo->font.size)) {
+            pad.x = std::max(pad.x, kFramedTopInset);
+            pad.y = std::max(pad.y, kFramedTopInset);
+        }
+        return pad;
+    }
+
+    static bool GrowsWithBand(const TfrxMemoView* memo, const TfrxBand* band)
+    {
+        return band && band->stretch && memo->stretchMode != TfrxStretchMode::None;
+    }
+
+    // The size at which a text fits its box on its own.
+    double FittedSize(const TfrxMemoView* memo, const TfrxBand* band)
+    {
+        const MemoText t = EvaluatedText(memo);
+        const Padding pad = PaddingOf(memo);
+        return FitText(memo, t.text, t.styles, t.fontStyle, memo->Width() - 2 * pad.x, memo->Height() - 2 * pad.y,
+                       GrowsWithBand(memo, band)).size;
+    }
+
+    // The largest size at which every shown text of a memo's column fits (0: the memo is in
+    // no column). Worked out once for each build of the band or page objects that hold it.
+    double ColumnSize(const TfrxMemoView* memo, const TfrxBand* band)
+    {
+        const TfrxFitGroup* group = memo->fitGroup.get();
+        if (!group || group->members.size() < 2)
+            return 0;
+        auto it = FColumnSizes.constFind(group);
+        if (it != FColumnSizes.constEnd())
+            return *it;
+        double size = memo->font.size;
+        for (const TfrxMemoView* member : group->members)
+            if (member->Visible())
+                size = std::min(size, FittedSize(member, band));
+        FColumnSizes.insert(group, size);
+        return size;
+    }
+
     // Builds a text object; returns its bottom, below the box when its text needs more room.
     double BuildMemo(const TfrxMemoView* memo, const TfrxBand* band, bool makeItem, std::vector<TPreparedItem>& items)
     {
-        const bool constant = memo->Compiled().constant;
+        const double columnSize = ColumnSize(memo, band);
+        const bool constant = memo->Compiled().constant && columnSize == 0;
         if (constant) {
             auto it = FConstantTexts.constFind(memo);
             if (it != FConstantTexts.constEnd()) {
@@ -986,22 +1077,16 @@ private:
                 return it->bottom;
             }
         }
-        QString text;
-        std::vector<quint8> styles;
-        EvaluateMemo(memo, text, styles);
-        quint8 fontStyle = 0;
-        if (memo->font.bold)
-            fontStyle |= tsBold;
-        if (memo->font.italic)
-            fontStyle |= tsItalic;
-        if (memo->font.underline)
-            fontStyle |= tsUnderline;
-        const bool growsWithBand = band && band->stretch && memo->stretchMode != TfrxStretchMode::None;
-        const double innerWidth = memo->Width() - 2 * memo->paddingX;
-        FittedText fitted = FitText(memo, text, styles, fontStyle, innerWidth,
-                                    memo->Height() - 2 * memo->paddingY, growsWithBand);
+        MemoText evaluated = EvaluatedText(memo);
+        QString& text = evaluated.text;
+        const quint8 fontStyle = evaluated.fontStyle;
+        const bool growsWithBand = GrowsWithBand(memo, band);
+        const Padding pad = PaddingOf(memo);
+        const double innerWidth = memo->Width() - 2 * pad.x;
+        FittedText fitted = FitText(memo, text, evaluated.styles, fontStyle, innerWidth,
+                                    memo->Height() - 2 * pad.y, growsWithBand, columnSize);
         TextLayoutResult& layout = fitted.layout;
-        const double needed = layout.height + 2 * memo->paddingY;
+        const double needed = layout.height + 2 * pad.y;
         const double height = std::max(memo->Height(), needed);
 
         TPreparedItem item = BaseItem(memo, TPreparedKind::Text);
@@ -1019,7 +1104,7 @@ private:
         item.frameWidth = float(memo->frame.width);
         item.frameColor = ToRgb(memo->frame.color);
         item.fill = ToRgb(memo->fill);
-        const double innerHeight = height - 2 * memo->paddingY;
+        const double innerHeight = height - 2 * pad.y;
         double shift = 0;
         if (layout.height < innerHeight) {
             if (memo->vAlign == TfrxVAlign::Center)
@@ -1029,8 +1114,8 @@ private:
         }
         item.runs = std::move(layout.runs);
         for (TPreparedRun& run : item.runs) {
-            run.x += float(memo->paddingX);
-            run.y += float(memo->paddingY + shift);
+            run.x += float(pad.x);
+            run.y += float(pad.y + shift);
         }
         const double bottom = memo->Top() + height;
         if (constant)

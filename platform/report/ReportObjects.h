@@ -105,6 +105,13 @@ struct TfrxBoxRow
     TfrxMemoView* whole = nullptr;     // the field over the row, printing the whole value
 };
 
+// The cells of one column of a grid: a text that must be printed smaller to fit prints the
+// whole column at that size, so that a column never shows several sizes.
+struct TfrxFitGroup
+{
+    std::vector<const TfrxMemoView*> members;
+};
+
 class TfrxMemoView : public TfrxView
 {
 public:
@@ -127,6 +134,7 @@ public:
     double paddingY = 0.3;
     TfrxStretchMode stretchMode = TfrxStretchMode::None;
     std::shared_ptr<TfrxBoxRow> boxRow;   // of a letter box and of its row's whole field
+    std::shared_ptr<TfrxFitGroup> fitGroup;   // of a cell of a grid column of several rows
 
     // The text split into literals and parsed expressions, made on first use.
     const CompiledText& Compiled() const;

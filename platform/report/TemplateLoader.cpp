@@ -993,6 +993,11 @@ private:
         const QString textPattern = p.value(QStringLiteral("text"));
         Xml().skipCurrentElement();
         const double x0 = Number(p, QStringLiteral("x"), 0, true), y0 = Number(p, QStringLiteral("y"), 0, true);
+        // The cells of a column fit their texts at one size.
+        std::vector<std::shared_ptr<TfrxFitGroup>> columns(cols.size());
+        if (rows.size() > 1)
+            for (auto& column : columns)
+                column = std::make_shared<TfrxFitGroup>();
         double y = y0;
         for (int r = 0; r < rows.size(); ++r) {
             const double h = heights.size() == 1 ? heights[0] : heights[r];
@@ -1009,7 +1014,11 @@ private:
                 cell.insert(QStringLiteral("y"), QString::number(y, 'f', 4));
                 cell.insert(QStringLiteral("w"), QString::number(w, 'f', 4));
                 cell.insert(QStringLiteral("h"), QString::number(h, 'f', 4));
-                MakeMemo(parent, cell, Substitute(textPattern));
+                TfrxMemoView* memo = MakeMemo(parent, cell, Substitute(textPattern));
+                if (columns[c]) {
+                    memo->fitGroup = columns[c];
+                    columns[c]->members.push_back(memo);
+                }
                 FBindings.remove(QStringLiteral("row"));
                 FBindings.remove(QStringLiteral("col"));
                 x += w;

@@ -4,6 +4,7 @@
 #include "ReportTestSupport.h"
 
 #include "platform/report/HtmlExport.h"
+#include "platform/report/ReportFonts.h"
 #include "platform/report/TemplateCheck.h"
 
 #include <QFile>
@@ -347,4 +348,55 @@ TEST(ReportWholeValue, LongValuePassFindsCharactersThatWouldBeLost)
     for (const QString& problem : problems)
         EXPECT_TRUE(problem.startsWith("repKraj: memDole (stránka Page1, list ")) << problem.toStdString();
     EXPECT_TRUE(problems.join('\n').contains("dlouhý text")) << problems.join('\n').toStdString();
+}
+
+TEST(ReportWholeValue, CellsOfAGridColumnShrinkAlike)
+{
+    // Column 1 holds one number too wide for its 8 pt: every cell of column 1 prints at the
+    // size that number needs; column 2 keeps its size, and so does a lone row of headings.
+    TfrxReport report;
+    LoadTemplate(report, "<variables><vars>v11 v21 v31 v12 v22 v32</vars></variables><page name='Page1'>"
+        "<reportTitle height='40'>"
+        "<grid name='h' x='0' y='0' rows='#1' cols='#2' colWidths='15' rowHeights='5' size='8' text='Sloupec {col}'/>"
+        "<grid name='c' x='0' y='5' rows='#3' cols='#2' colWidths='15' rowHeights='5' size='8' align='right'"
+        " text='[v{row}{col}]'/>"
+        "</reportTitle></page>");
+    const std::pair<const char*, const char*> values[] = {
+        {"v11", "'12 345 678,1234'"}, {"v21", "'1,5'"}, {"v31", "'2'"}, {"v12", "'3'"}, {"v22", "'4'"}, {"v32", "'5'"}};
+    for (const auto& [name, value] : values)
+        report.Variables().Set(name, value);
+    report.PrepareReport();
+    const QString dump = report.PreparedPages().Dump();
+    const QRegularExpression shrunk(QStringLiteral("text c_(\\d)_(\\d) .* shrunk ([0-9.]+)"));
+    QStringList sizes;
+    for (const QString& line : dump.split('\n'))
+        if (const auto m = shrunk.match(line); m.hasMatch())
+            sizes << m.captured(1) + "/" + m.captured(2) + " " + m.captured(3);
+    ASSERT_EQ(sizes.size(), 3) << dump.toStdString();
+    const QString size = sizes[0].section(' ', 1);
+    EXPECT_EQ(sizes, QStringList({"1/1 " + size, "2/1 " + size, "3/1 " + size})) << dump.toStdString();
+    EXPECT_LT(size.toDouble(), 8);
+    EXPECT_FALSE(dump.contains(QRegularExpression("text h_.*shrunk"))) << dump.toStdString();
+}
+
+TEST(ReportWholeValue, ANoteStartsInsideItsFrame)
+{
+    // A text area (framed, aligned to the top, three lines tall or more) keeps 1 mm from its
+    // frame though its style asks for less; a one-line framed value keeps its own padding.
+    TfrxReport report;
+    LoadTemplate(report, "<style name='hodnota' size='8.5' frame='all' padding='0.5 0.3'/>"
+        "<page name='Page1'><reportTitle height='60'>"
+        "<memo name='poznamka' x='0' y='0' w='100' h='30' style='hodnota'>Vratné lahve a sudy</memo>"
+        "<memo name='hodnota' x='0' y='40' w='100' h='5' style='hodnota'>Vratné lahve a sudy</memo>"
+        "<memo name='bezRamu' x='0' y='50' w='100' h='30' size='8.5' padding='0.5 0.3'>Vratné lahve a sudy</memo>"
+        "</reportTitle></page>");
+    report.PrepareReport();
+    const double ascent = ReportFonts::Instance().Ascent() * 8.5 * kMmPerPt;
+    const std::pair<const char*, double> insets[] = {{"poznamka", 1.0}, {"hodnota", 0.5}, {"bezRamu", 0.5}};
+    for (const auto& [name, inset] : insets) {
+        const TPreparedItem* item = FindItem(report.PreparedPages(), name);
+        ASSERT_TRUE(item && !item->runs.empty()) << name;
+        EXPECT_NEAR(item->runs[0].x, inset, 1e-4) << name;
+        EXPECT_NEAR(item->runs[0].y - ascent, inset == 1.0 ? 1.0 : 0.3, 1e-4) << name;
+    }
 }

@@ -7,9 +7,11 @@
 #include "platform/dataset/Field.h"
 #include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
+#include "platform/report/TextLayout.h"
 #include "years/2021/report/uHlaseni_F_ODPRZ_EL_2021_1.h"
 #include "core/hlaseni/uMrizka.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +167,37 @@ TEST(OdprzEl2021, TableOneGridMatchesTemplate)
                   QStringLiteral("<není>"))
             << pole.toStdString();
     }
+}
+
+// The numbers of table 1 keep from the right side of their cells the room the texts of the
+// table keep from the left (0.8 mm), and every column prints at one size.
+TEST(OdprzEl2021, TableOneNumbersKeepTheirPaddingAndOneSizePerColumn)
+{
+    auto z = Zobraz(Fixture2021(QStringLiteral("F_ODPRZ_EL.xml")));
+    const TMrizka& mrizka = El::MrizkaTabulky1();
+    int cisel = 0;
+    for (const TMrizkaSloupec& sloupec : mrizka.Sloupce()) {
+        QSet<float> velikosti;
+        for (const TMrizkaRadek& radek : mrizka.Radky()) {
+            const QString nazev = QStringLiteral("t1_%1_%2").arg(radek.Klic, sloupec.Pripona);
+            const TPreparedItem* bunka = nullptr;
+            for (const TPreparedPage& list : z->Report->PreparedPages().pages)
+                for (const TPreparedItem& item : list.items)
+                    if (item.name == nazev)
+                        bunka = &item;
+            ASSERT_NE(bunka, nullptr) << nazev.toStdString();
+            velikosti.insert(bunka->fontSize);
+            if (bunka->runs.empty())
+                continue;
+            ++cisel;
+            const TPreparedRun& beh = bunka->runs.back();
+            const double sirka = LayoutText(bunka->text.mid(beh.start, beh.length), {}, bunka->fontSize,
+                                            bunka->fontStyle, 1000, false, 0).width;
+            EXPECT_GE(bunka->rect.width() - beh.x - sirka, 0.8 - 1e-3) << nazev.toStdString();
+        }
+        EXPECT_EQ(velikosti.size(), 1) << sloupec.Pripona.toStdString();
+    }
+    EXPECT_GT(cisel, 20);
 }
 
 TEST(OdprzEl2021, GroupFlagsShowOnlySelectedBoxesAndFillEveryGroup)
