@@ -475,14 +475,14 @@ TEST(AvDatabase, ExportCases)
               "Nebyl nalezen subjekt s ID = 999!");
     imp.boxes.calls.clear();
     // A seat that is not there is refused with a warning naming its id.
-    const QString sidlo = DA_SqlGetString("select ID_SUBSID from SUBJEKT where ID_SUB = 74", db.Database());
+    const QString puvodniSidlo = DA_SqlGetString("select ID_SUBSID from SUBJEKT where ID_SUB = 74", db.Database());
     db.Exec("update SUBJEKT set ID_SUBSID = 4711 where ID_SUB = 74");
     m.SetXmlFile(slozka.filePath("bez_sidla.xml"));
     EXPECT_FALSE(m.ExportData(74, osAktualneNastaveny, 2016, Priprava()));
     ASSERT_EQ(imp.boxes.calls.size(), 1u);
     EXPECT_EQ(imp.boxes.calls[0].text, "Nebyl nalezen subjekt s ID = 4711!");
     EXPECT_FALSE(QFile::exists(slozka.filePath("bez_sidla.xml")));
-    db.Exec("update SUBJEKT set ID_SUBSID = " + sidlo + " where ID_SUB = 74");
+    db.Exec("update SUBJEKT set ID_SUBSID = " + puvodniSidlo + " where ID_SUB = 74");
     imp.boxes.calls.clear();
 
     // A foreign reporter.
