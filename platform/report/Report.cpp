@@ -112,6 +112,7 @@ bool TfrxReport::PrepareReport(bool clearLastReport)
     if (clearLastReport)
         FPreparedPages.Clear();
     FPrepared = false;
+    FPrintedFields.clear();
     FPreparedPages.title = Name();
     try {
         if (FOnBeginDoc)
@@ -127,6 +128,11 @@ bool TfrxReport::PrepareReport(bool clearLastReport)
     }
     FPrepared = true;
     return true;
+}
+
+void TfrxReport::NotePrintedField(const QString& userName, const QString& field)
+{
+    FPrintedFields.insert(userName.toCaseFolded() + QLatin1Char('.') + field.toCaseFolded());
 }
 
 bool TfrxReport::Export(TfrxCustomExportFilter& filter)

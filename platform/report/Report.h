@@ -10,6 +10,7 @@
 #include "platform/report/TemplateLoader.h"
 #include "platform/report/Variables.h"
 
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -61,6 +62,11 @@ public:
     TfrxComponent* FindObjectIfAny(const QString& name) const { return TfrxComponent::FindObject(name); }
     const QStringList& MissingObjects() const { return FMissingObjects; }
     const QStringList& UndeclaredVariables() const { return FVariables.Undeclared(); }
+    // The dataset fields that printed objects read during the last preparation, as
+    // "dataset.field" (user name and field folded to lower case): a field that code fills
+    // and no printed object reads reaches no paper, which tests check.
+    const QSet<QString>& PrintedFields() const { return FPrintedFields; }
+    void NotePrintedField(const QString& userName, const QString& field);
 
     bool DoublePass() const { return FDoublePass; }
     void SetDoublePass(bool on) { FDoublePass = on; }
@@ -89,6 +95,7 @@ private:
     QString FFileName;
     TfrxVariables FVariables;
     mutable QStringList FMissingObjects;
+    QSet<QString> FPrintedFields;
     bool FDoublePass = false;
     std::vector<TfrxDBDataset*> FDataSets;
     std::vector<TfrxDatasetDeclaration> FDeclared;

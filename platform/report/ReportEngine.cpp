@@ -81,6 +81,7 @@ public:
                 ref.table = nullptr;
             }
             it = FFieldCache.insert(&node, ref);
+            FReport.NotePrintedField(node.name, node.field);
         }
         if (!it->table || it->table->Eof())
             return ReportValue();

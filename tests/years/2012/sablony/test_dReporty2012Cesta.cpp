@@ -6,6 +6,7 @@
 #include "platform/report/HtmlExport.h"
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"
+#include "tests/support/GoldenPages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -107,6 +108,21 @@ TEST_F(Reporty2012Cesta, LandfillExampleOfSeveralGroups)
     const QString html = Exportuj(*report, QStringLiteral("skl_2013"));
     EXPECT_TRUE(html.contains(QStringLiteral("128 350,5")));
     EXPECT_TRUE(html.contains(QStringLiteral("Příloha č. 23 k vyhlášce č. 383/2001 Sb.")));
+}
+
+// Every 2012-era form of the fixtures and the bundled example, against its golden pages.
+TEST_F(Reporty2012Cesta, GoldenPagesOfEveryForm)
+{
+    for (const char* soubor : {"F_ODP_DO_2012.xml", "F_ODP_PROD_EL.xml", "F_ODP_SKL_2012_S_OO.xml",
+                               "F_ODP_SKL_2012_skupiny.xml", "F_ODP_ZAR_2012.xml", "reader/av_2012.xml",
+                               "reader/prod_2012_prazdne.xml", "reader/prod_2013.xml", "reader/prod_2014.xml",
+                               "reader/prod_2015.xml", "../../../examples/F_ODP_SKL_2013.xml"}) {
+        SCOPED_TRACE(soubor);
+        TfrxReport* report = Zobraz(QStringLiteral(TRALVIN_TEST_FIXTURES "/2012/") + QLatin1String(soubor));
+        ASSERT_NE(report, nullptr) << Zpravy().join(u'\n').toStdString();
+        CheckGoldenPages(QStringLiteral("2012/") + QFileInfo(QLatin1String(soubor)).fileName() + QStringLiteral(".txt"),
+                         report->PreparedPages());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Every 2015 fixture of the forms the year shows, through its form: the fillers set only
-// variables their templates declare and look up only objects that exist.
+// variables their templates declare, look up only objects that exist and fill no field that
+// nothing prints, and their prepared pages match the golden pages.
 #include "tests/support/FormContract.h"
 
 #include "years/2015/report/uCteckaHlaseni2015.h"
@@ -26,6 +27,6 @@ TEST(Contract2015, EveryFixtureSetsOnlyDeclaredNames)
         const QString soubor = radek.section(QLatin1Char(' '), 0, 0);
         ASSERT_TRUE(QFile::copy(QStringLiteral(TRALVIN_TEST_FIXTURES "/2015/") + soubor, slozka.filePath(soubor)));
     }
-    const QStringList table = CheckFormContracts(Nastaveni2015(), slozka.path(), {});
+    const QStringList table = CheckFormContracts(Nastaveni2015(), slozka.path(), {}, QStringLiteral("2015"));
     EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
 }

@@ -1,5 +1,6 @@
 // Every 2016 fixture of the forms the year shows, through its form: the fillers set only
-// variables their templates declare and look up only objects that exist.
+// variables their templates declare, look up only objects that exist and fill no field that
+// nothing prints, and their prepared pages match the golden pages.
 #include "tests/support/FormContract.h"
 
 #include "years/2016/report/uCteckaHlaseni2016.h"
@@ -27,6 +28,6 @@ TEST(Contract2016, EveryFixtureSetsOnlyDeclaredNames)
         const QString soubor = radek.section(QLatin1Char(' '), 0, 0);
         ASSERT_TRUE(QFile::copy(QStringLiteral(TRALVIN_TEST_FIXTURES "/2016/") + soubor, slozka.filePath(soubor)));
     }
-    const QStringList table = CheckFormContracts(Nastaveni2016(), slozka.path(), {});
+    const QStringList table = CheckFormContracts(Nastaveni2016(), slozka.path(), {}, QStringLiteral("2016"));
     EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
 }

@@ -1,5 +1,6 @@
 // Every 2017 fixture through its form: the fillers set only variables their templates
-// declare and look up only objects that exist. Every form of the year has its report.
+// declare, look up only objects that exist and fill no field that nothing prints, and their
+// prepared pages match the golden pages. Every form of the year has its report.
 #include "tests/support/FormContract.h"
 
 #include "years/2017/report/uCteckaHlaseni2017.h"
@@ -8,7 +9,7 @@
 
 TEST(Contract2017, EveryFixtureSetsOnlyDeclaredNames)
 {
-    const QStringList table = CheckFormContracts(Nastaveni2017(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2017"), {});
+    const QStringList table = CheckFormContracts(Nastaveni2017(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2017"), {}, QStringLiteral("2017"));
     EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_OBL_AOS.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_AOS_ctvrtleti1.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_AOS_ctvrtleti2.xml | repOBL_AOS | -\n"

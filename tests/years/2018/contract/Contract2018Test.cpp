@@ -1,5 +1,6 @@
 // Every 2018 fixture through its form: the fillers set only variables their templates
-// declare and look up only objects that exist.
+// declare, look up only objects that exist and fill no field that nothing prints, and their
+// prepared pages match the golden pages.
 #include "tests/support/FormContract.h"
 
 #include "years/2018/report/uCteckaHlaseni2018.h"
@@ -8,7 +9,7 @@
 
 TEST(Contract2018, EveryFixtureSetsOnlyDeclaredNames)
 {
-    const QStringList table = CheckFormContracts(Nastaveni2018(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2018"), {});
+    const QStringList table = CheckFormContracts(Nastaveni2018(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2018"), {}, QStringLiteral("2018"));
     EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_OBL_AOS.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_AOS_q1.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_AOS_q2.xml | repOBL_AOS | -\n"

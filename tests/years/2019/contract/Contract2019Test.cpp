@@ -1,5 +1,6 @@
 // Every 2019 fixture through its form: the fillers set only variables their templates
-// declare and look up only objects that exist; every form of the year is shown.
+// declare, look up only objects that exist and fill no field that nothing prints, and their
+// prepared pages match the golden pages; every form of the year is shown.
 #include "tests/support/FormContract.h"
 
 #include "years/2019/report/uCteckaHlaseni2019.h"
@@ -8,7 +9,10 @@
 
 TEST(Contract2019, EveryFixtureSetsOnlyDeclaredNames)
 {
-    const QStringList table = CheckFormContracts(Nastaveni2019(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2019"), {});
+    // Table 3 of the electrical-equipment form lacks its column "Účel využití".
+    const QString mezera = QStringLiteral("F_ODPRZ_EL.xml | repODPRZ_EL | field frxSetOdpElTab3.UCEL_VYUZITI");
+    const QStringList table =
+        CheckFormContracts(Nastaveni2019(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2019"), {mezera}, QStringLiteral("2019"));
     EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), QStringLiteral("F_OBL_AOS.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_AOS_ctvrtleti.xml | repOBL_AOS | -\n"
                                                                             "F_OBL_RV.xml | repOBL_RV | -\n"
@@ -17,7 +21,7 @@ TEST(Contract2019, EveryFixtureSetsOnlyDeclaredNames)
                                                                             "F_OBL_RV_oznameni.xml | repOBL_RV | -\n"
                                                                             "F_OBL_RV_zjednodusena.xml | repOBL_RV | -\n"
                                                                             "F_ODPRZ_BAT.xml | repODPRZ_BAT | -\n"
-                                                                            "F_ODPRZ_EL.xml | repODPRZ_EL | -\n"
+                                                                            "F_ODPRZ_EL.xml | repODPRZ_EL | field frxSetOdpElTab3.UCEL_VYUZITI\n"
                                                                             "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -\n"
                                                                             "F_ODPRZ_VOZ.xml | repODPRZ_VOZ | -\n"
                                                                             "F_ODP_DO.xml | repDopravci | -\n"

@@ -1,9 +1,12 @@
 // Every 2021 fixture through its form: the fillers set only variables their templates
-// declare and look up only objects that exist. And the check itself fails on a misspelt
-// variable or object name.
+// declare, look up only objects that exist and fill no field that nothing prints; their
+// prepared pages match the golden pages. And the check itself fails on a misspelt variable
+// or object name and on a filled field printed nowhere.
 #include "tests/support/FormContract.h"
 #include "tests/support/TestovaciRocnik.h"
 
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/report/DBDataset.h"
 #include "platform/report/Report.h"
 #include "platform/xml/XmlNode.h"
 #include "years/2021/report/uCteckaHlaseni2021.h"
@@ -15,7 +18,8 @@
 
 namespace {
 
-// A filler with a misspelt variable and an object its template lacks.
+// A filler with a misspelt variable, an object its template lacks and a field it fills
+// that its template does not print.
 class THlaseniPreklep : public THlaseni
 {
 public:
@@ -29,6 +33,17 @@ public:
             memo->SetVisible(true);
         if (TfrxComponent* memo = pReport->FindObject(QStringLiteral("memNazevFirmy")))
             memo->SetVisible(false);
+        // A table the template prints nothing of: its filled field is a loss, its row key
+        // and its empty field are not.
+        auto* tabulka = new TClientDataSet();
+        for (const char* pole : {"ID", "MNOZSTVI", "POZNAMKA"})
+            tabulka->FieldDefs().Add(QLatin1String(pole), ftString, 20);
+        tabulka->CreateDataSet();
+        tabulka->Append();
+        tabulka->Fields(0)->SetAsString(QStringLiteral("1"));
+        tabulka->Fields(1)->SetAsString(QStringLiteral("12,5"));
+        tabulka->Post();
+        pReport->FindDataset(QStringLiteral("frxSetProd"))->SetDataSet(tabulka);
     }
 };
 
@@ -36,7 +51,7 @@ public:
 
 TEST(Contract2021, EveryFixtureSetsOnlyDeclaredNames)
 {
-    const QStringList table = CheckFormContracts(Nastaveni2021(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2021"), {});
+    const QStringList table = CheckFormContracts(Nastaveni2021(), QStringLiteral(TRALVIN_TEST_FIXTURES "/2021"), {}, QStringLiteral("2021"));
     const QStringList expected = {
         "F_OBL_AOS.xml | repOBL_AOS | -",
         "F_OBL_AOS_ctvrtleti.xml | repOBL_AOS | -",
@@ -61,7 +76,7 @@ TEST(Contract2021, EveryFixtureSetsOnlyDeclaredNames)
     EXPECT_EQ(table.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
 }
 
-TEST(Contract2021, CheckFailsOnAMisspeltVariableOrObject)
+TEST(Contract2021, CheckFailsOnAMisspeltVariableOrObjectAndAnUnprintedField)
 {
     QTemporaryDir slozka;
     QFile soubor(slozka.filePath(QStringLiteral("preklep.xml")));
@@ -75,7 +90,7 @@ TEST(Contract2021, CheckFailsOnAMisspeltVariableOrObject)
     };
     QStringList table;
     EXPECT_NONFATAL_FAILURE(table = CheckFormContracts(nastaveni, slozka.path()),
-                            "preklep.xml | repProd | variable nazve, object memNazevFirmy");
+                            "preklep.xml | repProd | variable nazve, object memNazevFirmy, field frxSetProd.MNOZSTVI");
     EXPECT_EQ(table.size(), 1);
 
     // The same file with the test year's own filler keeps the contract; a known gap that
