@@ -207,20 +207,22 @@ bool TCteckaHlaseni::p_Prepare()
 TfrxReport* TCteckaHlaseni::p_PripravReport()
 {
     FBreak = false;
-    if (!p_Prepare() || !FShowFileHandler) {
-        FBreak = true;
-        return nullptr;
-    }
-    TfrxReport* report = nullptr;
-    ProgressScope progress(FShowProgress);
     try {
+        if (!p_Prepare() || !FShowFileHandler) {
+            FBreak = true;
+            return nullptr;
+        }
+        TfrxReport* report = nullptr;
+        ProgressScope progress(FShowProgress);
         FShowFileHandler(report);
+        return report;
     } catch (const EDOMParseError& e) {
-        // The handler reads the working copy; the user knows the file by the name given.
+        // The road reads the working copy; the user knows the file by the name given.
         const auto quoted = [](const QString& pPath) { return QLatin1Char('"') + pPath + QLatin1Char('"'); };
+        if (FFileTmp.isEmpty())
+            throw;
         throw EDOMParseError(QString(e.Message()).replace(quoted(FFileTmp), quoted(FSourceFile)));
     }
-    return report;
 }
 
 bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow)

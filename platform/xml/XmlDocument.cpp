@@ -405,7 +405,9 @@ private:
             const qsizetype bytes = text.indexOf(QStringLiteral("bytes "));
             me->FConversion = bytes < 0 ? text : text.mid(bytes + 6);
         }
-        if (me->FFirst.Set || error->level < XML_ERR_ERROR)
+        // Faults of well-formedness are fatal; a warning or a namespace error lets the parse
+        // go on and is not what ended it.
+        if (me->FFirst.Set || error->level != XML_ERR_FATAL || error->domain != XML_FROM_PARSER)
             return;
         auto* ctxt = static_cast<xmlParserCtxtPtr>(error->ctxt);
         me->FFirst.Set = true;

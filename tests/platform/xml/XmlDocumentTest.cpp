@@ -185,6 +185,8 @@ TEST(XmlDocument, ParseFailuresAndMissingFiles)
         {"<?xml version=\"1.0\"?>\n", "Dokument je neúplný: XML v něm končí předčasně (řádek 2, sloupec 1)."},
         {"<r>\n<a x='1", "Dokument je neúplný: XML v něm končí předčasně (řádek 2, sloupec 8)."},
         {"<r>\n<a>te", "Dokument je neúplný: XML v něm končí předčasně (řádek 2, sloupec 6)."},
+        // A namespace fault lets the parse go on: the cut is what ended it.
+        {"<r><x:a/>\n<b>te", "Dokument je neúplný: XML v něm končí předčasně (řádek 2, sloupec 6)."},
         {"<r><a></r>",
          "Dokument není správně utvořené XML (řádek 1, sloupec 11: Opening and ending tag mismatch: a line 1 and r)."},
         {"<r a='1' a='2'/>", "Dokument není správně utvořené XML (řádek 1, sloupec 15: Attribute a redefined)."},
