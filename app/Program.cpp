@@ -8,6 +8,7 @@
 #include "core/util/DAfunc.h"
 #include "platform/base/Exception.h"
 #include "platform/ui/MessageService.h"
+#include "platform/xml/XmlErrors.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -34,6 +35,12 @@ QString ProgramTitle()
     return QStringLiteral("Tralvin Reader - vizualizace dat z elektronického souboru hlášení o odpadech");
 }
 
+QString ProgramUsage()
+{
+    return QStringLiteral("Použití: tralvin-reader SOUBOR [HTML [NOMSG]] – argumenty jen v tomto pořadí: soubor "
+                          "hlášení, pak HTML pro výsledek v HTML místo PDF, pak NOMSG; jiné volby program nemá.");
+}
+
 int RunProgram(const QStringList& pArguments)
 {
     // Any argument, an empty one included, asks for a file to be shown: a script that
@@ -42,7 +49,8 @@ int RunProgram(const QStringList& pArguments)
     if (!gCommandLineMode && !ProgramHasDisplay()) {
         // A window nobody can see would wait until killed.
         ShowError(QStringLiteral("Okno programu nelze zobrazit, protože není k dispozici žádný displej.\r\n"
-                                 "Soubor hlášení zadejte na příkazovém řádku: tralvin-reader SOUBOR [HTML]"));
+                                 "Soubor hlášení zadejte na příkazovém řádku.\r\n")
+                  + ProgramUsage());
         return 1;
     }
     try {
@@ -56,6 +64,10 @@ int RunProgram(const QStringList& pArguments)
                                                        window.IsHtmlSelected() ? frmtHtml : frmtPdf, true)
             ? 0
             : 1;
+    } catch (const EFileNotFoundError& e) {
+        // A mistyped name, or an option such as "--help" taken for a file: say how the
+        // program is called.
+        Report(gCommandLineMode ? e.Message() + QLatin1Char('\n') + ProgramUsage() : e.Message());
     } catch (const Exception& e) {
         Report(e.Message());
     } catch (const std::exception& e) {

@@ -6,7 +6,6 @@
 #include "app/fDSUpdInfo.h"
 #include "core/util/DAVersion.h"
 #include "core/util/DAfunc.h"
-#include "platform/http/HttpDownload.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QCoreApplication>
@@ -105,19 +104,29 @@ void TUpdThread::DownloadUpdateInfo(TDSUpdate& pInfo)
         LoadUpdateInfo(file, pInfo);
 }
 
-bool TUpdThread::DownloadFile(const QString& pUrl, const QString& pFileName, bool pSilent,
-                              const TOnProgress& pOnProgress)
+Http::DownloadResult TUpdThread::Download(const QString& pUrl, const QString& pFileName, bool pSilent,
+                                          const TOnProgress& pOnProgress)
 {
     Http::DownloadOptions options;
     options.userAgent = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     options.maxBytes = MaxDescriptionBytes;
+    if (pSilent) {
+        options.connectTimeoutSeconds = AutomaticConnectSeconds;
+        options.totalTimeoutSeconds = AutomaticTotalSeconds;
+    }
     if (pOnProgress) {
         const qint64 total = GetUrlContentLength(pUrl);
         options.progress = [&pOnProgress, total](qint64 done, qint64) {
             pOnProgress(DownloadPercent(done, total), done, total);
         };
     }
-    const Http::DownloadResult result = Http::DownloadFile(pUrl, pFileName, options);
+    return Http::DownloadFile(pUrl, pFileName, options);
+}
+
+bool TUpdThread::DownloadFile(const QString& pUrl, const QString& pFileName, bool pSilent,
+                              const TOnProgress& pOnProgress)
+{
+    const Http::DownloadResult result = Download(pUrl, pFileName, pSilent, pOnProgress);
     if (result.status == Http::DownloadStatus::Ok && QFileInfo::exists(pFileName))
         return true;
     if (!pSilent) {

@@ -1,8 +1,11 @@
 // The update check: downloads the maker's small XML description of the newest version,
 // compares it with the program's own version and shows the update window. It runs to its
-// end on the UI thread, once when the main window first shows (quietly) and whenever the
-// user asks for it.
+// end on the UI thread, once when the main window first shows (quietly, and giving up after
+// a few seconds, so a server that does not answer cannot hold the fresh window) and whenever
+// the user asks for it (with the longer waits of a download the user is waiting for).
 #pragma once
+
+#include "platform/http/HttpDownload.h"
 
 #include <QString>
 #include <functional>
@@ -38,6 +41,11 @@ public:
     // boxes unless pSilent.
     static bool DownloadFile(const QString& pUrl, const QString& pFileName, bool pSilent,
                              const TOnProgress& pOnProgress = {});
+    // The same download without any box: what came of it. The silent (automatic) check
+    // waits at most AutomaticConnectSeconds for a connection and AutomaticTotalSeconds in
+    // all; the check the user asks for keeps the download layer's longer limits.
+    static Http::DownloadResult Download(const QString& pUrl, const QString& pFileName, bool pSilent,
+                                         const TOnProgress& pOnProgress = {});
     static qint64 GetUrlContentLength(const QString& pUrl);
     static int DownloadPercent(qint64 pDone, qint64 pTotal);
 
@@ -50,6 +58,8 @@ public:
 
     // The largest description accepted.
     static constexpr qint64 MaxDescriptionBytes = 64 * 1024;
+    static constexpr long AutomaticConnectSeconds = 3;
+    static constexpr long AutomaticTotalSeconds = 5;
 
 private:
     bool FSilent;

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-bool ExportujReport(TfrxReport* pReport, const QString& pPath, TDSFormat pFormat)
+bool ExportujReport(TfrxReport* pReport, const QString& pPath, TDSFormat pFormat, const QString& pTitul)
 {
     std::unique_ptr<TfrxCustomExportFilter> filter;
     if (pFormat == frmtHtml) {
@@ -23,6 +23,7 @@ bool ExportujReport(TfrxReport* pReport, const QString& pPath, TDSFormat pFormat
     filter->SetShowDialog(false);
     filter->SetShowProgress(false);
     filter->SetFileName(pPath);
+    filter->SetTitle(pTitul);
 
     // The show handler prepares the report it fills; laying it out once more for the export
     // would only cost the time again.

@@ -5,11 +5,14 @@
 #include "core/reader/CteckaKoren.h"
 #include "core/reader/CteckaRegistry.h"
 #include "core/reader/ExportReportu.h"
+#include "core/reader/NazvyFormularu.h"
 #include "core/ui/fPrubehPripravyDat.h"
 #include "core/util/DAfunc.h"
 #include "platform/base/Exception.h"
+#include "platform/report/Report.h"
 #include "platform/system/TempFolder.h"
 #include "platform/ui/FileDialogService.h"
+#include "platform/xml/XmlErrors.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -88,6 +91,7 @@ std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSource
         // The root was read once; the form code of the file and of its working copy comes
         // from it.
         ctecka->FKoren = koren.LocalName;
+        ctecka->FRok = rok;
         ctecka->FKorenNacten = true;
     }
     return ctecka;
@@ -203,14 +207,22 @@ bool TCteckaHlaseni::p_Prepare()
 TfrxReport* TCteckaHlaseni::p_PripravReport()
 {
     FBreak = false;
-    if (!p_Prepare() || !FShowFileHandler) {
-        FBreak = true;
-        return nullptr;
+    try {
+        if (!p_Prepare() || !FShowFileHandler) {
+            FBreak = true;
+            return nullptr;
+        }
+        TfrxReport* report = nullptr;
+        ProgressScope progress(FShowProgress);
+        FShowFileHandler(report);
+        return report;
+    } catch (const EDOMParseError& e) {
+        // The road reads the working copy; the user knows the file by the name given.
+        const auto quoted = [](const QString& pPath) { return QLatin1Char('"') + pPath + QLatin1Char('"'); };
+        if (FFileTmp.isEmpty())
+            throw;
+        throw EDOMParseError(QString(e.Message()).replace(quoted(FFileTmp), quoted(FSourceFile)));
     }
-    TfrxReport* report = nullptr;
-    ProgressScope progress(FShowProgress);
-    FShowFileHandler(report);
-    return report;
 }
 
 bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow)
@@ -271,13 +283,24 @@ bool TCteckaHlaseni::p_ExportAndOpen(TfrxReport* pReport)
     }
 
     FExportedFile.clear();
-    if (!ExportujReport(pReport, path, FVyslednyFormat))
+    // The title reads the reporter from the report's variables, which some forms set only
+    // while the report is prepared.
+    if (!pReport->Prepared())
+        pReport->PrepareReport(true);
+    if (!ExportujReport(pReport, path, FVyslednyFormat, p_GetTitulVysledku(*pReport)))
         return false; // reported by the export; nothing is handed to the shell
     FExportedFile = path;
 
-    // An opener that fails has shown its warning; the result is then not handed on.
-    if (FDeleteVyslednySouborAfterClose)
-        return TDAFunc::DA_ShellExec(nullptr, QString(), path, QString(), QString(), 5);
+    // An opener that fails, or none at all (a server, a container), leaves the result
+    // where it was written: the warning names it, so it can be found.
+    if (FDeleteVyslednySouborAfterClose) {
+        QString msg;
+        if (TDAFunc::DA_ShellOpen(QString(), path, QString(), msg))
+            return true;
+        ShowWarning(msg + QStringLiteral("\r\nVýsledek je uložen v souboru %1.").arg(QFileInfo(path).absoluteFilePath()),
+                    false);
+        return false;
+    }
 
     if (!FOnlySave)
         TDAFunc::DA_ShellExec(nullptr, QString(), path, QString(), QString(), 5);
@@ -300,6 +323,36 @@ bool TCteckaHlaseni::p_ExportAndOpen(TfrxReport* pReport)
         return false;
     }
     return true;
+}
+
+QString TCteckaHlaseni::p_GetTitulVysledku(const TfrxReport& pReport)
+{
+    if (!FKorenNacten) {
+        // A reader made without recognition (GetCtecka reads the root once); a title is no
+        // reason to fail an export that has its report.
+        try {
+            const TKorenHlaseni koren = NactiKorenHlaseni(FFileTmp.isEmpty() ? FSourceFile : FFileTmp);
+            FKoren = koren.LocalName;
+            FRok = KorenRok(koren);
+            FKorenNacten = true;
+        } catch (const Exception&) {
+        }
+    }
+    const TDSMzpKod kod = FFormular != mkUnknown ? FFormular : KorenMzpKod(FKoren);
+    // The reporter's name as the form prints it, from the first of these variables that
+    // holds a plain text: the production family, the take-back and packaging forms, the
+    // facility and carrier forms, the packaging forms of 2021, the packaging form of 2015.
+    static const char* const kOhlasovatel[] = {"puvNazev", "p1_VyrobceNazev", "p1_nazev", "p1_Nazev", "p1_Osoba"};
+    QString ohlasovatel;
+    for (const char* promenna : kOhlasovatel) {
+        const QString hodnota = pReport.Variables().Get(QLatin1String(promenna)).trimmed();
+        if (hodnota.size() >= 2 && hodnota.startsWith(QLatin1Char('\'')) && hodnota.endsWith(QLatin1Char('\''))) {
+            ohlasovatel = hodnota.mid(1, hodnota.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'")).simplified();
+            if (!ohlasovatel.isEmpty())
+                break;
+        }
+    }
+    return TitulVysledku(kod, kod != mkUnknown ? MzpKodName(kod) : FKoren, FRok, ohlasovatel);
 }
 
 void TCteckaHlaseni::p_WriteTextAndOpen(const QString& pFileName, const QString& pBase64Data)

@@ -60,6 +60,9 @@ public:
     // Exports the report into the working folder and opens or copies the result. Throws
     // "Není nastaven typ sestavy!" without a report.
     bool p_ExportAndOpen(TfrxReport* pReport);
+    // The title of the result of a prepared report: the form's Czech name, its code and
+    // schema year, and the reporter's name when the form prints one (NazvyFormularu.h).
+    QString p_GetTitulVysledku(const TfrxReport& pReport);
     // Writes a base64-encoded annex into the working folder under the plain form of its name,
     // without the execute bit, and opens it when its suffix names a document (pdf, png, jpg,
     // jpeg, gif, tif, tiff, txt, rtf, doc, docx, odt, xls, xlsx, ods); any other annex is
@@ -112,4 +115,6 @@ protected:
     QString FExportedFile;
     QString FKoren; // local name of the source's root, when FKorenNacten
     bool FKorenNacten = false;
+    int FRok = 0;                    // schema year of the source's root, when FKorenNacten
+    TDSMzpKod FFormular = mkUnknown; // the form the show handler printed, when it knows it
 };

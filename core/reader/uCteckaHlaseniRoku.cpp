@@ -54,6 +54,7 @@ void TCteckaHlaseniRoku::p_ShowFileHandler(TfrxReport*& pReport)
             throw Exception(FNastaveni->NelzeZobrazitText);
         return;
     }
+    FFormular = kod;
     TfrxReport* report = FReporty->Report(formular->second.Report);
     if (!report)
         throw Exception(QStringLiteral("Šablona %1 pro tento typ hlášení chybí.").arg(formular->second.Report));

@@ -205,12 +205,23 @@ void GetShellErrorMsg(int pCode, const QString& pPath, const QString& pPrefix, Q
 bool TDAFunc::DA_ShellExec(QWidget* /*Wnd*/, const QString& Operation, const QString& FileName,
                            const QString& /*Parameters*/, const QString& Darezaory, int /*ShowCommand*/)
 {
+    QString msg;
+    if (DA_ShellOpen(Operation, FileName, Darezaory, msg))
+        return true;
+    if (!msg.isEmpty())
+        ShowWarning(msg, false);
+    return false;
+}
+
+bool TDAFunc::DA_ShellOpen(const QString& Operation, const QString& FileName, const QString& Darezaory,
+                           QString& pMsg)
+{
+    pMsg.clear();
     const QString path = Darezaory.isEmpty() ? FileName
                                              : WithoutTrailingSlash(Darezaory) + QLatin1Char('/') + FileName;
-    QString msg;
     if (!Operation.isEmpty() && Operation.compare(QStringLiteral("open"), Qt::CaseInsensitive) != 0) {
         // The desktop knows one action, opening; anything else has no program behind it.
-        GetShellErrorMsg(ShellErrorCodes::NoAssociation, path, QString(), msg, true, true);
+        GetShellErrorMsg(ShellErrorCodes::NoAssociation, path, QString(), pMsg, true, false);
         return false;
     }
     const bool inFolder = !Darezaory.isEmpty() && QFileInfo(FileName).isRelative()
@@ -237,13 +248,13 @@ bool TDAFunc::DA_ShellExec(QWidget* /*Wnd*/, const QString& Operation, const QSt
     case ShellOpenStatus::Failed:
         if (result.systemError == 0) {
             // No system error to name: the opener's own account is all there is.
-            ShowWarning(QStringLiteral("Soubor %1 se nepodařilo otevřít.\r\n%2").arg(path, result.detail), false);
+            pMsg = QStringLiteral("Soubor %1 se nepodařilo otevřít.\r\n%2").arg(path, result.detail);
             return false;
         }
         code = ShellErrorCodeFromErrno(result.systemError);
         break;
     }
-    GetShellErrorMsg(code, path, QString(), msg, true, true);
+    GetShellErrorMsg(code, path, QString(), pMsg, true, false);
     return false;
 }
 

@@ -84,6 +84,10 @@ public:
     // Every failure is shown as a warning; the result tells whether it was opened.
     static bool DA_ShellExec(QWidget* Wnd, const QString& Operation, const QString& FileName,
                              const QString& Parameters, const QString& Darezaory, int ShowCommand);
+    // The same opening without the warning: False with the warning's text in pMsg, for a
+    // caller that has more to say in the same box.
+    static bool DA_ShellOpen(const QString& Operation, const QString& FileName, const QString& Darezaory,
+                             QString& pMsg);
 };
 
 // ---- Saving files --------------------------------------------------------------------

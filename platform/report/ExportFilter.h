@@ -20,6 +20,14 @@ public:
     bool ShowProgress() const { return FShowProgress; }
     void SetShowProgress(bool show) { FShowProgress = show; }
 
+    // The title the written document carries (a viewer's title bar, a browser's tab); empty:
+    // the prepared report's own, its template's name.
+    const QString& Title() const { return FTitle; }
+    void SetTitle(const QString& title) { FTitle = title; }
+    QString DocumentTitle(const TPreparedReport& report) const;
+    // The program that made the document, as its metadata name it: the product's name.
+    static QString Creator();
+
     // Writes the file; false with ErrorMessage() set when it cannot be written.
     virtual bool Export(const TPreparedReport& report) = 0;
     const QString& ErrorMessage() const { return FError; }
@@ -29,6 +37,7 @@ protected:
 
 private:
     QString FFileName;
+    QString FTitle;
     QString FError;
     bool FShowDialog = false;
     bool FShowProgress = false;

@@ -113,7 +113,10 @@ QByteArray Color(QRgb rgb)
 class HtmlWriter
 {
 public:
-    HtmlWriter(const TPreparedReport& report, bool pictures) : FReport(report), FPictures(pictures) {}
+    HtmlWriter(const TPreparedReport& report, const QString& title, bool pictures)
+        : FReport(report), FTitle(title), FPictures(pictures)
+    {
+    }
 
     QByteArray Write()
     {
@@ -126,8 +129,10 @@ public:
 
         Bytes out;
         out.data.reserve(body.data.size() + 4096);
-        out += "<!DOCTYPE html>\n<html lang=\"cs\"><head><meta charset=\"utf-8\"/><title>";
-        out.Escaped(FReport.title);
+        out += "<!DOCTYPE html>\n<html lang=\"cs\"><head><meta charset=\"utf-8\"/><meta name=\"generator\" content=\"";
+        out.Escaped(TfrxCustomExportFilter::Creator());
+        out += "\"/><title>";
+        out.Escaped(FTitle);
         out += "</title><style>\n"
                "body{margin:0;padding:8mm 0;background:#8c8c8c}\n"
                ".p{position:relative;overflow:hidden;margin:0 auto 8mm auto;background:#fff;box-shadow:0 0 2mm #444}\n"
@@ -168,6 +173,7 @@ public:
 
 private:
     const TPreparedReport& FReport;
+    const QString FTitle;
     const bool FPictures;
     Bytes body;
     double FBaseline = 0.85;
@@ -409,7 +415,7 @@ bool TfrxHTMLExport::Export(const TPreparedReport& report)
         return false;
     }
     QString error;
-    if (!WriteWholeFile(FileName(), HtmlWriter(report, FExportPictures).Write(), &error)) {
+    if (!WriteWholeFile(FileName(), HtmlWriter(report, DocumentTitle(report), FExportPictures).Write(), &error)) {
         SetErrorMessage(QStringLiteral("Soubor %1 nelze zapsat: %2").arg(FileName(), error));
         return false;
     }

@@ -5,7 +5,6 @@
 #include "platform/system/WholeFile.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -27,8 +26,8 @@ bool TfrxPDFExport::Export(const TPreparedReport& report)
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
     writer.setResolution(kResolution);
-    writer.setCreator(QCoreApplication::applicationName());
-    writer.setTitle(report.title);
+    writer.setCreator(Creator());
+    writer.setTitle(DocumentTitle(report));
     if (!report.pages.empty())
         writer.setPageLayout(PreparedPageLayout(report.pages.front()));
     QPainter painter;

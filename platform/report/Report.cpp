@@ -4,11 +4,22 @@
 #include "platform/report/ExportFilter.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/TemplateLoader.h"
+#include "platform/system/BuildVersion.h"
 
 #include <QFile>
 #include <algorithm>
 
 TfrxCustomExportFilter::~TfrxCustomExportFilter() = default;
+
+QString TfrxCustomExportFilter::DocumentTitle(const TPreparedReport& report) const
+{
+    return FTitle.isEmpty() ? report.title : FTitle;
+}
+
+QString TfrxCustomExportFilter::Creator()
+{
+    return QStringLiteral(PRODUCT_NAME);
+}
 
 TfrxReport::TfrxReport(const QString& name)
 {

@@ -14,7 +14,11 @@ class StandardErrorMessageService : public IMessageService
 public:
     int MessageBox(const QString& text, const QString& caption, int flags) override
     {
-        const QByteArray line = (caption + QStringLiteral(": ") + text + QLatin1Char('\n')).toUtf8();
+        // The classic line break inside a text is a plain one on a terminal.
+        const QByteArray line =
+            (caption + QStringLiteral(": ") + QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+             + QLatin1Char('\n'))
+                .toUtf8();
         std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
         std::fflush(stderr);
         return DefaultMessageBoxResult(flags);

@@ -206,14 +206,52 @@ bool StartsWithDeclaration(const QByteArray& bytes)
     return ascii(0);
 }
 
-QString ParseErrorText(const xmlError* error)
+// Who a message speaks of: the named file, or a document given as text.
+QString Subject(const QString& fileName)
 {
-    if (!error || !error->message)
-        return QStringLiteral("The document is not well-formed XML");
-    QString message = QString::fromUtf8(error->message).trimmed();
-    if (error->line > 0)
-        message += QStringLiteral(" (line %1, column %2)").arg(error->line).arg(error->int2);
-    return message;
+    return fileName.isEmpty() ? QStringLiteral("Dokument") : QStringLiteral("Soubor \"%1\"").arg(fileName);
+}
+
+// Whether the bytes hold nothing but blanks (after a UTF-8 byte order mark).
+bool IsBlankDocument(const QByteArray& bytes)
+{
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    for (; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return false;
+    }
+    return true;
+}
+
+// The first thing the parser found wrong, and whether it had read all of its input then:
+// a document that ends in the middle of a construct is cut short, whatever the parser
+// calls the construct.
+struct TFirstParseError
+{
+    bool Set = false;
+    int Code = 0;
+    int Line = 0;
+    int Column = 0;
+    bool AtEnd = false;
+    QString Text;
+};
+
+// The user's text of a failed parse, in Czech; the parser's position follows where it
+// helps, and its own English words only for a fault no Czech sentence names.
+QString ParseErrorText(const TFirstParseError& error, const QString& fileName, bool blank)
+{
+    const QString subject = Subject(fileName);
+    if (blank)
+        return QStringLiteral("%1 je prázdný.").arg(subject);
+    if (!error.Set)
+        return QStringLiteral("%1 není správně utvořené XML.").arg(subject);
+    const QString position = QStringLiteral("řádek %1, sloupec %2").arg(error.Line).arg(error.Column);
+    if (error.Code == XML_ERR_DOCUMENT_EMPTY && !error.AtEnd)
+        return QStringLiteral("%1 neobsahuje XML.").arg(subject);
+    if (error.AtEnd)
+        return QStringLiteral("%1 je neúplný: XML v něm končí předčasně (%2).").arg(subject, position);
+    return QStringLiteral("%1 není správně utvořené XML (%2: %3).").arg(subject, position, error.Text);
 }
 
 // A parsed document takes a dozen times its size in memory; real report files stay far below
@@ -221,9 +259,10 @@ QString ParseErrorText(const xmlError* error)
 // before it is read into memory.
 constexpr qint64 kMaxDocumentBytes = qint64(64) << 20;
 
-[[noreturn]] void ThrowTooLarge(qint64 size)
+[[noreturn]] void ThrowTooLarge(const QString& fileName, qint64 size)
 {
-    throw EDOMParseError(QStringLiteral("The document is too large to be read (%1 bytes, at most %2)")
+    throw EDOMParseError(QStringLiteral("%1 je příliš velký: má %2 bajtů, program čte nejvýše %3.")
+                             .arg(Subject(fileName))
                              .arg(size)
                              .arg(kMaxDocumentBytes));
 }
@@ -243,15 +282,15 @@ public:
     {
         FFd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (FFd < 0)
-            throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, SystemText(errno)));
+            ThrowOpenError(errno);
         struct stat st;
         if (::fstat(FFd, &st) != 0)
-            throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, SystemText(errno)));
+            ThrowReadError(errno);
         if (!S_ISREG(st.st_mode))
             throw EInOutError(QStringLiteral("Soubor \"%1\" nelze číst: není to obyčejný soubor (je to složka, "
                                              "roura nebo zařízení).").arg(fileName));
         if (st.st_size > kMaxDocumentBytes)
-            ThrowTooLarge(st.st_size);
+            ThrowTooLarge(FName, st.st_size);
         FSize = st.st_size;
         ::fcntl(FFd, F_SETFL, ::fcntl(FFd, F_GETFL) & ~O_NONBLOCK);
     }
@@ -269,7 +308,7 @@ public:
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
-                throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(FName, SystemText(errno)));
+                ThrowReadError(errno);
             if (n == 0)
                 break;
             done += n;
@@ -289,13 +328,26 @@ public:
             const QByteArray chunk = Read(wanted);
             bytes += chunk;
             if (bytes.size() > kMaxDocumentBytes)
-                ThrowTooLarge(bytes.size());
+                ThrowTooLarge(FName, bytes.size());
             if (chunk.size() < wanted)
                 return bytes;
         }
     }
 
 private:
+    [[noreturn]] void ThrowOpenError(int error) const
+    {
+        if (error == ENOENT || error == ENOTDIR)
+            throw EFileNotFoundError(QStringLiteral("Soubor \"%1\" neexistuje.").arg(FName));
+        if (error == EACCES || error == EPERM)
+            throw EInOutError(QStringLiteral("Soubor \"%1\" nelze číst: chybí oprávnění ke čtení.").arg(FName));
+        throw EInOutError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(FName, SystemText(error)));
+    }
+    [[noreturn]] void ThrowReadError(int error) const
+    {
+        throw EInOutError(QStringLiteral("Soubor \"%1\" nelze přečíst: %2").arg(FName, SystemText(error)));
+    }
+
     QString FName;
     int FFd = -1;
     qint64 FSize = 0;
@@ -325,12 +377,12 @@ public:
     TParseErrors& operator=(const TParseErrors&) = delete;
 
     // The message of a failed parse: the encoding failure when there was one, else the
-    // parser's own error.
-    QString Message(xmlParserCtxtPtr ctxt) const
+    // first fault the parser met (a blank document is empty, whatever the parser says).
+    QString Message(xmlParserCtxtPtr ctxt, const QString& fileName, bool blank) const
     {
-        const xmlError* last = xmlCtxtGetLastError(ctxt);
         if (FConversion.isNull())
-            return ParseErrorText(last);
+            return ParseErrorText(FFirst, fileName, blank);
+        const xmlError* last = xmlCtxtGetLastError(ctxt);
         QString encoding = ctxt->encoding ? ToQString(ctxt->encoding)
                                           : ctxt->input && ctxt->input->encoding ? ToQString(ctxt->input->encoding)
                                                                                  : QString();
@@ -346,11 +398,27 @@ private:
     static void OnError(void* self, xmlErrorPtr error)
     {
         auto* me = static_cast<TParseErrors*>(self);
-        if (error && error->domain == XML_FROM_I18N && me->FConversion.isNull()) {
+        if (!error)
+            return;
+        if (error->domain == XML_FROM_I18N && me->FConversion.isNull()) {
             const QString text = QString::fromUtf8(error->message ? error->message : "").trimmed();
             const qsizetype bytes = text.indexOf(QStringLiteral("bytes "));
             me->FConversion = bytes < 0 ? text : text.mid(bytes + 6);
         }
+        // Faults of well-formedness are fatal; a warning or a namespace error lets the parse
+        // go on and is not what ended it.
+        if (me->FFirst.Set || error->level != XML_ERR_FATAL || error->domain != XML_FROM_PARSER)
+            return;
+        auto* ctxt = static_cast<xmlParserCtxtPtr>(error->ctxt);
+        me->FFirst.Set = true;
+        me->FFirst.Code = error->code;
+        me->FFirst.Line = error->line;
+        me->FFirst.Column = error->int2;
+        // Two faults are found only once a construct is complete, so at the end of a file
+        // that ends right after it they are no sign of a cut.
+        const bool afterComplete = error->code == XML_ERR_TAG_NAME_MISMATCH || error->code == XML_ERR_ATTRIBUTE_REDEFINED;
+        me->FFirst.AtEnd = !afterComplete && ctxt && ctxt->input && ctxt->input->cur >= ctxt->input->end;
+        me->FFirst.Text = QString::fromUtf8(error->message ? error->message : "").trimmed();
     }
     static void OnGeneric(void*, const char*, ...) {}
 
@@ -359,6 +427,7 @@ private:
     xmlGenericErrorFunc FOldGeneric;
     void* FOldGenericContext;
     QString FConversion;
+    TFirstParseError FFirst;
 };
 
 // No entity substitution, no DTD loading or validation, no network; libxml2's size limits
@@ -409,6 +478,7 @@ TXMLRootElement ReadRootElement(const QString& fileName)
     // Small pieces: the start tag of a report's root lies within its first few hundred bytes.
     constexpr qint64 kPiece = 4096;
     QByteArray piece = file.Read(kPiece);
+    bool blank = IsBlankDocument(piece); // so far
     // The parser guesses the encoding (UTF-16 without a byte order mark) from the first
     // four bytes it is created with; it parses nothing before the first chunk.
     const int head = int(std::min<qsizetype>(4, piece.size()));
@@ -425,11 +495,12 @@ TXMLRootElement ReadRootElement(const QString& fileName)
         if (end || guard.RootComplete || !guard.Refused.isEmpty() || !ctxt->wellFormed)
             break;
         piece = file.Read(kPiece);
+        blank = blank && IsBlankDocument(piece);
         end = piece.size() < kPiece;
     }
     const QString failure = !guard.Refused.isEmpty() ? guard.Refused
                             : guard.RootComplete      ? QString()
-                                                      : errors.Message(ctxt);
+                                                      : errors.Message(ctxt, fileName, blank && end);
     if (ctxt->myDoc)
         xmlFreeDoc(ctxt->myDoc);
     xmlFreeParserCtxt(ctxt);
@@ -516,7 +587,7 @@ void TXMLDocument::LoadFromXML(const QString& xml)
 void TXMLDocument::Parse(const QByteArray& bytes, const char* forcedEncoding, const QString& url)
 {
     if (bytes.size() > kMaxDocumentBytes)
-        ThrowTooLarge(bytes.size());
+        ThrowTooLarge(url, bytes.size());
     Reset();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
@@ -546,7 +617,7 @@ void TXMLDocument::Parse(const QByteArray& bytes, const char* forcedEncoding, co
         throw EDOMParseError(guard.Refused);
     }
     if (!doc || !ctxt->wellFormed) {
-        const QString message = errors.Message(ctxt);
+        const QString message = errors.Message(ctxt, url, IsBlankDocument(bytes));
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);

@@ -56,10 +56,12 @@ public:
     // deactivating drops the tree and every node object.
     void SetActive(bool active);
 
-    // Parse errors raise EDOMParseError with the parser's message and position (a byte the
-    // declared encoding cannot decode is named as such, with its line), and so does a
-    // document over 64 MiB, which is refused before it is read. A file that cannot be read,
-    // or is no regular file (a folder, a FIFO, a device), raises EInOutError.
+    // Parse errors raise EDOMParseError with a Czech text: an empty (or blank) document, one
+    // that holds no XML, one cut short (with the parser's line and column), any other fault
+    // with its position and the parser's words; a byte the declared encoding cannot decode
+    // is named as such, with its line; a document over 64 MiB is refused before it is read.
+    // A missing file raises EFileNotFoundError; a file that cannot be read, or is no regular
+    // file (a folder, a FIFO, a device), EInOutError.
     void LoadFromFile(const QString& fileName);
     // Bytes in any encoding the file declares (UTF-8 with or without BOM, UTF-16, windows-1250).
     void LoadFromXML(const QByteArray& xml);

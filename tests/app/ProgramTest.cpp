@@ -13,15 +13,18 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -378,7 +381,7 @@ TEST_F(Program, ExecutableRoadCases)
     std::vector<Case> cases = {
         {"FIFO without writer", QStringLiteral("roura.xml"), 2, QStringLiteral("není to obyčejný soubor"), nic},
         {"endless device", QStringLiteral("/dev/zero"), 2, QStringLiteral("není to obyčejný soubor"), nic},
-        {"over the size limit", QStringLiteral("velky.xml"), 2, QStringLiteral("too large"), nic},
+        {"over the size limit", QStringLiteral("velky.xml"), 2, QStringLiteral("Soubor \"velky.xml\" je příliš velký"), nic},
         {"planted link", QStringLiteral("hlaseni.xml"), 2,
          QStringLiteral("Složka '%1' je symbolický odkaz; program ji z bezpečnostních důvodů nepoužije.").arg(tree), nic,
          [&](QProcessEnvironment&) { QFile::link(elsewhere.path(), tree); }, [&] { QFile::remove(tree); }},
@@ -388,7 +391,8 @@ TEST_F(Program, ExecutableRoadCases)
         {"failing opener", QStringLiteral("hlaseni.xml"), 1, QStringLiteral("se nepodařilo otevřít"),
          QStringLiteral("/hlaseni.pdf"), [](QProcessEnvironment& e) { e.insert(QStringLiteral("OPENER_STATUS"), QStringLiteral("4")); }},
         {"missing opener", QStringLiteral("hlaseni.xml"), 1,
-         QStringLiteral("S příponou tohoto souboru není asociovaný žádný program."), nic,
+         QStringLiteral("S příponou tohoto souboru není asociovaný žádný program.\nVýsledek je uložen v souboru %1/ZUvivi/")
+             .arg(FTemp.path()), nic,
          [](QProcessEnvironment& e) { e.insert(QStringLiteral("LIMIT"), QStringLiteral("PATH=/neni")); }},
         {"name like an option", QStringLiteral("-reverse"), 0, nic, QStringLiteral("/-reverse.pdf")},
         {"options ended", QStringLiteral("-- -qwindowtitle html"), 0, nic, QStringLiteral("/-qwindowtitle.html")},
@@ -400,7 +404,7 @@ TEST_F(Program, ExecutableRoadCases)
         {"undecodable byte", QStringLiteral("kodovani.xml"), 2,
          QStringLiteral("Soubor obsahuje na řádku 4 bajty, které nelze převést z kódování windows-1250 (0x98"), nic, {}, {},
          QStringLiteral("encoding error")},
-        {"cut file", QStringLiteral("useknuty.xml"), 2, QStringLiteral("Premature end of data"), nic},
+        {"cut file", QStringLiteral("useknuty.xml"), 2, QStringLiteral("Soubor \"useknuty.xml\" je neúplný"), nic},
         {"name that is no UTF-8", QStringLiteral("\"$(printf 'hl\\341\\232.xml')\""), 0, nic,
          QStringLiteral("hl\uFFFD\uFFFD.pdf")},
         {"missing TMPDIR", QStringLiteral("hlaseni.xml"), 2, QStringLiteral("Dočasnou složku se nepodařilo zjistit."), nic,
@@ -464,6 +468,146 @@ TEST_F(Program, ExecutableRoadCases)
     EXPECT_FALSE(QFileInfo::exists(FTemp.filePath(QStringLiteral("neni"))));
     if (!runtimeAtRootBefore)
         EXPECT_FALSE(QFileInfo::exists(runtimeAtRoot));
+}
+
+// What a user meets on a terminal with the commonest mistakes: one Czech first line each (no
+// text of a library), the documented status, the usage after a missing file (which is also
+// what "--help" gets), and the place of a result that no desktop opener could show.
+TEST_F(Program, ExecutableTellsCommandLineMistakesInCzech)
+{
+    QFile fixture(QStringLiteral(TRALVIN_TEST_FIXTURES "/2021/F_ODP_OZD_dopravce.xml"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    Write(QStringLiteral("hlaseni.xml"), fixture.readAll());
+    Write(QStringLiteral("prazdny.xml"), "");
+    Write(QStringLiteral("mezery.xml"), "  \r\n\t\n");
+    Write(QStringLiteral("text.xml"), "Toto je poznámka, ne hlášení.\n");
+    Write(QStringLiteral("useknuty.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                          "<F_ODP_OZD version=\"2021\">\n  <meta-info>\n    <user-agent>Ed");
+    Write(QStringLiteral("necitelny.xml"), "<F_ODP_OZD version=\"2021\"/>");
+    QFile::setPermissions(FSources.filePath(QStringLiteral("necitelny.xml")), QFileDevice::WriteOwner);
+    QDir().mkpath(FSources.filePath(QStringLiteral("slozka.xml")));
+    QDir().mkpath(FSources.filePath(QStringLiteral("bin")));
+    const QString opener = Write(QStringLiteral("bin/xdg-open"), "#!/bin/sh\nexit 4\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QString usage = QStringLiteral("Použití: tralvin-reader SOUBOR [HTML [NOMSG]]");
+    const QString kept = QStringLiteral("Výsledek je uložen v souboru ");
+    struct Case
+    {
+        const char* name;
+        QString arguments; // shell words
+        int status;
+        QString firstLine; // of standard error; a trailing "*" stands for any rest
+        QString more = {}; // the beginning of a later line, when one must follow
+        QString path = {}; // PATH of the run; empty: the failing opener, then the system's
+    };
+    const std::vector<Case> cases = {
+        {"missing file", QStringLiteral("neni.xml"), 2, QStringLiteral("Soubor \"neni.xml\" neexistuje."), usage},
+        {"an option taken for a file", QStringLiteral("--help"), 2, QStringLiteral("Soubor \"--help\" neexistuje."), usage},
+        {"folder", QStringLiteral("slozka.xml"), 2,
+         QStringLiteral("Soubor \"slozka.xml\" nelze číst: není to obyčejný soubor (je to složka, roura nebo zařízení).")},
+        {"empty file", QStringLiteral("prazdny.xml"), 2, QStringLiteral("Soubor \"prazdny.xml\" je prázdný.")},
+        {"blank file", QStringLiteral("mezery.xml"), 2, QStringLiteral("Soubor \"mezery.xml\" je prázdný.")},
+        {"text file", QStringLiteral("text.xml"), 2, QStringLiteral("Soubor \"text.xml\" neobsahuje XML.")},
+        {"cut file", QStringLiteral("useknuty.xml"), 2,
+         QStringLiteral("Soubor \"useknuty.xml\" je neúplný: XML v něm končí předčasně (řádek 4, sloupec 19).")},
+        {"failing opener", QStringLiteral("hlaseni.xml"), 1,
+         QStringLiteral("Upozornění: Soubor %1/ZUvivi/*").arg(FTemp.path()), kept},
+        {"no opener", QStringLiteral("hlaseni.xml html"), 1,
+         QStringLiteral("Upozornění: S příponou tohoto souboru není asociovaný žádný program."), kept,
+         QStringLiteral("/neni")},
+    };
+    std::vector<Case> all = cases;
+    if (::geteuid() != 0) // root reads every file
+        all.push_back({"unreadable file", QStringLiteral("necitelny.xml"), 2,
+                       QStringLiteral("Soubor \"necitelny.xml\" nelze číst: chybí oprávnění ke čtení.")});
+
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), FTemp.path());
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("RUN_PATH"), c.path.isEmpty()
+                               ? FSources.filePath(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin")
+                               : c.path);
+        environment.insert(QStringLiteral("EXE"), QStringLiteral(TRALVIN_READER_EXE));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(FSources.path());
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("PATH=\"$RUN_PATH\" exec \"$EXE\" %1").arg(c.arguments)});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), c.status) << lines.join(QLatin1Char('\n')).toStdString();
+        if (c.firstLine.endsWith(QLatin1Char('*')))
+            EXPECT_TRUE(lines.first().startsWith(c.firstLine.chopped(1))) << lines.first().toStdString();
+        else
+            EXPECT_EQ(lines.first(), c.firstLine);
+        if (c.more.isEmpty())
+            continue;
+        const auto later = std::find_if(lines.begin() + 1, lines.end(), [&](const QString& l) { return l.startsWith(c.more); });
+        ASSERT_NE(later, lines.end()) << lines.join(QLatin1Char('\n')).toStdString();
+        // The result that could not be shown is where the message says, under its full path.
+        if (c.more == kept) {
+            const QString named = later->mid(kept.size()).chopped(1);
+            EXPECT_TRUE(QFileInfo(named).isAbsolute()) << named.toStdString();
+            EXPECT_TRUE(QFileInfo(named).isFile()) << named.toStdString();
+        }
+    }
+}
+
+// The results carry the form's Czech name, code, year and reporter as their title (a
+// viewer's title bar, a browser's tab), and the program's name as their creator.
+TEST_F(Program, ResultsCarryTheFormsNameAsTitle)
+{
+    QFile fixture(QStringLiteral(TRALVIN_TEST_FIXTURES "/2021/F_ODP_PROD.xml"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    Write(QStringLiteral("produkce.xml"), fixture.readAll());
+    QDir().mkpath(FSources.filePath(QStringLiteral("bin")));
+    const QString opener =
+        Write(QStringLiteral("bin/xdg-open"), "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"$OPENER_LOG\"\nexit 0\n");
+    QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString log = FSources.filePath(QStringLiteral("opened.log"));
+    const QString title =
+        QStringLiteral("Hlášení o produkci a nakládání s odpady – F_ODP_PROD 2021 – Vodovody a kanalizace Žďársko, a.s.");
+
+    auto show = [&](const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), FTemp.path());
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("PATH"), FSources.filePath(QStringLiteral("bin")) + QStringLiteral(":/usr/bin:/bin"));
+        environment.insert(QStringLiteral("OPENER_LOG"), log);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(FSources.path());
+        process.start(QStringLiteral(TRALVIN_READER_EXE), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        QFile opened(log);
+        return opened.open(QIODevice::ReadOnly) ? QString::fromUtf8(opened.readAll()).trimmed() : QString();
+    };
+
+    const QString pdf = show({QStringLiteral("produkce.xml")});
+    ASSERT_TRUE(pdf.endsWith(QStringLiteral(".pdf"))) << pdf.toStdString();
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(pdfinfo.waitForFinished(20000));
+    QMap<QString, QString> info;
+    for (const QString& line : QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(QLatin1Char('\n')))
+        info.insert(line.section(QLatin1Char(':'), 0, 0), line.section(QLatin1Char(':'), 1).trimmed());
+    EXPECT_EQ(info.value(QStringLiteral("Title")), title);
+    EXPECT_EQ(info.value(QStringLiteral("Creator")), QStringLiteral("Tralvin Reader"));
+
+    const QString html = show({QStringLiteral("produkce.xml"), QStringLiteral("HTML")});
+    ASSERT_TRUE(html.endsWith(QStringLiteral(".html"))) << html.toStdString();
+    QFile page(html);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.read(4096));
+    EXPECT_TRUE(text.contains(QStringLiteral("<title>%1</title>").arg(title))) << text.left(400).toStdString();
 }
 
 } // namespace

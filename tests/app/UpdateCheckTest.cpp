@@ -5,6 +5,7 @@
 #include "platform/ui/MessageService.h"
 #include "tests/support/LocalHttpServer.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -164,6 +165,21 @@ TEST_F(UpdateCheck, DownloadFailuresAreReportedOnlyWhenAsked)
         EXPECT_EQ(calls[1].text, QStringLiteral("Nebyly nalezeny žádné informace o aktualizaci."));
         EXPECT_FALSE(shown.has_value());
     }
+}
+
+// A server that takes the connection and then says nothing: the automatic check gives up
+// by its own short limit (a timeout, not an answer or a refusal), so the window it runs in
+// is held for a few seconds at most.
+TEST_F(UpdateCheck, AutomaticCheckGivesUpOnASilentServer)
+{
+    FServer.SetAnswer("/dareza/update/pelvusta.xml", {200, Description("9.9.9.9"), {}, false, true});
+    const QString file = FTemp.filePath(QStringLiteral("update.xml"));
+    const Http::DownloadResult result = TUpdThread::Download(TUpdThread::UpdateUrl(), file, true);
+    EXPECT_EQ(result.status, Http::DownloadStatus::CannotOpen);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("timed out"))) << result.message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    ASSERT_EQ(FServer.Requests().size(), 1u);
+    EXPECT_TRUE(FServer.Requests()[0].startsWith("GET /dareza/update/pelvusta.xml "));
 }
 
 TEST(UpdateCheckPercent, DownloadPercent)

@@ -98,7 +98,13 @@ void LocalHttpServer::Serve()
             answer.status = 404;
             answer.body = "<html><body>Not found</body></html>";
         }
-        if (!answer.dropConnection) {
+        // A server that accepted and then says nothing: the client must give up by itself.
+        while (answer.neverAnswer && !FStop) {
+            pollfd closed{client, POLLRDHUP, 0};
+            if (::poll(&closed, 1, 50) > 0)
+                break;
+        }
+        if (!answer.dropConnection && !answer.neverAnswer) {
             QByteArray reply = "HTTP/1.0 " + QByteArray::number(answer.status) + " Status\r\n"
                                + "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n"
                                + answer.extraHeaders + "Connection: close\r\n\r\n";

@@ -21,6 +21,7 @@ public:
         QByteArray body;
         QByteArray extraHeaders; // full lines, each ending in "\r\n"
         bool dropConnection = false; // close without answering
+        bool neverAnswer = false;    // keep the connection open without a word until the server stops
     };
 
     LocalHttpServer();  // listens on a free port of 127.0.0.1

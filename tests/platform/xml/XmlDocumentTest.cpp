@@ -172,15 +172,31 @@ TEST(XmlDocument, CollectionsCountTheirItemsInDocumentOrder)
     EXPECT_EQ(FailureOf<EXMLDocError>([&] { untagged->AddItem(-1); }), "ItemTag property is not initialized");
 }
 
+// What a user reads when a document cannot be parsed: one Czech sentence per kind of fault,
+// the parser's line and column where they point at something, its own words only for a
+// fault no sentence names.
 TEST(XmlDocument, ParseFailuresAndMissingFiles)
 {
-    const QString notXml = FailureOf<EDOMParseError>([] { Parse("this is not XML"); });
-    EXPECT_TRUE(notXml.contains("line 1")) << notXml.toStdString();
-    EXPECT_NE(FailureOf<EDOMParseError>([] { Parse("<r><a></r>"); }), "<no failure>");
-    EXPECT_NE(FailureOf<EDOMParseError>([] { Parse(""); }), "<no failure>");
+    const std::pair<QByteArray, QString> cases[] = {
+        {"", "Dokument je prázdný."},
+        {"\xEF\xBB\xBF \r\n\t", "Dokument je prázdný."},
+        {"this is not XML", "Dokument neobsahuje XML."},
+        {"%PDF-1.4\n", "Dokument neobsahuje XML."},
+        {"<?xml version=\"1.0\"?>\n", "Dokument je neúplný: XML v něm končí předčasně (řádek 2, sloupec 1)."},
+        {"<r>\n<a x='1", "Dokument je neúplný: XML v něm končí předčasně (řádek 2, sloupec 8)."},
+        {"<r>\n<a>te", "Dokument je neúplný: XML v něm končí předčasně (řádek 2, sloupec 6)."},
+        // A namespace fault lets the parse go on: the cut is what ended it.
+        {"<r><x:a/>\n<b>te", "Dokument je neúplný: XML v něm končí předčasně (řádek 2, sloupec 6)."},
+        {"<r><a></r>",
+         "Dokument není správně utvořené XML (řádek 1, sloupec 11: Opening and ending tag mismatch: a line 1 and r)."},
+        {"<r a='1' a='2'/>", "Dokument není správně utvořené XML (řádek 1, sloupec 15: Attribute a redefined)."},
+        {"<r/>junk", "Dokument není správně utvořené XML (řádek 1, sloupec 5: Extra content at the end of the document)."},
+    };
+    for (const auto& [xml, message] : cases)
+        EXPECT_EQ(FailureOf<EDOMParseError>([&] { Parse(xml); }).toStdString(), message.toStdString()) << xml.constData();
     TXMLDocument doc;
-    const QString missing = FailureOf<EInOutError>([&] { doc.LoadFromFile("/nonexistent/report.xml"); });
-    EXPECT_TRUE(missing.startsWith("Cannot open file \"/nonexistent/report.xml\"")) << missing.toStdString();
+    EXPECT_EQ(FailureOf<EFileNotFoundError>([&] { doc.LoadFromFile("/nonexistent/report.xml"); }),
+              "Soubor \"/nonexistent/report.xml\" neexistuje.");
 }
 
 TEST(XmlDocument, ReadsEveryDeclaredEncoding)

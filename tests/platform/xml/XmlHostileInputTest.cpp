@@ -108,7 +108,8 @@ TEST_F(XmlHostileInput, HugeFilesAreRefusedBeforeReading)
         doc.LoadFromFile(sparse.fileName());
         ADD_FAILURE() << "a 3 GiB file was accepted";
     } catch (const EDOMParseError& e) {
-        EXPECT_TRUE(e.Message().startsWith("The document is too large to be read (3221225472 bytes"))
+        EXPECT_EQ(e.Message(), QStringLiteral("Soubor \"%1\" je příliš velký: má 3221225472 bajtů, program čte nejvýše "
+                                              "67108864.").arg(sparse.fileName()))
             << e.Message().toStdString();
     }
 }
@@ -129,8 +130,12 @@ TEST_F(XmlHostileInput, RootReadStopsAfterTheStartTagUnderTheSameRules)
         {"garbage after the first child", "<?xml version='1.0'?>\n<!-- c --><x:r xmlns:x='urn:x' x:version='7'>"
                                            "<a>1</a><<<&&", "r", "7", nullptr},
         {"garbage right after the start tag", "<r version='2021'><<<", nullptr, nullptr, "StartTag: invalid element name"},
-        {"cut inside the start tag", "<r version='2021'", nullptr, nullptr, "Couldn't find end of Start Tag"},
-        {"nothing after the start tag", "<r version='2021'>", nullptr, nullptr, "(line 1, column"},
+        {"cut inside the start tag", "<r version='2021'", nullptr, nullptr,
+         "je neúplný: XML v něm končí předčasně (řádek 1, sloupec 18)."},
+        {"nothing after the start tag", "<r version='2021'>", nullptr, nullptr,
+         "je neúplný: XML v něm končí předčasně (řádek 1, sloupec 19)."},
+        {"empty file", "", nullptr, nullptr, "root.xml\" je prázdný."},
+        {"text", "Hlášení za rok 2021\n", nullptr, nullptr, "root.xml\" neobsahuje XML."},
         {"entity declaration", "<!DOCTYPE r [<!ENTITY x SYSTEM '" + Url("secret.txt") + "'>]><r>&x;</r>", nullptr,
          nullptr, "Entity declarations are not allowed (entity \"x\")"},
         {"undecodable byte", "<?xml version='1.0' encoding='windows-1250'?>\n<r a='\x98'/>", nullptr, nullptr,

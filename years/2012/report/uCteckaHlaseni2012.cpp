@@ -191,7 +191,11 @@ TClientDataSet* TCteckaHlaseni2012::Tabulka(int pIndex) const
 
 TSestava2012 TCteckaHlaseni2012::p_VyberSestavu() const
 {
-    using B = TBeginDoc2012;
+    return p_SestavaFormulare(p_VybranyFormular());
+}
+
+TDSMzpKod TCteckaHlaseni2012::p_VybranyFormular() const
+{
     TDSMzpKod kod = mkUnknown;
     if (FMzpVerze == DS2012_02) {
         switch (FDS2012HlaseniType) {
@@ -206,7 +210,13 @@ TSestava2012 TCteckaHlaseni2012::p_VyberSestavu() const
     } else if (!FOhlasovatele.empty()) {
         kod = FOhlasovatele.front().MzpKod;
     }
-    switch (kod) {
+    return kod;
+}
+
+TSestava2012 TCteckaHlaseni2012::p_SestavaFormulare(TDSMzpKod pKod)
+{
+    using B = TBeginDoc2012;
+    switch (pKod) {
     case F_ODP_PROD: return {QStringLiteral("repOdpProd"), B::Produkce, {{QStringLiteral("frsetOdpProd"), tblOdpad}}};
     case F_ODP_PROD_EL: return {QStringLiteral("repOdpProdEl"), B::Produkce, {{QStringLiteral("frsetOdpProd"), tblOdpad}}};
     case F_ODP_PROD_AV:
@@ -287,9 +297,11 @@ void TCteckaHlaseni2012::p_ShowFileHandler(TfrxReport*& pReport)
         FBreak = true;
         return;
     }
-    const TSestava2012 sestava = p_VyberSestavu();
+    const TDSMzpKod kod = p_VybranyFormular();
+    const TSestava2012 sestava = p_SestavaFormulare(kod);
     if (sestava.Report.isEmpty())
         return;
+    FFormular = kod;
     FReporty = std::make_unique<TdmReporty2012>();
     TfrxReport* report = FReporty->Report(sestava.Report);
     if (!report)

@@ -139,6 +139,11 @@ public:
 
     // The template and datasets the show handler chooses for what was imported.
     TSestava2012 p_VyberSestavu() const;
+    // The form of what was imported (mkUnknown when there is none).
+    TDSMzpKod p_VybranyFormular() const;
+    // The template, its OnBeginDoc handler and datasets of a form (no report for a form
+    // the 2012-era templates do not print).
+    static TSestava2012 p_SestavaFormulare(TDSMzpKod pKod);
 
     // What the OnBeginDoc handlers read.
     const TDSHlaseni& Hlaseni() const { return FHlaseni; }
