@@ -241,12 +241,12 @@ static void VyplnSkupiny(TfrxReport* pReport, IXMLNode* pKoren, quint32 pRok, co
         const int strana = PrvniStranaSkupiny + 3 * (n - 1);
         IXMLNode* skupina = H::p_ChildElement(koren, QStringLiteral("skupina%1").arg(n));
         H::p_NastavStranu(pReport, strana, true);
-        if (n == 1) {
+        if (n == 1)
             tabulka3.VyplnPromenne(pReport, koren);
-            v.Set(QStringLiteral("Sk1Tab4DosazenaUroven"),
+        if (n == 1 || pParametry.UrovenVsechSkupin)
+            v.Set(QStringLiteral("Sk%1Tab4DosazenaUroven").arg(n),
                   H::p_VratCisloText(H::p_ChildElement(skupina, QStringLiteral("sekce4")),
                                      QStringLiteral("dosazenaUrovenZpetOdberu"), true, QString(), true, pParametry.Desetiny));
-        }
         tabulka4.VyplnPromenneRadku(pReport, size_t(n - 1), koren);
         H::p_NastavStranu(pReport, strana + 1, true);
         VyplnTabulku5(H::p_ChildElement(skupina, QStringLiteral("sekce5")), pDatasety[size_t(n - 1)], pDatasety, pParametry);

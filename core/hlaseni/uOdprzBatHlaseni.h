@@ -28,12 +28,14 @@ struct TPopisPartneru;
 namespace OdprzBatHlaseni {
 
 // What a year prints its own way: the decimals of every amount, the partner texts of table 5
-// (nullptr: PartneriHlaseni::PopisBaterii) and what a missing table-6 value prints.
+// (nullptr: PartneriHlaseni::PopisBaterii), what a missing table-6 value prints and whether
+// the achieved take-back level of table 4 is printed for every group (else for group 1 only).
 struct TParametry
 {
     int Desetiny = 4;
     const PartneriHlaseni::TPopisPartneru* Popis = nullptr;
     QString VychoziTabulky6;
+    bool UrovenVsechSkupin = false;
 };
 
 // The forms up to 2018: a missing value of table 6 prints 0.

@@ -1,7 +1,8 @@
 // The 2016 annual report of a producer of batteries and accumulators on their take-back
 // (root "F_ODPRZ_BAT"): the shared form of core/hlaseni/uOdprzBatHlaseni.h over the 2016
 // bindings, with amounts of three decimals, partner companies named by their operation number
-// with both house numbers, and a missing recycling value of table 6 printed as 0.
+// with both house numbers, a missing recycling value of table 6 printed as 0 and the achieved
+// take-back level of table 4 printed for each of the three groups.
 #pragma once
 
 #include "core/hlaseni/uOdprzBatHlaseni.h"
@@ -23,6 +24,6 @@ public:
 protected:
     OdprzBatHlaseni::TParametry p_Parametry() const override
     {
-        return {3, &PartneriHlaseni::PopisBateriiSCisly(), QStringLiteral("0")};
+        return {3, &PartneriHlaseni::PopisBateriiSCisly(), QStringLiteral("0"), true};
     }
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 std::unique_ptr<TZobrazeni> ZobrazXml(const QString& pKoren, const QString& pObsah)
@@ -101,6 +103,32 @@ TEST(OdprzBat2016, GroupsByFlagsAmountsAndPartners)
               QStringList({"R4 | 100 000,500 | (Firma) 12345678, Baterie s.r.o., 1002, Krátká, 12, 3a, 60200, Brno, 582786",
                            " |  | (Firma) 1, Bez čísel"}));
     EXPECT_EQ(z->Var(QStringLiteral("tab5sk2_totalpages")), QStringLiteral("1"));
+}
+
+TEST(OdprzBat2016, AchievedLevelOfEveryGroupIsPrinted)
+{
+    // Table 4 of each selected group ends with the achieved take-back level the file gives.
+    for (const auto& [n, uroven, vytisteno] : {std::tuple{1, "38.5", "38,500"}, std::tuple{2, "41.25", "41,250"},
+                                               std::tuple{3, "73.125", "73,125"}}) {
+        SCOPED_TRACE(n);
+        auto z = ZobrazXml(QStringLiteral("F_ODPRZ_BAT"),
+                           QStringLiteral("<sekce1><rok>2016</rok></sekce1><sekce2><vyber%1>true</vyber%1></sekce2>"
+                                          "<skupina%1><sekce4><dosazenaUrovenZpetOdberu>%2</dosazenaUrovenZpetOdberu>"
+                                          "</sekce4></skupina%1>")
+                               .arg(n)
+                               .arg(QString::fromLatin1(uroven)));
+        EXPECT_EQ(z->Var(QStringLiteral("Sk%1Tab4DosazenaUroven").arg(n)), QString::fromLatin1(vytisteno));
+        bool nalezeno = false;
+        for (int list = 1; list <= z->PocetListu(); ++list) {
+            const QStringList texty = z->TextyListu(list);
+            if (!texty.filter(QStringLiteral("Tabulka č. 4")).isEmpty()) {
+                EXPECT_TRUE(texty.contains(QStringLiteral("Dosažená úroveň zpětného odběru (%)"))) << texty.join('|').toStdString();
+                EXPECT_TRUE(texty.contains(QString::fromLatin1(vytisteno))) << texty.join('|').toStdString();
+                nalezeno = true;
+            }
+        }
+        EXPECT_TRUE(nalezeno);
+    }
 }
 
 TEST(OdprzBat2016, PageEstimatesAndMissingFlagsAndYear)
