@@ -432,6 +432,9 @@ void THlaseni::p_SkryjVsechnyStranyReportu(TfrxReport* pReport)
 
 void THlaseni::p_InicializujDatasety(const std::vector<TfrxDBDataset*>& pDatasetArray, QObject* pTempSetOwner)
 {
+    // Without a component to carry it and without an owner, the table would belong to nobody.
+    if (!pTempSetOwner && std::none_of(pDatasetArray.begin(), pDatasetArray.end(), [](TfrxDBDataset* d) { return d; }))
+        return;
     auto* prazdna = new TClientDataSet(pTempSetOwner);
     for (TfrxDBDataset* dataset : pDatasetArray)
         if (dataset)

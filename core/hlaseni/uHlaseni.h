@@ -56,7 +56,9 @@ public:
     // Every page hidden (the data page included).
     static void p_SkryjVsechnyStranyReportu(TfrxReport* pReport);
     // Attaches one empty table to every present dataset component, so that templates whose
-    // tables get no data still find one. The table is owned by pTempSetOwner.
+    // tables get no data still find one. The table is owned by pTempSetOwner, without one by
+    // the data module of the components (it frees what they carry when it ends); without
+    // both, no table is made.
     static void p_InicializujDatasety(const std::vector<TfrxDBDataset*>& pDatasetArray, QObject* pTempSetOwner);
     // Page estimate for the records of the dataset's table; 0 without a dataset.
     static int p_SpocitejPocetStranekDatasetu(TfrxDBDataset* pDataset, float pVyskaHlavicky, float pVyskaRadku);

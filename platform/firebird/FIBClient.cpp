@@ -8,7 +8,9 @@
 #include "platform/system/TempFolder.h"
 
 #include <QDir>
+#include <cstdlib>
 #include <dlfcn.h>
+#include <ibase.h>
 #include <mutex>
 
 namespace FIBClient {
@@ -23,6 +25,7 @@ struct Loaded
     Api api;
 };
 Loaded* g_loaded = nullptr;
+bool g_shutdownAtExit = false;
 
 // The embedded engine keeps its lock files in FIREBIRD_LOCK; its built-in default is a
 // shared folder of the system that an ordinary user cannot write. It must be set before
@@ -34,6 +37,21 @@ void PrepareLockFolder()
     const QString folder = UserTempFolder() + QStringLiteral("/firebird");
     EnsurePrivateFolder(folder);
     qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+}
+
+// The embedded engine works in threads of its own until it is shut down; left running, they
+// go on while the process ends (its exit handlers, the leak checker of a sanitized build).
+// So the engine is stopped when the process ends, before the library's own clean-up; the
+// connections still open are closed by it, and closing them later only drops the handles.
+void ShutdownEngine()
+{
+    std::lock_guard lock(g_mutex);
+    if (!g_loaded)
+        return;
+    Firebird::IStatus* status = g_loaded->api.master->getStatus();
+    Firebird::CheckStatusWrapper wrapper(status);
+    g_loaded->api.provider->shutdown(&wrapper, 5000, fb_shutrsn_app_stopped);
+    status->dispose();
 }
 
 } // namespace
@@ -75,6 +93,10 @@ const Api& Load()
     // own and cannot be unloaded safely.
     delete g_loaded;
     g_loaded = new Loaded{g_libraryName, api};
+    if (!g_shutdownAtExit) {
+        std::atexit(ShutdownEngine);
+        g_shutdownAtExit = true;
+    }
     return g_loaded->api;
 }
 

@@ -96,3 +96,75 @@ QString StaraObalka(const QString& pKoren, const QString& pVersion, const QStrin
     return xml;
 }
 
+
+QByteArray ObalkaProdukce2011(int pRadky, int pFirem)
+{
+    QStringList firmy;
+    firmy << Radek(cTxtDefFirma, {{"FIR_KOD", "25478963"}, {"FIR_ZUJ", "582786"}, {"FIR_PRO", "0"}, {"FIR_TYP", "1"},
+                                  {"FIR_NAZEV", "Technické služby a.s."}, {"FIR_ULICE", "Náměstí 1"}, {"FIR_OBEC", "Brno"},
+                                  {"FIR_PSC", "60200"}, {"FIR_ORP", "6203"}});
+    for (int i = 1; i < pFirem; ++i)
+        firmy << Radek(cTxtDefFirma, {{"FIR_KOD", QString::number(10000000 + i)}, {"FIR_ZUJ", "582786"},
+                                      {"FIR_PRO", i % 5 ? "0" : QString::number(i)}, {"FIR_TYP", QString::number(i % 6)},
+                                      {"FIR_NAZEV", QStringLiteral("Odběratel číslo %1 s.r.o.").arg(i)},
+                                      {"FIR_ULICE", "Průmyslová 12"}, {"FIR_OBEC", "Brno"}, {"FIR_PSC", "61900"},
+                                      {"FIR_ORP", "6203"}});
+    QStringList odpady;
+    static const char* const kody[] = {"150101", "170101", "170201", "200399", "190805"};
+    for (int i = 0; i < pRadky; ++i) {
+        const int partner = 1 + i % (pFirem - 1);
+        odpady << Radek(cTxtDefOdpad, {{"ODP_EVIDKOD", "25478963"}, {"ODP_EVIDZUJ", "582786"}, {"ODP_EVIDPRO", "0"},
+                                       {"ODP_ROK", "2011"}, {"ODP_KOD", kody[i % 5]}, {"ODP_KTG", "O"},
+                                       {"ODP_MNPLUS", QStringLiteral("%1.25").arg(i)},
+                                       {"ODP_ZPNAKL", i % 3 ? "AN3" : "A00"}, {"ODP_UPRES", "zbytky"},
+                                       {"ODP_PARTKOD", QString::number(10000000 + partner)}, {"ODP_PARTZUJ", "582786"},
+                                       {"ODP_PARTPRO", partner % 5 ? "0" : QString::number(partner)}});
+    }
+    const QByteArray zip = ZipArchiv({{"firma.txt", TextSoubor(firmy)}, {"odpad.txt", TextSoubor(odpady)}});
+    return Obalka2011(TOdesilatel2011(), zip).toUtf8();
+}
+
+QList<TUkazkaObalky> UkazkoveObalky()
+{
+    using M = QMap<QString, QString>;
+    const auto firma = [](const char* pKod, const char* pNazev) {
+        return Radek(cTxtDefFirma, M{{"FIR_KOD", pKod}, {"FIR_ZUJ", "582786"}, {"FIR_PRO", "0"}, {"FIR_TYP", "1"},
+                                     {"FIR_NAZEV", QString::fromUtf8(pNazev)}, {"FIR_ULICE", "Hlavní 1"},
+                                     {"FIR_OBEC", "Brno"}, {"FIR_PSC", "60200"}, {"FIR_ORP", "6203"}});
+    };
+    const QString zarizeni = Radek(cTxtDefZarizeni, M{{"ZAR_IDENT", "ZAR0000001"}, {"ZAR_FIRKOD", "25478963"},
+                                                      {"ZAR_FIRZUJ", "582786"}, {"ZAR_FIRPRO", "0"},
+                                                      {"ZAR_DATPOVOL", "5.3.2010"}, {"ZAR_KAPACITA", "1,5"}});
+    const QString sklad = Radek(cTxtDefSklad, M{{"SKD_IDENT", "SKD1"}, {"SKD_FIRKOD", "25478963"}, {"SKD_FIRZUJ", "582786"}, {"SKD_FIRPRO", "0"},
+                                                {"SKD_DATZAHAJ", "1.1.2005"}, {"SKD_KAPACITA", "12.5"}});
+    const QString vrak = Radek(cTxtDefOdpad, M{{"ODP_EVIDKOD", "25478963"}, {"ODP_ROK", "2008"}, {"ODP_KOD", "160104"},
+                                               {"ODP_KTG", "N"}, {"ODP_MNPLUS", "1"}, {"ODP_ZPNAKL", "B00"},
+                                               {"ODP_VRKKTG", "V"}, {"ODP_PARTKOD", "11111111"},
+                                               {"ODP_PARTZUJ", "582786"}, {"ODP_PARTPRO", "0"}});
+    // An older envelope of one reporter (of IČO 25478963) whose company file lists it first.
+    const auto stara = [&](const char* pRok, const char* pVerze, const char* pKod, const char* pNazev,
+                           QList<TZipPolozka> pSoubory, const QString& pDalsiFirma = {}) {
+        QStringList firmy{firma("25478963", pNazev)};
+        if (!pDalsiFirma.isEmpty())
+            firmy << pDalsiFirma;
+        pSoubory.prepend({QStringLiteral("firma.txt"), TextSoubor(firmy)});
+        return StaraObalka("f_tralvin_s", pRok, pVerze, QStringLiteral("mzp_datum=\"2010-03-05\" mzp_orp=\"6203\""),
+                           {{pKod, "25478963", "582786", "0", QString::fromUtf8(pNazev), pRok}}, ZipArchiv(pSoubory))
+            .toUtf8();
+    };
+    return {
+        {QStringLiteral("obalka_2011_produkce.xml"), ObalkaProdukce2011(12, 4), QString::fromUtf8("Technické služby a.s.")},
+        {QStringLiteral("obalka_2010_zarizeni.xml"),
+         stara("2010", "MZP_ODPADY_2010_A_S", "ODP-22-383-2001", "Zařízení",
+               {{"zarizeni.txt", TextSoubor({zarizeni})},
+                {"povodpzar.txt", TextSoubor({QStringLiteral("ZAR0000001170101N")})}})},
+        {QStringLiteral("obalka_2009_sklad.xml"),
+         stara("2009", "MZP_ODPADY_2009_A_S", "ODP-24-383-2001", "Sklad",
+               {{"sklad.txt", TextSoubor({sklad})}, {"povodpskd.txt", TextSoubor({QStringLiteral("SKD1      170101O")})}}),
+         QStringLiteral("Sklad")},
+        {QStringLiteral("obalka_2008_autovraky.xml"),
+         stara("2008", "MZP_ODPADY_2008_A", "ODP-04-352-2008", "Vrakoviště", {{"odpad.txt", TextSoubor({vrak})}},
+               firma("11111111", "Dodavatel")),
+         QString::fromUtf8("Vrakoviště")},
+    };
+}

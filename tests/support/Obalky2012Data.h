@@ -50,3 +50,17 @@ QString StaraObalka(const QString& pKoren, const QString& pVersion, const QStrin
                     const QString& pPopisAtributy, const QList<TOhlasovatelStary>& pOhlasovatele,
                     const QByteArray& pArchiv);
 
+
+// A 2011 production envelope of pRadky waste lines over pFirem companies (at least two): the
+// reporter's seat, then partners of every kind, each line handing its waste to one of them.
+QByteArray ObalkaProdukce2011(int pRadky, int pFirem);
+
+// One small envelope of each kind and year: a 2011 production, a 2010 facility, a 2009
+// storage and a 2008 vehicle envelope, each a complete report that prints.
+struct TUkazkaObalky
+{
+    QString Nazev; // a file name
+    QByteArray Obsah;
+    QString Ohlasovatel; // the reporter's name, as the form prints it
+};
+QList<TUkazkaObalky> UkazkoveObalky();

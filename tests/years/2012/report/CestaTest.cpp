@@ -47,6 +47,19 @@ TEST(Cesta2012, DS2012FileAndEnvelopeAsPdfAndHtml)
     EXPECT_TRUE(cesta.Zpravy.calls.empty());
 }
 
+TEST(Cesta2012, EverySampleEnvelopePrints)
+{
+    TCesta cesta(TCteckaSlot::Ctecka2012, RegisterCteckaHlaseni2012);
+    QTemporaryDir dir;
+    for (const TUkazkaObalky& u : UkazkoveObalky()) {
+        const TCesta::TVysledek v = cesta.ZobrazPdfAHtml(Soubor(dir, u.Nazev, u.Obsah));
+        EXPECT_TRUE(v.Zobrazeno) << u.Nazev.toStdString();
+        EXPECT_TRUE(v.Pdf.contains(u.Ohlasovatel)) << u.Nazev.toStdString();
+        EXPECT_TRUE(cesta.Zpravy.calls.empty()) << u.Nazev.toStdString() << ": " << cesta.Zpravy.calls.size();
+        cesta.Zpravy.calls.clear();
+    }
+}
+
 TEST(Cesta2012, TheBundledLandfillExample)
 {
     TCesta cesta(TCteckaSlot::Ctecka2012, RegisterCteckaHlaseni2012);
