@@ -482,7 +482,8 @@ class Unit:
         self.by_info = []         # (ref, origin): classes registered by their type information
         self.late_notes = set()   # (class, member): notes registered where the order puts them
         self.late = []            # (ref, origin): types registered last, after the repeats
-        self.procedures = None    # (base name, [(ref, origin)]): the type registration split in procedures
+        self.procedures = None    # (base name, count, origin): the type registration split in procedures
+        self.shares = []          # (procedure, again, ref, origin): registrations made by a later procedure
         self.exceptions = []      # (ref, origin): root classes that are SOAP faults
         self.plain_xml_names = False  # member XML names registered as plain texts
         self.notes = []           # (prefix, type, member or literal, text, origin)
@@ -605,9 +606,15 @@ def read_unit_file(source_root, rel):
         elif key == "late":
             unit.late.extend((a, origin) for a in args)
         elif key == "procedures":
-            if len(args) < 1 or unit.procedures is not None:
-                fail(origin, "procedures BASENAME PREFIX:TYPE ... (once)")
-            unit.procedures = (args[0], [(a, origin) for a in args[1:]])
+            if len(args) != 2 or not args[1].isdigit() or int(args[1]) < 2 or unit.procedures is not None:
+                fail(origin, "procedures BASENAME COUNT (once, COUNT of 2 or more)")
+            unit.procedures = (args[0], int(args[1]), origin)
+        elif key == "share":
+            again = len(args) > 1 and args[1] == "again"
+            refs = args[2:] if again else args[1:]
+            if not args or not args[0].isdigit() or not refs:
+                fail(origin, "share PROCEDURE [again] PREFIX:TYPE ...")
+            unit.shares.extend((int(args[0]), again, a, origin) for a in refs)
         elif key == "order":
             unit.order.extend((a, origin) for a in args)
         elif key == "by-info":
@@ -976,32 +983,68 @@ def emit_registrations(unit):
     for d in late:
         register_decl(unit, d, d.row, True)
     if unit.procedures:
-        procedure_slices(unit)  # refuses a procedure that begins nowhere
+        arrange_shares(unit)
+    elif unit.shares:
+        fail(unit.shares[0][3], "share without a procedures line")
+
+
+def arrange_shares(unit):
+    """Puts each type registration, with the texts, notes and options that follow it, into
+    the procedure its share line names (the first procedure when none does), keeping the
+    order within each procedure; the port calls stay in front. An element class goes with
+    its type class, a repeated registration where its `again` share puts it."""
+    base, count, origin = unit.procedures
+    wanted = {}
+    for proc, again, ref, where in unit.shares:
+        if not 2 <= proc <= count:
+            fail(where, "share %d: the procedures are 1 to %d" % (proc, count))
+        p, n = split_ref(ref, None)
+        if p is None:
+            fail(where, "write shared-out types as PREFIX:NAME")
+        key = (find_decl(unit, p, n, where), again)
+        if key in wanted:
+            fail(where, "%s%s is given a share twice" % ("again " if again else "", ref))
+        wanted[key] = (proc, ref, where)
+    regs = unit.registrations
+
+    def share(d, again):
+        used.add((d, again))
+        return wanted[(d, again)][0] if (d, again) in wanted else 1
+
+    seen, used, shares = set(), set(), []
+    current = 1
+    for op, subject, *rest in regs:
+        if isinstance(subject, Port):
+            shares.append(0)
+            continue
+        if op in ("XSClass", "XSInfo"):
+            again = subject in seen
+            seen.add(subject)
+            owner = getattr(subject, "element_of", None)
+            current = share(owner, False) if owner is not None and not again else share(subject, again)
+        shares.append(current)
+    for key, (proc, ref, where) in wanted.items():
+        if key not in used:
+            fail(where, "%s%s is not registered%s" % ("again " if key[1] else "", ref,
+                                                   " a second time" if key[1] else ""))
+    order = sorted(range(len(regs)), key=lambda i: shares[i])
+    unit.registrations = [regs[i] for i in order]
+    unit.share_of = [shares[i] for i in order]
+    for proc in range(1, count + 1):
+        if proc not in shares:
+            fail(origin, "procedure %s%d registers nothing" % (base, proc))
 
 
 def procedure_slices(unit):
     """The unit's port calls and the slices of its registration table that its type
-    registration procedures make: (port count, [(name, first, count)]). Procedure 1 begins
-    after the port calls; each further one at the first registration of its named type that
-    comes after the previous procedure's beginning."""
-    regs = unit.registrations
-    port_calls = 0
-    while port_calls < len(regs) and isinstance(regs[port_calls][1], Port):
-        port_calls += 1
-    base, refs = unit.procedures
-    starts = [port_calls]
-    for ref, origin in refs:
-        p, n = split_ref(ref, None)
-        if p is None:
-            fail(origin, "write the first type of a procedure as PREFIX:NAME")
-        d = find_decl(unit, p, n, origin)
-        at = next((i for i in range(starts[-1] + 1, len(regs))
-                   if regs[i][0] in ("XSClass", "XSInfo") and regs[i][1] is d), None)
-        if at is None:
-            fail(origin, "%s is not registered after the beginning of procedure %d" % (ref, len(starts)))
-        starts.append(at)
-    ends = starts[1:] + [len(regs)]
-    return port_calls, [("%s%d" % (base, i + 1), a, b - a) for i, (a, b) in enumerate(zip(starts, ends))]
+    registration procedures make: (port count, [(name, first, count)])."""
+    base, count, _ = unit.procedures
+    port_calls = unit.share_of.count(0)
+    slices = []
+    for proc in range(1, count + 1):
+        first = unit.share_of.index(proc)
+        slices.append(("%s%d" % (base, proc), first, unit.share_of.count(proc)))
+    return port_calls, slices
 
 
 # ---------------------------------------------------------------------------------------

@@ -410,6 +410,50 @@ TEST(ProdExport, SludgeModes)
     }
 }
 
+// Every kind of sludge subject decides what its row carries: all of it (0), dry matter and
+// the bacteria (1), or the bacteria only (2); a facility that treats sludge reports all of it
+// only for sewage sludge (190805); an unknown kind reports all of it.
+TEST(ProdExport, SludgeModeOfEverySubjectType)
+{
+    const struct
+    {
+        const char* typ;
+        const char* kod;
+        int rezim;
+    } cases[] = {
+        {"PROVOZOVATEL_COV_PROVADI_UPRAVU_KALU", "190805", 0},
+        {"PROVOZOVATEL_COV_NEPROVADI_UPRAVU_KALU", "190805", 1},
+        {"PROVOZOVATEL_ZARIZENI_PROVADI_UPRAVU_KALU", "190805", 0},
+        {"PROVOZOVATEL_ZARIZENI_PROVADI_UPRAVU_KALU", "190812", 1},
+        {"PROVOZOVATEL_ZARIZENI_NEPROVADI_UPRAVU_KALU", "190805", 1},
+        {"PROVOZOVATEL_ZARIZENI_KE_SBERU_SKLADOVANI_KALU", "190805", 2},
+        {"PROVOZOVATEL_ZARIZENI_KE_SBERU_KALU_NEURCENYCH_NA_ZEM_PUDU", "190805", 2},
+        {"PROVOZOVATEL_ZARIZENI_NA_POUZITI_UPRAVENYCH_KALU", "190805", 2},
+        {"provozovatel_cov_neprovadi_upravu_kalu", "190805", 0},
+    };
+    std::string radky = Radek(1, 1, 1, "190805", "AN3", "1", "0");
+    int id = 0;
+    for (const auto& c : cases)
+        radky += QStringLiteral("insert into HLAS_COV (ID_HLAS_COV, ID_SUB, ROK, KOD_ODP, TYPSUBJEKTU, SUSINA, PH, "
+                                "TERMOBAK_MIN) values (%1, 1, 2021, '%2', '%3', 4, 7, 9);")
+                     .arg(++id)
+                     .arg(QLatin1String(c.kod), QLatin1String(c.typ))
+                     .toStdString();
+    Export e(radky);
+    ASSERT_TRUE(e.Spust(1));
+    ASSERT_EQ(e.soubor->Get_Sekce3()->Get_TabulkySekce3()->Count(), int(std::size(cases)));
+    int zacatek = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typ) + " " + c.kod);
+        zacatek = e.ploche.indexOf("<tabulkaSekce3Seq>", zacatek + 1);
+        const QString polozka = e.ploche.mid(zacatek, e.ploche.indexOf("</tabulkaSekce3Seq>", zacatek) - zacatek);
+        EXPECT_TRUE(polozka.contains(QStringLiteral("<typSubjektu>%1</typSubjektu>").arg(QLatin1String(c.typ))));
+        EXPECT_EQ(polozka.contains("<susina>4</susina>"), c.rezim != 2) << S(polozka);
+        EXPECT_EQ(polozka.contains("<ph>7</ph>"), c.rezim == 0) << S(polozka);
+        EXPECT_TRUE(polozka.contains("<termotolerantniKoliformnBakterie><minHodnota>9</minHodnota>")) << S(polozka);
+    }
+}
+
 // An operating unit reports under its seat (found by the unit's IČO) with the unit's own
 // name, identifier, address, parameters and PID; a unit whose ICZ is "0" is the seat itself.
 TEST(ProdExport, OperatingUnit)

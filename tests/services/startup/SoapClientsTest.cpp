@@ -235,22 +235,46 @@ TEST(SoapClientsStartup, RegisterPortsCarryTheGuidsOfTheServiceTable)
 }
 
 // The shared register types and the agenda-listing client register their types through four
-// procedures each: called one by one into fresh registries they make their shares, which
-// together are the unit's census without its port.
+// procedures each. Called one by one into fresh registries, each makes its own share (counted
+// by kind, in its own namespaces); together they are the unit's census without its port.
 TEST(SoapClientsStartup, RegistrationProceduresMakeTheirSharesInOrder)
 {
     using TProcedure = void (*)(TRemotableTypeRegistry&, TInvokableClassRegistry&);
-    struct Unit { const TSoapUnit& unit; TProcedure procedures[4]; int calls[4]; };
+    struct Share { TCensusCounts counts; QStringList namespaces; };
+    struct Unit { const TSoapUnit& unit; TProcedure procedures[4]; Share shares[4]; };
+    // Namespaces by their schema's name (the prefixes CtiProRob1 and CtiAdresa1 name the
+    // schemas CtiProRob and CtiAdresa).
     const Unit units[] = {
         {uProxyCommon::Unit,
          {uProxyCommon::RegisterCommonTypes1, uProxyCommon::RegisterCommonTypes2, uProxyCommon::RegisterCommonTypes3,
           uProxyCommon::RegisterCommonTypes4},
-         {241, 33, 3, 1}},
+         {{{.Classes = 54, .ClassesNumbered = 8, .Simple = 38, .Arrays = 5, .Enumerations = 11, .LiteralTexts = 104,
+            .Calls = 212},
+           {"RegTypy", "IszrAbstract", "RosTypy", "OrgTypy", "RobTypy", "CtiProRob", "CtiAdresa"}},
+          {{.Classes = 36, .Simple = 2, .Arrays = 11, .Enumerations = 4, .Calls = 53},
+           {"RegTypy", "RosDotazyTypy", "RosEditaceTypy", "IszrAbstract", "RosDotazyData", "OrgTypy", "RobTypy",
+            "OrgRozhrani", "RosTypy"}},
+          {{.Classes = 8, .ClassesNumbered = 2, .Arrays = 4, .Calls = 12},
+           {"RegTypy", "RosDotazyTypy", "RosEditaceTypy", "RosTypy", "CtiProRob"}},
+          {{.Arrays = 1, .Calls = 1}, {"RegTypy"}}}},
         {uProxyIszrRppVypisAgendu::Unit,
          {uProxyIszrRppVypisAgendu::RegisterRppVypisAgenduTypes1, uProxyIszrRppVypisAgendu::RegisterRppVypisAgenduTypes2,
           uProxyIszrRppVypisAgendu::RegisterRppVypisAgenduTypes3, uProxyIszrRppVypisAgendu::RegisterRppVypisAgenduTypes4},
-         {132, 180, 68, 134}},
+         {{{.Classes = 48, .ClassesNumbered = 2, .Simple = 8, .SimpleNumbered = 3, .Arrays = 41, .Enumerations = 3,
+            .Items = 8, .Calls = 108},
+           {"RppDotazyData", "RegTypy", "IszrAbstract", "RppDotazyTypy", "RppTypy"}},
+          {{.Classes = 50, .Simple = 39, .Arrays = 7, .Enumerations = 4, .LiteralTexts = 26, .Items = 14, .Options = 2,
+            .Calls = 142},
+           {"RegTypy", "RppTypy", "IszrAbstract", "RppDotazyData", "IszrRppVypisAgendu", "RppDotazyTypy",
+            "RppEditaceTypy"}},
+          {{.Classes = 58, .ClassesNumbered = 9, .Simple = 26, .Arrays = 10, .Enumerations = 6, .LiteralTexts = 79,
+            .Items = 21, .Ns = 27, .Calls = 227},
+           {"RppTypy", "RppDotazyData", "RppEditaceTypy", "RppDotazyTypy"}},
+          {{.Classes = 14, .ClassesNumbered = 2, .Simple = 11, .Arrays = 3, .Enumerations = 3, .LiteralTexts = 3,
+            .Items = 3, .Calls = 37},
+           {"RppTypy", "RppDotazyData", "RppEditaceTypy"}}}},
     };
+    static const QRegularExpression schema(QStringLiteral(":(\\w+):v\\d+$"));
     Registered whole;
     TRegistrationCensus census;
     TRemotableTypeRegistry types;
@@ -259,30 +283,50 @@ TEST(SoapClientsStartup, RegistrationProceduresMakeTheirSharesInOrder)
     ports.SetCensus(&census);
     for (const Unit& u : units) {
         SCOPED_TRACE(u.unit.Name);
-        TCensusCounts sum;
+        // The procedures make the unit's table after its port calls, one slice each in order.
+        const TCensusCounts all = whole.census.Counts(QString::fromLatin1(u.unit.Name));
+        int next = all.Port;
         for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i + 1);
             const QString share = QStringLiteral("%1 %2").arg(u.unit.Name).arg(i + 1);
             census.BeginUnit(share);
             u.procedures[i](types, ports);
-            const TCensusCounts c = census.Counts(share);
-            EXPECT_EQ(c.Calls, u.calls[i]) << "procedure " << i + 1;
-            EXPECT_EQ(c.Port, 0);
-            sum.Classes += c.Classes;
-            sum.Simple += c.Simple;
-            sum.Arrays += c.Arrays;
-            sum.Enumerations += c.Enumerations;
-            sum.LiteralTexts += c.LiteralTexts;
-            sum.Calls += c.Calls;
+            const TCensusCounts counts = census.Counts(share);
+            EXPECT_EQ(counts, u.shares[i].counts);
+            QStringList namespaces;
+            for (int r = next; r < next + counts.Calls && r < u.unit.RegistrationCount; ++r) {
+                const TRegistration& call = u.unit.Registrations[r];
+                if (call.Op == TRegistrationOp::XSClass || call.Op == TRegistrationOp::XSInfo) {
+                    const QString name = schema.match(QString::fromLatin1(call.A)).captured(1);
+                    if (!namespaces.contains(name))
+                        namespaces.append(name);
+                }
+            }
+            next += counts.Calls;
+            EXPECT_EQ(QSet<QString>(namespaces.begin(), namespaces.end()),
+                      QSet<QString>(u.shares[i].namespaces.begin(), u.shares[i].namespaces.end()))
+                << namespaces.join(' ').toStdString();
         }
-        const TCensusCounts all = whole.census.Counts(QString::fromLatin1(u.unit.Name));
-        EXPECT_EQ(sum.Calls, all.Calls - all.Port);
-        EXPECT_EQ(sum.Classes, all.Classes);
-        EXPECT_EQ(sum.Simple, all.Simple);
-        EXPECT_EQ(sum.Arrays, all.Arrays);
-        EXPECT_EQ(sum.Enumerations, all.Enumerations);
-        EXPECT_EQ(sum.LiteralTexts, all.LiteralTexts);
+        EXPECT_EQ(next, u.unit.RegistrationCount);
     }
-    // The last share of the shared types is the one list of IČO numbers.
+    // A repeated registration (counted above) changes nothing; the last share of
+    // the shared types is the one list of IČO numbers.
+    const struct { const TTypeInfo* type; const char* name; } repeated[] = {
+        {&uProxyCommon::info::KodAdresniMistoType, "KodAdresniMistoType"}, {&uProxyCommon::info::AdresniMisto, "AdresniMisto"},
+        {&uProxyCommon::info::TypAdresniLokalityType, "TypAdresniLokalityType"},
+        {&uProxyCommon::info::AdresniLokalita, "AdresniLokalita"}, {&uProxyCommon::info::Ico, "Ico"},
+        {&uProxyCommon::info::AifoType, "AifoType"}, {&uProxyCommon::info::GlobalniAifoType, "GlobalniAifoType"},
+        {&uProxyCommon::info::PrevodAifoType, "PrevodAifoType"}};
+    for (const auto& r : repeated) {
+        const QList<const TRemRegEntry*> entries = types.EntriesOf(r.type);
+        ASSERT_EQ(entries.size(), 1) << r.name;
+        EXPECT_EQ(entries[0]->Name, r.name);
+    }
+    for (const auto& [type, xmlName] : {std::pair{&uProxyCommon::info::OsobaAgendy2, "OsobaAgendy"},
+                                        std::pair{&uProxyCommon::info::DatovaSchranka2, "DatovaSchranka"}}) {
+        ASSERT_EQ(types.EntriesOf(type).size(), 1);
+        EXPECT_EQ(types.EntriesOf(type)[0]->XmlName(), xmlName);
+    }
     const QList<const TRemRegEntry*> ico = types.EntriesOf(&uProxyCommon::info::Array_Of_IcoType);
     ASSERT_EQ(ico.size(), 1);
     EXPECT_EQ(ico[0]->Name, "Array_Of_IcoType");

@@ -56,6 +56,14 @@ CASES = [
      "t/A.soaptypes:2: only a class of one name has an element class"),
     ("T (declared as T2; element class T2) | complex |  | Bad\n", "", "t/A.soaptypes:2: two classes named T2"),
     ("T | complex | members as A:Nic | Bad\n", "", "t/A.soaptypes:2: members as A:Nic: no such class row"),
+    ("T | complex |  | Bad\n", "procedures Reg\n", "bad.soapunit:4: procedures BASENAME COUNT"),
+    ("T | complex |  | Bad\n", "share 2 A:T\n", "bad.soapunit:4: share without a procedures line"),
+    ("T | complex |  | Bad\n", "procedures Reg 2\nshare 3 A:T\n", "bad.soapunit:5: share 3: the procedures are 1 to 2"),
+    ("T | complex |  | Bad\nU | complex |  | Bad\n", "procedures Reg 2\nshare 2 A:T\nshare 2 A:U A:T\n",
+     "bad.soapunit:6: A:T is given a share twice"),
+    ("T | complex |  | Bad\nU | complex |  | Bad\n", "procedures Reg 2\nshare 2 A:U\nshare 2 again A:T\n",
+     "bad.soapunit:6: again A:T is not registered a second time"),
+    ("T | complex |  | Bad\n", "procedures Reg 2\n", "bad.soapunit:4: procedure Reg2 registers nothing"),
     ("T | complex |  | Bad\n", 'port P {G} urn:p\nparam F x "" 4 B\n',
      "bad.soapunit:5: parameter F.x names namespace B, which the unit does not carry"),
 ]
@@ -163,25 +171,25 @@ class RegisteredNames(unittest.TestCase):
         self.assertEqual(found, [("XSClass", "V", "V"), ("XSInfo", "T", "T"), ("XSClass", "U", "U"),
                                  ("ExternalPropName", "T", '[ExtName="X"]')])
 
-    def test_procedures_cut_the_table_after_the_port_and_late_types_come_last(self):
-        unit = self.build("T | complex |  | Ok\nU | complex |  | Ok\nV | complex |  | Ok\nW | complex |  | Ok\n",
-                          unit_lines="port P {G} urn:p\nrepeat A:T\nlate A:U\nprocedures Reg A:V A:T A:U\n")
+    def test_procedures_make_the_shares_their_lines_give_after_the_port(self):
+        unit = self.build('T | complex | x: int XML name "X" | Ok\n'
+                          "V (declared as V2; element class V) | complex |  | Ok\n"
+                          "W | complex |  | Ok\nU | complex |  | Ok\n",
+                          unit_lines="port P {G} urn:p\nrepeat A:T\nlate A:U\nprocedures Reg 3\n"
+                                     "share 2 A:V2 A:U\nshare 3 again A:T\n")
         found = [(op, d.cls if hasattr(d, "cls") else d.name) for op, d, _, _, _, _, _ in unit.registrations]
-        self.assertEqual(found, [("Interface", "P"), ("XSClass", "T"), ("XSClass", "V"), ("XSClass", "W"),
-                                 ("XSClass", "T"), ("XSClass", "U")])
-        # The repeat of T begins the second procedure: the search goes on after the first's start.
-        self.assertEqual(soapgen.procedure_slices(unit), (1, [("Reg1", 1, 1), ("Reg2", 2, 2), ("Reg3", 4, 1),
-                                                              ("Reg4", 5, 1)]))
+        # Unnamed types stay in the first with their notes; an element class goes with its type
+        # class; the repeat of T makes the third; each keeps the order it had.
+        self.assertEqual(found, [("Interface", "P"),
+                                 ("XSClass", "T"), ("ExternalPropName", "T"), ("XSClass", "W"),
+                                 ("XSClass", "V2"), ("XSClass", "V"), ("XSClass", "U"),
+                                 ("XSClass", "T")])
+        self.assertEqual(soapgen.procedure_slices(unit), (1, [("Reg1", 1, 3), ("Reg2", 4, 3), ("Reg3", 7, 1)]))
         header, source = soapgen.generate(unit)
-        self.assertIn("void Reg4(::Soap::TRemotableTypeRegistry& types, ::Soap::TInvokableClassRegistry& ports);",
+        self.assertIn("void Reg3(::Soap::TRemotableTypeRegistry& types, ::Soap::TInvokableClassRegistry& ports);",
                       header)
         self.assertIn("    ::Soap::RegisterCalls(Registrations, 1, types, ports);\n    Reg1(types, ports);", source)
         self.assertNotIn("RegisterCalls", soapgen.generate(self.build("T | complex |  | Ok\n"))[1])
-
-    def test_a_procedure_must_begin_at_a_later_registration(self):
-        with self.assertRaises(soapgen.DescriptionError) as caught:
-            self.build("T | complex |  | Ok\nU | complex |  | Ok\n", unit_lines="procedures Reg A:U A:T\n")
-        self.assertIn("ok.soapunit:4: A:T is not registered after the beginning of procedure 2", str(caught.exception))
 
     def test_an_element_class_follows_its_type_class_and_is_never_what_a_name_means(self):
         unit = self.build('T (declared as T2; element class T) | complex | x: L items "int" | Ok\n'
