@@ -22,16 +22,31 @@ TEST(ReportTemplateCheck, EveryModuleOfTheResourcesPasses)
     EXPECT_TRUE(fixture.isEmpty()) << fixture.join('\n').toStdString();
 }
 
-TEST(ReportTemplateCheck, EveryModuleOfTheResourcesKeepsLongValuesWhole)
+// The long-value check prepares every template many times over: one test per module, so the
+// modules are checked side by side.
+std::vector<std::string> ModulesOfTheResources()
 {
-    QDir root(QStringLiteral(TRALVIN_SOURCE_DIR "/resources/reports"));
-    const QStringList folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    ASSERT_FALSE(folders.isEmpty());
-    for (const QString& folder : folders) {
-        const QStringList problems = CheckTemplateModuleLongValues(root.filePath(folder));
-        EXPECT_TRUE(problems.isEmpty()) << folder.toStdString() << ":\n" << problems.join('\n').toStdString();
-    }
+    std::vector<std::string> modules;
+    const QDir root(QStringLiteral(TRALVIN_SOURCE_DIR "/resources/reports"));
+    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QDir(root.filePath(folder)).exists(QStringLiteral("module.xml")))
+            modules.push_back(folder.toStdString());
+    return modules;
 }
+
+class ReportModuleLongValues : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(ReportModuleLongValues, EveryTemplateKeepsThemWhole)
+{
+    const QString folder = QStringLiteral(TRALVIN_SOURCE_DIR "/resources/reports/") + QString::fromStdString(GetParam());
+    const QStringList problems = CheckTemplateModuleLongValues(folder);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, ReportModuleLongValues, testing::ValuesIn(ModulesOfTheResources()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(ReportTemplateCheck, DocumentationExampleLoadsAndPasses)
 {
