@@ -26,7 +26,7 @@ using namespace xmlnode;
 
 namespace {
 
-// Parser state of one parse: what the guards refused.
+// Parser state of one parse: what the guards refused (the name of a declared entity).
 struct TParseGuard
 {
     QString Refused;
@@ -113,12 +113,12 @@ void Refuse(void* ctx, const QString& what)
 
 void OnEntityDecl(void* ctx, const xmlChar* name, int, const xmlChar*, const xmlChar*, xmlChar*)
 {
-    Refuse(ctx, QStringLiteral("Entity declarations are not allowed (entity \"%1\")").arg(ToQString(name)));
+    Refuse(ctx, ToQString(name));
 }
 
 void OnUnparsedEntityDecl(void* ctx, const xmlChar* name, const xmlChar*, const xmlChar*, const xmlChar*)
 {
-    Refuse(ctx, QStringLiteral("Entity declarations are not allowed (entity \"%1\")").arg(ToQString(name)));
+    Refuse(ctx, ToQString(name));
 }
 
 // The document element's start tag is all a root read wants. The parser reports a start
@@ -212,6 +212,14 @@ QString Subject(const QString& fileName)
     return fileName.isEmpty() ? QStringLiteral("Dokument") : QStringLiteral("Soubor \"%1\"").arg(fileName);
 }
 
+// Why a document that declares an entity is not read: entities can pull in other files or
+// blow a small document up in memory, and no report declares one.
+QString EntityRefusal(const QString& fileName, const QString& entity)
+{
+    return QStringLiteral("%1 deklaruje entitu \"%2\"; dokument s deklarací entit program z bezpečnostních důvodů nečte.")
+        .arg(Subject(fileName), entity);
+}
+
 // Whether the bytes hold nothing but blanks (after a UTF-8 byte order mark).
 bool IsBlankDocument(const QByteArray& bytes)
 {
@@ -235,10 +243,72 @@ struct TFirstParseError
     int Column = 0;
     bool AtEnd = false;
     QString Text;
+    // The names and the number the parser's own text was made of.
+    QString Name1, Name2;
+    int Number = 0;
 };
 
+// The fault in Czech, for the faults a hand-edited or badly exported report shows; an empty
+// text for the rest, which keep the parser's words.
+QString CzechFault(const TFirstParseError& e)
+{
+    switch (e.Code) {
+    case XML_ERR_TAG_NAME_MISMATCH:
+        return QStringLiteral("koncová značka </%1> nepatří k počáteční značce <%2> z řádku %3")
+            .arg(e.Name2, e.Name1)
+            .arg(e.Number);
+    case XML_ERR_ATTRIBUTE_REDEFINED:
+        return QStringLiteral("atribut \"%1\" je u prvku uveden dvakrát").arg(e.Name1);
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+        return QStringLiteral("atribut \"%1\" nemá hodnotu").arg(e.Name1);
+    case XML_ERR_ATTRIBUTE_NOT_STARTED:
+    case XML_ERR_ATTRIBUTE_NOT_FINISHED:
+        return QStringLiteral("hodnota atributu není v uvozovkách");
+    case XML_ERR_LT_IN_ATTRIBUTE:
+        return QStringLiteral("znak < se v hodnotě atributu zapisuje jako &lt;");
+    case XML_ERR_DOCUMENT_END:
+        return QStringLiteral("za koncem kořenového prvku následuje další obsah");
+    case XML_ERR_ENTITYREF_SEMICOL_MISSING:
+        return QStringLiteral("odkaz na entitu nekončí středníkem (znak & se zapisuje jako &amp;)");
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_WAR_UNDECLARED_ENTITY:
+        return QStringLiteral("neznámá entita &%1;").arg(e.Name1);
+    case XML_ERR_NAME_REQUIRED:
+        // The parser names the construct it was reading first in its own text.
+        if (e.Text.startsWith(QLatin1String("xmlParseEntityRef")))
+            return QStringLiteral("znak & se zapisuje jako &amp;");
+        if (e.Text.startsWith(QLatin1String("StartTag")))
+            return QStringLiteral("za znakem < nestojí název prvku (znak < se zapisuje jako &lt;)");
+        return QStringLiteral("chybí název atributu nebo prvku");
+    case XML_ERR_INVALID_CHAR:
+        return e.Number > 0 ? QStringLiteral("nepovolený znak s kódem %1").arg(e.Number) : QStringLiteral("nepovolený znak");
+    case XML_ERR_INVALID_CHARREF:
+    case XML_ERR_INVALID_DEC_CHARREF:
+    case XML_ERR_INVALID_HEX_CHARREF:
+        return QStringLiteral("neplatný číselný odkaz na znak");
+    case XML_ERR_MISPLACED_CDATA_END:
+        return QStringLiteral("posloupnost ]]> nesmí stát v textu");
+    case XML_ERR_HYPHEN_IN_COMMENT:
+        return QStringLiteral("dvě pomlčky uvnitř komentáře");
+    case XML_ERR_SPACE_REQUIRED:
+        return QStringLiteral("chybí mezera (například mezi dvěma atributy)");
+    case XML_ERR_UNSUPPORTED_ENCODING:
+    case XML_ERR_UNKNOWN_ENCODING:
+        return e.Name1.isEmpty() ? QStringLiteral("nepodporované kódování")
+                                 : QStringLiteral("nepodporované kódování \"%1\"").arg(e.Name1);
+    case XML_ERR_RESERVED_XML_NAME:
+        return QStringLiteral("deklarace XML smí stát jen na začátku dokumentu");
+    case XML_ERR_VERSION_MISSING:
+        return QStringLiteral("deklarace XML neuvádí verzi");
+    case XML_ERR_GT_REQUIRED:
+        return QStringLiteral("chybí znak > na konci značky");
+    default:
+        return QString();
+    }
+}
+
 // The user's text of a failed parse, in Czech; the parser's position follows where it
-// helps, and its own English words only for a fault no Czech sentence names.
+// helps, and its own English words only for a fault no Czech text names.
 QString ParseErrorText(const TFirstParseError& error, const QString& fileName, bool blank)
 {
     const QString subject = Subject(fileName);
@@ -251,7 +321,8 @@ QString ParseErrorText(const TFirstParseError& error, const QString& fileName, b
         return QStringLiteral("%1 neobsahuje XML.").arg(subject);
     if (error.AtEnd)
         return QStringLiteral("%1 je neúplný: XML v něm končí předčasně (%2).").arg(subject, position);
-    return QStringLiteral("%1 není správně utvořené XML (%2: %3).").arg(subject, position, error.Text);
+    const QString fault = CzechFault(error);
+    return QStringLiteral("%1 není správně utvořené XML (%2: %3).").arg(subject, position, fault.isEmpty() ? error.Text : fault);
 }
 
 // A parsed document takes a dozen times its size in memory; real report files stay far below
@@ -419,6 +490,9 @@ private:
         const bool afterComplete = error->code == XML_ERR_TAG_NAME_MISMATCH || error->code == XML_ERR_ATTRIBUTE_REDEFINED;
         me->FFirst.AtEnd = !afterComplete && ctxt && ctxt->input && ctxt->input->cur >= ctxt->input->end;
         me->FFirst.Text = QString::fromUtf8(error->message ? error->message : "").trimmed();
+        me->FFirst.Name1 = QString::fromUtf8(error->str1 ? error->str1 : "");
+        me->FFirst.Name2 = QString::fromUtf8(error->str2 ? error->str2 : "");
+        me->FFirst.Number = error->int1;
     }
     static void OnGeneric(void*, const char*, ...) {}
 
@@ -498,7 +572,7 @@ TXMLRootElement ReadRootElement(const QString& fileName)
         blank = blank && IsBlankDocument(piece);
         end = piece.size() < kPiece;
     }
-    const QString failure = !guard.Refused.isEmpty() ? guard.Refused
+    const QString failure = !guard.Refused.isEmpty() ? EntityRefusal(fileName, guard.Refused)
                             : guard.RootComplete      ? QString()
                                                       : errors.Message(ctxt, fileName, blank && end);
     if (ctxt->myDoc)
@@ -614,7 +688,7 @@ void TXMLDocument::Parse(const QByteArray& bytes, const char* forcedEncoding, co
         if (doc)
             xmlFreeDoc(doc);
         xmlFreeParserCtxt(ctxt);
-        throw EDOMParseError(guard.Refused);
+        throw EDOMParseError(EntityRefusal(url, guard.Refused));
     }
     if (!doc || !ctxt->wellFormed) {
         const QString message = errors.Message(ctxt, url, IsBlankDocument(bytes));

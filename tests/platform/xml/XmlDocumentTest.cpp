@@ -187,10 +187,30 @@ TEST(XmlDocument, ParseFailuresAndMissingFiles)
         {"<r>\n<a>te", "Dokument je neúplný: XML v něm končí předčasně (řádek 2, sloupec 6)."},
         // A namespace fault lets the parse go on: the cut is what ended it.
         {"<r><x:a/>\n<b>te", "Dokument je neúplný: XML v něm končí předčasně (řádek 2, sloupec 6)."},
-        {"<r><a></r>",
-         "Dokument není správně utvořené XML (řádek 1, sloupec 11: Opening and ending tag mismatch: a line 1 and r)."},
-        {"<r a='1' a='2'/>", "Dokument není správně utvořené XML (řádek 1, sloupec 15: Attribute a redefined)."},
-        {"<r/>junk", "Dokument není správně utvořené XML (řádek 1, sloupec 5: Extra content at the end of the document)."},
+        {"<r>\n<a></r>",
+         "Dokument není správně utvořené XML (řádek 2, sloupec 8: koncová značka </r> nepatří k počáteční značce <a> z "
+         "řádku 2)."},
+        {"<r a='1' a='2'/>", "Dokument není správně utvořené XML (řádek 1, sloupec 15: atribut \"a\" je u prvku uveden dvakrát)."},
+        {"<r/>junk", "Dokument není správně utvořené XML (řádek 1, sloupec 5: za koncem kořenového prvku následuje další obsah)."},
+        {"<r>Novák & syn</r>", "Dokument není správně utvořené XML (řádek 1, sloupec 11: znak & se zapisuje jako &amp;)."},
+        {"<r>Novák &syn a</r>",
+         "Dokument není správně utvořené XML (řádek 1, sloupec 14: odkaz na entitu nekončí středníkem (znak & se "
+         "zapisuje jako &amp;))."},
+        {"<r>&nbsp;</r>", "Dokument není správně utvořené XML (řádek 1, sloupec 10: neznámá entita &nbsp;)."},
+        {"<r>a < b</r>",
+         "Dokument není správně utvořené XML (řádek 1, sloupec 7: za znakem < nestojí název prvku (znak < se zapisuje "
+         "jako &lt;))."},
+        {"<r a=1/>", "Dokument není správně utvořené XML (řádek 1, sloupec 6: hodnota atributu není v uvozovkách)."},
+        {"<r a='<'/>", "Dokument není správně utvořené XML (řádek 1, sloupec 7: znak < se v hodnotě atributu zapisuje jako &lt;)."},
+        {"<r>\x01</r>", "Dokument není správně utvořené XML (řádek 1, sloupec 4: nepovolený znak s kódem 1)."},
+        {"<r a='1'b='2'/>",
+         "Dokument není správně utvořené XML (řádek 1, sloupec 9: chybí mezera (například mezi dvěma atributy))."},
+        {"<?xml version='1.0' encoding='x-bogus'?><r/>",
+         "Dokument není správně utvořené XML (řádek 1, sloupec 39: nepodporované kódování \"x-bogus\")."},
+        {"<r>&#xZZ;</r>", "Dokument není správně utvořené XML (řádek 1, sloupec 7: neplatný číselný odkaz na znak)."},
+        // A fault no Czech text names keeps the parser's words.
+        {"<?xml version='1.0' standalone='maybe'?><r/>",
+         "Dokument není správně utvořené XML (řádek 1, sloupec 33: standalone accepts only 'yes' or 'no')."},
     };
     for (const auto& [xml, message] : cases)
         EXPECT_EQ(FailureOf<EDOMParseError>([&] { Parse(xml); }).toStdString(), message.toStdString()) << xml.constData();

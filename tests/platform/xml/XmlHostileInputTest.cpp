@@ -24,6 +24,13 @@ QString ParseFailure(const QByteArray& xml)
     return QString();
 }
 
+QString Refusal(const char* entity)
+{
+    return QStringLiteral("Dokument deklaruje entitu \"%1\"; dokument s deklarací entit program z bezpečnostních "
+                          "důvodů nečte.")
+        .arg(QLatin1String(entity));
+}
+
 class XmlHostileInput : public ::testing::Test
 {
 protected:
@@ -50,10 +57,10 @@ TEST_F(XmlHostileInput, EntityDeclarationsAreRefused)
 {
     const QByteArray xxe = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"" + Url("secret.txt") +
                            "\">]><r>&x;</r>";
-    EXPECT_EQ(ParseFailure(xxe), "Entity declarations are not allowed (entity \"x\")");
+    EXPECT_EQ(ParseFailure(xxe), Refusal("x"));
 
     const QByteArray parameter = "<!DOCTYPE r [<!ENTITY % p SYSTEM \"" + Url("secret.txt") + "\"> %p;]><r/>";
-    EXPECT_EQ(ParseFailure(parameter), "Entity declarations are not allowed (entity \"p\")");
+    EXPECT_EQ(ParseFailure(parameter), Refusal("p"));
 
     QByteArray laughs = "<!DOCTYPE lolz [<!ENTITY lol \"lol\">";
     for (int i = 1; i <= 9; ++i) {
@@ -63,7 +70,7 @@ TEST_F(XmlHostileInput, EntityDeclarationsAreRefused)
         laughs += "\">";
     }
     laughs += "]><lolz>&lol9;</lolz>";
-    EXPECT_EQ(ParseFailure(laughs), "Entity declarations are not allowed (entity \"lol\")");
+    EXPECT_EQ(ParseFailure(laughs), Refusal("lol"));
 }
 
 TEST_F(XmlHostileInput, ExternalSubsetIsNeverRead)
@@ -129,7 +136,8 @@ TEST_F(XmlHostileInput, RootReadStopsAfterTheStartTagUnderTheSameRules)
         {"empty root", "<r version='2021'/>", "r", "2021", nullptr},
         {"garbage after the first child", "<?xml version='1.0'?>\n<!-- c --><x:r xmlns:x='urn:x' x:version='7'>"
                                            "<a>1</a><<<&&", "r", "7", nullptr},
-        {"garbage right after the start tag", "<r version='2021'><<<", nullptr, nullptr, "StartTag: invalid element name"},
+        {"garbage right after the start tag", "<r version='2021'><<<", nullptr, nullptr,
+         "za znakem < nestojí název prvku"},
         {"cut inside the start tag", "<r version='2021'", nullptr, nullptr,
          "je neúplný: XML v něm končí předčasně (řádek 1, sloupec 18)."},
         {"nothing after the start tag", "<r version='2021'>", nullptr, nullptr,
@@ -137,7 +145,7 @@ TEST_F(XmlHostileInput, RootReadStopsAfterTheStartTagUnderTheSameRules)
         {"empty file", "", nullptr, nullptr, "root.xml\" je prázdný."},
         {"text", "Hlášení za rok 2021\n", nullptr, nullptr, "root.xml\" neobsahuje XML."},
         {"entity declaration", "<!DOCTYPE r [<!ENTITY x SYSTEM '" + Url("secret.txt") + "'>]><r>&x;</r>", nullptr,
-         nullptr, "Entity declarations are not allowed (entity \"x\")"},
+         nullptr, "root.xml\" deklaruje entitu \"x\"; dokument s deklarací entit program z bezpečnostních důvodů nečte."},
         {"undecodable byte", "<?xml version='1.0' encoding='windows-1250'?>\n<r a='\x98'/>", nullptr, nullptr,
          "Soubor obsahuje na řádku 2 bajty, které nelze převést z kódování windows-1250 (0x98"},
         {"UTF-16 without BOM", Utf16("<?xml version='1.0' encoding='UTF-16'?><r version='1'/>"), "r", "1", nullptr},
