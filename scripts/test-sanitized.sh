@@ -17,5 +17,10 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRALVIN_SANITIZE=ON >/dev/null
 read -r -a targets <<<"${TARGETS:-}"
 ASAN_OPTIONS="detect_leaks=0" cmake --build build-sanitize -j"$jobs" ${targets[@]:+--target "${targets[@]}"}
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+# The runtime keeps no record of its own of the thread-local blocks of libraries loaded at
+# run time: it guesses a block's bounds from a header an older glibc put before it, reads an
+# ASan chunk header instead whenever the block begins 16 bytes into a page, and the leak
+# checker then dies on the bogus range at exit ("Tracer caught signal 11"), as it did on the
+# Firebird engine plugin's block. The blocks stay reachable through the threads' own vectors.
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j"$jobs" "$@"
