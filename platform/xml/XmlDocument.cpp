@@ -558,7 +558,7 @@ TXMLRootElement ReadRootElement(const QString& fileName)
     const int head = int(std::min<qsizetype>(4, piece.size()));
     xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(&sax, nullptr, piece.constData(), head, url.constData());
     if (!ctxt)
-        throw EDOMParseError(QStringLiteral("Out of memory"));
+        throw EDOMParseError(QStringLiteral("Nedostatek paměti pro čtení dokumentu."));
     ctxt->_private = &guard;
     xmlCtxtUseOptions(ctxt, kParseOptions);
     piece.remove(0, head);
@@ -665,7 +665,7 @@ void TXMLDocument::Parse(const QByteArray& bytes, const char* forcedEncoding, co
     Reset();
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt)
-        throw EDOMParseError(QStringLiteral("Out of memory"));
+        throw EDOMParseError(QStringLiteral("Nedostatek paměti pro čtení dokumentu."));
     TParseGuard guard;
     ctxt->_private = &guard;
     xmlSAXHandler* sax = ctxt->sax;
@@ -809,7 +809,7 @@ QByteArray TXMLDocument::SaveToXML() const
     xmlTreeIndentString = previousIndent;
     if (!save) {
         xmlBufferFree(buffer);
-        throw EXMLDocError(QStringLiteral("Cannot save the document in encoding \"%1\"").arg(QString::fromUtf8(encoding)));
+        throw EXMLDocError(QStringLiteral("Dokument nelze uložit v kódování \"%1\".").arg(QString::fromUtf8(encoding)));
     }
     xmlSaveDoc(save, FDoc);
     xmlSaveClose(save);
@@ -824,7 +824,7 @@ void TXMLDocument::SaveToFile(const QString& fileName) const
     const QByteArray bytes = SaveToXML();
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(target, file.errorString()));
+        throw EInOutError(QStringLiteral("Soubor \"%1\" nelze zapsat: %2").arg(target, file.errorString()));
 }
 
 const TXMLNodeClass* TXMLDocument::ClassFor(xmlNode* node, TXMLNode* context)

@@ -132,10 +132,11 @@ QList<TUkazkaObalky> UkazkoveObalky()
                                      {"FIR_NAZEV", QString::fromUtf8(pNazev)}, {"FIR_ULICE", "Hlavní 1"},
                                      {"FIR_OBEC", "Brno"}, {"FIR_PSC", "60200"}, {"FIR_ORP", "6203"}});
     };
-    const QString zarizeni = Radek(cTxtDefZarizeni, M{{"ZAR_IDENT", "ZAR0000001"}, {"ZAR_FIRKOD", "25478963"},
+    const QString zarizeni = Radek(cTxtDefZarizeni, M{{"ZAR_IDENT", "ZAR0000001"}, {"ZAR_FIRKOD", "25478963"}, {"ZAR_ROK", "2010"},
                                                       {"ZAR_FIRZUJ", "582786"}, {"ZAR_FIRPRO", "0"},
                                                       {"ZAR_DATPOVOL", "5.3.2010"}, {"ZAR_KAPACITA", "1,5"}});
-    const QString sklad = Radek(cTxtDefSklad, M{{"SKD_IDENT", "SKD1"}, {"SKD_FIRKOD", "25478963"}, {"SKD_FIRZUJ", "582786"}, {"SKD_FIRPRO", "0"},
+    const QString sklad = Radek(cTxtDefSklad, M{{"SKD_IDENT", "SKD1"}, {"SKD_FIRKOD", "25478963"}, {"SKD_ROK", "2009"},
+                                                {"SKD_FIRZUJ", "582786"}, {"SKD_FIRPRO", "0"},
                                                 {"SKD_DATZAHAJ", "1.1.2005"}, {"SKD_KAPACITA", "12.5"}});
     const QString vrak = Radek(cTxtDefOdpad, M{{"ODP_EVIDKOD", "25478963"}, {"ODP_ROK", "2008"}, {"ODP_KOD", "160104"},
                                                {"ODP_KTG", "N"}, {"ODP_MNPLUS", "1"}, {"ODP_ZPNAKL", "B00"},

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -271,6 +272,14 @@ TEST(XmlDocument, SavesWithEncodingAndIndentation)
     TXMLDocument reread;
     reread.LoadFromFile(path);
     EXPECT_EQ(reread.DocumentElement()->ChildNodes()["a"]->Text(), QString::fromUtf8("č"));
+
+    // Where it cannot be written, and in what it cannot be written, the user reads it in Czech.
+    const QString folder = dir.filePath("slozka");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(FailureOf<EInOutError>([&] { doc->SaveToFile(folder); })
+                    .startsWith(QStringLiteral("Soubor \"%1\" nelze zapsat: ").arg(folder)));
+    doc->SetEncoding("x-bogus");
+    EXPECT_EQ(FailureOf<EXMLDocError>([&] { doc->SaveToXML(); }), "Dokument nelze uložit v kódování \"x-bogus\".");
 }
 
 TEST(XmlDocument, NewDocumentGetsItsRootFromTheBinding)
