@@ -359,6 +359,8 @@ private:
                 ReadVariables();
             else if (e == QLatin1String("page"))
                 ReadPage();
+            else if (e == QLatin1String("use"))
+                ReadUse(nullptr);
             else
                 Fail(QStringLiteral("neznámý prvek <%1> v <report>").arg(e));
         }
@@ -1214,7 +1216,8 @@ private:
     }
 
     // <use fragment x y PARAM=...>: the objects of a fragment, moved by x and y, with its
-    // parameters bound to the given values (or their defaults) and nothing else bound.
+    // parameters bound to the given values (or their defaults) and nothing else bound. At the
+    // template's level (no parent) the fragment holds whole pages instead.
     void ReadUse(TfrxComponent* parent)
     {
         const QXmlStreamAttributes given = Xml().attributes();
@@ -1227,6 +1230,8 @@ private:
         for (const QString& name : {QStringLiteral("x"), QStringLiteral("y")})
             if (given.hasAttribute(name))
                 place.insert(name, Substitute(given.value(name).toString()));
+        if (!parent && !place.isEmpty())
+            Fail(QStringLiteral("<use> mimo stránku vkládá celé stránky a nemá atributy x a y"));
         const double savedX = FOffsetX, savedY = FOffsetY;
         FOffsetX += Number(place, QStringLiteral("x"), 0);
         FOffsetY += Number(place, QStringLiteral("y"), 0);
@@ -1262,7 +1267,12 @@ private:
                 if (Element() != QLatin1String("param")) {
                     if (!bound)
                         bind();
-                    if (!ReadView(parent))
+                    if (!parent && Element() == QLatin1String("page"))
+                        ReadPage();
+                    else if (!parent)
+                        Fail(QStringLiteral("fragment vložený do šablony mimo stránku smí obsahovat jen <page>, ne <%1>")
+                                 .arg(Element()));
+                    else if (!ReadView(parent))
                         Fail(QStringLiteral("neznámý prvek <%1> ve fragmentu").arg(Element()));
                     continue;
                 }

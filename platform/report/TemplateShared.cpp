@@ -68,6 +68,7 @@ struct SharedFile
 {
     QString root;                                  // "stylesheet", "fragment" or what else it is
     QList<std::pair<QString, QString>> params;     // a fragment's parameters and defaults
+    bool pages = false;                            // a fragment of whole pages
 };
 
 SharedFile Peek(const QByteArray& text)
@@ -77,7 +78,11 @@ SharedFile Peek(const QByteArray& text)
     if (!xml.readNextStartElement())
         return shared;
     shared.root = xml.name().toString();
-    while (shared.root == QLatin1String("fragment") && xml.readNextStartElement() && xml.name() == QLatin1String("param")) {
+    while (shared.root == QLatin1String("fragment") && xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("param")) {
+            shared.pages = xml.name() == QLatin1String("page");
+            break;
+        }
         shared.params.append({xml.attributes().value(QStringLiteral("name")).toString(),
                               xml.attributes().value(QStringLiteral("default")).toString()});
         xml.skipCurrentElement();
@@ -139,8 +144,9 @@ QStringList CheckSharedTemplates(const QString& folder)
         QString args;
         for (const auto& [name, fallback] : shared.params)
             args += QStringLiteral(" %1=\"%2\"").arg(name, Attribute(fallback.isEmpty() ? QStringLiteral("1") : fallback));
-        load(file, QStringLiteral("<report>%1<page name=\"Kontrola\"><use fragment=\"%2\"%3/></page></report>")
-                       .arg(goodSheets, Attribute(file), args));
+        const QString use = QStringLiteral("<use fragment=\"%1\"%2/>").arg(Attribute(file), args);
+        load(file, QStringLiteral("<report>%1%2</report>")
+                       .arg(goodSheets, shared.pages ? use : QStringLiteral("<page name=\"Kontrola\">%1</page>").arg(use)));
         const QString text = QString::fromUtf8(ReadSharedTemplate(dir.filePath(file)));
         for (const auto& param : shared.params) {
             const QRegularExpression use(QStringLiteral("\\{%1(\\.label|#)?\\}").arg(QRegularExpression::escape(param.first)));

@@ -50,6 +50,28 @@ TEST(TemplateShared, FormsOfTwoYearsShareTheSheetAndTheHeader)
     EXPECT_DOUBLE_EQ(Memo(rep2020, "list2Nadpis")->Top(), 25);
 }
 
+// Two years that differ by a page share the others: a fragment of whole pages stands among
+// the template's own, in their order, with its parameters.
+TEST(TemplateShared, AFragmentOfWholePagesStandsAmongThePages)
+{
+    TfrxReport report(QStringLiteral("test"));
+    report.LoadFromText("<report><stylesheet src=\"../Sdilene/styly.xml\"/>"
+                        "<page name=\"Prvni\"><reportTitle height=\"10\"><memo name=\"memPrvni\" x=\"0\" y=\"0\" w=\"50\" "
+                        "h=\"6\">Úvod</memo></reportTitle></page>"
+                        "<use fragment=\"../Sdilene/strana.xml\" nadpis=\"Seznamy\"/>"
+                        "<page name=\"Posledni\"><reportTitle height=\"10\"><memo name=\"memPosledni\" x=\"0\" y=\"0\" "
+                        "w=\"50\" h=\"6\">Konec</memo></reportTitle></page></report>",
+                        ReportFixture("TdmSdileny/(test).xml"));
+    report.PrepareReport();
+    const TPreparedReport& prepared = report.PreparedPages();
+    ASSERT_EQ(prepared.Count(), 3);
+    EXPECT_EQ(prepared.pages[0].name, "Prvni");
+    EXPECT_EQ(prepared.pages[1].name, "Strana");
+    EXPECT_TRUE(prepared.pages[1].landscape);
+    EXPECT_EQ(prepared.pages[2].name, "Posledni");
+    EXPECT_EQ(TextsOf(prepared, QStringLiteral("memStrana")), QStringList{"Seznamy"});
+}
+
 // Names are relative to the folder of the file that names them, in the resources as on disk.
 TEST(TemplateShared, NamesResolveFromTheNamingFile)
 {
@@ -86,6 +108,11 @@ TEST(TemplateShared, FaultsNameTheirPlace)
         {"<page name=\"P\"><use fragment=\"../SdileneChybne/vadny.xml\"/></page>",
          "SdileneChybne/vadny.xml, řádek 2: neznámý styl \"neni\" (vloženo ze šablony"},
         {"<page name=\"P\"><use fragment=\"../SdileneChybne/kruh.xml\"/></page>", "kruh.xml vkládá sám sebe"},
+        // Outside a page a fragment brings whole pages, and nothing but them.
+        {"<use fragment=\"../Sdilene/ico.xml\" nazev=\"a\"/>",
+         "fragment vložený do šablony mimo stránku smí obsahovat jen <page>, ne <memo>"},
+        {"<stylesheet src=\"../Sdilene/styly.xml\"/><use fragment=\"../Sdilene/strana.xml\" nadpis=\"a\" y=\"5\"/>",
+         "<use> mimo stránku vkládá celé stránky a nemá atributy x a y"},
         // The same fragment twice needs names told apart by a parameter.
         {"<stylesheet src=\"../Sdilene/styly.xml\"/><page name=\"P\"><use fragment=\"../Sdilene/ico.xml\" "
          "nazev=\"a\"/><use fragment=\"../Sdilene/ico.xml\" nazev=\"a\"/></page>",
