@@ -131,7 +131,7 @@ TEST(OdprzBat2016, AchievedLevelOfEveryGroupIsPrinted)
     }
 }
 
-TEST(OdprzBat2016, PageEstimatesAndMissingFlagsAndYear)
+TEST(OdprzBat2016, SheetCountsAndMissingFlagsAndYear)
 {
     struct TPripad
     {
@@ -140,8 +140,9 @@ TEST(OdprzBat2016, PageEstimatesAndMissingFlagsAndYear)
         const char* stran5;
         const char* stran7;
     };
-    // ceil((rows × 0.9 + 5.9) / 28) for table 5, ceil((rows × 0.9 + 4.5) / 28) for table 7.
-    for (const TPripad& p : {TPripad{24, 26, "1", "1"}, TPripad{25, 27, "2", "2"}}) {
+    // The sheets tables 5 and 7 take as printed, at the boundary of one sheet (an estimate of
+    // ceil((rows × 0.9 + 5.9) / 28) would say 2 for the 25 rows that one sheet holds).
+    for (const TPripad& p : {TPripad{25, 35, "1", "1"}, TPripad{28, 36, "2", "2"}}) {
         SCOPED_TRACE(p.radky5);
         auto z = ZobrazXml(QStringLiteral("F_ODPRZ_BAT"),
                            QStringLiteral("<sekce1><rok>2016</rok></sekce1><sekce2><vyber1>1</vyber1></sekce2>"
