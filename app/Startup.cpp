@@ -9,6 +9,7 @@
 #include "platform/system/TempFolder.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/QtMessageService.h"
+#include "platform/ui/ToolkitTranslation.h"
 #include "services/startup/SoapClients.h"
 #include "years/2012/report/uCteckaHlaseni2012.h"
 #include "years/2015/report/uCteckaHlaseni2015.h"
@@ -112,7 +113,8 @@ void RunStartup()
     QApplication::setOrganizationName(QStringLiteral("Bremlix"));
     QApplication::setApplicationVersion(GetExeVersion(QApplication::applicationFilePath(), 4));
 
-    // 2. How the program talks to the user.
+    // 2. How the program talks to the user: the toolkit's own texts in Czech too.
+    InstallToolkitTranslation(QStringLiteral("cs"));
     if (ProgramHasDisplay()) {
         static QtMessageService messageBoxes;
         SetMessageService(&messageBoxes);

@@ -7,7 +7,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config python3
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins libgl-dev qt6-translations-l10n
   libxml2-dev libxml2-utils libzip-dev zipcmp zipmerge ziptool
   libcurl4-openssl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils

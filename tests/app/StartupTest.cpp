@@ -14,6 +14,8 @@
 #include "platform/soap/Registry.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 TEST(Startup, WithoutADisplayBoxesGoToStandardErrorWithTheirCaption)
@@ -24,6 +26,8 @@ TEST(Startup, WithoutADisplayBoxesGoToStandardErrorWithTheirCaption)
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Tralvin Reader"));
     EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral(PRODUCT_BUILD_VERSION));
     EXPECT_EQ(dynamic_cast<QtMessageService*>(&MessageService()), nullptr) << "no window that nobody can close";
+    EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Zrušit"))
+        << "the toolkit's own texts are Czech";
 
     testing::internal::CaptureStderr();
     const int question = ShowQuestion(QStringLiteral("Přejete si pokračovat?"));
