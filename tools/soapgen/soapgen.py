@@ -484,6 +484,7 @@ class Unit:
         self.late = []            # (ref, origin): types registered last, after the repeats
         self.procedures = None    # (base name, count, origin): the type registration split in procedures
         self.shares = []          # (procedure, again, ref, origin): registrations made by a later procedure
+        self.share_of = []        # the procedure of each registration, 0 for the port's calls
         self.exceptions = []      # (ref, origin): root classes that are SOAP faults
         self.plain_xml_names = False  # member XML names registered as plain texts
         self.notes = []           # (prefix, type, member or literal, text, origin)
@@ -1006,12 +1007,12 @@ def arrange_shares(unit):
             fail(where, "%s%s is given a share twice" % ("again " if again else "", ref))
         wanted[key] = (proc, ref, where)
     regs = unit.registrations
+    seen, used, shares = set(), set(), []
 
     def share(d, again):
         used.add((d, again))
         return wanted[(d, again)][0] if (d, again) in wanted else 1
 
-    seen, used, shares = set(), set(), []
     current = 1
     for op, subject, *rest in regs:
         if isinstance(subject, Port):
