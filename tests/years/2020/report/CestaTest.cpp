@@ -22,7 +22,7 @@ TEST(Cesta2020, EveryCaseToPdfAndHtml)
          {"Vodovody a kanalizace Žďársko, a.s.", "Čistírna odpadních vod Žďár nad Sázavou – Veselíčko",
           "Kaly z čištění komunálních odpadních vod", "1 254,380000", "200301, 200101, 150102",
           "Bohdalov", "48 210,350000", "Příloha č. 20 k vyhlášce č. 383/2001 Sb.",
-          "List č. 2 - Hlášení o produkci a nakládání s odpady za vykazovaný rok 2020"}},
+          "List č. 2 - Hlášení o produkci a nakládání s odpady za vykazovaný rok"}},
         {"F_ODP_PROD_AV.xml", {"Autoverwertung Oberpfalz GmbH, odštěpný závod Plzeň", "Škoda", "312,450",
                                "Příloha č. 4 k vyhlášce č. 352/2008 Sb."}},
         {"F_ODP_PROD_EL.xml", {"Demontážní linka elektrozařízení Holice", "84,215000", "4a",

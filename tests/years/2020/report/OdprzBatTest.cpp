@@ -63,7 +63,8 @@ TEST(OdprzBat2020, FullFileFillsSelectedGroupsAndPrintedForm)
               QStringList({"1 | Akumulátory Morava s.r.o. | 00287831", "2 | Baterie Čechy a.s. | 47002191",
                            "3 | Energizer Polska Sp. z o.o. |         "}));
     const QString tisk = z->Vytisteno();
-    for (const char* text : {"Roční zpráva o plnění povinnosti zpětného odběru", "Tabulka č. 4", "Tabulka č. 7",
+    for (const char* text : {"Roční zpráva o plnění povinností zpětného odběru", "a odděleného sběru baterií a akumulátorů",
+                             "Způsob plnění povinností výrobce", "Za správnost:", "Tabulka č. 4", "Tabulka č. 7",
                              "Počet listů tabulky č. 5", "1 208,0700", "2019", "příloha_1.pdf"})
         EXPECT_TRUE(tisk.contains(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(tisk.contains(QStringLiteral("Sk2Tab4")));
