@@ -27,6 +27,9 @@ const std::vector<TBindingWalkCase>& Cases()
     static const std::vector<TBindingWalkCase> cases = {
     {"F_OBL_AOS.xml", "F_OBL_AOS", F_OBL_AOS_2020_1::TXMLF_OBL_AOS::Class, {}},
     {"F_OBL_RV.xml", "F_OBL_RV", F_OBL_RV_2020_1::TXMLF_OBL_RV::Class, {}},
+    {"F_OBL_RV_opakovaneAJednocestne.xml", "F_OBL_RV", F_OBL_RV_2020_1::TXMLF_OBL_RV::Class, {}},
+    {"F_OBL_RV_oznameni.xml", "F_OBL_RV", F_OBL_RV_2020_1::TXMLF_OBL_RV::Class, {}},
+    {"F_OBL_RV_zjednodusena.xml", "F_OBL_RV", F_OBL_RV_2020_1::TXMLF_OBL_RV::Class, {}},
     {"F_ODPRZ_BAT.xml", "F_ODPRZ_BAT", F_ODPRZ_BAT_2020_1::TXMLF_ODPRZ_BAT::Class, {}},
     {"F_ODPRZ_EL.xml", "F_ODPRZ_EL", F_ODPRZ_EL_2020_1::TXMLF_ODPRZ_EL::Class, {}},
     {"F_ODPRZ_PNEU.xml", "F_ODPRZ_PNEU", F_ODPRZ_PNEU_2020_1::TXMLF_ODPRZ_PNEU::Class, {}},

@@ -10,7 +10,6 @@
 #include "platform/ui/MessageService.h"
 #include "years/2020/report/uHlaseni_OBL_RV_2020.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,19 +45,11 @@ TEST(OblRv2020, FixtureChoosesItsFirstSet)
                           {"Page8_Poznamka", "Koncept – jednocestné obaly (přepnuto na kombinovaný výkaz)."}});
 }
 
-// The fixture without its one-way set: the set of reusable and one-way packaging.
+// The set of reusable and one-way packaging: annex 2, both sheets of annex 3 and the list of
+// suppliers.
 TEST(OblRv2020, FixtureOfReusableAndOneWayPackaging)
 {
-    QFile fixture(Fixture2020(QStringLiteral("F_OBL_RV.xml")));
-    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-    QString xml = QString::fromUtf8(fixture.readAll());
-    const int od = xml.indexOf(QStringLiteral("<jednocestneObaly>"));
-    const QString konec = QStringLiteral("</jednocestneObaly>");
-    const int po = xml.indexOf(konec);
-    ASSERT_TRUE(od > 0 && po > od);
-    xml.remove(od, po + konec.size() - od);
-    TSoubory slozka;
-    auto z = Zobraz(slozka.Zapis(QStringLiteral("F_OBL_RV.xml"), xml));
+    auto z = Zobraz(Fixture2020(QStringLiteral("F_OBL_RV_opakovaneAJednocestne.xml")));
     ASSERT_NE(z->Report, nullptr);
     EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1", "Page2", "Page3", "Page4", "Page5", "Page8"}));
     OcekavejPromenne(*z, {

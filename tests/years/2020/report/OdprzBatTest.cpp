@@ -28,9 +28,9 @@ QString Zaznamy(int pPocet, const QString& pObsah)
 TEST(OdprzBat2020, FullFileFillsSelectedGroupsAndPrintedForm)
 {
     auto z = Zobraz(Fixture2020(QStringLiteral("F_ODPRZ_BAT.xml")));
-    // Groups 1 and 3 are selected ("TRUE" too), group 2 is not.
-    EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1", "Page2", "Page3", "Page4", "Page5", "Page9", "Page10",
-                                                 "Page11", "Page12", "Page13"}));
+    // All three groups are selected ("TRUE" too), so every sheet of the form prints.
+    EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1", "Page2", "Page3", "Page4", "Page5", "Page6", "Page7", "Page8",
+                                                 "Page9", "Page10", "Page11", "Page12", "Page13"}));
     const std::pair<const char*, const char*> ocekavane[] = {
         {"p1_Rok", "2020"},
         {"p1_VyrobceIco", "00287831"},
@@ -48,6 +48,8 @@ TEST(OdprzBat2020, FullFileFillsSelectedGroupsAndPrintedForm)
         {"Sk1Tab3X3", "79,6600"},
         {"Sk1Tab4Obce", "10,7000"},
         {"tab5sk1_totalpages", "1"},
+        {"Sk2Tab4Obce", "20,4000"},
+        {"tab5sk2_totalpages", "1"},
         {"tab7_totalpages", "1"},
         {"Tab8_Priloha1_url", "https://www.akumulatory-morava.cz/zprava-2020/priloha1"},
         {"Tab8_Priloha1_soubor", "příloha_1.pdf"},
@@ -56,9 +58,10 @@ TEST(OdprzBat2020, FullFileFillsSelectedGroupsAndPrintedForm)
         EXPECT_EQ(z->Var(QString::fromLatin1(nazev)), QString::fromUtf8(hodnota)) << nazev;
     EXPECT_EQ(z->Report->Variables().Get(QStringLiteral("p1_RokPred")), QStringLiteral("2019"));
     EXPECT_EQ(z->Report->Variables().Get(QStringLiteral("p1_RokPredPred")), QStringLiteral("2018"));
-    for (const char* prazdna : {"Sk2Tab4Obce", "Sk2Tab4DosazenaUroven", "Sk3Tab4DosazenaUroven", "tab5sk2_totalpages"})
+    // The level reached is group 1's alone, though the file gives one for group 2.
+    for (const char* prazdna : {"Sk2Tab4DosazenaUroven", "Sk3Tab4DosazenaUroven"})
         EXPECT_EQ(z->Var(QString::fromLatin1(prazdna)), QString()) << prazdna;
-    EXPECT_TRUE(z->Radky(QStringLiteral("frxSetODPRZ_BAT_Tab5Sk2")).isEmpty());
+    EXPECT_FALSE(z->Radky(QStringLiteral("frxSetODPRZ_BAT_Tab5Sk2")).isEmpty());
     EXPECT_EQ(z->Radky(QStringLiteral("frxSetODPRZ_BAT_Tab7"), {"CISLO", "VYROBCE", "ICO"}),
               QStringList({"1 | Akumulátory Morava s.r.o. | 00287831", "2 | Baterie Čechy a.s. | 47002191",
                            "3 | Energizer Polska Sp. z o.o. |         "}));
@@ -82,11 +85,11 @@ TEST(OdprzBat2020, GridsMatchTemplate)
     EXPECT_EQ(z->Text(QStringLiteral("t4sk2_ZtohoLiOn_1")), QStringLiteral("[Sk2Tab4ZtohoLiOn]"));
 }
 
-// Group 2 alone: its pages and table 5; a flag the file leaves out selects nothing.
+// Group 2 alone: its pages and table 5; a flag "false" or one the file leaves empty selects nothing.
 TEST(OdprzBat2020, GroupPagesByFlags)
 {
     auto z = ZobrazBat(QStringLiteral(
-        "<sekce1><rok>2020</rok></sekce1><sekce2><vyber2>true</vyber2><vyber3/></sekce2>"
+        "<sekce1><rok>2020</rok></sekce1><sekce2><vyber1>false</vyber1><vyber2>true</vyber2><vyber3/></sekce2>"
         "<skupina1><sekce3><obdobiX1>5</obdobiX1></sekce3></skupina1>"
         "<skupina2><sekce4><mnozstviOdObci>7.5</mnozstviOdObci></sekce4><sekce5>%1</sekce5></skupina2>")
                            .arg(Zaznamy(2, QStringLiteral("<predaneMnozstvi>1234567.5</predaneMnozstvi>"))));
