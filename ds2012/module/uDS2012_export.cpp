@@ -475,7 +475,7 @@ void TDS2012::SetXmlPartner(const TDS2012XsdPartner& P, F_ODP_common_2022_12::IX
             x->Set_StatKod(P.subjBezIc_StatKod);
             QString nazev = P.subjBezIc_StatNazev;
             if (nazev.isEmpty())
-                GetNazevStatuZeSeznamu(P.subjBezIc_StatKod, nazev);
+                nazev = p_VratNazevStatu(P.subjBezIc_StatKod);
             x->Set_StatNazev(nazev);
         } else {
             x->Set_StatKod(QStringLiteral("CZ"));
