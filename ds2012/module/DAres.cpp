@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -37,8 +38,8 @@ class TResSearchService : public IResService
 public:
     bool NajdiSubjekt(TFIBDatabase* pDbRes, TResSubjekt& s, bool pTichyRezim) override
     {
-        return VyhledejVRes(pDbRes, false, false, pTichyRezim, s.Ico, s.Nazev, s.Obec, s.Ulice, s.Forma, s.Okec, s.Zuj,
-                            s.Psc);
+        return DA_ResNajdiSubjekt(pDbRes, false, s.Ico, s.Nazev, s.Obec, s.Ulice, s.Psc, s.Zuj, s.Okec, s.Forma, false,
+                                  false, pTichyRezim, false);
     }
 };
 
@@ -98,9 +99,9 @@ QString DA_ResPodminka(QString& pIco, const QString& pNazev, const QString& pObe
     return podminka;
 }
 
-bool VyhledejVRes(TFIBDatabase* pDbRes, bool pJenForma801, bool pZobrazitSeznamVzdy, bool pTichyRezim, QString& pIco,
-                  QString& pNazev, QString& pObec, QString& pUlice, QString& pForma, QString& pOkec, QString& pZuj,
-                  QString& pPsc)
+bool DA_ResNajdiSubjekt(TFIBDatabase* pDbRes, bool, QString& pIco, QString& pNazev, QString& pObec, QString& pUlice,
+                        QString& pPsc, QString& pZuj, QString& pOkec, QString& pForma, bool pJenForma801,
+                        bool pZobrazitSeznamVzdy, bool pTichyRezim, bool)
 {
     bool fulltext = false;
     if (pIco.size() <= 2 && pNazev.size() < 3 && pUlice.size() < 3 && pObec.size() < 3) {
@@ -128,6 +129,8 @@ bool VyhledejVRes(TFIBDatabase* pDbRes, bool pJenForma801, bool pZobrazitSeznamV
         return false;
 
     TfrmRView* view = ResView();
+    // The rows are closed however the search ends, also when an error passes to the caller.
+    const auto zavrit = qScopeGuard([view] { view->ZavriRes(); });
     bool vysledek = false;
     try {
         TFIBDataSet* ds = view->setRes;
@@ -185,8 +188,15 @@ bool VyhledejVRes(TFIBDatabase* pDbRes, bool pJenForma801, bool pZobrazitSeznamV
         ShowError(kNeocekavanaChyba + QStringLiteral("\n\r") + e.Message());
         vysledek = false;
     }
-    view->ZavriRes();
     return vysledek;
+}
+
+bool VyhledejVRes(TFIBDatabase* pDbRes, bool pJenForma801, bool pZobrazitSeznamVzdy, bool pTichyRezim, QString& pIco,
+                  QString& pNazev, QString& pObec, QString& pUlice, QString& pForma, QString& pOkec, QString& pZuj,
+                  QString& pPsc)
+{
+    return DA_ResNajdiSubjekt(pDbRes, false, pIco, pNazev, pObec, pUlice, pPsc, pZuj, pOkec, pForma, pJenForma801,
+                              pZobrazitSeznamVzdy, pTichyRezim, false);
 }
 
 IResService& ResService()

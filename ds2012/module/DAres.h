@@ -30,10 +30,19 @@ bool DA_ResOtevrit(TFIBDatabase* pDbRes, bool pTichyRezim);
 QString DA_ResPodminka(QString& pIco, const QString& pNazev, const QString& pObec, const QString& pUlice,
                        bool pFulltext, bool pJenForma801, TDASqlParams& pParams);
 
-// Searches the register with the filters (legal form 801 only, the list of hits even for one,
-// no wait window and no not-found message) by the IČO, name, municipality and street, and
-// takes the chosen subject's values into them and into the legal form, activity code, ZÚJ
-// and postcode; True when a subject was chosen. A cancelled list leaves "CANCEL" in pIco.
+// Searches the register by the IČO, else by the name, municipality and street (when all are
+// too short to narrow the search, the filter dialog asks for them and offers the full-text
+// choice) and takes the chosen subject's values into them and into the postcode, ZÚJ,
+// activity code and legal form (those four only when a subject was chosen); True when one
+// was. The filters: legal form 801 only, the list of hits even for a single one, silent (no
+// wait window and no not-found message). The second and the last flag are not used. A
+// cancelled list leaves "CANCEL" in pIco.
+bool DA_ResNajdiSubjekt(TFIBDatabase* pDbRes, bool pNepouzito, QString& pIco, QString& pNazev, QString& pObec,
+                        QString& pUlice, QString& pPsc, QString& pZuj, QString& pOkec, QString& pForma,
+                        bool pJenForma801, bool pZobrazitSeznamVzdy, bool pTichyRezim, bool pNepouzito2);
+
+// DA_ResNajdiSubjekt with the filters first and the legal form, activity code, ZÚJ and
+// postcode last.
 bool VyhledejVRes(TFIBDatabase* pDbRes, bool pJenForma801, bool pZobrazitSeznamVzdy, bool pTichyRezim, QString& pIco,
                   QString& pNazev, QString& pObec, QString& pUlice, QString& pForma, QString& pOkec, QString& pZuj,
                   QString& pPsc);

@@ -16,9 +16,14 @@ const TPCKategorie kKategorie[] = {
 
 } // namespace
 
+QString TProvozniCelek::IcoAsString() const
+{
+    return PadLeft(QLatin1Char('0'), QString::number(ICO), 8);
+}
+
 QString p_IcoProvoznihoCelku(const TProvozniCelek& pProvozniCelek)
 {
-    return PadLeft(QLatin1Char('0'), QString::number(pProvozniCelek.ICO), 8);
+    return pProvozniCelek.IcoAsString();
 }
 
 TPCKategorie TDAProvozniCelky::KategorieById(quint16 pId)

@@ -27,9 +27,11 @@ struct TProvozniCelek
     QString ICZ, ULICE, OBEC, PSC, ZUJ, IDENTBEZIC, NUTS2, NUTS3, NUTS4;
 
     void Init() { *this = TProvozniCelek(); }
+    // ICO in decimal, padded on the left with "0" to 8 digits ("00000000" for a unit without one).
+    QString IcoAsString() const;
 };
 
-// The unit's ICO in decimal, padded with "0" to 8 digits.
+// The unit's IcoAsString.
 QString p_IcoProvoznihoCelku(const TProvozniCelek& pProvozniCelek);
 
 class TDAProvozniCelky

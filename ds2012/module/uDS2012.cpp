@@ -515,7 +515,7 @@ void TDS2012::GetZujNazev(TFIBDatabase* pDb, const QString& ZujKod, QString& Naz
 {
     Nazev.clear();
     if (!pDb) {
-        Nazev = GetNazevObceZeSeznamu(ZujKod);
+        Nazev = p_VratNazevZuj(ZujKod);
     } else if (FDbType == dbtVUL) {
         FZujCache->GetNazev(ZujKod, Nazev);
     } else if (FDbType == dbtVELD) {
@@ -1171,7 +1171,7 @@ void TDS2012::GetVrakZnackaNazev(const QString& pKod, QString& pNazev)
             pNazev = pKod;
         return;
     }
-    pNazev = GetNazevZnackyZeSeznamu(pKod);
+    pNazev = p_VratNazevZnacky(pKod);
 }
 
 void TDS2012::GetAdresaCrFromXml(common_2022_1::IXMLAdresaCrTyp* A, TDS2012XsdAdresaCr& pAdresa)

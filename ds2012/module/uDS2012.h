@@ -528,9 +528,10 @@ public:
     bool GetIdSidlaPodleIco(int pIco, TSubjekt& Subjekt);
     // Section 1 of the subject (or, with osZaProvozniCelek, of the operating unit) pIdSub
     // from the database; the establishment identifier chosen for the form by the two flags.
-    // Raises "Nebyl nalezen subjekt s ID = %d!" for a missing seat of a subject and "Není
-    // známé sídlo subjektu." for an operating unit without one.
-    void NactiSekci1Exportu(qint64 pIdSub, bool pHlaseniVraky, bool pHlaseniElektro, TDS2012Sekce1Export& S);
+    // Raises the form's own text pSidloNenalezeno (with the seat's id for %1) for a missing
+    // seat of a subject and "Není známé sídlo subjektu." for an operating unit without one.
+    void NactiSekci1Exportu(qint64 pIdSub, bool pHlaseniVraky, bool pHlaseniElektro, const QString& pSidloNenalezeno,
+                            TDS2012Sekce1Export& S);
     // The document into the file, whole or not at all: a failed save leaves an existing file
     // as it was. Raises with the reason.
     static void UlozDokumentExportu(const QByteArray& pXml, const QString& pSoubor);

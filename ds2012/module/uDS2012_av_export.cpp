@@ -42,7 +42,7 @@ bool TDS2012_av::ExportujHlaseni(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSu
 
         NastavPopisAPoziciProgressu(QStringLiteral("probíhá export dat v sekci 1 ..."), 0);
         TDS2012Sekce1Export S;
-        NactiSekci1Exportu(pIdSub, true, false, S);
+        NactiSekci1Exportu(pIdSub, true, false, QStringLiteral("Nebyl nalezen subjekt s ID=%1!"), S);
         ZapisSekci1Exportu(koren->Get_Sekce1(), S, [&S](F_ODP_common_2022_12::IXMLProvozovnaOdpProdAvElTyp* p) {
             p->Get_Icz()->Set_Icz(S.Icz);
         });

@@ -475,7 +475,7 @@ void TDS2012::SetXmlPartner(const TDS2012XsdPartner& P, F_ODP_common_2022_12::IX
             x->Set_StatKod(P.subjBezIc_StatKod);
             QString nazev = P.subjBezIc_StatNazev;
             if (nazev.isEmpty())
-                GetNazevStatuZeSeznamu(P.subjBezIc_StatKod, nazev);
+                nazev = p_VratNazevStatu(P.subjBezIc_StatKod);
             x->Set_StatNazev(nazev);
         } else {
             x->Set_StatKod(QStringLiteral("CZ"));
@@ -730,7 +730,8 @@ uint CisloKodu(const QString& pKod)
 
 } // namespace
 
-void TDS2012::NactiSekci1Exportu(qint64 pIdSub, bool pHlaseniVraky, bool pHlaseniElektro, TDS2012Sekce1Export& S)
+void TDS2012::NactiSekci1Exportu(qint64 pIdSub, bool pHlaseniVraky, bool pHlaseniElektro,
+                                 const QString& pSidloNenalezeno, TDS2012Sekce1Export& S)
 {
     S = TDS2012Sekce1Export();
     S.DoplneneCislo = FDoplneneHlaseniCislo;
@@ -818,7 +819,7 @@ void TDS2012::NactiSekci1Exportu(qint64 pIdSub, bool pHlaseniVraky, bool pHlasen
         } else {
             sidlo.uIdSub = subjekt.uIdSubSid;
             if (!p_NactiSubjekt(FDb, sidlo))
-                throw Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(subjekt.uIdSubSid));
+                throw Exception(pSidloNenalezeno.arg(subjekt.uIdSubSid));
             stejnaAdresa = StejnaAdresa(subjekt.uUlice, subjekt.uObec, subjekt.uPSC, subjekt.uNUTS5, sidlo.uUlice,
                                         sidlo.uObec, sidlo.uPSC, sidlo.uNUTS5);
         }

@@ -101,7 +101,7 @@ void TDS2012_prod::ExportSekce1(qint64 pIdSub, const TProvozniCelek& U)
 {
     const bool pc = FRozsahSubjektu == osZaProvozniCelek;
     TDS2012Sekce1Export S;
-    NactiSekci1Exportu(pIdSub, false, false, S);
+    NactiSekci1Exportu(pIdSub, false, false, QStringLiteral("Nebyl nalezen subjekt s ID = %1!"), S);
     FEvident = S.Evident;
     FVyplnitList5 = S.ObecKomunal;
     // The establishment's identifiers: a unit's by the unit's form ("0" as ICP: the unit is the

@@ -135,9 +135,11 @@ QList<TUkazkaObalky> UkazkoveObalky()
     const QString zarizeni = Radek(cTxtDefZarizeni, M{{"ZAR_IDENT", "ZAR0000001"}, {"ZAR_FIRKOD", "25478963"}, {"ZAR_ROK", "2010"},
                                                       {"ZAR_FIRZUJ", "582786"}, {"ZAR_FIRPRO", "0"},
                                                       {"ZAR_DATPOVOL", "5.3.2010"}, {"ZAR_KAPACITA", "1,5"}});
+    // The storage point lies in Brno and belongs to its operator.
     const QString sklad = Radek(cTxtDefSklad, M{{"SKD_IDENT", "SKD1"}, {"SKD_FIRKOD", "25478963"}, {"SKD_ROK", "2009"},
-                                                {"SKD_FIRZUJ", "582786"}, {"SKD_FIRPRO", "0"},
-                                                {"SKD_DATZAHAJ", "1.1.2005"}, {"SKD_KAPACITA", "12.5"}});
+                                                {"SKD_FIRZUJ", "582786"}, {"SKD_FIRPRO", "0"}, {"SKD_MAJKOD", "25478963"},
+                                                {"SKD_MAJZUJ", "582786"}, {"SKD_MAJPRO", "0"}, {"SKD_ZUJ", "582786"},
+                                                {"SKD_KOD", "SB1"}, {"SKD_DATZAHAJ", "1.1.2005"}, {"SKD_KAPACITA", "12.5"}});
     const QString vrak = Radek(cTxtDefOdpad, M{{"ODP_EVIDKOD", "25478963"}, {"ODP_ROK", "2008"}, {"ODP_KOD", "160104"},
                                                {"ODP_KTG", "N"}, {"ODP_MNPLUS", "1"}, {"ODP_ZPNAKL", "B00"},
                                                {"ODP_VRKKTG", "V"}, {"ODP_PARTKOD", "11111111"},
@@ -153,12 +155,33 @@ QList<TUkazkaObalky> UkazkoveObalky()
                            {{pKod, "25478963", "582786", "0", QString::fromUtf8(pNazev), pRok}}, ZipArchiv(pSoubory))
             .toUtf8();
     };
+    // A 2011 production envelope of an establishment whose registered seat the company file
+    // lacks: the establishment stands for its seat.
+    TOdesilatel2011 provozovna;
+    provozovna.Provoz = QStringLiteral("1002003004");
+    provozovna.Nazev = QString::fromUtf8("Dílna Jih");
+    const QByteArray bezSidla = Obalka2011(
+        provozovna,
+        ZipArchiv({{"firma.txt",
+                    TextSoubor({Radek(cTxtDefFirma, M{{"FIR_KOD", "25478963"}, {"FIR_ZUJ", "582786"},
+                                                      {"FIR_PRO", "1002003004"}, {"FIR_TYP", "1"},
+                                                      {"FIR_NAZEV", provozovna.Nazev}, {"FIR_ULICE", "Jižní 5"},
+                                                      {"FIR_OBEC", "Brno"}, {"FIR_PSC", "61900"}, {"FIR_ORP", "6203"}})})},
+                   {"odpad.txt",
+                    TextSoubor({Radek(cTxtDefOdpad, M{{"ODP_EVIDKOD", "25478963"}, {"ODP_EVIDZUJ", "582786"},
+                                                      {"ODP_EVIDPRO", "1002003004"}, {"ODP_ROK", "2011"},
+                                                      {"ODP_KOD", "150101"}, {"ODP_KTG", "O"}, {"ODP_MNPLUS", "2.5"},
+                                                      {"ODP_ZPNAKL", "A00"}})})}}))
+                                    .toUtf8();
     return {
-        {QStringLiteral("obalka_2011_produkce.xml"), ObalkaProdukce2011(12, 4), QString::fromUtf8("Technické služby a.s.")},
+        // Seven partners, so that some line goes to a partner of every subject type.
+        {QStringLiteral("obalka_2011_produkce.xml"), ObalkaProdukce2011(12, 8), QString::fromUtf8("Technické služby a.s.")},
+        {QStringLiteral("obalka_2011_provozovna.xml"), bezSidla, QString::fromUtf8("Dílna Jih - sídlo firmy")},
         {QStringLiteral("obalka_2010_zarizeni.xml"),
          stara("2010", "MZP_ODPADY_2010_A_S", "ODP-22-383-2001", "Zařízení",
                {{"zarizeni.txt", TextSoubor({zarizeni})},
-                {"povodpzar.txt", TextSoubor({QStringLiteral("ZAR0000001170101N")})}})},
+                {"povodpzar.txt", TextSoubor({QStringLiteral("ZAR0000001170101N")})}}),
+         QString::fromUtf8("Zařízení")},
         {QStringLiteral("obalka_2009_sklad.xml"),
          stara("2009", "MZP_ODPADY_2009_A_S", "ODP-24-383-2001", "Sklad",
                {{"sklad.txt", TextSoubor({sklad})}, {"povodpskd.txt", TextSoubor({QStringLiteral("SKD1      170101O")})}}),

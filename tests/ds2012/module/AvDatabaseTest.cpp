@@ -480,7 +480,7 @@ TEST(AvDatabase, ExportCases)
     m.SetXmlFile(slozka.filePath("bez_sidla.xml"));
     EXPECT_FALSE(m.ExportData(74, osAktualneNastaveny, 2016, Priprava()));
     ASSERT_EQ(imp.boxes.calls.size(), 1u);
-    EXPECT_EQ(imp.boxes.calls[0].text, "Nebyl nalezen subjekt s ID = 4711!");
+    EXPECT_EQ(imp.boxes.calls[0].text, "Nebyl nalezen subjekt s ID=4711!");
     EXPECT_FALSE(QFile::exists(slozka.filePath("bez_sidla.xml")));
     db.Exec("update SUBJEKT set ID_SUBSID = " + puvodniSidlo + " where ID_SUB = 74");
     imp.boxes.calls.clear();

@@ -12,61 +12,66 @@
 
 namespace {
 
-// The state's name as a look-up from an empty text.
+// The state's name through the older entry, whose output starts as "Česko" here: a code
+// that is not listed leaves it so.
 QString NazevStatu(const QString& pKod)
 {
-    QString nazev;
+    QString nazev = QStringLiteral("Česko");
     GetNazevStatuZeSeznamu(pKod, nazev);
     return nazev;
 }
 
+using LookUp = QString (*)(const QString&);
+
 struct Case
 {
-    QString (*lookUp)(const QString&);
+    LookUp lookUp;           // the list's own look-up
+    LookUp zeSeznamu;        // the module's older name for it
     const char* code;
     const char* expected;
+    const char* expectedZeSeznamu = nullptr; // where the older name answers otherwise
 };
 
 TEST(CodeLists, LookUpsAnswerExactlyListedCodes)
 {
+    const LookUp znacka = p_VratNazevZnacky, stat = p_VratNazevStatu, zuj = p_VratNazevZuj;
     const Case cases[] = {
-        {GetNazevZnackyZeSeznamu, "SKODA", "Škoda"},
-        {GetNazevZnackyZeSeznamu, "ZUK", "Žuk"},
-        {GetNazevZnackyZeSeznamu, "<NEUVEDENA ZNACKA>", "<neuvedená značka>"},
-        {GetNazevZnackyZeSeznamu, "ZUST", "Züst"},
-        {GetNazevZnackyZeSeznamu, "Skoda", "Skoda"},
-        {GetNazevZnackyZeSeznamu, " SKODA", " SKODA"},
-        {GetNazevZnackyZeSeznamu, "TRABANTX", "TRABANTX"},
-        {GetNazevZnackyZeSeznamu, "", ""},
-        {NazevStatu, "DE", "Německo"},
-        {NazevStatu, "AD", "Andorra"},
-        {NazevStatu, "ZW", "Zimbabwe"},
-        {NazevStatu, "AN", "Nizozemské Antily"},
-        {NazevStatu, "GS", "Jižní Georgie a Jižní Sandwichovy ostr."},
-        {NazevStatu, "CZ", ""},
-        {NazevStatu, "de", ""},
-        {NazevStatu, "", ""},
-        {GetNazevObceZeSeznamu, "000000", "Neznámá základní územní jednotka"},
-        {GetNazevObceZeSeznamu, "500054", "Praha 1"},
-        {GetNazevObceZeSeznamu, "500224", "Praha 10"},
-        {GetNazevObceZeSeznamu, "538060", "Praha-Běchovice"},
-        {GetNazevObceZeSeznamu, "500011", "Želechovice nad Dřevnicí"},
-        {GetNazevObceZeSeznamu, "599999", "Trojanovice"},
-        {GetNazevObceZeSeznamu, "554782", ""},  // Prague as a whole is not listed
-        {GetNazevObceZeSeznamu, "545911", "Moravská Ostrava a Přívoz"},
-        {GetNazevObceZeSeznamu, "500001", ""},
-        {GetNazevObceZeSeznamu, " 500054", ""},
-        {GetNazevObceZeSeznamu, "", ""},
+        {znacka, GetNazevZnackyZeSeznamu, "SKODA", "Škoda"},
+        {znacka, GetNazevZnackyZeSeznamu, "ZUK", "Žuk"},
+        {znacka, GetNazevZnackyZeSeznamu, "<NEUVEDENA ZNACKA>", "<neuvedená značka>"},
+        {znacka, GetNazevZnackyZeSeznamu, "ZUST", "Züst"},
+        {znacka, GetNazevZnackyZeSeznamu, "Skoda", "Skoda"},
+        {znacka, GetNazevZnackyZeSeznamu, " SKODA", " SKODA"},
+        {znacka, GetNazevZnackyZeSeznamu, "TRABANTX", "TRABANTX"},
+        {znacka, GetNazevZnackyZeSeznamu, "", ""},
+        {stat, NazevStatu, "DE", "Německo"},
+        {stat, NazevStatu, "AD", "Andorra"},
+        {stat, NazevStatu, "ZW", "Zimbabwe"},
+        {stat, NazevStatu, "SK", "Slovensko"},
+        {stat, NazevStatu, "AN", "Nizozemské Antily"},
+        {stat, NazevStatu, "GS", "Jižní Georgie a Jižní Sandwichovy ostr."},
+        {stat, NazevStatu, "CZ", "", "Česko"},
+        {stat, NazevStatu, "de", "", "Česko"},
+        {stat, NazevStatu, " DE", "", "Česko"},
+        {stat, NazevStatu, "", "", "Česko"},
+        {zuj, GetNazevObceZeSeznamu, "000000", "Neznámá základní územní jednotka"},
+        {zuj, GetNazevObceZeSeznamu, "500054", "Praha 1"},
+        {zuj, GetNazevObceZeSeznamu, "500224", "Praha 10"},
+        {zuj, GetNazevObceZeSeznamu, "538060", "Praha-Běchovice"},
+        {zuj, GetNazevObceZeSeznamu, "500011", "Želechovice nad Dřevnicí"},
+        {zuj, GetNazevObceZeSeznamu, "599999", "Trojanovice"},
+        {zuj, GetNazevObceZeSeznamu, "554782", ""},  // Prague as a whole is not listed
+        {zuj, GetNazevObceZeSeznamu, "545911", "Moravská Ostrava a Přívoz"},
+        {zuj, GetNazevObceZeSeznamu, "500001", ""},
+        {zuj, GetNazevObceZeSeznamu, " 500054", ""},
+        {zuj, GetNazevObceZeSeznamu, "", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.lookUp(QString::fromUtf8(c.code)), QString::fromUtf8(c.expected)) << c.code;
-
-    // An unlisted state leaves the caller's text as it was; a listed one replaces it.
-    QString nazev = QStringLiteral("Česko");
-    GetNazevStatuZeSeznamu(QStringLiteral("CZ"), nazev);
-    EXPECT_EQ(nazev, QStringLiteral("Česko"));
-    GetNazevStatuZeSeznamu(QStringLiteral("SK"), nazev);
-    EXPECT_EQ(nazev, QStringLiteral("Slovensko"));
+    for (const Case& c : cases) {
+        const QString code = QString::fromUtf8(c.code);
+        EXPECT_EQ(c.lookUp(code), QString::fromUtf8(c.expected)) << c.code;
+        EXPECT_EQ(c.zeSeznamu(code), QString::fromUtf8(c.expectedZeSeznamu ? c.expectedZeSeznamu : c.expected))
+            << c.code;
+    }
 }
 
 TEST(CodeLists, SizesAndOrder)

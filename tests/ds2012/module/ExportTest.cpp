@@ -374,3 +374,36 @@ TEST(Export, PreparedRowsAndPartners)
 }
 
 } // namespace
+
+namespace {
+
+// A partner without IČO abroad keeps its stored state name, else takes the built-in list's
+// (nothing for a code the list lacks); without a state, or in Czechia, it is written as "CZ".
+TEST(Export, PartnerWithoutIcoNamesItsState)
+{
+    const struct
+    {
+        const char* kod;
+        const char* nazev;
+        const char* xml;
+    } cases[] = {
+        {"SK", "", "<statKod>SK</statKod><statNazev>Slovensko</statNazev>"},
+        {"SK", "Slovenská republika", "<statKod>SK</statKod><statNazev>Slovenská republika</statNazev>"},
+        {"QQ", "", "<statKod>QQ</statKod><statNazev></statNazev>"},
+        {"cz", "", "<statKod>CZ</statKod><statNazev>Česko</statNazev>"},
+        {"", "", "<statKod>CZ</statKod><statNazev>Česko</statNazev>"},
+    };
+    for (const auto& c : cases) {
+        auto doc = F_ODP_PROD_2022_1::NewF_ODP_PROD();
+        TDS2012XsdPartner p;
+        p.subjBezIc = true;
+        p.subjBezIc_StatKod = QString::fromUtf8(c.kod);
+        p.subjBezIc_StatNazev = QString::fromUtf8(c.nazev);
+        p.subjBezIc_Nazev = "Dílna";
+        TDS2012::SetXmlPartner(p, doc.Root->Get_Sekce2()->Get_PartnerSeq()->Add()->Get_Partner());
+        const QString xml = QString::fromUtf8(doc.Document->SaveToXML());
+        EXPECT_TRUE(xml.contains(QString::fromUtf8(c.xml))) << c.kod << "\n" << S(xml);
+    }
+}
+
+} // namespace

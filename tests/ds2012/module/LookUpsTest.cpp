@@ -102,13 +102,17 @@ TEST(LookUps, OperatingUnits)
             "insert into SUBJEKT (ID_SUB, ICO, KOD_PRO, NUTS5, NAZEV1) values (40, 25478963, '0', '585521', 'Firma');"
             "insert into SUB_SKUP_PROPOJ (ID_SKUP, ID_SUB) values (5, 40)");
 
+    // The unit's padded ICO by both its names.
+    const auto ico = [](const TProvozniCelek& p) { return p.IcoAsString() + "|" + p_IcoProvoznihoCelku(p); };
     ASSERT_TRUE(TDAProvozniCelky::GetPc(5, pc, nullptr));
     EXPECT_EQ(pc.NAZEV, "Stavby Křoví");
     EXPECT_EQ(pc.KATEGORIE, tpcStavebni);
-    EXPECT_EQ(p_IcoProvoznihoCelku(pc), "25478963");
+    EXPECT_EQ(ico(pc), "25478963|25478963");
+    pc.ICO = 12345;
+    EXPECT_EQ(ico(pc), "00012345|00012345");
     ASSERT_TRUE(TDAProvozniCelky::GetPc(8, pc, db.Database()));
     EXPECT_EQ(pc.ICO, 0);
-    EXPECT_EQ(p_IcoProvoznihoCelku(pc), "00000000");
+    EXPECT_EQ(ico(pc), "00000000|00000000");
     EXPECT_EQ(pc.KATEGORIE, tpcNil);
     EXPECT_FALSE(TDAProvozniCelky::GetPc(7, pc, nullptr));
     EXPECT_EQ(pc.ID_SKUPINA, -1);

@@ -102,8 +102,8 @@ protected:
         Vysledek v;
         v.ico = ico;
         v.nazev = nazev;
-        v.nalezen = VyhledejVRes(db->Database(), jen801, seznamVzdy, false, v.ico, v.nazev, v.obec, v.ulice, v.forma,
-                                 v.okec, v.zuj, v.psc);
+        v.nalezen = DA_ResNajdiSubjekt(db->Database(), false, v.ico, v.nazev, v.obec, v.ulice, v.psc, v.zuj, v.okec,
+                                       v.forma, jen801, seznamVzdy, false, false);
         return v;
     }
 
@@ -130,15 +130,67 @@ TEST_F(ResDatabase, SingleHitIsTakenWithoutTheList)
     EXPECT_EQ(v.okec, "107100");
     EXPECT_EQ(v.forma, "205");
 
-    const Vysledek apostrof = Hledej("", "o'neil");
-    EXPECT_TRUE(apostrof.nalezen);
-    EXPECT_EQ(apostrof.ico, "25478963");
+    // The older entry hands the same values back in its own order.
+    QString ico = "12345", nazev, obec, ulice, forma, okec, zuj, psc;
+    EXPECT_TRUE(VyhledejVRes(db->Database(), false, false, true, ico, nazev, obec, ulice, forma, okec, zuj, psc));
+    EXPECT_EQ(QStringList({ico, nazev, forma, okec, zuj, psc}),
+              QStringList({"00012345", "PEKÁRNA KŘOVÍ", "205", "107100", "585521", "59451"}));
+    EXPECT_TRUE(boxes.calls.empty());
+}
 
-    const Vysledek nic = Hledej("", "' or ''='");
-    EXPECT_FALSE(nic.nalezen);
-    ASSERT_EQ(boxes.calls.size(), 1u);
-    EXPECT_EQ(boxes.calls[0].text, "Subjekt nebyl v databázi RES nalezen.");
-    EXPECT_EQ(boxes.calls[0].caption, "Informace");
+// The IČO padded for "starting with" (in the caller's variable too) and kept for the
+// full-text choice, which only the filter dialog offers; names compared in capitals with
+// apostrophes taken as text; legal form 801.
+TEST_F(ResDatabase, Searches)
+{
+    struct Case
+    {
+        const char* ico;
+        const char* nazev;
+        bool jen801;
+        const char* filtrIco; // the IČO typed into the filter dialog; nullptr: no dialog expected
+        bool fulltext;
+        bool nalezen;
+        const char* icoPo;
+        const char* nazevPo;
+    } cases[] = {
+        {"12345", "", false, nullptr, false, true, "00012345", "PEKÁRNA KŘOVÍ"},
+        {"4789", "", false, nullptr, false, false, "00004789", ""},
+        {"", "", false, "4789", true, true, "25478963", "O'NEIL S.R.O."},
+        {"", "", false, "4789", false, false, "00004789", ""},
+        {"", "", false, "12345", true, true, "00012345", "PEKÁRNA KŘOVÍ"},
+        {"", "o'neil", false, nullptr, false, true, "25478963", "O'NEIL S.R.O."},
+        {"", "' or ''='", false, nullptr, false, false, "", "' or ''='"},
+        {"", "o'neil", true, nullptr, false, false, "", "o'neil"},
+        {"", "bioplyn oslavice ii", true, nullptr, false, true, "60749939", "BIOPLYN OSLAVICE II"},
+    };
+    for (const Case& c : cases) {
+        const QString popis = QString::fromUtf8(c.ico) + "/" + QString::fromUtf8(c.nazev) + "/" +
+                              QString::fromUtf8(c.filtrIco ? c.filtrIco : "-");
+        dialogs.clear();
+        boxes.calls.clear();
+        answer = [&c](QDialog& d) -> int {
+            auto* filtr = qobject_cast<TfrmRFiltr*>(&d);
+            if (!filtr)
+                return mrCancel;
+            filtr->edtIco->setText(QString::fromUtf8(c.filtrIco));
+            filtr->boxFulltext->setChecked(c.fulltext);
+            filtr->done(mrOk);
+            return filtr->result();
+        };
+        const Vysledek v = Hledej(QString::fromUtf8(c.ico), QString::fromUtf8(c.nazev), false, c.jen801);
+        EXPECT_EQ(v.nalezen, c.nalezen) << popis.toStdString();
+        EXPECT_EQ(v.ico, c.icoPo) << popis.toStdString();
+        EXPECT_EQ(v.nazev, QString::fromUtf8(c.nazevPo)) << popis.toStdString();
+        EXPECT_EQ(dialogs.size(), c.filtrIco ? 1u : 0u) << popis.toStdString();
+        EXPECT_EQ(boxes.calls.size(), c.nalezen ? 0u : 1u) << popis.toStdString();
+        if (!c.nalezen && !boxes.calls.empty()) {
+            EXPECT_EQ(boxes.calls[0].text, "Subjekt nebyl v databázi RES nalezen.");
+            EXPECT_EQ(boxes.calls[0].caption, "Informace");
+        }
+        // The ZÚJ and the like are written only for a chosen subject.
+        EXPECT_EQ(v.zuj.isEmpty(), !c.nalezen) << popis.toStdString();
+    }
 }
 
 TEST_F(ResDatabase, PickListCancelAndReuse)

@@ -43,19 +43,22 @@ std::vector<TMrizkaRadek> RadkyMaterialu(const char* pPlastyCelkem)
     return r;
 }
 
-// The first annex set with content, in the order of the form, with the pages it shows.
+// The first annex set with content, in the order of the form, with the pages it shows and
+// the element of its note; annexes 2 and 3 together print the note to annex 2 above it.
 struct TVariantaPriloh
 {
     const char* Element;
     std::vector<int> Strany;
+    const char* Poznamka;
+    bool PoznamkaP2 = false;
 };
 
 const TVariantaPriloh kVarianty[] = {
-    {"jednocestneObaly", {StranaPriloha3List1, StranaPriloha3List2}},
-    {"opakovanePouzitelneAJednocestneObaly", {StranaPriloha2, StranaPriloha3List1, StranaPriloha3List2}},
-    {"opakovanePouzitelneObaly", {StranaPriloha2}},
-    {"zjednodusenaEvidence", {StranaPriloha4}},
-    {"oznameniOSplneniPodminek", {StranaOznameni}},
+    {"jednocestneObaly", {StranaPriloha3List1, StranaPriloha3List2}, "poznamkaP3"},
+    {"opakovanePouzitelneAJednocestneObaly", {StranaPriloha2, StranaPriloha3List1, StranaPriloha3List2}, "poznamkaP3", true},
+    {"opakovanePouzitelneObaly", {StranaPriloha2}, "poznamkaP2"},
+    {"zjednodusenaEvidence", {StranaPriloha4}, "poznamkaP4"},
+    {"oznameniOSplneniPodminek", {StranaOznameni}, nullptr},
 };
 
 } // namespace
@@ -184,14 +187,20 @@ void THlaseniObaly2015::p_VyplnReport(TfrxReport* pReport)
         return;
     }
 
-    // The notes of the chosen annexes, annex 2's first: each prints on the notes page.
-    const QString poznamkaP2 = p_Hodnota(vyber, QStringLiteral("poznamkaP2"));
-    const QString poznamka = p_Hodnota(vyber, QStringLiteral("poznamkaP3")).isEmpty()
-                                 ? p_VratHodnotuProReport(vyber, QStringLiteral("poznamkaP4"), true)
-                                 : p_VratHodnotuProReport(vyber, QStringLiteral("poznamkaP3"), true);
-    v.Set(QStringLiteral("Page8_PoznamkaP2"), QuotedStr(poznamkaP2.trimmed()));
-    v.Set(QStringLiteral("Page8_Poznamka"), poznamka);
-    p_NastavStranu(pReport, StranaPoznamka, !poznamkaP2.trimmed().isEmpty() || poznamka != QuotedStr(QString()));
+    // The note of the chosen annex set, with annexes 2 and 3 also the note to annex 2 above it.
+    // Each prints in a band of its own that shows only when the note has text, and the page
+    // only when one of them does.
+    auto poznamka = [&](const char* pElement, const QString& pPromenna, const QString& pPas) {
+        const QString nazev = QString::fromLatin1(pElement);
+        const bool maText = pElement && !p_Hodnota(vyber, nazev).trimmed().isEmpty();
+        v.Set(pPromenna, maText ? p_VratHodnotuProReport(vyber, nazev, true) : QuotedStr(QString()));
+        p_NastavViditelnost(pReport, pPas, maText);
+        return maText;
+    };
+    const bool maP2 = poznamka(varianta->PoznamkaP2 ? "poznamkaP2" : nullptr, QStringLiteral("Page8_PoznamkaP2"),
+                               QStringLiteral("PoznamkaP2Pas"));
+    const bool maPoznamku = poznamka(varianta->Poznamka, QStringLiteral("Page8_Poznamka"), QStringLiteral("PoznamkaPas"));
+    p_NastavStranu(pReport, StranaPoznamka, maP2 || maPoznamku);
 }
 
 void THlaseniObaly2015::p_VyplnPrilohu3(TfrxReport* pReport, IXMLNode* pVyber)

@@ -1,9 +1,12 @@
 // The template module of the 2018 schema set: one report per form and the dataset
 // components through which the form classes hand their in-memory tables to the reports,
 // all as resources/reports/TdmReporty2018/module.xml declares them; the dispatch table of
-// the reader names them (uCteckaHlaseni2018). The 2018 printed forms are those of 2019, so
-// the module names the 2019 templates. Destroying the module frees every table attached to
-// its components, each table once.
+// the reader names them (uCteckaHlaseni2018). The folder holds no template of its own: every
+// report names a shared template of resources/reports/Sdilene (file="../Sdilene/..."), which
+// the years that print the same form print too (the facility form with 2016 and 2019, the
+// production and take-back forms with 2017 and 2019, the packaging and vehicle forms with
+// 2017, 2019 and 2020), with the year's own values as parameters of the module. Destroying
+// the module frees every table attached to its components, each table once.
 #pragma once
 
 #include "platform/report/ReportDataModule.h"

@@ -112,17 +112,28 @@ TEST_F(Reporty2012Cesta, LandfillExampleOfSeveralGroups)
     EXPECT_TRUE(html.contains(QStringLiteral("Příloha č. 23 k vyhlášce č. 383/2001 Sb.")));
 }
 
-// Every 2012-era form of the fixtures and the bundled example, against its golden pages.
+// Every 2012-era form of the fixtures, the bundled example and the sample envelopes (the
+// storage form comes only in an envelope), against its golden pages.
 TEST_F(Reporty2012Cesta, GoldenPagesOfEveryForm)
 {
+    QStringList soubory;
     for (const char* soubor : {"F_ODP_DO_2012.xml", "F_ODP_PROD_EL.xml", "F_ODP_SKL_2012_S_OO.xml",
-                               "F_ODP_SKL_2012_skupiny.xml", "F_ODP_ZAR_2012.xml", "reader/av_2012.xml",
-                               "reader/prod_2012_prazdne.xml", "reader/prod_2013.xml", "reader/prod_2014.xml",
-                               "reader/prod_2015.xml", "../../../examples/F_ODP_SKL_2013.xml"}) {
-        SCOPED_TRACE(soubor);
-        TfrxReport* report = Zobraz(QStringLiteral(TRALVIN_TEST_FIXTURES "/2012/") + QLatin1String(soubor));
+                               "F_ODP_SKL_2012_skupiny.xml", "F_ODP_ZAR_2012.xml", "F_ODP_ZAR_2012_bez_odpadu.xml",
+                               "reader/av_2012.xml", "reader/prod_2012_prazdne.xml", "reader/prod_2013.xml",
+                               "reader/prod_2014.xml", "reader/prod_2015.xml", "../../../examples/F_ODP_SKL_2013.xml"})
+        soubory << QStringLiteral(TRALVIN_TEST_FIXTURES "/2012/") + QLatin1String(soubor);
+    // With TRALVIN_2012_VYSTUP set, the envelopes are kept there for looking at.
+    const QString vystup = qEnvironmentVariable("TRALVIN_2012_VYSTUP");
+    for (const TUkazkaObalky& u : UkazkoveObalky()) {
+        soubory << Zapis(u.Nazev, u.Obsah);
+        if (!vystup.isEmpty())
+            QFile::copy(soubory.back(), vystup + u'/' + u.Nazev);
+    }
+    for (const QString& soubor : soubory) {
+        SCOPED_TRACE(soubor.toStdString());
+        TfrxReport* report = Zobraz(soubor);
         ASSERT_NE(report, nullptr) << Zpravy().join(u'\n').toStdString();
-        CheckGoldenPages(QStringLiteral("2012/") + QFileInfo(QLatin1String(soubor)).fileName() + QStringLiteral(".txt"),
+        CheckGoldenPages(QStringLiteral("2012/") + QFileInfo(soubor).fileName() + QStringLiteral(".txt"),
                          report->PreparedPages());
     }
 }

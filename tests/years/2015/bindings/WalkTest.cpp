@@ -23,6 +23,9 @@ const std::vector<TBindingWalkCase>& Cases()
 {
     static const std::vector<TBindingWalkCase> cases = {
     {"F_OBL_RV.xml", "F_OBL_RV", F_OBL_RV_2015_1::TXMLF_OBL_RV::Class, {}, true},
+    {"F_OBL_RV_opakovane.xml", "F_OBL_RV", F_OBL_RV_2015_1::TXMLF_OBL_RV::Class, {}},
+    {"F_OBL_RV_oznameni.xml", "F_OBL_RV", F_OBL_RV_2015_1::TXMLF_OBL_RV::Class, {}},
+    {"F_OBL_RV_zjednodusena.xml", "F_OBL_RV", F_OBL_RV_2015_1::TXMLF_OBL_RV::Class, {}},
     {"F_ODPRZ_BAT.xml", "F_ODPRZ_BAT", F_ODPRZ_BAT_2015_1::TXMLF_ODPRZ_BAT::Class, {}, true},
     {"F_ODPRZ_EL.xml", "F_ODPRZ_EL", F_ODPRZ_EL_2015_1::TXMLF_ODPRZ_EL::Class, {}, true},
     {"F_ODPRZ_PNEU.xml", "F_ODPRZ_PNEU", F_ODPRZ_PNEU_2015_1::TXMLF_ODPRZ_PNEU::Class, {}, true},

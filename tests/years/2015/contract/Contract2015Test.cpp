@@ -14,6 +14,9 @@ TEST(Contract2015, EveryFixtureSetsOnlyDeclaredNames)
 {
     const QStringList expected = {
         "F_OBL_RV.xml | repOblRv | -",
+        "F_OBL_RV_opakovane.xml | repOblRv | -",
+        "F_OBL_RV_oznameni.xml | repOblRv | -",
+        "F_OBL_RV_zjednodusena.xml | repOblRv | -",
         "F_ODPRZ_BAT.xml | repOdpBat | -",
         "F_ODPRZ_EL.xml | repOdpEl | -",
         "F_ODPRZ_PNEU.xml | repOdpPneu | -",

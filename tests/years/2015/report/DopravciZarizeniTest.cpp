@@ -90,11 +90,16 @@ TEST(Zarizeni2015, FixtureWithBothSections)
     EXPECT_EQ(odpady[2].section(QLatin1Char('|'), 0, 1), QStringLiteral("150110|O/N"));
     EXPECT_EQ(z->Radky(QStringLiteral("frxSetZarizeniNakladani")).size(), 3);
     const QString text = z->Vytisteno();
-    // The heading as the form writes it (the printed text has its blank runs single).
-    EXPECT_TRUE(text.contains(QStringLiteral("Hlášení údajů o zařízení ke sběru a výkupu, využívání a odstraňování odpadů, "
-                                             "zařízení podle  § 14 odst. 2 zákona a malých zařízení podle  § 33b odst. 1 zákona")
-                                  .simplified()));
-    EXPECT_TRUE(text.contains(QStringLiteral("List č. 1: Identifikační údaje ohlašovatele")));
+    // The headings exactly as the form writes them, the double blanks before "§" included.
+    for (const char* nadpis :
+         {"Hlášení údajů o zařízení ke sběru a výkupu, využívání a odstraňování odpadů, zařízení podle  § 14 odst. 2 "
+          "zákona a malých zařízení podle  § 33b odst. 1 zákona",
+          "List č. 1: Identifikační údaje ohlašovatele",
+          "List č.2: Ohlášení údajů o provozu zařízení ke sběru a výkupu, využívání a odstraňování odpadů",
+          "List č.3: Ohlášení údajů o provozu zařízení podle  § 14 odst. 2 zákona a malých zařízení podle  § 33b odst. 1 "
+          "zákona",
+          "Odpady příjmané do zařízení", "Kódy způsobu nakládání s odpadem", "Hlášení určeno pro krajský úřad:"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(nadpis))) << nadpis;
 }
 
 TEST(Zarizeni2015, SectionsAndListsDecideThePages)

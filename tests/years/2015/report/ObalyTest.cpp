@@ -59,6 +59,10 @@ TEST(Obaly2015, AnnexSetsPagesAndNotes)
         QString prilohy;
         QStringList strany;
         std::vector<std::pair<const char*, const char*>> hodnoty;
+        // The printed boxes of the notes page: the note to annex 2 and the note of the set;
+        // none for a box that does not print.
+        const char* vytistenaP2 = nullptr;
+        const char* vytistena = nullptr;
     };
     const Pripad pripady[] = {
         // An empty set is passed over; the first with content wins over a later one.
@@ -71,15 +75,37 @@ TEST(Obaly2015, AnnexSetsPagesAndNotes)
          {{"p2_PlastyPETrhCR", "0012,50"}, {"p2_PlastyPETTrhCR", "7"}, {"p2_PlastyCELKEMVyroba", "1.5"},
           {"p3_PlastyCELKEMVyroba", "9"}, {"p4_SkloRecyklaceProcent", "55"},
           {"Page7_SeznamDodavatelu", "dodavatele.xlsx"}, {"Page7_SeznamOdberatelu", ""},
-          {"Page8_PoznamkaP2", "Vratné lahve"}, {"Page8_Poznamka", "Plechovky"}}},
+          {"Page8_PoznamkaP2", "Vratné lahve"}, {"Page8_Poznamka", "Plechovky"}},
+         "Vratné lahve", "Plechovky"},
+        // An empty note prints no box: the other one heads the page alone.
+        {"reusable and one-way, only the note to annex 3",
+         QStringLiteral("<opakovanePouzitelneAJednocestneObaly>%1<poznamkaP2> </poznamkaP2><poznamkaP3>Plechovky"
+                        "</poznamkaP3></opakovanePouzitelneAJednocestneObaly>")
+             .arg(priloha2),
+         Strany({1, 2, 3, 5, 8}), {{"Page8_PoznamkaP2", ""}, {"Page8_Poznamka", "Plechovky"}}, nullptr, "Plechovky"},
+        {"reusable and one-way, only the note to annex 2",
+         QStringLiteral("<opakovanePouzitelneAJednocestneObaly>%1<poznamkaP2>Vratné lahve</poznamkaP2><poznamkaP3/>"
+                        "</opakovanePouzitelneAJednocestneObaly>")
+             .arg(priloha2),
+         Strany({1, 2, 3, 5, 8}), {{"Page8_PoznamkaP2", "Vratné lahve"}, {"Page8_Poznamka", ""}}, "Vratné lahve"},
+        {"reusable and one-way, both notes empty",
+         QStringLiteral("<opakovanePouzitelneAJednocestneObaly>%1<poznamkaP2/><poznamkaP3>  </poznamkaP3>"
+                        "</opakovanePouzitelneAJednocestneObaly>")
+             .arg(priloha2),
+         Strany({1, 2, 3, 5}), {}},
         {"reusable only, without a note", QStringLiteral("<opakovanePouzitelneObaly>%1</opakovanePouzitelneObaly>").arg(priloha2),
          Strany({1, 2}), {{"p2_PlastyPETrhCR", "0012,50"}}},
+        // The note of annex 2 alone is the note of the set.
+        {"reusable only, with its note",
+         QStringLiteral("<opakovanePouzitelneObaly>%1<poznamkaP2>Přepravky</poznamkaP2></opakovanePouzitelneObaly>").arg(priloha2),
+         Strany({1, 2, 8}), {{"Page8_Poznamka", "Přepravky"}, {"Page8_PoznamkaP2", ""}}, nullptr, "Přepravky"},
         {"simplified record",
          QStringLiteral("<zjednodusenaEvidence><priloha4><plastyCelkem><uvedenoNaTrh>0,2</uvedenoNaTrh></plastyCelkem>"
                         "<kompozitniMaterialy><vyuziti>40</vyuziti></kompozitniMaterialy></priloha4>"
                         "<poznamkaP4>Svitavy</poznamkaP4></zjednodusenaEvidence>"),
          Strany({1, 6, 8}),
-         {{"p5_PlastyCELKEMTrhObeh", "0,2"}, {"p5_KompozitVyuzitiProcent", "40"}, {"Page8_Poznamka", "Svitavy"}}},
+         {{"p5_PlastyCELKEMTrhObeh", "0,2"}, {"p5_KompozitVyuzitiProcent", "40"}, {"Page8_Poznamka", "Svitavy"}},
+         nullptr, "Svitavy"},
         {"one-way without lists", QStringLiteral("<jednocestneObaly><priloha3list1><sklo><vyroba>1</vyroba></sklo>"
                                                  "</priloha3list1></jednocestneObaly>"),
          Strany({1, 3, 5}), {{"p3_SkloVyroba", "1"}}},
@@ -93,6 +119,12 @@ TEST(Obaly2015, AnnexSetsPagesAndNotes)
         EXPECT_EQ(z->ViditelneStrany(), p.strany);
         for (const auto& [nazev, hodnota] : p.hodnoty)
             EXPECT_EQ(z->Var(QString::fromLatin1(nazev)), QString::fromUtf8(hodnota)) << nazev;
+        for (const auto& [box, text] : {std::pair{"memPoznamkaP2", p.vytistenaP2}, std::pair{"memPage8Poznamka", p.vytistena}}) {
+            const std::optional<QString> vytisteno = z->Vytisteny(QString::fromLatin1(box));
+            EXPECT_EQ(vytisteno.has_value(), text != nullptr) << box;
+            if (vytisteno && text)
+                EXPECT_EQ(*vytisteno, QString::fromUtf8(text)) << box;
+        }
         EXPECT_TRUE(zpravy.calls.empty());
     }
 }

@@ -24,6 +24,9 @@ const std::vector<TBindingWalkCase>& Cases()
 {
     static const std::vector<TBindingWalkCase> cases = {
     {"F_OBL_RV.xml", "F_OBL_RV", F_OBL_RV_2016_1::TXMLF_OBL_RV::Class, {}, true},
+    {"F_OBL_RV_oznameni.xml", "F_OBL_RV", F_OBL_RV_2016_1::TXMLF_OBL_RV::Class, {}},
+    {"F_OBL_RV_varianty.xml", "F_OBL_RV", F_OBL_RV_2016_1::TXMLF_OBL_RV::Class, {}},
+    {"F_OBL_RV_zjednodusena.xml", "F_OBL_RV", F_OBL_RV_2016_1::TXMLF_OBL_RV::Class, {}},
     {"F_ODPRZ_BAT.xml", "F_ODPRZ_BAT", F_ODPRZ_BAT_2016_1::TXMLF_ODPRZ_BAT::Class, {}, true},
     {"F_ODPRZ_EL.xml", "F_ODPRZ_EL", F_ODPRZ_EL_2016_1::TXMLF_ODPRZ_EL::Class, {}, true},
     {"F_ODPRZ_PNEU.xml", "F_ODPRZ_PNEU", F_ODPRZ_PNEU_2016_1::TXMLF_ODPRZ_PNEU::Class, {}, true},

@@ -14,6 +14,9 @@ TEST(Contract2016, EveryFixtureSetsOnlyDeclaredNames)
 {
     const QStringList expected = {
         "F_OBL_RV.xml | repOBL_RV | -",
+        "F_OBL_RV_oznameni.xml | repOBL_RV | -",
+        "F_OBL_RV_varianty.xml | repOBL_RV | -",
+        "F_OBL_RV_zjednodusena.xml | repOBL_RV | -",
         "F_ODPRZ_BAT.xml | repODPRZ_BAT | -",
         "F_ODPRZ_EL.xml | repODPRZ_EL | -",
         "F_ODPRZ_PNEU.xml | repODPRZ_PNEU | -",

@@ -3,6 +3,8 @@
 // note page, the warning of a statement without any set, and the year of the chosen period.
 #include "tests/years/2017/report/Rok2017.h"
 
+#include "platform/report/Report.h"
+#include "platform/report/ReportObjects.h"
 #include "platform/ui/MessageService.h"
 
 namespace {
@@ -103,6 +105,29 @@ TEST(Obl2017, PeriodAndItsYear)
                                                         .arg(QString::fromLatin1(p.obdobi)))));
         EXPECT_EQ(z->Var(QStringLiteral("p1_Obdobi")), QString::fromUtf8(p.text));
         EXPECT_EQ(z->Var(QStringLiteral("p1_Rok")), QString::fromLatin1(p.rok));
+    }
+}
+
+// Both packaging forms print every page, the portrait ones included, with the form's margins
+// of 10 mm on every side.
+TEST(Obl2017, PagesHaveTenMillimetreMargins)
+{
+    TdmReporty2017 modul;
+    for (const char* nazev : {"repOBL_RV", "repOBL_AOS"}) {
+        TfrxReport* report = modul.Report(QString::fromLatin1(nazev));
+        ASSERT_NE(report, nullptr) << nazev;
+        int portretu = 0;
+        for (int i = 1; i < report->PagesCount(); ++i) {
+            const auto* strana = dynamic_cast<const TfrxReportPage*>(report->Pages(i));
+            ASSERT_NE(strana, nullptr) << nazev << " " << i;
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(nazev), strana->Name()).toStdString());
+            portretu += strana->landscape ? 0 : 1;
+            EXPECT_EQ(strana->leftMargin, 10);
+            EXPECT_EQ(strana->topMargin, 10);
+            EXPECT_EQ(strana->rightMargin, 10);
+            EXPECT_EQ(strana->bottomMargin, 10);
+        }
+        EXPECT_EQ(portretu, 2) << nazev;
     }
 }
 

@@ -80,7 +80,8 @@ TEST(OdpProd2017, FixtureWasteRowsWithPartners)
 }
 
 // One sheet per sludge, each titled with its own waste code; the chosen microbiological
-// indicator is printed, and a subject type outside the known codes as written.
+// indicator is printed, a known subject type as its text and one outside the known codes as
+// written; without enterococci the indicator is Escherichia coli.
 TEST(OdpProd2017, FixtureSludgeOneSheetEach)
 {
     auto z = Zobraz(Fixture2017(QStringLiteral("F_ODP_PROD.xml")));
@@ -90,8 +91,9 @@ TEST(OdpProd2017, FixtureSludgeOneSheetEach)
     EXPECT_EQ(z->Radky(QStringLiteral("frsetOdpProdKaly"), pole),
               QStringList({"190805 | PUVODCE | 14,395000 | 2,408000 | 0,673000 | 6,351000 | Enterokoky | 10 | 1 500 | 10 | "
                            "1 500 | 0 | 12 | ENTEROKOKY_ECOLI",
-                           "200304 | ZPRACOVATEL | 13,764000 | 1,777000 | 19,442000 | 5,720000 | Enterokoky | 120 | 3 400 | "
-                           "120 | 3 400 | 1 | 11 | TERMOTOLERANTNI"}));
+                           "200304 | Provozovatel zařízení na úpravu kalů ve smyslu § 32 písm. b)zákona | 13,764000 | "
+                           "1,777000 | 19,442000 | 5,720000 | Escherichia coli | 10 | 1 500 | 120 | 3 400 | 1 | 11 | "
+                           "TERMOTOLERANTNI"}));
     const QString text = z->Vytisteno();
     EXPECT_EQ(text.count(QStringLiteral("List č. 3 - Údaje o složení kalu (katalogové číslo odpadu 190805)")), 1);
     EXPECT_EQ(text.count(QStringLiteral("List č. 3 - Údaje o složení kalu (katalogové číslo odpadu 200304)")), 1);

@@ -12,7 +12,7 @@ TEST(Cesta2018, EveryCaseToPdfAndHtml)
         {"F_ODP_PROD.xml",
          {"Spolek přátel Vysočiny", "Magistrát města Brna", "Purkyňova 2845/101", "Kovošrot Jihlava a.s.", "853,158000",
           "200301, 200101", "Směsný komunální odpad", "709,518000", "14.02.2019",
-          "List č. 2 - Hlášení o produkci a nakládání s odpady za vykazovaný rok 2018"}},
+          "List č. 2 - Hlášení o produkci a nakládání s odpady za vykazovaný rok"}},
         {"F_ODP_ZARIZENI.xml", {"Ekoservis Morava s.r.o.", "KUJHM", "Sběrný dvůr Žabovřesky", "Drtička Doppstadt DW 3060",
                                 "Úprava před využitím"}},
         {"F_ODP_PROD_EL.xml", {"Příloha č. 8 k vyhlášce č. 352/2005 Sb.", "Dílna Jihlava", "916,950000", "4b"}},

@@ -50,8 +50,11 @@ TEST(OdpProd2018, FixtureListOne)
     EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1", "Page2", "Page3", "Page4", "Page5"}));
     const QString text = z->Vytisteno();
     for (const char* t : {"Hlášení o produkci a nakládání s odpady", "Příloha č. 20 k vyhlášce č. 383/2001 Sb.",
-                          "LIST č. 1 - Identifikace původce nebo oprávněné osoby", "Strana č.1 ze "})
+                          "LIST č. 1 - Identifikace původce nebo oprávněné osoby", "Strana č.1 ze ",
+                          "List č. 2 - Hlášení o produkci a nakládání s odpady za vykazovaný rok"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+    // The head of list 2 names no year: the year stands on list 1.
+    EXPECT_FALSE(text.contains(QStringLiteral("za vykazovaný rok 2018")));
 }
 
 TEST(OdpProd2018, FixtureWasteRowsWithPartners)

@@ -26,9 +26,9 @@ QString Zaznamy(int pPocet, const QString& pObsah)
 TEST(OdprzBat2018, FullFileFillsSelectedGroupsAndPrintedForm)
 {
     auto z = Zobraz(Fixture2018(QStringLiteral("F_ODPRZ_BAT.xml")));
-    // Groups 1 and 2 are selected, group 3 is not.
+    // All three groups are selected: each prints its tables 4 to 6.
     EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1", "Page2", "Page3", "Page4", "Page5", "Page6", "Page7",
-                                                 "Page8", "Page12", "Page13"}));
+                                                 "Page8", "Page9", "Page10", "Page11", "Page12", "Page13"}));
     // "individuálně" is none of the exact codes: a collective system.
     OcekavejPromenne(*z, {
                              {"p1_Rok", "2018"},
@@ -43,9 +43,9 @@ TEST(OdprzBat2018, FullFileFillsSelectedGroupsAndPrintedForm)
                              {"Sk1Tab4ZtohoLiOn", "480,3060"},
                              {"Sk1Tab4DosazenaUroven", "332,0040"},
                              {"Sk1Tab6Typ4UcinnostRecyklace", "358,0600"},
-                             {"Sk3Tab4Obce", ""},
+                             {"Sk3Tab4Obce", "376,0580"},
                              {"tab5sk1_totalpages", "1"},
-                             {"tab5sk3_totalpages", ""},
+                             {"tab5sk3_totalpages", "1"},
                              {"tab7_totalpages", "1"},
                              {"Tab8_Priloha8_soubor", "zprava_2018.pdf"},
                              {"Tab8_Poznamky", "Vážení se provádí na certifikované váze."},

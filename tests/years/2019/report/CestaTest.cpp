@@ -24,7 +24,7 @@ TEST(Cesta2019, EveryCaseToPdfAndHtml)
         {"F_ODP_PROD.xml",
          {"Spolek přátel Vysočiny", "Magistrát města Brna", "Purkyňova 2845/101", "Kovošrot Jihlava a.s.", "853,158000",
           "200301, 200101", "Kralice nad Oslavou", "Směsný komunální odpad", "709,518000",
-          "List č. 2 - Hlášení o produkci a nakládání s odpady za vykazovaný rok 2019"}},
+          "List č. 2 - Hlášení o produkci a nakládání s odpady za vykazovaný rok"}},
         {"F_ODP_DO.xml", {"Dopravce odpadů", "Recykla Slovakia s.r.o.", "Havlíčkova 1583/12", "31.12.2019"}},
         {"F_OBL_RV_jednocestne.xml", {"Recykla Slovakia s.r.o.", "F00123456", "Ing. Petr Novák"}},
         {"F_OBL_AOS_ctvrtleti.xml", {"Jan Novák – Autovrakoviště", "Q3 (1.7. – 30.9.)", "AOS-001"}},

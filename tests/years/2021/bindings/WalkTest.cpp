@@ -33,6 +33,7 @@ const std::vector<TBindingWalkCase>& Cases()
       "/F_OBL_AOS/sekce2/mnozstviObaluRocni/poradenskaCinnostAVyzkumneProjekty[2]: "
       "repeated, the binding reads the first only"}},
     {"F_OBL_RV.xml", "F_OBL_RV", F_OBL_RV_2021_1::TXMLF_OBL_RV::Class, {}},
+    {"F_OBL_RV_oznameni.xml", "F_OBL_RV", F_OBL_RV_2021_1::TXMLF_OBL_RV::Class, {}},
     {"F_OBL_RV_varianty.xml", "F_OBL_RV", F_OBL_RV_2021_1::TXMLF_OBL_RV::Class, {}},
     {"F_OBL_RV_zjednodusena.xml", "F_OBL_RV", F_OBL_RV_2021_1::TXMLF_OBL_RV::Class, {}},
     {"F_ODPRZ_BAT.xml", "F_ODPRZ_BAT", F_ODPRZ_BAT_2021_1::TXMLF_ODPRZ_BAT::Class, {}},

@@ -56,6 +56,7 @@ TEST(Contract2021, EveryFixtureSetsOnlyDeclaredNames)
         "F_OBL_AOS.xml | repOBL_AOS | -",
         "F_OBL_AOS_ctvrtleti.xml | repOBL_AOS | -",
         "F_OBL_RV.xml | repOBL_RV | -",
+        "F_OBL_RV_oznameni.xml | repOBL_RV | -",
         "F_OBL_RV_varianty.xml | repOBL_RV | -",
         "F_OBL_RV_zjednodusena.xml | repOBL_RV | -",
         "F_ODPRZ_BAT.xml | repODPRZ_BAT | -",

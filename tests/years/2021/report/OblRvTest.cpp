@@ -229,7 +229,7 @@ TEST(OblRv2021, FirstPresentChoiceWinsInVariantsFile)
 TEST(OblRv2021, PackagingFormsPrintNoEmptySheet)
 {
     const std::pair<const char*, int> pripady[] = {
-        {"F_OBL_RV.xml", 8}, {"F_OBL_RV_varianty.xml", 4}, {"F_OBL_RV_zjednodusena.xml", 3},
+        {"F_OBL_RV.xml", 8}, {"F_OBL_RV_varianty.xml", 4}, {"F_OBL_RV_zjednodusena.xml", 3}, {"F_OBL_RV_oznameni.xml", 2},
         {"F_OBL_AOS.xml", 7}, {"F_OBL_AOS_ctvrtleti.xml", 2},
     };
     for (const auto& [soubor, listu] : pripady) {

@@ -34,9 +34,9 @@ QString Zaznamy(int pPocet, const QString& pObsah = QStringLiteral("<predaneMnoz
 TEST(OdprzBat2021, FullFileFillsSelectedGroupsAndPrintedForm)
 {
     auto z = Zobraz(Fixture2021(QStringLiteral("F_ODPRZ_BAT.xml")));
-    // Groups 1 and 3 are selected, group 2 is not.
-    EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1", "Page2", "Page3", "Page4", "Page5", "Page9", "Page10",
-                                                 "Page11", "Page12", "Page13"}));
+    // All three groups are selected (a group left out keeps its pages hidden: OnlyGroupTwoSelected).
+    EXPECT_EQ(z->ViditelneStrany(), QStringList({"Page1", "Page2", "Page3", "Page4", "Page5", "Page6", "Page7",
+                                                 "Page8", "Page9", "Page10", "Page11", "Page12", "Page13"}));
     const std::pair<const char*, const char*> ocekavane[] = {
         {"p1_Rok", "2021"},
         {"p1_VyrobceIco", "00287831"},
@@ -57,28 +57,30 @@ TEST(OdprzBat2021, FullFileFillsSelectedGroupsAndPrintedForm)
         {"Sk1Tab4DosazenaUroven", "29,6900"},
         {"Sk1Tab6Typ1CelkoveMnozstvi", "40,0100"},
         {"Sk1Tab6Typ4UcinnostRecyklace", "80,1000"},
+        {"Sk2Tab4Obce", "20,4000"},
         {"Sk3Tab4VyvozMimoEU", "48,9800"},
         {"tab5sk1_totalpages", "1"},
+        {"tab5sk2_totalpages", "1"},
         {"tab7_totalpages", "1"},
         {"Tab8_Priloha3_url", "https://www.akumulatory-morava.cz/zprava-2021/priloha3"},
         {"Tab8_Priloha8_soubor", "příloha_8.pdf"},
         // Every further file, not only the first.
         {"Tab8_Soubor", "fotodokumentace.zip, plná_moc.pdf"},
-        {"Tab8_Poznamky", "Údaje za skupinu 2 nejsou vykazovány – výrobce je neuvádí na trh."},
+        {"Tab8_Poznamky", "Údaje za skupinu 2 podle evidence zpracovatelů."},
     };
     for (const auto& [nazev, hodnota] : ocekavane)
         EXPECT_EQ(z->Var(QString::fromLatin1(nazev)), QString::fromUtf8(hodnota)) << nazev;
     // The earlier years are numbers; what no code sets stays empty.
     EXPECT_EQ(z->Report->Variables().Get(QStringLiteral("p1_RokPred")), QStringLiteral("2020"));
     EXPECT_EQ(z->Report->Variables().Get(QStringLiteral("p1_RokPredPred")), QStringLiteral("2019"));
-    for (const char* prazdna : {"Sk2Tab4Obce", "Sk2Tab4DosazenaUroven", "Sk3Tab4DosazenaUroven", "tab5sk2_totalpages"})
+    for (const char* prazdna : {"Sk2Tab4DosazenaUroven", "Sk3Tab4DosazenaUroven"})
         EXPECT_EQ(z->Var(QString::fromLatin1(prazdna)), QString()) << prazdna;
 
     EXPECT_EQ(z->Radky(QStringLiteral("frxSetODPRZ_BAT_Tab5Sk1")),
               QStringList({"0|R4|31,4060|(Firma) 26120780, Hutní recyklace baterií Příbram a.s., 1004400112, Husova, "
                            "1122/14, 26101, Příbram, 539911",
                            "1|N7|2,7500|(Zahraniční subjekt) DE Německo"}));
-    EXPECT_TRUE(z->Radky(QStringLiteral("frxSetODPRZ_BAT_Tab5Sk2")).isEmpty());
+    EXPECT_EQ(z->Radky(QStringLiteral("frxSetODPRZ_BAT_Tab5Sk2")).size(), 2);
     EXPECT_EQ(z->Radky(QStringLiteral("frxSetODPRZ_BAT_Tab5Sk3")).size(), 2);
     EXPECT_EQ(z->Radky(QStringLiteral("frxSetODPRZ_BAT_Tab7")),
               QStringList({"0|1|Akumulátory Morava s.r.o.|00287831", "1|2|Baterie Čechy a.s.|47002191",
@@ -89,7 +91,7 @@ TEST(OdprzBat2021, FullFileFillsSelectedGroupsAndPrintedForm)
                              "Seznam výrobců, za které je roční zpráva zasílána", "Počet listů tabulky č. 5",
                              "Hutní recyklace baterií Příbram a.s.", "1 208,0700", "19,6900", "2020", "příloha_8.pdf"})
         EXPECT_TRUE(tisk.contains(QString::fromUtf8(text))) << text;
-    EXPECT_FALSE(tisk.contains(QStringLiteral("25,9500"))) << "group 2 is not printed";
+    EXPECT_TRUE(tisk.contains(QStringLiteral("25,9500"))) << "group 2 is printed";
 }
 
 // Every variable the grids set is declared by the template and printed by its cells.
